@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/colour.h"
+
+namespace tav {
+
+// The drawing's current settings and the library selections, with their start-up values.
+struct DrawingSettings {
+  Rgb curColour = makeRgb(0, 255, 255);  // "3:Aqua"
+  std::int16_t curStyle = 0;             // "Solid"
+  float arrowSize = 48.0f;
+  float textSize = 48.0f;
+  float filletRadius = 72.0f;
+  std::int16_t dimStyle = 1;             // closed arrows
+  float numTolerance = 0.125f;           // rounding step of inch fractions, inches
+  float snapFraction = 0.25f;
+  std::string numStyle = "us";           // "us", "2f", "3i", "br"
+  std::int16_t decimalComma = 0;
+  std::int16_t angleFormat = 0;
+  std::string textFont = "Garamond";
+  double textAngle = 0.0;                // degrees
+  std::int16_t textJust = 0;             // 0 left, 1 right, 2 centre
+  std::int16_t polySides = 3;
+  std::string drawingName = "untitled.zkd";
+  std::string dxfName = "untitled.dxf";
+
+  std::string assocCurrent = "??????";
+  double assocRotation = 0.0;
+  std::string htCurrent = "??????";
+  std::int32_t htCount = 0;
+  float hatchScale = 1.0f;
+  double hatchRotation = 0.0;
+  std::string mlCurrent = "??????";
+  std::int32_t mlCount = 0;
+
+  std::int16_t filtLayer = -1, filtType = -1, filtStyle = -1;
+  Rgb filtColour = kBlack;
+
+  float prnFactor = 1.0f;
+  float prnPageWidth = 0, prnPageHeight = 0;
+  std::int16_t prnOrientation = 0;
+
+  // Work drives (volume roots) and folders of drawings, associates, hatches, multiple-line
+  // styles and DXF files.
+  std::string wkDriveDrawing, wkDriveAssoc, wkDriveHatch, wkDriveMl, wkDriveDxf;
+  std::string wkDirDrawing, wkDirAssoc, wkDirHatch, wkDirMl, wkDirDxf;
+
+  std::int16_t pendingAction = 0;  // 0 none, 1 exit, 2 close drawing, 3 open drawing, 4 open DXF
+};
+
+}  // namespace tav

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+// Store routines: each writes slot entCount as one entity type from the point registers, the
+// work registers and the current settings, then refreshes the memory gauge. They neither
+// journal nor count; AppendEntity does that.
+void StoreLineEntity(Program& p);
+void StoreCircleEntity(Program& p);
+void StoreArcEntity(Program& p);
+void StoreEllipseEntity(Program& p);
+void StorePointEntity(Program& p);
+void StoreTextEntity(Program& p);
+void StoreOrthoDimensionEntity(Program& p);
+void StoreRadialDimensionEntity(Program& p);
+void StoreLeaderEntity(Program& p);
+void StoreAngularDimensionEntity(Program& p);
+
+// Shows entCount / 600 in the "% Used" box and warns in the entry line near the end.
+void UpdateMemoryGauge(Program& p);
+
+enum class GroupClose { Close, KeepOpen };
+
+// Appends one entity through a store routine: clears slot entCount, stores it, journals it
+// "on", closes the journal group when asked, marks its layer used and raises entCount.
+// With the table full nothing is stored, journalled or counted, the entry line shows the
+// memory message, and the result is false.
+bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close = GroupClose::Close);
+
+}  // namespace tav

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/entity_status.h"
+#include "platform/colour.h"
+
+namespace tav {
+
+constexpr int kLastEntitySlot = 60000;         // slots 0..60000; slot 0 is the drawing header
+constexpr int kEntitySlots = kLastEntitySlot + 1;
+constexpr int kMemoryWarningCount = 59900;      // the gauge warns from this entCount on
+
+inline bool validEntitySlot(long long i) { return i >= 0 && i <= kLastEntitySlot; }
+
+// The whole drawing: parallel fixed arrays indexed by slot, allocated once.
+struct EntityTable {
+  std::vector<float> entX1, entY1, entX2, entY2, entX3, entY3, entX4, entY4, entX5, entY5;
+  std::vector<float> entTermStyle, entArrowSize, entRadius;
+  std::vector<double> entAngle1, entAngle2, entAngle3;
+  std::vector<Rgb> entColour;
+  std::vector<std::int16_t> entLayer, entStyle, entType;
+  std::vector<Status> entStatus;
+  std::vector<std::string> entText, entFont, entAssoc, entBlock;
+
+  std::int32_t entCount = 1;       // next free slot; 1 = empty drawing
+  std::int32_t savedEntCount = 1;  // entCount at the last save, open or import
+
+  EntityTable();
+  // Puts one slot into its empty state: numbers 0, strings "", entAssoc "??????".
+  void clearSlot(int i);
+};
+
+}  // namespace tav

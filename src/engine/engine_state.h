@@ -1,0 +1,60 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tav {
+
+// The command engine's registers: the current function and step, the point registers, the
+// view window and the work registers the commands and renderers share.
+struct EngineState {
+  std::string funcName = "Line";
+  std::string lastFunc = "Line";
+  std::string lastFuncSeen = "Line";
+  std::int16_t stepNo = 0;
+
+  float ptBaseX = 0, ptBaseY = 0;    // base point (step 1), after ortho and snap
+  float ptCurX = 0, ptCurY = 0;      // current point, after ortho and snap
+  float ptClickX = 0, ptClickY = 0;  // raw position of the last left click
+  // Point registers 1..20 (index 0 unused), so ptX[6] is the register the program calls ptX6.
+  std::array<float, 21> ptX{}, ptY{};
+
+  float viewXMin = 0, viewYMin = 0, viewXMax = 0, viewYMax = 0;
+  std::int16_t viewZoomAll = 0;
+
+  double workAngle = 0;  // cursor angle about the base point on mouse moves
+  double workAngleA = 0, workAngleB = 0, workAngleC = 0, workAngleD = 0;
+  double arcStart = 0, arcEnd = 0, rotDegrees = 0;
+  float workRadius = 0;
+  std::int32_t arcSense = 0;
+  std::int16_t dimTextFlag = 0, dimTextSide = 0;
+  float measValue = 0;
+
+  double orthoAngle = 0, orthoAngleSaved = 0;  // radians
+  std::string orthoCaptionSaved = "Ortho/On";
+  std::int16_t orthoDir = 1;
+
+  std::int16_t ptSnapped = 0;
+  std::int16_t HoldSnap = 0;  // 1 while Shift, 2 while Ctrl is held
+  std::int32_t pickIndex = -1, pickIndex2 = -1;
+  float pickDist = 0;
+
+  float winX1 = 0, winY1 = 0, winX2 = 0, winY2 = 0;
+  std::int32_t winCount = 0;
+  std::string savedCaption;
+
+  std::int16_t blankCount = 0;
+  float blankX1 = 0, blankY1 = 0, blankX2 = 0, blankY2 = 0;
+  std::string blankSavedFunc;
+
+  std::array<std::string, 100> typedChars{};  // elements 1..typedCount used
+  std::int16_t typedCount = 0;
+
+  std::int16_t editActive = 0;
+
+  // Set by callers of the full redraw that want the selection left out of the backdrop, so
+  // that a preview can draw the selected entities on top of a backdrop without them.
+  bool redrawLeavesSelectionOut = false;
+};
+
+}  // namespace tav

@@ -1,0 +1,106 @@
+#include "fakes.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tav::test {
+
+float FakeTextMetrics::textWidth(const std::string& utf8, const std::string&, float size, bool) const {
+  return 0.5f * size * float(utf8.size());
+}
+
+std::string MemorySettingsStore::get(const std::string& app, const std::string& section,
+                                     const std::string& key) const {
+  auto it = values.find({app, section, key});
+  return it == values.end() ? std::string() : it->second;
+}
+
+void MemorySettingsStore::set(const std::string& app, const std::string& section, const std::string& key,
+                              const std::string& value) {
+  values[{app, section, key}] = value;
+}
+
+void RecordingPrinter::setScale(float l, float t, float w, float h) {
+  log.push_back("scale " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(w) + " " +
+                std::to_string(h));
+}
+void RecordingPrinter::line(float x1, float y1, float x2, float y2) {
+  log.push_back("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+                std::to_string(y2));
+}
+void RecordingPrinter::point(float x, float y) {
+  log.push_back("point " + std::to_string(x) + " " + std::to_string(y));
+}
+void RecordingPrinter::textOut(int x, int y, const std::string& utf8, const DeviceFont& font) {
+  log.push_back("text " + std::to_string(x) + " " + std::to_string(y) + " " + utf8 + " " + font.face + " " +
+                std::to_string(font.height) + " " + std::to_string(font.escapement));
+}
+
+namespace {
+std::string parentOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Case-insensitive match of "*" and "?" patterns, as file dialogs do.
+bool matches(const std::string& name, const std::string& pattern, size_t i = 0, size_t j = 0) {
+  if (j == pattern.size()) return i == name.size();
+  if (pattern[j] == '*') {
+    for (size_t k = i; k <= name.size(); ++k)
+      if (matches(name, pattern, k, j + 1)) return true;
+    return false;
+  }
+  if (i == name.size()) return false;
+  if (pattern[j] == '?' || std::tolower((unsigned char)pattern[j]) == std::tolower((unsigned char)name[i]))
+    return matches(name, pattern, i + 1, j + 1);
+  return false;
+}
+}  // namespace
+
+std::vector<std::string> MemoryFileSystem::folders(const std::string& folder) const {
+  std::set<std::string> out;
+  auto consider = [&](std::string path) {
+    for (std::string parent = parentOf(path); !parent.empty(); path = parent, parent = parentOf(path)) {
+      if (parent == folder && path != folder) out.insert(nameOf(path));
+      if (parent == "/") break;
+    }
+  };
+  for (const auto& [path, _] : contents) consider(parentOf(path));
+  for (const auto& f : extraFolders) consider(f);
+  return {out.begin(), out.end()};
+}
+
+std::vector<std::string> MemoryFileSystem::files(const std::string& folder, const std::string& pattern) const {
+  std::vector<std::string> out;
+  for (const auto& [path, _] : contents)
+    if (parentOf(path) == folder && matches(nameOf(path), pattern)) out.push_back(nameOf(path));
+  return out;
+}
+
+bool MemoryFileSystem::isFolder(const std::string& path) const {
+  if (path == "/") return true;
+  if (std::find(extraFolders.begin(), extraFolders.end(), path) != extraFolders.end()) return true;
+  for (const auto& [p, _] : contents)
+    if (p.size() > path.size() && p.compare(0, path.size(), path) == 0 && p[path.size()] == '/') return true;
+  return false;
+}
+
+bool MemoryFileSystem::exists(const std::string& path) const { return contents.count(path) || isFolder(path); }
+
+std::optional<std::string> MemoryFileSystem::readFile(const std::string& path) const {
+  auto it = contents.find(path);
+  if (it == contents.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryFileSystem::writeFileAtomic(const std::string& path, const std::string& bytes) {
+  if (failWrites) return false;
+  contents[path] = bytes;
+  return true;
+}
+
+bool MemoryFileSystem::removeFile(const std::string& path) { return contents.erase(path) > 0; }
+
+}  // namespace tav::test

@@ -1,0 +1,90 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/desktop_services.h"
+#include "platform/file_system.h"
+#include "platform/printer.h"
+#include "platform/settings_store.h"
+#include "platform/text_metrics.h"
+
+namespace tav::test {
+
+// Text width = 0.5 x size per character (and the same with underline), so tests can work
+// widths out by hand.
+class FakeTextMetrics : public TextMetrics {
+ public:
+  float textWidth(const std::string& utf8, const std::string&, float size, bool) const override;
+};
+
+class MemorySettingsStore : public SettingsStore {
+ public:
+  std::string get(const std::string& app, const std::string& section, const std::string& key) const override;
+  void set(const std::string& app, const std::string& section, const std::string& key,
+           const std::string& value) override;
+  std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
+};
+
+// A printer that records what it was asked to print.
+class RecordingPrinter : public Printer {
+ public:
+  bool available() const override { return isAvailable; }
+  double pageWidthTwips() const override { return pageWidth; }
+  double pageHeightTwips() const override { return pageHeight; }
+  int orientation() const override { return orient; }
+  void setOrientation(int o) override { orient = o; }
+  int logicalDpiY() const override { return 600; }
+  void setScale(float l, float t, float w, float h) override;
+  void setPenWidth(int px) override { penWidth = px; }
+  void line(float x1, float y1, float x2, float y2) override;
+  void point(float x, float y) override;
+  void textOut(int x, int y, const std::string& utf8, const DeviceFont& font) override;
+  void endDocument() override { ++documents; }
+
+  bool isAvailable = true;
+  double pageWidth = 12240, pageHeight = 15840;  // US Letter in twips
+  int orient = 1;
+  int penWidth = 1;
+  int documents = 0;
+  std::vector<std::string> log;
+};
+
+// Files held in memory, keyed by full path; folders are the parents of the files plus those
+// added by hand.
+class MemoryFileSystem : public FileSystem {
+ public:
+  std::vector<std::string> volumes() const override { return {"/"}; }
+  std::string volumeOf(const std::string&) const override { return "/"; }
+  std::vector<std::string> folders(const std::string& folder) const override;
+  std::vector<std::string> files(const std::string& folder, const std::string& pattern) const override;
+  bool isFolder(const std::string& path) const override;
+  bool exists(const std::string& path) const override;
+  std::optional<std::string> readFile(const std::string& path) const override;
+  bool writeFileAtomic(const std::string& path, const std::string& bytes) override;
+  bool removeFile(const std::string& path) override;
+  std::string programFolder() const override { return "/opt/tavolin"; }
+  std::string documentsFolder() const override { return "/home/user/Documents"; }
+  std::string homeFolder() const override { return "/home/user"; }
+
+  std::map<std::string, std::string> contents;
+  std::vector<std::string> extraFolders;
+  bool failWrites = false;
+};
+
+class FakeDesktopServices : public DesktopServices {
+ public:
+  bool printerSetup(Printer&) override { return acceptPrinterSetup; }
+  std::optional<FontChoice> chooseFont(const FontChoice&) override { return fontAnswer; }
+  void quit() override { ++quits; }
+  void setBusy(bool busy) override { busyCalls.push_back(busy); }
+
+  bool acceptPrinterSetup = true;
+  std::optional<FontChoice> fontAnswer;
+  int quits = 0;
+  std::vector<bool> busyCalls;
+};
+
+}  // namespace tav::test
