@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+// Events of the drawing surface pic1, as the window forwards them. Buttons: 1 left, 2 right,
+// 4 middle. shift: 1 Shift, 2 Ctrl, 4 Alt. x, y in the surface's user scale.
+namespace frmMain {
+void pic1_MouseDown(Program& p, int button, int shift, float x, float y);
+void pic1_MouseMove(Program& p, int button, int shift, float x, float y);
+// Virtual-key codes: 16 Shift, 17 Control, 37..40 the arrow keys.
+void pic1_KeyDown(Program& p, int keyCode, int shift);
+void pic1_KeyUp(Program& p, int keyCode, int shift);
+// The typed character; the handler may replace it or cancel it with 0.
+void pic1_KeyPress(Program& p, int& keyAscii);
+}  // namespace frmMain
+
+}  // namespace tav
