@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/command_registry.h"
+
 namespace tav {
 
 // The command engine's registers: the current function and step, the point registers, the
@@ -12,10 +14,15 @@ struct EngineState {
   std::string lastFunc = "Line";
   std::string lastFuncSeen = "Line";
   std::int16_t stepNo = 0;
+  CommandRegistry commands;  // step and rubber-band procedures by funcName
+  std::string promptText;  // prompt of the current function and step, kept when no row matches
 
   float ptBaseX = 0, ptBaseY = 0;    // base point (step 1), after ortho and snap
   float ptCurX = 0, ptCurY = 0;      // current point, after ortho and snap
   float ptClickX = 0, ptClickY = 0;  // raw position of the last left click
+  // The function whose click set the base point, so that the click on the base point that
+  // ends a function is never judged against a base point left by another run; "" after an end.
+  std::string baseRunFunc;
   // Point registers 1..20 (index 0 unused), so ptX[6] is the register the program calls ptX6.
   std::array<float, 21> ptX{}, ptY{};
 
@@ -51,6 +58,8 @@ struct EngineState {
   std::int16_t typedCount = 0;
 
   std::int16_t editActive = 0;
+  std::int32_t selCount = 0;  // selected entities counted when a select function ends
+  std::int32_t bndCount = 0;  // boundary edges collected by Place Hatch and Measure Area
 
   // Set by callers of the full redraw that want the selection left out of the backdrop, so
   // that a preview can draw the selected entities on top of a backdrop without them.

@@ -1,14 +1,231 @@
-// Placeholder until the command engine lands.
 #include "engine/surface_events.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "database/entity_store.h"
+#include "engine/blank_line.h"
+#include "engine/command_registry.h"
+#include "engine/object_pick.h"
+#include "engine/ortho.h"
+#include "engine/prompts.h"
+#include "engine/snaps.h"
+#include "engine/window_select.h"
+#include "platform/canvas.h"
 #include "program/program.h"
+#include "render/redraw.h"
 
 namespace tav::frmMain {
 
-void pic1_MouseDown(Program&, int, int, float, float) {}
-void pic1_MouseMove(Program&, int, int, float, float) {}
-void pic1_KeyDown(Program&, int, int) {}
-void pic1_KeyUp(Program&, int, int) {}
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+constexpr std::string_view kZoomWindowLabel = "Zoom Window is on:";
+
+// Zoom Window or a window selection takes the clicks as window corners.
+bool collectsWindowCorners(const Program& p) {
+  return p.frmMain.snaplab.caption == kZoomWindowLabel || p.funcName == "Window Select" ||
+         p.funcName == "Window Select Filtered";
+}
+
+bool isSelectFunction(const std::string& name) {
+  return name == "Object Select" || name == "Window Select" || name == "Window Select Filtered";
+}
+
+int countSelected(const Program& p) {
+  int n = 0;
+  for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i) n += p.entStatus[i] == Status::Sel;
+  return n;
+}
+
+void deselectAll(Program& p) {
+  for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i)
+    if (p.entStatus[i] == Status::Sel) p.entStatus[i] = Status::On;
+}
+
+// One-shot snap codes of snapbox, tested in this order.
+constexpr std::array<std::pair<std::string_view, Snap>, 7> kOneShotSnaps = {{
+    {"sp", Snap::Point},
+    {"so", Snap::Object},
+    {"si", Snap::Intersection},
+    {"sf", Snap::Percentage},
+    {"sn", Snap::Perpendicular},
+    {"st", Snap::Tangent},
+    {"sm", Snap::Midpoint},
+}};
+
+void applySnaps(Program& p) {
+  if (p.HoldSnap == 2) ApplySnap(p, Snap::Point);
+  if (p.HoldSnap == 1) ApplySnap(p, Snap::Object);
+  for (const auto& [code, kind] : kOneShotSnaps)
+    if (p.frmMain.snapbox.text == code) ApplySnap(p, kind);
+}
+
+void countWindowCorner(Program& p, float x, float y) {
+  ++p.winCount;
+  if (p.winCount == 1) {
+    p.winX1 = x, p.winY1 = y;
+  } else if (p.winCount == 2) {
+    p.winX2 = x, p.winY2 = y;
+    CompleteWindow(p);
+  }
+}
+
+void blankLineClick(Program& p, int button, float x, float y) {
+  if (button == kLeftButton) ++p.blankCount;
+  if (p.blankCount == 1) p.blankX1 = x, p.blankY1 = y;
+  if (p.blankCount == 2) p.blankX2 = x, p.blankY2 = y;
+  p.ptClickX = x, p.ptClickY = y;
+  BlankLineStep(p);
+}
+
+// Ends the current function (right click, or a click on the base point) and returns to
+// lastFunc; during Zoom Window it only leaves the zoom mode.
+void endFunction(Program& p, float x, float y) {
+  auto& f = p.frmMain;
+  if (f.snaplab.caption == kZoomWindowLabel) {
+    f.snaplab.caption.clear();
+    f.caption = p.savedCaption;
+    return;
+  }
+  p.ptX[1] = x, p.ptY[1] = y;
+  p.workAngle = 0;
+  p.redrawLeavesSelectionOut = false;
+  f.snaplab.caption.clear();
+  f.blank.caption = "Blank/Off";
+  f.snapbox.text.clear();
+  // Keep the current point off the base point, so the next click cannot look like a click on it.
+  p.ptCurX = p.ptBaseX + 200;
+  p.ptCurY = p.ptBaseY + 200;
+  p.stepNo = 0;
+  p.winCount = 0;
+  p.typedCount = 0;
+  p.bndCount = 0;
+  p.ptSnapped = 0;
+  p.baseRunFunc.clear();
+  p.canvas().setPen(kWhite, kDot);
+  p.funcName = p.lastFunc;
+  p.canvas().clear();
+  p.canvas().restoreBackdrop();
+  p.orthoAngle = p.orthoAngleSaved;
+  f.freecurs.caption = p.orthoCaptionSaved;
+  ShowFunctionPrompt(p);
+
+  if (p.funcName == "Text Edit" || p.editActive == 1) {
+    deselectAll(p);
+    RedrawAll(p);
+    p.editActive = 0;
+  } else if (!isSelectFunction(p.funcName)) {
+    f.focus = "pic1";
+  } else {
+    p.selCount = countSelected(p);
+    if (p.selCount == 0)
+      f.entry.text = "Nothing selected!";
+    else
+      p.frmedit.visible = true;
+  }
+}
+
+}  // namespace
+
+void pic1_MouseDown(Program& p, int button, int, float x, float y) {
+  // A button other than the left or right one only repeats a step under way: before the first
+  // point there is no step to repeat, so it does nothing.
+  if (button != kLeftButton && button != kRightButton && p.stepNo == 0 && !collectsWindowCorners(p) &&
+      p.funcName != "Blank Line")
+    return;
+
+  p.frmMain.entry.text.clear();
+  p.frmfilter.visible = false;
+  if (button == kRightButton) return endFunction(p, x, y);
+  p.frmedit.visible = false;
+
+  if (collectsWindowCorners(p)) return countWindowCorner(p, x, y);
+  if (p.funcName == "Blank Line") return blankLineClick(p, button, x, y);
+
+  if (button == kLeftButton) ++p.stepNo;
+  if (p.stepNo == 1) {
+    p.ptBaseX = x, p.ptBaseY = y;
+    p.baseRunFunc = p.funcName;
+  } else if (p.stepNo > 1) {
+    p.ptCurX = x, p.ptCurY = y;
+  }
+  p.ptClickX = x, p.ptClickY = y;
+
+  if (p.funcName == "Object Select") return PickNearestEntity(p);
+
+  if (p.stepNo >= 2 && OrthoIsOn(p) && !ExemptFromOrthoOnClick(p.funcName, p.stepNo)) TurnOntoOrtho(p);
+  applySnaps(p);
+  p.frmMain.snaplab.caption.clear();
+
+  // A click on this run's base point ends the function. Before the second point the current
+  // point is left over from an earlier move or function and says nothing about this click.
+  const bool placesAnywhere = p.funcName == "Place Text" || p.funcName == "Place Associate";
+  if (!placesAnywhere && p.stepNo >= 2 && p.baseRunFunc == p.funcName && p.ptCurX == p.ptBaseX &&
+      p.ptCurY == p.ptBaseY)
+    return endFunction(p, x, y);
+
+  // The click goes to one step procedure only, even when that procedure ends its function.
+  if (const CommandProcs* procs = p.commands.find(p.funcName); procs && procs->step) procs->step(p);
+  UpdateMemoryGauge(p);
+}
+
+void pic1_MouseMove(Program& p, int, int, float x, float y) {
+  if (collectsWindowCorners(p)) {
+    if (p.winCount != 0) {
+      p.winX2 = x, p.winY2 = y;
+      WindowRectanglePreview(p);
+    }
+    return;
+  }
+  if (p.funcName == "Blank Line") {
+    p.blankX2 = x, p.blankY2 = y;
+    BlankLinePreview(p);
+    return;
+  }
+  if (p.stepNo == 0) return;
+  p.ptCurX = x, p.ptCurY = y;
+  if (OrthoIsOn(p) && !ExemptFromOrthoOnMove(p.funcName, p.stepNo)) {
+    TrackOrthoDirection(p);
+    TurnOntoOrtho(p);
+  }
+  if (const CommandProcs* procs = p.commands.find(p.funcName); procs && procs->preview) procs->preview(p);
+}
+
+void pic1_KeyDown(Program& p, int keyCode, int) {
+  Canvas& c = p.canvas();
+  const float width = c.scaleWidth(), height = c.scaleHeight();
+  float left = c.scaleLeft(), top = c.scaleTop();
+  switch (keyCode) {
+    case 16: p.HoldSnap = 1; break;
+    case 17: p.HoldSnap = 2; break;
+    case 37: left = float(left - 0.1 * width); break;
+    case 38: top = float(top - 0.1 * height); break;
+    case 39: left = float(left + 0.1 * width); break;
+    case 40: top = float(top + 0.1 * height); break;
+    default: break;
+  }
+  if (keyCode >= 37 && keyCode <= 40) {
+    c.setScale(left, top, width, height);
+    p.viewXMin = left;
+    p.viewYMin = top;
+    p.viewXMax = p.viewXMin + width;
+    p.viewYMax = p.viewYMin + height;
+    RedrawAll(p);
+  }
+  p.frmMain.focus = "pic1";
+}
+
+void pic1_KeyUp(Program& p, int, int) {
+  p.HoldSnap = 0;
+  p.frmMain.focus = "pic1";
+}
+
+// Typed characters on the drawing surface belong to the typed-text commands, which are not
+// built yet: a key press changes nothing.
 void pic1_KeyPress(Program&, int&) {}
 
 }  // namespace tav::frmMain

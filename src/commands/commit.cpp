@@ -1,0 +1,29 @@
+#include "commands/commit.h"
+
+#include "platform/canvas.h"
+#include "program/program.h"
+
+namespace tav {
+
+void SetCommitPen(Program& p) { p.canvas().setPen(p.curColour, p.curStyle); }
+
+void SetPreviewPen(Program& p) { p.canvas().setPen(kWhite, kDot); }
+
+bool CommitEntity(Program& p, void (*draw)(Program&), void (*store)(Program&), GroupClose close) {
+  Canvas& c = p.canvas();
+  c.restoreBackdrop();
+  // A full table refuses the entity: drawing it anyway would show a line the drawing does not hold.
+  if (validEntitySlot(p.entCount) && p.entCount >= 1) {
+    draw(p);
+    c.takeBackdrop();
+  }
+  return AppendEntity(p, store, close);
+}
+
+bool StartRubberBand(Program& p) {
+  if (p.stepNo < 1) return false;
+  p.canvas().restoreBackdrop();
+  return true;
+}
+
+}  // namespace tav

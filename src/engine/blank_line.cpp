@@ -1,0 +1,9 @@
+// Placeholder until Blank Line lands.
+#include "engine/blank_line.h"
+
+namespace tav {
+
+void BlankLineStep(Program&) {}
+void BlankLinePreview(Program&) {}
+
+}  // namespace tav

@@ -1,0 +1,114 @@
+#include "engine/ortho.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963;
+constexpr double kPi = 3.1415927;
+constexpr double kThreeHalfPi = 4.712389;
+constexpr double kTwoPi = 6.2831853;
+
+// Functions whose clicks are never turned onto the ortho directions.
+constexpr std::array<std::string_view, 22> kClickExempt = {
+    "3pt. Circle", "3pt. Arc",   "Curve",         "Point",        "Ortho Angle Match",
+    "Text Rotation Match", "Place Text", "Radial Dimension", "Leader", "Angular Dimension",
+    "Text Edit",   "Create Hatch", "Place Associate", "Create Associate", "Break",
+    "Trim",        "Radial Copy", "Rotate",        "Scale",        "Fillet",
+    "Measure Area", "Move Dimension Text"};
+
+// Functions whose rubber band follows the raw cursor.
+constexpr std::array<std::string_view, 12> kMoveExempt = {
+    "3pt. Circle", "3pt. Arc", "Curve", "Ortho Angle Match", "Text Rotation Match", "Place Text",
+    "Radial Dimension", "Leader", "Angular Dimension", "Place Associate", "Measure Area",
+    "Move Dimension Text"};
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& list, std::string_view name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+}  // namespace
+
+std::optional<double> CursorAngle(float bx, float by, float cx, float cy) {
+  const double right = double(cx) - bx;  // > 0: cursor right of the base
+  const double up = double(by) - cy;     // > 0: cursor above the base (y grows downward)
+  if (right > 0 && up > 0) return std::atan(up / right);
+  if (right == 0 && up > 0) return kHalfPi;
+  if (right < 0 && up > 0) return kPi - std::atan(up / -right);
+  if (right < 0 && up == 0) return kPi;
+  if (right < 0 && up < 0) return std::atan(-up / -right) + kPi;
+  if (right == 0 && up < 0) return kThreeHalfPi;
+  if (right > 0 && up < 0) return kTwoPi - std::atan(-up / right);
+  if (right > 0 && up == 0) return 0.0;
+  return std::nullopt;
+}
+
+std::optional<std::int16_t> OrthoSector(double relAngle) {
+  if (relAngle >= 0 && relAngle <= 0.7853982) return 1;
+  if (relAngle > 0.7853982 && relAngle <= 2.3561945) return 2;
+  if (relAngle > 2.3561945 && relAngle <= 3.9269908) return 3;
+  if (relAngle > 3.9269908 && relAngle <= 5.4977872) return 4;
+  if (relAngle > 5.4977872) return 1;
+  return std::nullopt;
+}
+
+bool OrthoIsOn(const Program& p) { return p.frmMain.freecurs.caption != "Ortho/Off"; }
+
+bool ExemptFromOrthoOnClick(std::string_view funcName, int stepNo) {
+  if (funcName == "Ortho Dimension") return stepNo != 3;
+  if (funcName == "Stretch") return stepNo == 3;
+  return listed(kClickExempt, funcName);
+}
+
+bool ExemptFromOrthoOnMove(std::string_view funcName, int stepNo) {
+  if (funcName == "Stretch") return stepNo < 3;
+  return listed(kMoveExempt, funcName);
+}
+
+void TrackOrthoDirection(Program& p) {
+  const auto angle = CursorAngle(p.ptBaseX, p.ptBaseY, p.ptCurX, p.ptCurY);
+  if (!angle) return;
+  p.workAngle = *angle;
+  double rel = p.workAngle - p.orthoAngle;
+  if (rel < 0) rel += kTwoPi;
+  if (const auto sector = OrthoSector(rel)) p.orthoDir = *sector;
+}
+
+void TurnOntoOrtho(Program& p) {
+  const double distance = std::hypot(double(p.ptCurX) - p.ptBaseX, double(p.ptCurY) - p.ptBaseY);
+  const double a = p.orthoAngle;
+  double ux = std::cos(a), uy = -std::sin(a);  // direction 1, screen coordinates
+  switch (p.orthoDir) {
+    case 2: ux = -std::sin(a), uy = -std::cos(a); break;
+    case 3: ux = -std::cos(a), uy = std::sin(a); break;
+    case 4: ux = std::sin(a), uy = std::cos(a); break;
+    default: break;
+  }
+  const float length = float(distance);
+  const float x = float(p.ptBaseX + double(length) * ux);
+  const float y = float(p.ptBaseY + double(length) * uy);
+  if (!std::isfinite(length) || !std::isfinite(x) || !std::isfinite(y)) return;
+  p.measValue = length;
+  p.ptCurX = x;
+  p.ptCurY = y;
+}
+
+namespace frmMain {
+
+void freecurs_Click(Program& p) {
+  auto& caption = p.frmMain.freecurs.caption;
+  caption = caption == "Ortho/On" ? "Ortho/Off" : "Ortho/On";
+  p.orthoCaptionSaved = caption;
+  p.frmMain.focus = "pic1";
+}
+
+}  // namespace frmMain
+
+}  // namespace tav

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tav {
+
+struct Program;
+
+// Angle of the cursor (cx, cy) about the base point (bx, by), counter-clockwise on the screen
+// (y grows downward), 0 <= angle < 2 pi, exact on the axes. None when the cursor is on the base.
+std::optional<double> CursorAngle(float bx, float by, float cx, float cy);
+
+// Ortho direction of an angle measured from the ortho angle: 1 along it, 2 at +90 degrees,
+// 3 at +180, 4 at +270; each sector includes its upper bound. None for a negative or NaN angle.
+std::optional<std::int16_t> OrthoSector(double relAngle);
+
+// Ortho is on unless the ortho button reads "Ortho/Off".
+bool OrthoIsOn(const Program& p);
+
+// Whether a click at stepNo, or a mouse move, in funcName keeps its point off the ortho
+// directions.
+bool ExemptFromOrthoOnClick(std::string_view funcName, int stepNo);
+bool ExemptFromOrthoOnMove(std::string_view funcName, int stepNo);
+
+// Sets workAngle to the current point's angle about the base point and orthoDir to its sector;
+// both stay as they were when the current point lies on the base point.
+void TrackOrthoDirection(Program& p);
+
+// Lays the current point onto the direction orthoDir (any value but 2..4 counts as 1) at its
+// full distance from the base point, which goes into measValue. A result that is not finite
+// leaves the current point unchanged.
+void TurnOntoOrtho(Program& p);
+
+namespace frmMain {
+// The ortho button: switches between "Ortho/On" and "Ortho/Off" and remembers the choice.
+void freecurs_Click(Program& p);
+}  // namespace frmMain
+
+}  // namespace tav
