@@ -1,0 +1,82 @@
+// The rubber band of Line: mouse moves over a drawing of 60,000 lines. A move restores the
+// backdrop and draws one segment, so its cost must not grow with the drawing.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/surface_events.h"
+#include "platform/canvas.h"
+#include "program/program.h"
+#include "render/redraw.h"
+#include "support/fakes.h"
+
+namespace tav {
+namespace {
+
+// A surface that only counts what it is asked to do: what remains is the engine's own cost.
+class CountingCanvas : public Canvas {
+ public:
+  void line(float, float, float, float) override { ++lines; }
+  void circle(float, float, float) override {}
+  void arc(float, float, float, float, float) override {}
+  void pixel(float, float) override {}
+  void clear() override {}
+  void textOut(int, int, const std::string&, const DeviceFont&) override {}
+  void takeBackdrop() override {}
+  void restoreBackdrop() override { ++restores; }
+  int pixelWidth() const override { return 800; }
+  int pixelHeight() const override { return 600; }
+  int logicalDpiX() const override { return 96; }
+  int logicalDpiY() const override { return 96; }
+  long long lines = 0, restores = 0;
+};
+
+struct Bench {
+  CountingCanvas canvas;
+  test::FakeTextMetrics metrics;
+  test::MemorySettingsStore settings;
+  test::RecordingPrinter printer;
+  test::MemoryFileSystem files;
+  test::FakeDesktopServices desktop;
+  std::unique_ptr<Program> program =
+      std::make_unique<Program>(Platform{canvas, metrics, settings, printer, files, desktop});
+
+  explicit Bench(int lineCount) {
+    Program& p = *program;
+    canvas.setScale(0, 0, 800, 600);
+    p.viewXMin = 0, p.viewYMin = 0, p.viewXMax = 800, p.viewYMax = 600;
+    for (int i = 1; i <= lineCount; ++i) {
+      p.entType[i] = 1;
+      p.entStatus[i] = Status::On;
+      p.entX1[i] = float(i % 800), p.entY1[i] = 0;
+      p.entX2[i] = float(i % 800), p.entY2[i] = 600;
+      p.entColour[i] = p.curColour;
+    }
+    p.entCount = lineCount + 1;
+    RedrawAll(p);
+    frmMain::pic1_MouseDown(p, 1, 0, 400, 300);  // Line's first point: the rubber band runs
+    canvas.lines = canvas.restores = 0;
+  }
+};
+
+constexpr int kMoves = 10000;
+
+void BM_LineRubberBand(benchmark::State& state) {
+  Bench b(int(state.range(0)));
+  Program& p = *b.program;
+  for (auto _ : state) {
+    for (int i = 0; i < kMoves; ++i) {
+      const double a = i * 0.000628;
+      frmMain::pic1_MouseMove(p, 0, 0, float(400 + 250 * std::cos(a)), float(300 - 250 * std::sin(a)));
+    }
+    benchmark::DoNotOptimize(p.ptCurX);
+  }
+  state.counters["per_move"] =
+      benchmark::Counter(double(kMoves), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["lines_per_move"] = double(b.canvas.lines) / double(b.canvas.restores);
+}
+BENCHMARK(BM_LineRubberBand)->Arg(0)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tav
