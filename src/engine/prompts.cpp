@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "database/number_text.h"
+#include "engine/selection.h"
 #include "program/program.h"
 #include "render/redraw.h"
 
@@ -159,10 +160,6 @@ void applyPromptTable(Program& p) {
   }
 }
 
-bool isSelectFunction(const std::string& name) {
-  return name == "Object Select" || name == "Window Select" || name == "Window Select Filtered";
-}
-
 }  // namespace
 
 void ShowFunctionPrompt(Program& p) {
@@ -176,10 +173,9 @@ void ShowFunctionPrompt(Program& p) {
 
   if (p.lastFunc == p.lastFuncSeen) return;
   p.lastFuncSeen = p.lastFunc;
-  if (isSelectFunction(p.funcName)) return;
+  if (IsSelectFunction(p.funcName)) return;
   p.frmMain.entry.text.clear();
-  for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i)
-    if (p.entStatus[i] == Status::Sel) p.entStatus[i] = Status::On;
+  DeselectAll(p);
   RedrawAll(p);
 }
 

@@ -10,13 +10,21 @@
 #include "engine/object_pick.h"
 #include "engine/ortho.h"
 #include "engine/prompts.h"
+#include "engine/selection.h"
 #include "engine/snaps.h"
 #include "engine/window_select.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/redraw.h"
 
-namespace tav::frmMain {
+namespace tav {
+
+void SetBasePoint(Program& p, float x, float y) {
+  p.ptBaseX = x, p.ptBaseY = y;
+  p.baseRunFunc = p.funcName;
+}
+
+namespace frmMain {
 
 namespace {
 
@@ -29,21 +37,6 @@ constexpr std::string_view kZoomWindowLabel = "Zoom Window is on:";
 bool collectsWindowCorners(const Program& p) {
   return p.frmMain.snaplab.caption == kZoomWindowLabel || p.funcName == "Window Select" ||
          p.funcName == "Window Select Filtered";
-}
-
-bool isSelectFunction(const std::string& name) {
-  return name == "Object Select" || name == "Window Select" || name == "Window Select Filtered";
-}
-
-int countSelected(const Program& p) {
-  int n = 0;
-  for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i) n += p.entStatus[i] == Status::Sel;
-  return n;
-}
-
-void deselectAll(Program& p) {
-  for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i)
-    if (p.entStatus[i] == Status::Sel) p.entStatus[i] = Status::On;
 }
 
 // One-shot snap codes of snapbox, tested in this order.
@@ -115,13 +108,13 @@ void endFunction(Program& p, float x, float y) {
   ShowFunctionPrompt(p);
 
   if (p.funcName == "Text Edit" || p.editActive == 1) {
-    deselectAll(p);
+    DeselectAll(p);
     RedrawAll(p);
     p.editActive = 0;
-  } else if (!isSelectFunction(p.funcName)) {
+  } else if (!IsSelectFunction(p.funcName)) {
     f.focus = "pic1";
   } else {
-    p.selCount = countSelected(p);
+    p.selCount = CountSelected(p);
     if (p.selCount == 0)
       f.entry.text = "Nothing selected!";
     else
@@ -148,8 +141,7 @@ void pic1_MouseDown(Program& p, int button, int, float x, float y) {
 
   if (button == kLeftButton) ++p.stepNo;
   if (p.stepNo == 1) {
-    p.ptBaseX = x, p.ptBaseY = y;
-    p.baseRunFunc = p.funcName;
+    SetBasePoint(p, x, y);
   } else if (p.stepNo > 1) {
     p.ptCurX = x, p.ptCurY = y;
   }
@@ -228,4 +220,5 @@ void pic1_KeyUp(Program& p, int, int) {
 // built yet: a key press changes nothing.
 void pic1_KeyPress(Program&, int&) {}
 
-}  // namespace tav::frmMain
+}  // namespace frmMain
+}  // namespace tav

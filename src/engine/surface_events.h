@@ -4,6 +4,11 @@ namespace tav {
 
 struct Program;
 
+// Gives the current function its base point, the point of step 1, as a click does. Points
+// handed over by Blank Line or typed in the entry line at step 1 go through here too, so that a
+// later click on the base point ends the function.
+void SetBasePoint(Program& p, float x, float y);
+
 // Events of the drawing surface pic1, as the window forwards them. Buttons: 1 left, 2 right,
 // 4 middle. shift: 1 Shift, 2 Ctrl, 4 Alt. x, y in the surface's user scale.
 namespace frmMain {
