@@ -18,6 +18,10 @@ struct TextBox {
   bool visible = true;
   bool enabled = true;
   std::string toolTip;
+  Rgb foreColour = kBlack;
+  Rgb backColour = kWhite;
+  std::string fontName;  // empty: the window's default font
+  float fontSize = 0;    // points; 0: the window's default size
   Geometry geo;
 };
 
@@ -40,6 +44,13 @@ struct ListBox {
   int listIndex = -1;
   bool visible = true;
   Geometry geo;
+};
+
+// A straight line drawn on the form, end points in twips.
+struct LineShape {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Rgb colour = kWhite;
+  bool visible = true;
 };
 
 struct MenuItem {

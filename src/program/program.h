@@ -19,6 +19,7 @@ struct Program : EntityTable, UndoJournal, LayerTable, DrawingSettings, EngineSt
 
   Platform platform;
   MainForm frmMain;
+  HelpForm frmhelp;  // the help window
   Form frmfilter, frmedit;  // secondary windows: the engine shows and hides them
 
   Canvas& canvas() { return platform.canvas; }

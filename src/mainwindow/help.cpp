@@ -1,0 +1,47 @@
+#include "mainwindow/help.h"
+
+#include "platform/file_system.h"
+#include "program/program.h"
+
+namespace tav {
+
+std::string HelpText(const std::string& fileContents) {
+  std::string text;
+  text.reserve(fileContents.size() + fileContents.size() / 32);
+  std::size_t start = 0;
+  while (start < fileContents.size()) {
+    std::size_t end = fileContents.find('\n', start);
+    const std::size_t next = end == std::string::npos ? fileContents.size() : end + 1;
+    if (end == std::string::npos) end = fileContents.size();
+    std::size_t lineEnd = end;
+    if (lineEnd > start && fileContents[lineEnd - 1] == '\r') --lineEnd;
+    text.append(fileContents, start, lineEnd - start);
+    text += '\n';
+    start = next;
+  }
+  return text;
+}
+
+namespace frmMain {
+
+void hlp3_Click(Program& p) {
+  HelpForm& help = p.frmhelp;
+  // Heights the window system would refuse (a screen too small) keep their old values.
+  if (p.frmMain.screenHeight - 1000 >= 0) help.geo.height = p.frmMain.screenHeight - 1000;
+  if (help.geo.height - 700 >= 0) help.Text1.geo.height = help.geo.height - 700;
+  help.Text1.fontSize = 8;
+  const FileSystem& files = p.platform.files;
+  const auto contents = files.readFile(joinPath(files.programFolder(), kHelpFileName));
+  if (!contents) {
+    p.frmMain.entry.text = "Help file not found!";
+    return;
+  }
+  help.Text1.text = HelpText(*contents);
+  help.loaded = true;
+  help.visible = true;
+  help.focus = "Text1";
+}
+
+}  // namespace frmMain
+
+}  // namespace tav

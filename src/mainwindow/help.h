@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace tav {
+
+struct Program;
+
+constexpr const char* kHelpFileName = "tavolinhelp.txt";
+
+// The text of a help file as the help window shows it: every line, the last one included,
+// ends with a line break, whether the file's lines end in CR LF or LF.
+std::string HelpText(const std::string& fileContents);
+
+namespace frmMain {
+// Help > Display Help: reads the help file beside the program afresh and shows it in the help
+// window; when it cannot be read the entry line says "Help file not found!".
+void hlp3_Click(Program& p);
+}  // namespace frmMain
+
+}  // namespace tav

@@ -1,0 +1,73 @@
+// The main window's menu bar: every menu and entry in order, by control name and caption.
+// Every drop-down menu opens with a separator line; a separator has no name. An entry of the
+// bar without children ("Filter", "Undo", "Redo") is a command in the bar itself.
+#include "mainwindow/main_events.h"
+
+namespace tav {
+
+namespace {
+
+MenuEntry sep() { return MenuEntry{}; }
+MenuEntry item(const char* name, const char* caption) { return MenuEntry{name, caption, {}}; }
+MenuEntry menu(const char* name, const char* caption, std::vector<MenuEntry> children) {
+  return MenuEntry{name, caption, std::move(children)};
+}
+
+std::vector<MenuEntry> BuildMenuBar() {
+  return {
+      menu("fil1", "File",
+           {sep(), item("fil4", "Open Drawing"), item("fil5", "Close"), sep(), item("fil7", "Save Drawing"),
+            item("fil9", "Save Selected"), sep(), item("prtstp", "Printer Setup"), item("picset", "Print"), sep(),
+            item("fil14", "Exit")}),
+      menu("ut1", "Utilities",
+           {sep(), item("ut3", "Measure Distance"), item("ut4", "Measure Area"), sep(),
+            menu("num0", "Numeric Display",
+                 {item("num1", "Feet and Inches"), item("num2", "2 Place Feet"), item("num3", "3 Place Inches"),
+                  item("num4", "Metric"), item("num5", "Comma Metric")}),
+            menu("ang0", "Angular Display",
+                 {item("ang1", "3 Place Degrees"), item("ang2", "Degrees-Minutes-Seconds")}),
+            sep(), item("dd2", "Open DXF"), sep(), item("dd4", "Save DXF")}),
+      menu("ly1", "Layers",
+           {sep(), item("ly3", "Set Working"), sep(), item("ly5", "Hide All"), item("ly6", "Display All"),
+            item("ly7", "Hide/Display"), sep(), item("ly9", "Name "), item("ly9a", "Un-name"), sep(),
+            item("ly11", "Add"), sep(), item("ly13", "Load"), sep(), item("ly15", "Save")}),
+      menu("ht1", "Hatch",
+           {sep(), item("ht3", "Place"), item("ht10", "Scale"), sep(), item("ht5", "Create"), sep(),
+            item("ht8", "Open"), sep(), item("ht7", "Save"), sep(), item("ht11", "Remove")}),
+      menu("ass1", "Associates",
+           {sep(), item("ass3", "Place"), item("ass5", "Reverse"), sep(), item("ass7", "Create"), sep(),
+            item("ass10", "Open"), sep(), item("ass9", "Save"), sep(), item("ass21", "Remove")}),
+      menu("ml1", "Multiple Lines",
+           {sep(), item("ml3", "Create"), sep(), item("ml6", "Open"), sep(), item("ml5", "Save"), sep(),
+            item("ml9", "Remove")}),
+      menu("dim1", "Dimensions",
+           {sep(), item("dim3", "Slash Style"), item("dim4", "Open Arrow Style"), item("dim5", "Closed Arrow Style"),
+            sep(), item("dim7", "Arrow Size"), sep(), item("dim11", "Move Dimension Text"), sep(),
+            menu("dtol1", "Tolerance",
+                 {item("dtol2", "1/4\""), item("dtol3", "1/8\""), item("dtol4", "1/16\""), item("dtol5", "1/32\""),
+                  item("dtol6", "1/64\"")})}),
+      menu("tk1", "Text",
+           {sep(), item("tk3", "Size"), sep(), item("tk5", "Font"), sep(), item("tk7", "Left Justification"),
+            item("tk8", "Center Justification"), item("tk9", "Right Justification"), sep(),
+            item("tk12", "Underlined Text"), sep(), item("tk14", "Change Select Font")}),
+      menu("lw1", "Line Width",
+           {sep(), item("lw3", "1:Blue"), item("lw4", "2:Green"), item("lw5", "3:Aqua"), item("lw6", "4:Red"),
+            item("lw7", "5:Purple"), item("lw8", "6:Brown"), item("lw9", "7:Yellow"), item("lw10", "8:White")}),
+      menu("ls1", "Line Style",
+           {sep(), item("ls3", "Solid"), item("ls4", "Dash"), item("ls5", "Dot"), item("ls6", "Dash-Dot"),
+            item("ls7", "Dash-Dot-Dot")}),
+      item("flt1", "Filter"),
+      item("undu", "Undo"),
+      item("redu", "Redo"),
+      menu("hlp1", "Help", {sep(), item("hlp3", "Display Help")}),
+  };
+}
+
+}  // namespace
+
+const std::vector<MenuEntry>& MainMenuBar() {
+  static const std::vector<MenuEntry> bar = BuildMenuBar();
+  return bar;
+}
+
+}  // namespace tav

@@ -1,0 +1,197 @@
+#include "mainwindow/palette.h"
+
+#include <algorithm>
+
+#include "engine/prompts.h"
+#include "mainwindow/focus.h"
+#include "platform/canvas.h"
+#include "program/program.h"
+#include "render/redraw.h"
+
+namespace tav {
+
+namespace {
+
+constexpr const char* kEditsMessage = "Right click to display edits:";
+
+// Where the keyboard focus goes after a function button.
+enum class FocusAfter { Surface, Button };
+
+using Setting = void (*)(Program&);
+
+// The function-button pattern: step 0, the settings made before the name, the function
+// becomes current and the one to return to, the settings made after the name, the rubber band
+// of the function that was running wiped by the backdrop, the prompt, and the focus.
+void StartPaletteFunction(Program& p, const std::string& button, const std::string& function,
+                          FocusAfter focus, Setting before = nullptr, Setting after = nullptr) {
+  p.stepNo = 0;
+  if (before) before(p);
+  p.funcName = function;
+  p.lastFunc = p.funcName;
+  if (after) after(p);
+  p.canvas().restoreBackdrop();
+  ShowFunctionPrompt(p);
+  SetFocus(p, focus == FocusAfter::Surface ? std::string("pic1") : button);
+}
+
+void StartSelectFunction(Program& p, const std::string& button, const std::string& function) {
+  p.frmMain.entry.text = kEditsMessage;
+  StartPaletteFunction(p, button, function, FocusAfter::Surface);
+}
+
+void ArmSnap(Program& p, const std::string& code) {
+  p.frmMain.snapbox.text = code;
+  p.frmMain.snaplab.caption = SnapLabelText(code);
+}
+
+// The snap buttons other than "SN" and "ST" arm their snap unconditionally.
+void ArmSnapAndFocus(Program& p, const std::string& code) {
+  ArmSnap(p, code);
+  SetFocus(p, "pic1");
+}
+
+// "SN" and "ST" need a point already given, and never apply to Blank Line.
+bool FunctionTakesStepSnap(const Program& p) { return p.stepNo != 0 && p.funcName != "Blank Line"; }
+
+bool DrawingHoldsCircleOrArc(const Program& p) {
+  const int end = std::min<int>(p.entCount, kEntitySlots);
+  for (int i = 1; i < end; ++i)
+    if (p.entType[i] == 2 || p.entType[i] == 3) return true;
+  return false;
+}
+
+}  // namespace
+
+const std::vector<PaletteButton>& PaletteButtons() {
+  static const std::vector<PaletteButton> buttons = {
+      {"Command20", "OS", "Object Select.", 240},
+      {"Command19", "WS", "Window Select.", 240},
+      {"Command18", "WF", "Window Select Filtered.", 240},
+      {"Command17", "SL", "Select Last(Last objects created).", 240},
+      {"Command42", "ZA", "Zoom all.", 600},
+      {"Command44", "ZO", "Zoom out.", 600},
+      {"Command43", "ZW", "Zoom window.", 600},
+      {"Command35", "SP", "Snap to a point.", 600},
+      {"Command36", "SO", "Snap to an object.", 600},
+      {"Command21", "SM", "Snap to the midpoint of an object.", 600},
+      {"Command37", "SI", "Snap to an intersection of two objects.", 600},
+      {"Command38", "SF", "Snap to a percentage of an object.", 600},
+      {"Command39", "SN", "Snap perpendicular to an object.", 600},
+      {"Command40", "ST", "Snap tangent to a circle or arc.", 600},
+      {"Command1", "LI", "Place line.", 1320},
+      {"Command2", "C2", "Place 2pt. circle.", 1320},
+      {"Command3", "C3", "Place 3pt. circle", 1320},
+      {"Command4", "A2", "Place 2pt. arc.", 1320},
+      {"Command5", "A3", "Place 3pt. arc.", 1680},
+      {"Command6", "CV", "Place curve.", 1680},
+      {"Command7", "EL", "Place ellipse.", 1680},
+      {"Command8", "PT", "Place point.", 1680},
+      {"Command9", "PO", "Place polygon.", 2040},
+      {"Command10", "ML", "Place multiple lines.", 2040},
+      {"Command15", "TP", "Place text.", 2040},
+      {"Command16", "TE", "Edit text.", 2040},
+      {"Command11", "OD", "Place linear dimension.", 2400},
+      {"Command12", "RD", "Place radial dimension.", 2400},
+      {"Command13", "AD", "Place angular dimension.", 2400},
+      {"Command14", "LE", "Place leader(pointer).", 2400},
+  };
+  return buttons;
+}
+
+std::string SnapLabelText(const std::string& code) {
+  if (code == "sp") return "Snap Point is on:";
+  if (code == "so") return "Snap Object is on:";
+  if (code == "sm") return "Snap Midpoint is on:";
+  if (code == "si") return "Snap Intersection is on:";
+  if (code == "sf") return "Snap Percentage is on:";
+  if (code == "sn") return "Snap Perpendicular is on:";
+  if (code == "st") return "Snap Tangent is on:";
+  return "";
+}
+
+namespace frmMain {
+
+void Command1_Click(Program& p) { StartPaletteFunction(p, "Command1", "Line", FocusAfter::Surface); }
+void Command2_Click(Program& p) { StartPaletteFunction(p, "Command2", "2pt. Circle", FocusAfter::Surface); }
+void Command3_Click(Program& p) { StartPaletteFunction(p, "Command3", "3pt. Circle", FocusAfter::Surface); }
+void Command4_Click(Program& p) { StartPaletteFunction(p, "Command4", "2pt. Arc", FocusAfter::Surface); }
+void Command5_Click(Program& p) { StartPaletteFunction(p, "Command5", "3pt. Arc", FocusAfter::Button); }
+void Command6_Click(Program& p) { StartPaletteFunction(p, "Command6", "Curve", FocusAfter::Button); }
+void Command7_Click(Program& p) { StartPaletteFunction(p, "Command7", "Ellipse", FocusAfter::Button); }
+void Command8_Click(Program& p) { StartPaletteFunction(p, "Command8", "Point", FocusAfter::Button); }
+
+void Command9_Click(Program& p) {
+  StartPaletteFunction(p, "Command9", "Polygon", FocusAfter::Surface, [](Program& q) { q.frmMain.calc.text.clear(); });
+}
+
+void Command10_Click(Program& p) {
+  // With no multiple-line style stored there is nothing to list: the drawing surface keeps the
+  // keys. Listing the stored styles needs the style rows of the multiple-line library.
+  if (p.mlCount <= 0) SetFocus(p, "pic1");
+}
+
+void Command11_Click(Program& p) {
+  StartPaletteFunction(p, "Command11", "Ortho Dimension", FocusAfter::Surface, nullptr,
+                       [](Program& q) { q.ptSnapped = 0; });
+}
+void Command12_Click(Program& p) {
+  StartPaletteFunction(p, "Command12", "Radial Dimension", FocusAfter::Surface);
+}
+void Command13_Click(Program& p) {
+  StartPaletteFunction(p, "Command13", "Angular Dimension", FocusAfter::Surface, nullptr,
+                       [](Program& q) { q.ptSnapped = 0; });
+}
+void Command14_Click(Program& p) {
+  StartPaletteFunction(p, "Command14", "Leader", FocusAfter::Surface, [](Program& q) {
+    q.typedCount = 0;
+    q.frmMain.Text3.text.clear();
+    q.workAngleA = 0;
+  });
+}
+void Command15_Click(Program& p) {
+  StartPaletteFunction(p, "Command15", "Place Text", FocusAfter::Surface, [](Program& q) { q.typedCount = 0; });
+}
+void Command16_Click(Program& p) {
+  StartPaletteFunction(p, "Command16", "Text Edit", FocusAfter::Surface, [](Program& q) { q.typedCount = 1; });
+}
+
+// Select Last: the entities made live by the last closed journal group become selected, then
+// the function is Object Select. Only entities shown now are taken: one that has since been
+// removed or hidden with its layer stays as it is.
+void Command17_Click(Program& p) {
+  p.frmMain.entry.text = kEditsMessage;
+  const std::int32_t lastGroup = p.undoGroupNo - 1;
+  const int records = std::min<int>(p.undoNext, kJournalRing);
+  for (int k = 0; k < records; ++k) {
+    if (p.undoGroup[k] != lastGroup || p.undoState[k] != Status::On) continue;
+    const std::int32_t e = p.undoEnt[k];
+    if (e < 1 || e >= p.entCount || !validEntitySlot(e)) continue;
+    if (p.entStatus[e] == Status::On) p.entStatus[e] = Status::Sel;
+  }
+  RedrawAll(p);
+  StartPaletteFunction(p, "Command17", "Object Select", FocusAfter::Surface);
+}
+
+void Command18_Click(Program& p) { StartSelectFunction(p, "Command18", "Window Select Filtered"); }
+void Command19_Click(Program& p) { StartSelectFunction(p, "Command19", "Window Select"); }
+void Command20_Click(Program& p) { StartSelectFunction(p, "Command20", "Object Select"); }
+
+void Command35_Click(Program& p) { ArmSnapAndFocus(p, "sp"); }
+void Command36_Click(Program& p) { ArmSnapAndFocus(p, "so"); }
+void Command21_Click(Program& p) { ArmSnapAndFocus(p, "sm"); }
+void Command37_Click(Program& p) { ArmSnapAndFocus(p, "si"); }
+void Command38_Click(Program& p) { ArmSnapAndFocus(p, "sf"); }
+
+void Command39_Click(Program& p) {
+  if (FunctionTakesStepSnap(p)) ArmSnap(p, "sn");
+  SetFocus(p, "pic1");
+}
+
+void Command40_Click(Program& p) {
+  if (FunctionTakesStepSnap(p) && DrawingHoldsCircleOrArc(p)) ArmSnap(p, "st");
+  SetFocus(p, "pic1");
+}
+
+}  // namespace frmMain
+
+}  // namespace tav

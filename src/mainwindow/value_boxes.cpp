@@ -1,0 +1,157 @@
+#include "mainwindow/value_boxes.h"
+
+#include <cmath>
+
+#include "database/number_text.h"
+#include "engine/prompts.h"
+#include "mainwindow/focus.h"
+#include "platform/canvas.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29578;
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+
+// The ortho, associate and hatch angles are typed in degrees and kept in radians.
+double* RadianSetting(Program& p, const std::string& name) {
+  if (name == "angle") return &p.orthoAngle;
+  if (name == "assrot") return &p.assocRotation;
+  if (name == "hatrot") return &p.hatchRotation;
+  return nullptr;
+}
+
+// The typed text as a number; a text that is no number (a lone '-' or '.') counts as 0.
+double TypedValue(const std::string& text) {
+  double v = 0;
+  if (!parseNumber(text, v)) v = 0;
+  return v;
+}
+
+// Ortho, associate and hatch angle: -720 up to 360 degrees, negative values turned once.
+void CommitRadianBox(Program& p, const std::string& name, TextBox& box) {
+  double v = TypedValue(box.text);
+  const double typed = v;
+  if (v < 0) v += 360;
+  if (!std::isfinite(v) || v > 360 || v < -360) {
+    SetFocus(p, "pic1");
+    return;
+  }
+  *RadianSetting(p, name) = v / kDegreesPerRadian;
+  if (name == "angle") p.orthoAngleSaved = p.orthoAngle;
+  box.text = formatBox000(typed);
+  SetFocus(p, "pic1");
+}
+
+// Text rotation: -360 to 360 degrees, kept in degrees as typed.
+void CommitTextRotation(Program& p, TextBox& box) {
+  const double v = TypedValue(box.text);
+  if (!std::isfinite(v) || v > 360 || v < -360) {
+    SetFocus(p, "pic1");
+    return;
+  }
+  p.textAngle = v;
+  box.text = formatBox000(v);
+  SetFocus(p, "pic1");
+}
+
+// Snap percentage: 0 to 100; the fraction keeps the percentage as shown, to three decimals.
+void CommitSnapPercentage(Program& p, TextBox& box) {
+  const auto restore = [&] {
+    box.text = formatBox000(double(p.snapFraction) * 100);
+    SetFocus(p, "pic1");
+  };
+  if (box.text.empty()) return restore();
+  const float v = float(TypedValue(box.text));
+  if (!std::isfinite(v) || v < 0 || v > 100) return restore();
+  box.text = formatBox000(v);
+  p.snapFraction = float(TypedValue(box.text)) / 100.0f;
+  SetFocus(p, "pic1");
+}
+
+// m or M in the ortho or text rotation box: the angle is measured from two clicks.
+void StartAngleMatch(Program& p, const std::string& function) {
+  p.stepNo = 0;
+  p.funcName = function;
+  p.canvas().restoreBackdrop();
+  ShowFunctionPrompt(p);
+  SetFocus(p, "pic1");
+}
+
+}  // namespace
+
+bool IsValueBox(const std::string& name) {
+  return name == "angle" || name == "textrot" || name == "assrot" || name == "hatrot" || name == "snapper";
+}
+
+void ValueBoxClick(Program& p, const std::string& name) {
+  TextBox* box = p.frmMain.textBox(name);
+  if (!box || !IsValueBox(name)) return;
+  SetFocus(p, name);
+  box->text.clear();
+}
+
+void ValueBoxKeyPress(Program& p, const std::string& name, int& keyAscii) {
+  if (!IsValueBox(name)) return;
+  if ((keyAscii == 'm' || keyAscii == 'M') && (name == "angle" || name == "textrot")) {
+    keyAscii = 0;
+    StartAngleMatch(p, name == "angle" ? "Ortho Angle Match" : "Text Rotation Match");
+    return;
+  }
+  if (keyAscii == kEnter) {
+    keyAscii = 0;
+    ValueBoxCommit(p, name);
+    return;
+  }
+  if (keyAscii >= '0' && keyAscii <= '9') return;
+  if (keyAscii == ',') {
+    keyAscii = '.';
+    return;
+  }
+  if (keyAscii == '.' || keyAscii == '-' || keyAscii == kBackspace) return;
+  keyAscii = 0;
+}
+
+void ValueBoxCommit(Program& p, const std::string& name) {
+  TextBox* box = p.frmMain.textBox(name);
+  if (!box || !IsValueBox(name)) return;
+  if (name == "snapper") return CommitSnapPercentage(p, *box);
+  if (box->text.empty()) return SetFocus(p, "pic1");
+  if (name == "textrot") return CommitTextRotation(p, *box);
+  CommitRadianBox(p, name, *box);
+}
+
+void ValueBoxLostFocus(Program& p, const std::string& name) {
+  TextBox* box = p.frmMain.textBox(name);
+  if (!box || !IsValueBox(name)) return;
+  double shown = 0;
+  if (const double* radians = RadianSetting(p, name))
+    shown = *radians * kDegreesPerRadian;
+  else if (name == "textrot")
+    shown = p.textAngle;
+  else
+    shown = double(p.snapFraction) * 100;
+  box->text = formatBox000(shown, p.decimalComma == 1 ? 1 : 0);
+  if (name == "textrot") p.frmMain.Label17.caption = "Text \u00B0";
+}
+
+namespace frmMain {
+
+void ang1_Click(Program& p) {
+  p.frmMain.menu("ang1").checked = true;
+  p.frmMain.menu("ang2").checked = false;
+  p.angleFormat = 0;
+}
+
+void ang2_Click(Program& p) {
+  p.frmMain.menu("ang2").checked = true;
+  p.frmMain.menu("ang1").checked = false;
+  p.angleFormat = 1;
+}
+
+}  // namespace frmMain
+
+}  // namespace tav

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace tav {
+
+struct Program;
+
+// The five value boxes of the main window: "angle" (ortho angle), "textrot" (text rotation),
+// "assrot" (associate rotation), "hatrot" (hatch rotation) and "snapper" (snap percentage).
+bool IsValueBox(const std::string& name);
+
+// A click empties the box for typing and gives it the focus.
+void ValueBoxClick(Program& p, const std::string& name);
+// The key filter: digits, '.', '-' and Backspace pass, ',' becomes '.', Enter commits, m/M in
+// "angle" and "textrot" starts the angle match; every other key is cancelled (set to 0).
+void ValueBoxKeyPress(Program& p, const std::string& name, int& keyAscii);
+// Enter: tests the typed value, stores it in the box's setting and gives the drawing surface
+// the focus. A value out of range or an empty box leaves the setting as it was.
+void ValueBoxCommit(Program& p, const std::string& name);
+// The box shows its setting again, in "000.000" with the current decimal separator.
+void ValueBoxLostFocus(Program& p, const std::string& name);
+
+namespace frmMain {
+// Angular Display menu: "3 Place Degrees" and "Degrees-Minutes-Seconds".
+void ang1_Click(Program& p);
+void ang2_Click(Program& p);
+}  // namespace frmMain
+
+}  // namespace tav

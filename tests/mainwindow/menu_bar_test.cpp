@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "mainwindow/main_events.h"
+#include "support/test_program.h"
+
+namespace tav {
+namespace {
+
+std::vector<std::string> Captions(const std::vector<MenuEntry>& entries) {
+  std::vector<std::string> out;
+  for (const auto& e : entries) out.push_back(e.name.empty() ? "-" : e.caption);
+  return out;
+}
+
+const MenuEntry& Menu(const std::string& name) {
+  for (const auto& m : MainMenuBar())
+    if (m.name == name) return m;
+  throw std::runtime_error("no menu " + name);
+}
+
+TEST(MenuBar, MenusInOrder) {
+  EXPECT_EQ(Captions(MainMenuBar()),
+            (std::vector<std::string>{"File", "Utilities", "Layers", "Hatch", "Associates", "Multiple Lines",
+                                      "Dimensions", "Text", "Line Width", "Line Style", "Filter", "Undo", "Redo",
+                                      "Help"}));
+  EXPECT_EQ(Captions(Menu("fil1").children),
+            (std::vector<std::string>{"-", "Open Drawing", "Close", "-", "Save Drawing", "Save Selected", "-",
+                                      "Printer Setup", "Print", "-", "Exit"}));
+  EXPECT_EQ(Captions(Menu("ly1").children),
+            (std::vector<std::string>{"-", "Set Working", "-", "Hide All", "Display All", "Hide/Display", "-",
+                                      "Name ", "Un-name", "-", "Add", "-", "Load", "-", "Save"}));
+  const auto& utilities = Menu("ut1").children;
+  EXPECT_EQ(utilities.back().name, "dd4");
+  EXPECT_EQ(utilities[utilities.size() - 3].name, "dd2");
+}
+
+TEST(MenuBar, EveryDropDownOpensWithASeparatorAndNamesAreUnique) {
+  std::set<std::string> names;
+  std::function<void(const std::vector<MenuEntry>&)> collect = [&](const std::vector<MenuEntry>& entries) {
+    for (const auto& e : entries) {
+      if (e.name.empty()) continue;
+      EXPECT_TRUE(names.insert(e.name).second) << e.name;
+      collect(e.children);
+    }
+  };
+  collect(MainMenuBar());
+  for (const auto& m : MainMenuBar()) {
+    if (!m.children.empty()) {
+      EXPECT_TRUE(m.children.front().name.empty()) << m.name;
+    }
+  }
+  for (const char* name : {"undu", "redu", "picset", "prtstp", "ut3", "ut4", "hlp3", "tk12", "ass5", "ly9a",
+                           "dtol6", "lw10", "ls7", "num5", "ang2", "flt1", "dd4", "fil14", "ml9", "ht11"})
+    EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST(MenuBar, FormKnowsEveryEntryWithItsCaption) {
+  test::TestProgram t;
+  const MainForm& f = t->frmMain;
+  EXPECT_EQ(f.menus.at("dtol3").caption, "1/8\"");
+  EXPECT_EQ(f.menus.at("lw5").caption, "3:Aqua");
+  EXPECT_EQ(f.menus.at("hlp3").caption, "Display Help");
+  EXPECT_EQ(f.menus.at("ang2").caption, "Degrees-Minutes-Seconds");
+}
+
+TEST(MenuBar, OnlyEntriesWithAHandlerAreEnabled) {
+  for (const char* built : {"undu", "redu", "picset", "prtstp", "ut3", "ut4", "hlp3", "ang1", "ang2", "Command1",
+                            "Command17", "Command40", "angle", "snapper"})
+    EXPECT_TRUE(HasClickHandler(built)) << built;
+  for (const char* later : {"fil4", "fil14", "dd2", "ly3", "lw3", "num1", "tk3", "ht3", "flt1", "fil1", "hlp1", ""})
+    EXPECT_FALSE(HasClickHandler(later)) << later;
+  test::TestProgram t;
+  EXPECT_FALSE(ClickControl(t.p(), "fil4"));
+  EXPECT_FALSE(ClickControl(t.p(), "nonsense"));
+}
+
+}  // namespace
+}  // namespace tav
