@@ -1,25 +1,128 @@
-// Placeholder until the locale-free number text lands.
 #include "database/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <system_error>
 
 namespace tav {
 
-double roundHalfEven(double v) { return std::nearbyint(v); }
-std::string formatBox000(double v, int decimalComma) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%07.3f", v);
-  std::string s = buf;
-  if (decimalComma == 1)
-    for (char& c : s)
-      if (c == '.') c = ',';
+namespace {
+
+// Fixed-point text of v with exactly `decimals` decimals, rounded from the exact binary value
+// (ties to even). A value that rounds to zero carries no minus sign.
+std::string fixedText(double v, int decimals) {
+  if (!std::isfinite(v)) v = 0;
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  std::string s(buf, res.ptr);
+  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
   return s;
 }
-std::string formatHash00(double v) { return formatBox000(v); }
-std::string formatHash000(double v) { return formatBox000(v); }
-std::string formatZero000(double v) { return formatBox000(v); }
-std::string formatFloat7(float v) { return std::to_string(v); }
-bool parseNumber(const std::string&, double&) { return false; }
+
+// Splits "-12.345" into sign, integer digits and the rest (the point and the decimals).
+struct FixedParts {
+  bool negative;
+  std::string whole;
+  std::string rest;
+};
+
+FixedParts splitFixed(const std::string& s) {
+  FixedParts f{false, s, ""};
+  if (!f.whole.empty() && f.whole[0] == '-') {
+    f.negative = true;
+    f.whole.erase(0, 1);
+  }
+  std::size_t dot = f.whole.find('.');
+  if (dot != std::string::npos) {
+    f.rest = f.whole.substr(dot);
+    f.whole.erase(dot);
+  }
+  return f;
+}
+
+// Pattern with no forced integer digit: ".50" for 0.5.
+std::string hashPattern(double v, int decimals) {
+  FixedParts f = splitFixed(fixedText(v, decimals));
+  if (f.whole == "0") f.whole.clear();
+  return (f.negative ? "-" : "") + f.whole + f.rest;
+}
+
+}  // namespace
+
+double roundHalfEven(double v) {
+  if (!std::isfinite(v)) return v;
+  double lower = std::floor(v);
+  double diff = v - lower;
+  if (diff > 0.5) return lower + 1;
+  if (diff < 0.5) return lower;
+  return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
+std::string formatBox000(double v, int decimalComma) {
+  FixedParts f = splitFixed(fixedText(v, 3));
+  if (f.whole.size() < 3) f.whole.insert(0, 3 - f.whole.size(), '0');
+  if (decimalComma == 1) f.rest[0] = ',';
+  return (f.negative ? "-" : "") + f.whole + f.rest;
+}
+
+std::string formatHash00(double v) { return hashPattern(v, 2); }
+
+std::string formatHash000(double v) { return hashPattern(v, 3); }
+
+std::string formatZero000(double v) { return fixedText(v, 3); }
+
+std::string formatFloat7(float v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v < 0 ? "-Inf" : "Inf";
+  if (v == 0) return "0";
+  // Seven significant digits in scientific form, then written out without an exponent.
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::scientific, 6);
+  std::string sci(buf, res.ptr);
+  bool negative = sci[0] == '-';
+  if (negative) sci.erase(0, 1);
+  std::size_t e = sci.find('e');
+  int exponent = std::atoi(sci.c_str() + e + 1);
+  std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);  // 7 digits, point removed
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string out;
+  int pointAfter = exponent + 1;  // digits before the decimal point
+  if (pointAfter <= 0) {
+    out = "0." + std::string(std::size_t(-pointAfter), '0') + digits;
+  } else if (std::size_t(pointAfter) >= digits.size()) {
+    out = digits + std::string(std::size_t(pointAfter) - digits.size(), '0');
+  } else {
+    out = digits.substr(0, std::size_t(pointAfter)) + "." + digits.substr(std::size_t(pointAfter));
+  }
+  return negative ? "-" + out : out;
+}
+
+std::string formatInteger(long long v) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+
+std::string formatWhole(double v) { return fixedText(roundHalfEven(v), 0); }
+
+bool parseNumber(const std::string& text, double& out) {
+  std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  std::size_t last = text.find_last_not_of(" \t");
+  std::string s = text.substr(first, last - first + 1);
+  if (s[0] == '+') {
+    s.erase(0, 1);
+    if (s.empty() || s[0] == '-' || s[0] == '+') return false;
+  }
+  for (char& c : s)
+    if (c == ',') c = '.';
+  double v = 0;
+  auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
 
 }  // namespace tav
