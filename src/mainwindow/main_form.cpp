@@ -26,6 +26,7 @@ MainForm::MainForm() {
 
   Label1.caption = "Entry Display(Do not click on box)";
   place(Label1.geo, 120, 0, 2910, 195);
+  entry.toolTip = "Input is displayed here.";
   place(entry.geo, 120, 240, 2910, 285);
   place(snaplab.geo, 120, 600, 75, 195);
 
