@@ -6,6 +6,7 @@
 #include "engine/engine_state.h"
 #include "mainwindow/main_form.h"
 #include "program/platform.h"
+#include "render/text_kit.h"
 
 namespace tav {
 
@@ -20,6 +21,7 @@ struct Program : EntityTable, UndoJournal, LayerTable, DrawingSettings, EngineSt
   Platform platform;
   MainForm frmMain;
   HelpForm frmhelp;  // the help window
+  TextKits kits;  // one rotated-text kit per output target
   Form frmfilter, frmedit;  // secondary windows: the engine shows and hides them
 
   Canvas& canvas() { return platform.canvas; }

@@ -1,15 +1,164 @@
-// Placeholder until the full redraw lands.
 #include "render/redraw.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/canvas.h"
 #include "program/program.h"
+#include "render/dimension_renderers.h"
+#include "render/primitives.h"
+#include "render/text_renderers.h"
 
 namespace tav {
 
+namespace {
+
+constexpr DrawInstance kRedraw = DrawInstance::Redraw;
+
+bool allFinite(std::initializer_list<float> values) {
+  return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+// Circle rule: the bounding square of centre (cx, cy) and radius r misses the view.
+bool squareMissesView(const Program& p, float cx, float cy, float r) {
+  return float(cx + r) < p.viewXMin || float(cx - r) > p.viewXMax || float(cy - r) > p.viewYMax ||
+         float(cy + r) < p.viewYMin;
+}
+
+bool allBelow(std::initializer_list<float> v, float bound) {
+  return std::all_of(v.begin(), v.end(), [&](float x) { return x < bound; });
+}
+bool allAbove(std::initializer_list<float> v, float bound) {
+  return std::all_of(v.begin(), v.end(), [&](float x) { return x > bound; });
+}
+
+float distance(float x1, float y1, float x2, float y2) {
+  const float dx = x2 - x1, dy = y2 - y1;
+  return float(std::sqrt(double(dx * dx + dy * dy)));
+}
+
+// True when the entity's cull rule says it cannot touch the view. Types without a rule pass.
+bool culled(const Program& p, int i) {
+  const float x1 = p.entX1[i], y1 = p.entY1[i], x2 = p.entX2[i], y2 = p.entY2[i];
+  switch (p.entType[i]) {
+    case 1:
+      return (x1 < p.viewXMin && x2 < p.viewXMin) || (x1 > p.viewXMax && x2 > p.viewXMax) ||
+             (y1 < p.viewYMin && y2 < p.viewYMin) || (y1 > p.viewYMax && y2 > p.viewYMax);
+    case 2:
+    case 3:
+    case 6:
+      return squareMissesView(p, x1, y1, p.entRadius[i]);
+    case 4:
+      return squareMissesView(p, x2, y2, distance(x1, y1, x2, y2));
+    case 7: {
+      const auto xs = {x1, x2, p.entX3[i], p.entX4[i], p.entX5[i]};
+      const auto ys = {y1, y2, p.entY3[i], p.entY4[i], p.entY5[i]};
+      return allBelow(xs, p.viewXMin) || allAbove(xs, p.viewXMax) || allBelow(ys, p.viewYMin) ||
+             allAbove(ys, p.viewYMax);
+    }
+    default:
+      return false;
+  }
+}
+
+// The pen of an entity: its colour and the dash style of its type, or the selection pen.
+void setEntityPen(Program& p, int i) {
+  Canvas& surface = p.canvas();
+  const int type = p.entType[i];
+  if (p.entStatus[i] == Status::Sel) {
+    // Text does not use the dash style, so it is left as it was.
+    surface.setPen(kWhite, type == 6 ? surface.penStyle() : int(kDot));
+    return;
+  }
+  int style = kSolid;
+  if (type >= 1 && type <= 4) style = p.entStyle[i];
+  if (type == 5) style = kDot;
+  surface.setPen(p.entColour[i], style);
+}
+
+DrawPt point(const std::vector<float>& xs, const std::vector<float>& ys, int i) { return {xs[i], ys[i]}; }
+
+void drawDimensionTextOf(Program& p, int i, double angleDegrees) {
+  p.canvas().setPen(p.canvas().penColour(), kSolid);
+  DrawDimensionText(p, i, p.entX5[i], p.entY5[i], angleDegrees);
+}
+
+void drawEntity(Program& p, int i) {
+  Canvas& surface = p.canvas();
+  const DrawPt pt1 = point(p.entX1, p.entY1, i), pt2 = point(p.entX2, p.entY2, i),
+               pt3 = point(p.entX3, p.entY3, i), pt4 = point(p.entX4, p.entY4, i);
+  switch (p.entType[i]) {
+    case 1:
+      if (p.viewZoomAll == 1) {
+        // After Zoom All the whole drawing fits the view: no cutting into pieces.
+        if (allFinite({pt1.x, pt1.y, pt2.x, pt2.y})) surface.line(pt1.x, pt1.y, pt2.x, pt2.y);
+      } else {
+        DrawLineClipped(p, kRedraw, pt1.x, pt1.y, pt2.x, pt2.y);
+      }
+      break;
+    case 2:
+      if (p.viewZoomAll == 1) {
+        if (allFinite({pt1.x, pt1.y, p.entRadius[i]}) && p.entRadius[i] >= 0)
+          surface.circle(pt1.x, pt1.y, p.entRadius[i]);
+      } else {
+        DrawCircleClipped(p, kRedraw, pt1.x, pt1.y, p.entRadius[i]);
+      }
+      break;
+    case 3:
+      DrawArcClipped(p, kRedraw, pt1.x, pt1.y, p.entRadius[i], p.entAngle1[i], p.entAngle2[i], pt2.x, pt2.y);
+      break;
+    case 4:
+      DrawEllipse(p, kRedraw, pt2.x, pt2.y, pt1.x, pt1.y, pt3.x);
+      break;
+    case 5:
+      DrawPoint(p, kRedraw, pt1.x, pt1.y);
+      break;
+    case 6:
+      DrawTextEntity(p, i, pt1.x, pt1.y);
+      surface.setPen(surface.penColour(), kDot);
+      break;
+    case 7:
+      DrawOrthoDimension(p, kRedraw, i, pt1, pt2, pt3, pt4, distance(pt3.x, pt3.y, pt4.x, pt4.y));
+      drawDimensionTextOf(p, i, p.entAngle1[i]);
+      break;
+    case 8:
+      DrawRadialDimension(p, kRedraw, i, pt1, pt2, pt3, distance(pt1.x, pt1.y, pt4.x, pt4.y));
+      drawDimensionTextOf(p, i, p.entAngle1[i]);
+      break;
+    case 9:
+      DrawLeader(p, kRedraw, i, pt1, pt2, pt3);
+      drawDimensionTextOf(p, i, p.entAngle1[i]);
+      break;
+    case 10:
+      DrawAngularDimension(p, kRedraw, i, pt1, pt2, pt3);
+      // The dimension arc, from the point on its first leg.
+      DrawArcClipped(p, kRedraw, pt1.x, pt1.y, p.entRadius[i], p.entAngle1[i], p.entAngle2[i], pt4.x, pt4.y);
+      drawDimensionTextOf(p, i, p.entAngle3[i]);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 void RedrawAll(Program& p) {
-  p.canvas().clear();
-  p.canvas().takeBackdrop();
-  p.canvas().setPen(kWhite, kDot);
+  Canvas& surface = p.canvas();
+  p.kits.redraw.SetupDeviceTransform(surface);
+  surface.clear();
+  // entCount is read afresh on every pass; slots beyond the table are never visited.
+  for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i) {
+    const Status status = p.entStatus[i];
+    if (p.redrawLeavesSelectionOut && status == Status::Sel) continue;
+    if (status != Status::On && status != Status::Sel) continue;
+    const int type = p.entType[i];
+    if (type < 1 || type > 10) continue;
+    if (culled(p, i)) continue;
+    setEntityPen(p, i);
+    drawEntity(p, i);
+  }
+  surface.takeBackdrop();
+  surface.setPen(kWhite, kDot);
 }
 
 }  // namespace tav

@@ -1,0 +1,137 @@
+#include "render/text_kit.h"
+
+#include <cmath>
+#include <limits>
+
+#include "database/number_text.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+// Tallest text handed to a device, in pixels: beyond it only a sliver of one glyph could show.
+constexpr int kTallestText = 1 << 20;
+
+std::optional<std::int32_t> toDevice(float v, float origin, float scale) {
+  const long double product = ((long double)v - origin) * scale;
+  if (!std::isfinite(product)) return std::nullopt;
+  const long double rounded = std::nearbyint(product);  // the default mode rounds half to even
+  if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return std::int32_t(rounded);
+}
+
+bool isSurface(KitTarget t) { return t != KitTarget::Printer; }
+
+}  // namespace
+
+std::int16_t TextAngleDegrees(double degrees) {
+  if (!std::isfinite(degrees)) return 0;
+  if (std::fabs(degrees) >= 32767.0) degrees = std::fmod(degrees, 360.0);
+  return std::int16_t(roundHalfEven(degrees));
+}
+
+std::string DeviceFaceName(const std::string& name) {
+  if (name.size() <= TextKit::kFaceBytes) return name;
+  std::size_t cut = TextKit::kFaceBytes;
+  // Back off over continuation bytes so that no character is split.
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut);
+}
+
+int SurfaceFontHeight(float points, int dpi) {
+  if (!std::isfinite(points) || points <= 0.0f || dpi <= 0) return 0;
+  // The size is held with four decimals; the product stays exact in 1/10000 units.
+  const double tenThousandths = roundHalfEven(double(points) * 10000.0);
+  if (tenThousandths * dpi > 9.0e15) return std::numeric_limits<int>::max();
+  const long long product = (long long)tenThousandths * dpi;
+  long long whole = product / 10000;
+  const long long rest = product % 10000;
+  if (rest > 5000 || (rest == 5000 && whole % 2 != 0)) ++whole;
+  const long long height = whole / 72;
+  return height > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(height);
+}
+
+int PrinterFontHeight(float points) {
+  const float scaled = points * 1.16f;
+  if (!std::isfinite(scaled) || std::fabs(scaled) > float(std::numeric_limits<int>::max() / 2)) return 0;
+  return -int(roundHalfEven(scaled));
+}
+
+void TextKit::SetupDeviceTransform(const Canvas& surface) {
+  devOrgX = surface.scaleLeft();
+  devOrgY = surface.scaleTop();
+  const float right = devOrgX + surface.scaleWidth();
+  const float bottom = devOrgY + surface.scaleHeight();
+  devScaleX = float(surface.pixelWidth()) / (right - devOrgX);
+  devScaleY = float(surface.pixelHeight()) / (bottom - devOrgY);
+}
+
+void TextKit::SetupDeviceTransform(const Printer& printer, float left, float top, float width, float height) {
+  devOrgX = left;
+  devOrgY = top;
+  const float right = devOrgX + width;
+  const float bottom = devOrgY + height;
+  const double dpi = printer.logicalDpiY();
+  devScaleX = float(printer.pageWidthTwips() * dpi / 1440.0) / (right - devOrgX);
+  devScaleY = float(printer.pageHeightTwips() * dpi / 1440.0) / (bottom - devOrgY);
+}
+
+std::optional<std::int32_t> TextKit::WorldToDeviceX(float x) const { return toDevice(x, devOrgX, devScaleX); }
+std::optional<std::int32_t> TextKit::WorldToDeviceY(float y) const { return toDevice(y, devOrgY, devScaleY); }
+
+void TextKit::setFont(const std::string& name, float points) {
+  fontName_ = name;
+  if (std::isfinite(points) && points > 0.0f) fontSize_ = points;
+}
+
+bool TextKit::underlined(const Program& p, TextSource source) const {
+  const bool entityFlag = validEntitySlot(source.entity) && p.entX3[source.entity] == 1.0f;
+  switch (target_) {
+    case KitTarget::Command:
+    case KitTarget::Associate:
+      return p.frmMain.menus.count("tk12") && p.frmMain.menus.at("tk12").checked && !source.dimensionText;
+    case KitTarget::Redraw:
+      return entityFlag && !source.dimensionText;
+    case KitTarget::Printer:
+      return entityFlag && p.entType[source.entity] == 6;
+  }
+  return false;
+}
+
+int TextKit::height(const Program& p) const {
+  if (target_ == KitTarget::Printer) return PrinterFontHeight(fontSize_);
+  return SurfaceFontHeight(fontSize_, p.platform.canvas.logicalDpiY());
+}
+
+DeviceFont TextKit::deviceFont(const Program& p, TextSource source) const {
+  DeviceFont font;
+  font.face = DeviceFaceName(fontName_);
+  font.height = height(p);
+  font.escapement = devTextAngle * 10;
+  font.underline = underlined(p, source);
+  return font;
+}
+
+void TextKit::DrawRotatedText(Program& p, const std::string& text, float x, float y, TextSource source) {
+  // During Text Edit the entity under edit is drawn by the command kit from the edited text.
+  if (target_ == KitTarget::Redraw && p.funcName == "Text Edit" && validEntitySlot(source.entity) &&
+      p.entStatus[source.entity] == Status::Sel)
+    return;
+  if (text.empty()) return;
+  const DeviceFont font = deviceFont(p, source);
+  const int size = std::abs(font.height);
+  if (size < 1 || size > kTallestText) return;  // nothing legible, or beyond any device font
+  const auto dx = WorldToDeviceX(x);
+  const auto dy = WorldToDeviceY(y);
+  if (!dx || !dy) return;
+  if (isSurface(target_))
+    p.canvas().textOut(*dx, *dy, text, font);
+  else
+    p.platform.printer.textOut(*dx, *dy, text, font);
+}
+
+}  // namespace tav

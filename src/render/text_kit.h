@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/device_font.h"
+
+namespace tav {
+
+struct Program;
+class Canvas;
+class Printer;
+
+// The output targets of rotated text. Each has its own kit, so that setting up one never
+// disturbs another's origin, scale, font or angle.
+enum class KitTarget { Command, Redraw, Associate, Printer };
+
+// Writes rotated text: maps drawing units to device pixels for its target, works out the
+// device font (face, height, escapement, underline) and hands the text to the target.
+class TextKit {
+ public:
+  static constexpr std::size_t kFaceBytes = 31;  // longest face name a device font takes
+
+  explicit TextKit(KitTarget target) : target_(target) {}
+  KitTarget target() const { return target_; }
+
+  // The angle of the next text in whole degrees, counter-clockwise on the screen.
+  void SetTextEscapement(std::int16_t degrees) { devTextAngle = degrees; }
+
+  // Takes the origin and the pixels per drawing unit from the surface's current window.
+  void SetupDeviceTransform(const Canvas& surface);
+  // The printer's page has no window to read back: the caller hands over the window it set.
+  void SetupDeviceTransform(const Printer& printer, float left, float top, float width, float height);
+
+  // Device pixel of a drawing coordinate, rounded half to even; empty when it does not fit
+  // a 32-bit integer (only at extreme zoom).
+  std::optional<std::int32_t> WorldToDeviceX(float x) const;
+  std::optional<std::int32_t> WorldToDeviceY(float y) const;
+
+  // The target's font for the next text: its name and its size in points. A size that is not
+  // a positive finite number is refused and the previous size stays.
+  void setFont(const std::string& name, float points);
+  const std::string& fontName() const { return fontName_; }
+  float fontSize() const { return fontSize_; }
+
+  // What the next text is: `entity` is the entity being drawn (-1 for the text being typed),
+  // `dimensionText` is set while the text of a dimension or leader is drawn.
+  struct TextSource {
+    int entity = -1;
+    bool dimensionText = false;
+  };
+
+  // Writes one line of text with its upper-left corner at the drawing point (x, y), in the
+  // target's pen colour. Surface kits draw on the program's canvas, the printer kit on the
+  // printer.
+  void DrawRotatedText(Program& p, const std::string& text, float x, float y, TextSource source);
+
+  // The device font the next text would get; empty when none can be made.
+  DeviceFont deviceFont(const Program& p, TextSource source) const;
+
+  // Module data, readable for tests and previews.
+  float devOrgX = 0, devOrgY = 0, devScaleX = 0, devScaleY = 0;
+  std::int16_t devTextAngle = 0;
+
+ private:
+  bool underlined(const Program& p, TextSource source) const;
+  int height(const Program& p) const;
+
+  KitTarget target_;
+  std::string fontName_;
+  float fontSize_ = 0;
+};
+
+// The four kits of the program.
+struct TextKits {
+  TextKit command{KitTarget::Command};
+  TextKit redraw{KitTarget::Redraw};
+  TextKit associate{KitTarget::Associate};
+  TextKit printer{KitTarget::Printer};
+};
+
+// A text angle in degrees as the kit takes it: rounded half to even to whole degrees. Angles
+// beyond the 16-bit range are first brought within one turn; a non-finite angle gives 0.
+std::int16_t TextAngleDegrees(double degrees);
+
+// A face name cut to at most 31 bytes without splitting a character.
+std::string DeviceFaceName(const std::string& name);
+
+// The cell height in pixels of a surface font of `points` on a device of `dpi` pixels per
+// inch: the product in fixed point with four decimals, rounded half to even, div 72.
+int SurfaceFontHeight(float points, int dpi);
+// The character height of a printer font of `points`: -round(points x 1.16), as a negative
+// value (a character height rather than a cell height, as device fonts take it).
+int PrinterFontHeight(float points);
+
+}  // namespace tav

@@ -1,0 +1,41 @@
+#include "render/text_renderers.h"
+
+#include "platform/canvas.h"
+#include "program/program.h"
+#include "render/text_kit.h"
+
+namespace tav {
+
+namespace {
+
+void drawEntityText(Program& p, int entity, float x, float y, float size, double angleDegrees,
+                    bool dimensionText) {
+  if (!validEntitySlot(entity)) return;
+  Canvas& surface = p.canvas();
+  TextKit& kit = p.kits.redraw;
+  kit.setFont(p.entFont[entity], SurfaceFontPoints(p, size));
+  surface.setPen(surface.penColour(), kSolid);
+  kit.SetTextEscapement(TextAngleDegrees(angleDegrees));
+  kit.DrawRotatedText(p, p.entText[entity], x, y, {entity, dimensionText});
+  surface.setPen(surface.penColour(), kDot);
+}
+
+}  // namespace
+
+float SurfaceFontPoints(const Program& p, float size) {
+  const Canvas& surface = p.platform.canvas;
+  const float sizeRatio = size / surface.scaleWidth();
+  return float(surface.pixelWidth()) * sizeRatio;
+}
+
+void DrawTextEntity(Program& p, int entity, float x, float y) {
+  if (!validEntitySlot(entity)) return;
+  drawEntityText(p, entity, x, y, p.entX2[entity], p.entAngle1[entity], false);
+}
+
+void DrawDimensionText(Program& p, int entity, float x, float y, double angleDegrees) {
+  if (!validEntitySlot(entity)) return;
+  drawEntityText(p, entity, x, y, p.entArrowSize[entity], angleDegrees, true);
+}
+
+}  // namespace tav
