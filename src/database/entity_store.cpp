@@ -1,21 +1,187 @@
-// Placeholder until the store routines land.
 #include "database/entity_store.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "platform/text_metrics.h"
 #include "program/program.h"
 
 namespace tav {
+namespace {
 
-void StoreLineEntity(Program&) {}
-void StoreCircleEntity(Program&) {}
-void StoreArcEntity(Program&) {}
-void StoreEllipseEntity(Program&) {}
-void StorePointEntity(Program&) {}
-void StoreTextEntity(Program&) {}
-void StoreOrthoDimensionEntity(Program&) {}
-void StoreRadialDimensionEntity(Program&) {}
-void StoreLeaderEntity(Program&) {}
-void StoreAngularDimensionEntity(Program&) {}
-void UpdateMemoryGauge(Program&) {}
-bool AppendEntity(Program&, void (*)(Program&), GroupClose) { return false; }
+// The five point fields of a slot, by number 1..5.
+using PointField = std::vector<float> EntityTable::*;
+constexpr PointField kEntX[] = {nullptr, &EntityTable::entX1, &EntityTable::entX2, &EntityTable::entX3,
+                                &EntityTable::entX4, &EntityTable::entX5};
+constexpr PointField kEntY[] = {nullptr, &EntityTable::entY1, &EntityTable::entY2, &EntityTable::entY3,
+                                &EntityTable::entY4, &EntityTable::entY5};
+
+// The slot a store routine writes, or -1 when entCount is no slot an entity may take (slot 0
+// is the drawing header, and there is nothing past 60000).
+int storeSlot(const Program& p) {
+  return p.entCount >= 1 && p.entCount <= kLastEntitySlot ? p.entCount : -1;
+}
+
+// Point `field` (1..5) of slot i := point register `reg`.
+void setPoint(Program& p, int i, int field, int reg) {
+  (p.*kEntX[field])[i] = p.ptX[reg];
+  (p.*kEntY[field])[i] = p.ptY[reg];
+}
+
+void setCommon(Program& p, int i, std::int16_t type) {
+  p.entLayer[i] = p.workLayer;
+  p.entStatus[i] = Status::On;
+  p.entColour[i] = p.curColour;
+  p.entType[i] = type;
+}
+
+// The text, size and terminator fields shared by the dimension and leader types.
+void setAnnotation(Program& p, int i) {
+  p.entArrowSize[i] = p.arrowSize;
+  p.entAngle2[i] = static_cast<double>(p.arrowSize);
+  p.entText[i] = p.frmMain.Text3.text;
+  p.entFont[i] = p.frmMain.pic1.fontName;
+}
+
+// Types 8 and 9 differ only in where their points come from.
+void setRadialLike(Program& p, int i, std::int16_t type) {
+  p.entTermStyle[i] = static_cast<float>(p.dimStyle);
+  setAnnotation(p, i);
+  p.entAngle1[i] = 0.0;
+  setCommon(p, i, type);
+  p.entStyle[i] = 0;
+}
+
+}  // namespace
+
+void StoreLineEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    setPoint(p, i, 1, 1);
+    setPoint(p, i, 2, 2);
+    setCommon(p, i, 1);
+    p.entStyle[i] = p.curStyle;
+  }
+  UpdateMemoryGauge(p);
+}
+
+void StoreCircleEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    setPoint(p, i, 1, 6);
+    p.entRadius[i] = p.workRadius;
+    setCommon(p, i, 2);
+    p.entStyle[i] = p.curStyle;
+  }
+  UpdateMemoryGauge(p);
+}
+
+void StoreArcEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    for (int n = 1; n <= 4; ++n) setPoint(p, i, n, n);  // centre, start, end, middle
+    p.entRadius[i] = p.workRadius;
+    p.entAngle1[i] = p.arcStart;
+    p.entAngle2[i] = p.arcEnd;
+    setCommon(p, i, 3);
+    p.entStyle[i] = p.curStyle;
+  }
+  UpdateMemoryGauge(p);
+}
+
+void StoreEllipseEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    setPoint(p, i, 1, 2);  // end of the first axis
+    setPoint(p, i, 2, 3);  // centre
+    p.entX3[i] = p.ptX[6];  // axis ratio
+    setCommon(p, i, 4);
+    p.entStyle[i] = p.curStyle;
+  }
+  UpdateMemoryGauge(p);
+}
+
+void StorePointEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    setPoint(p, i, 1, 1);
+    setCommon(p, i, 5);
+    p.entStyle[i] = p.curStyle;
+  }
+  UpdateMemoryGauge(p);
+}
+
+void StoreTextEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    const std::string& text = p.frmMain.Text3.text;
+    const bool underline = p.frmMain.menu("tk12").checked;
+    setPoint(p, i, 1, 1);
+    p.entX2[i] = p.textSize;
+    p.entY2[i] = static_cast<float>(p.textJust);
+    p.entX3[i] = 0.0f;
+    p.entX4[i] = p.ptBaseX;  // the anchor the user placed
+    p.entY4[i] = p.ptBaseY;
+    // A width that cannot be measured leaves the radius as it was.
+    const float width = p.platform.metrics.textWidth(text, p.frmMain.pic1.fontName, p.textSize, underline);
+    if (std::isfinite(width)) p.entRadius[i] = static_cast<float>(1.2 * width);
+    if (underline) p.entX3[i] = 1.0f;
+    p.entAngle1[i] = p.textAngle;
+    p.entText[i] = text;
+    p.entFont[i] = p.frmMain.pic1.fontName;
+    setCommon(p, i, 6);
+    p.entStyle[i] = 0;
+  }
+  UpdateMemoryGauge(p);
+}
+
+void StoreOrthoDimensionEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    for (int n = 1; n <= 4; ++n) setPoint(p, i, n, n + 4);
+    setPoint(p, i, 5, 1);  // text position
+    p.entTermStyle[i] = static_cast<float>(p.dimStyle);
+    setAnnotation(p, i);
+    p.entAngle1[i] = p.workAngleA;  // text angle, degrees
+    setCommon(p, i, 7);
+    p.entStyle[i] = 0;
+  }
+  UpdateMemoryGauge(p);
+}
+
+void StoreRadialDimensionEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    setPoint(p, i, 1, 1);  // centre of the measured circle or arc
+    setPoint(p, i, 2, 2);  // elbow
+    setPoint(p, i, 3, 5);  // shoulder end
+    setPoint(p, i, 4, 3);  // arrow point
+    setPoint(p, i, 5, 4);  // text position
+    setRadialLike(p, i, 8);
+  }
+  UpdateMemoryGauge(p);
+}
+
+void StoreLeaderEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    for (int n = 1; n <= 3; ++n) setPoint(p, i, n, n);  // tip, elbow, shoulder end
+    setPoint(p, i, 5, 4);                                // text position
+    setRadialLike(p, i, 9);
+  }
+  UpdateMemoryGauge(p);
+}
+
+// The terminator style goes into entStyle and the arrow size into entTermStyle, the other way
+// round from the other dimension types; readers of type 10 rely on it.
+void StoreAngularDimensionEntity(Program& p) {
+  if (const int i = storeSlot(p); i >= 0) {
+    setPoint(p, i, 1, 1);  // vertex
+    setPoint(p, i, 2, 7);  // first leg
+    setPoint(p, i, 3, 8);  // second leg
+    setPoint(p, i, 4, 3);  // a point of the dimension arc
+    setPoint(p, i, 5, 2);  // text position
+    p.entTermStyle[i] = p.arrowSize;
+    setAnnotation(p, i);
+    p.entRadius[i] = p.workRadius;
+    p.entAngle1[i] = p.arcStart;
+    p.entAngle2[i] = p.arcEnd;
+    p.entAngle3[i] = p.workAngleA;  // text angle, degrees
+    setCommon(p, i, 10);
+    p.entStyle[i] = p.dimStyle;
+  }
+  UpdateMemoryGauge(p);
+}
 
 }  // namespace tav

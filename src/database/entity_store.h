@@ -4,6 +4,9 @@ namespace tav {
 
 struct Program;
 
+// The entry-line warning of a nearly full table, and the answer to an append it refuses.
+inline constexpr char kOutOfMemoryMessage[] = "You are out of memory! Save and exit now.";
+
 // Store routines: each writes slot entCount as one entity type from the point registers, the
 // work registers and the current settings, then refreshes the memory gauge. They neither
 // journal nor count; AppendEntity does that.

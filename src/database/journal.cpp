@@ -1,17 +1,110 @@
-// Placeholder until the journal lands.
 #include "database/journal.h"
+
+#include <algorithm>
 
 #include "program/program.h"
 #include "render/redraw.h"
 
 namespace tav {
+namespace {
 
-void AppendJournalRecord(Program&, int, Status) {}
-void CloseJournalGroup(Program&) {}
-void EmptyJournal(Program&) {}
+// Writes one record into the ring. Overwriting a record of this drawing loses part of its
+// group, so that group and every older one drop below the floor.
+void writeRecord(Program& p, int entity, Status state) {
+  int slot = p.undoNext;
+  if (slot < 0 || slot >= kJournalRing) slot = 0;
+  if (p.undoWrapped) p.undoFloor = std::max(p.undoFloor, p.undoGroup[slot] + 1);
+  p.undoEnt[slot] = entity;
+  p.undoState[slot] = state;
+  p.undoGroup[slot] = p.undoGroupNo;
+  p.undoNext = slot + 1;
+  if (p.undoNext >= kJournalRing) {
+    p.undoNext = 0;
+    p.undoWrapped = true;
+  }
+  p.journalSinceSave = true;
+}
+
+// Turns every entity of `group` the other way ("on" <-> "out") and records each change in the
+// open group. The scan covers the ring once from its oldest record, and the records it
+// appends only ever overwrite slots it has already passed, so it sees every record of `group`
+// exactly once. Records about slots outside the drawing are skipped.
+void invertGroup(Program& p, int group) {
+  const int start = p.undoWrapped ? p.undoNext : 0;
+  const int count = p.undoWrapped ? kJournalRing : p.undoNext;
+  for (int j = 0; j < count; ++j) {
+    const int k = (start + j) % kJournalRing;
+    if (p.undoGroup[k] != group) continue;
+    const int entity = p.undoEnt[k];
+    if (entity < 1 || entity >= p.entCount || !validEntitySlot(entity)) continue;
+    const Status back = p.undoState[k] == Status::Out ? Status::On : Status::Out;
+    p.entStatus[entity] = back;
+    writeRecord(p, entity, back);
+  }
+}
+
+void finishUndoRedo(Program& p) {
+  RedrawAll(p);
+  p.frmMain.focus = "pic1";
+}
+
+}  // namespace
+
+void AppendJournalRecord(Program& p, int entity, Status state) {
+  writeRecord(p, entity, state);
+  // After a new command, redoing an older undo would bring back entities that the new
+  // command has replaced.
+  p.redoGroups.clear();
+}
+
+void CloseJournalGroup(Program& p) {
+  ++p.undoGroupNo;
+  p.undoCursor = p.undoGroupNo;
+}
+
+void EmptyJournal(Program& p) {
+  std::fill(p.undoEnt.begin(), p.undoEnt.end(), 0);
+  p.undoNext = 0;
+  p.undoWrapped = false;
+  p.undoFloor = p.undoGroupNo;
+  p.redoGroups.clear();
+  p.journalSinceSave = false;
+}
+
+bool DrawingChanged(const Program& p) { return p.savedEntCount < p.entCount || p.journalSinceSave; }
+
+void MarkDrawingSaved(Program& p) {
+  p.savedEntCount = p.entCount;
+  p.journalSinceSave = false;
+}
+
 namespace frmMain {
-void undu_Click(Program& p) { RedrawAll(p); }
-void redu_Click(Program& p) { RedrawAll(p); }
-}  // namespace frmMain
 
+void undu_Click(Program& p) {
+  if (p.entCount <= 1) return;
+  const int target = p.undoCursor - 1;
+  if (target < p.undoFloor) return;  // nothing left that can be inverted whole
+  p.undoCursor = target;
+  const int recorded = p.undoGroupNo;
+  invertGroup(p, target);
+  ++p.undoGroupNo;
+  p.redoGroups.push_back(recorded);
+  finishUndoRedo(p);
+}
+
+void redu_Click(Program& p) {
+  if (p.entCount <= 1 || p.redoGroups.empty()) return;
+  const int target = p.redoGroups.back();
+  if (target < p.undoFloor) {  // the groups below are older still
+    p.redoGroups.clear();
+    return;
+  }
+  p.redoGroups.pop_back();
+  invertGroup(p, target);
+  ++p.undoGroupNo;
+  p.undoCursor = p.undoGroupNo;
+  finishUndoRedo(p);
+}
+
+}  // namespace frmMain
 }  // namespace tav

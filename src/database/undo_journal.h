@@ -14,10 +14,22 @@ struct UndoJournal {
   std::vector<std::int32_t> undoEnt = std::vector<std::int32_t>(kJournalRing + 1);
   std::vector<Status> undoState = std::vector<Status>(kJournalRing + 1, Status::Empty);
   std::vector<std::int32_t> undoGroup = std::vector<std::int32_t>(kJournalRing + 1);
-  std::int32_t undoNext = 0;
-  std::int32_t undoGroupNo = 0;
-  std::int32_t undoCursor = 0;
-  std::int32_t redoCursor = 0;
+  std::int32_t undoNext = 0;     // ring slot the next record goes to
+  std::int32_t undoGroupNo = 0;  // group being recorded
+  std::int32_t undoCursor = 0;   // one past the group Undo inverts next
+
+  // True once the ring has wrapped since the journal was last emptied: every ring slot then
+  // holds a record of this drawing, the oldest at undoNext.
+  bool undoWrapped = false;
+  // The lowest group whose records are all still in the ring and belong to this drawing.
+  // Emptying the journal raises it to the open group; overwriting a record of group g raises it
+  // past g, so a group the ring has partly overwritten is never half-inverted.
+  std::int32_t undoFloor = 0;
+  // The undo groups Redo may invert, most recent last. Undo pushes the group it records, Redo
+  // pops one, and a new command's record empties it.
+  std::vector<std::int32_t> redoGroups;
+  // A record was appended since the last save, open or new drawing.
+  bool journalSinceSave = false;
 };
 
 }  // namespace tav

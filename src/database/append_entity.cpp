@@ -1,0 +1,29 @@
+#include "database/entity_store.h"
+#include "database/journal.h"
+#include "program/program.h"
+
+namespace tav {
+
+bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close) {
+  const int slot = p.entCount;
+  if (slot > kLastEntitySlot) {
+    // Refused whole: storing nothing but still journalling and counting the slot would leave
+    // records and a count for an entity the table cannot hold.
+    UpdateMemoryGauge(p);
+    p.frmMain.entry.text = kOutOfMemoryMessage;
+    return false;
+  }
+  if (slot < 1 || store == nullptr) return false;
+
+  // No field of the slot's previous entity may leak into the new one.
+  p.clearSlot(slot);
+  store(p);
+  AppendJournalRecord(p, slot, Status::On);
+  if (close == GroupClose::Close) CloseJournalGroup(p);
+  const int layer = p.entLayer[slot];
+  if (validLibraryRow(layer)) p.layUsed[layer] = "Yes:";
+  ++p.entCount;
+  return true;
+}
+
+}  // namespace tav
