@@ -157,6 +157,25 @@ TEST_F(JournalTest, AGroupStraddlingTheRingEndIsUndoneWholeAndAPartlyOverwritten
   EXPECT_EQ(p.entStatus[45000], On);
 }
 
+TEST_F(JournalTest, ACommandWithMoreRecordsThanTheRingHoldsIsNotUndoneAtAll) {
+  std::vector<int> originals;
+  for (int n = 0; n < 20001; ++n) originals.push_back(line(GroupClose::KeepOpen));
+  CloseJournalGroup(p);
+  // A Move of all of them: 20001 copies "on" and 20001 originals "out", 40002 records.
+  for (std::size_t n = 0; n < originals.size(); ++n) line(GroupClose::KeepOpen);
+  for (int e : originals) {
+    p.entStatus[e] = Status::Out;
+    AppendJournalRecord(p, e, Status::Out);
+  }
+  CloseJournalGroup(p);
+
+  const std::vector<int> before = counters();
+  frmMain::undu_Click(p);
+  EXPECT_EQ(counters(), before);
+  EXPECT_EQ(p.entStatus[1], Out);
+  EXPECT_EQ(p.entStatus[20002], On);
+}
+
 TEST_F(JournalTest, ANewDrawingLeavesNoOldRecordWithinReach) {
   line();
   line();
