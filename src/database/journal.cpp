@@ -26,21 +26,14 @@ void writeRecord(Program& p, int entity, Status state) {
 }
 
 // Turns every entity of `group` the other way ("on" <-> "out") and records each change in the
-// open group. The scan covers the ring once from its oldest record, and the records it
-// appends only ever overwrite slots it has already passed, so it sees every record of `group`
-// exactly once. Records about slots outside the drawing are skipped.
+// open group. Records about slots outside the drawing are skipped.
 void invertGroup(Program& p, int group) {
-  const int start = p.undoWrapped ? p.undoNext : 0;
-  const int count = p.undoWrapped ? kJournalRing : p.undoNext;
-  for (int j = 0; j < count; ++j) {
-    const int k = (start + j) % kJournalRing;
-    if (p.undoGroup[k] != group) continue;
-    const int entity = p.undoEnt[k];
-    if (entity < 1 || entity >= p.entCount || !validEntitySlot(entity)) continue;
-    const Status back = p.undoState[k] == Status::Out ? Status::On : Status::Out;
+  ForEachJournalRecord(p, group, [&p](int entity, Status state) {
+    if (entity < 1 || entity >= p.entCount || !validEntitySlot(entity)) return;
+    const Status back = state == Status::Out ? Status::On : Status::Out;
     p.entStatus[entity] = back;
     writeRecord(p, entity, back);
-  }
+  });
 }
 
 void finishUndoRedo(Program& p) {
@@ -49,6 +42,19 @@ void finishUndoRedo(Program& p) {
 }
 
 }  // namespace
+
+// The scan covers the ring once from its oldest record. A record appended during the scan goes
+// to undoNext, which never gets ahead of the scan, so it only overwrites a slot already passed
+// and every record of `group` is seen exactly once.
+void ForEachJournalRecord(Program& p, int group, const std::function<void(int, Status)>& visit) {
+  const int next = std::clamp(p.undoNext, 0, kJournalRing - 1);
+  const int start = p.undoWrapped ? next : 0;
+  const int count = p.undoWrapped ? kJournalRing : next;
+  for (int j = 0; j < count; ++j) {
+    const int k = (start + j) % kJournalRing;
+    if (p.undoGroup[k] == group) visit(p.undoEnt[k], p.undoState[k]);
+  }
+}
 
 void AppendJournalRecord(Program& p, int entity, Status state) {
   writeRecord(p, entity, state);

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "database/entity_status.h"
 
 namespace tav {
@@ -12,6 +14,10 @@ void AppendJournalRecord(Program& p, int entity, Status state);
 void CloseJournalGroup(Program& p);
 // A new drawing: no old record can be reached any more.
 void EmptyJournal(Program& p);
+// Calls `visit` with the entity and state of every record of `group` that this drawing's ring
+// still holds, oldest first, including those past the end of the ring before it wrapped.
+// `visit` may append records: they never disturb the scan.
+void ForEachJournalRecord(Program& p, int group, const std::function<void(int entity, Status state)>& visit);
 
 // The drawing has changes to save: entities were added since the last save, open or new
 // drawing, or a record (an edit, a deletion, an undo or a redo) was appended since then.
