@@ -23,19 +23,19 @@ class RecordingCanvas : public Canvas {
   RecordingCanvas(int pixelWidth = 800, int pixelHeight = 600, int dpi = 96)
       : w_(pixelWidth), h_(pixelHeight), dpi_(dpi) {}
 
-  void line(float x1, float y1, float x2, float y2) override { push({CanvasOp::Line, x1, y1, x2, y2}); }
-  void circle(float cx, float cy, float r) override { push({CanvasOp::Circle, cx, cy, r}); }
+  void line(float x1, float y1, float x2, float y2) override { push(make(CanvasOp::Line, x1, y1, x2, y2)); }
+  void circle(float cx, float cy, float r) override { push(make(CanvasOp::Circle, cx, cy, r)); }
   void arc(float cx, float cy, float r, float start, float end) override {
-    push({CanvasOp::Arc, cx, cy, r, start, end});
+    push(make(CanvasOp::Arc, cx, cy, r, start, end));
   }
-  void pixel(float x, float y) override { push({CanvasOp::Pixel, x, y}); }
+  void pixel(float x, float y) override { push(make(CanvasOp::Pixel, x, y)); }
   void clear() override {
     ops.clear();
     ++clears;
     log.push_back("clear");
   }
   void textOut(int x, int y, const std::string& utf8, const DeviceFont& font) override {
-    CanvasOp op{CanvasOp::Text, float(x), float(y)};
+    CanvasOp op = make(CanvasOp::Text, float(x), float(y));
     op.text = utf8;
     op.font = font;
     push(op);
@@ -76,6 +76,12 @@ class RecordingCanvas : public Canvas {
   int clears = 0, takes = 0, restores = 0;
 
  private:
+  static CanvasOp make(CanvasOp::Kind kind, float a, float b, float c = 0, float d = 0, float e = 0) {
+    CanvasOp op;
+    op.kind = kind;
+    op.a = a, op.b = b, op.c = c, op.d = d, op.e = e;
+    return op;
+  }
   void push(CanvasOp op) {
     op.colour = penColour();
     op.style = penStyle();
