@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "mainwindow/focus.h"
 #include "program/program.h"
 
 namespace tav {
@@ -106,7 +107,7 @@ void freecurs_Click(Program& p) {
   auto& caption = p.frmMain.freecurs.caption;
   caption = caption == "Ortho/On" ? "Ortho/Off" : "Ortho/On";
   p.orthoCaptionSaved = caption;
-  p.frmMain.focus = "pic1";
+  SetFocus(p, "pic1");
 }
 
 }  // namespace frmMain

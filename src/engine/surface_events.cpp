@@ -13,6 +13,7 @@
 #include "engine/selection.h"
 #include "engine/snaps.h"
 #include "engine/window_select.h"
+#include "mainwindow/focus.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -112,7 +113,7 @@ void endFunction(Program& p, float x, float y) {
     RedrawAll(p);
     p.editActive = 0;
   } else if (!IsSelectFunction(p.funcName)) {
-    f.focus = "pic1";
+    SetFocus(p, "pic1");
   } else {
     p.selCount = CountSelected(p);
     if (p.selCount == 0)
@@ -208,12 +209,12 @@ void pic1_KeyDown(Program& p, int keyCode, int) {
     p.viewYMax = p.viewYMin + height;
     RedrawAll(p);
   }
-  p.frmMain.focus = "pic1";
+  SetFocus(p, "pic1");
 }
 
 void pic1_KeyUp(Program& p, int, int) {
   p.HoldSnap = 0;
-  p.frmMain.focus = "pic1";
+  SetFocus(p, "pic1");
 }
 
 // Typed characters on the drawing surface belong to the typed-text commands, which are not
