@@ -1,19 +1,19 @@
+// Starts Tavolin: the Program on the Qt platform layer, shown in the main window.
 #include <QApplication>
-#include <QMainWindow>
-#include <QPalette>
-#include <QWidget>
+#include <memory>
+
+#include "program/program.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  auto* surface = new QWidget;
-  QPalette pal = surface->palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  surface->setAutoFillBackground(true);
-  surface->setPalette(pal);
-  window.setCentralWidget(surface);
-  window.setWindowTitle("Tavolin 4.00");
-  window.resize(1000, 750);
-  window.show();
+  QApplication::setApplicationName("tavolin");
+  tav::QtPlatform platform;
+  // The Program holds the whole drawing in fixed tables: it lives on the heap.
+  auto program = std::make_unique<tav::Program>(platform.platform());
+  tav::MainWindow window(*program, platform.canvas);
+  platform.desktop.setParent(&window);
+  window.start();
   return app.exec();
 }

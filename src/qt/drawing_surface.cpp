@@ -1,0 +1,65 @@
+#include "qt/drawing_surface.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "engine/surface_events.h"
+#include "program/program.h"
+#include "qt/input_codes.h"
+
+namespace tav {
+
+DrawingSurface::DrawingSurface(Program& p, QtCanvas& canvas, std::function<void()> afterEvent, QWidget* parent)
+    : QWidget(parent), p_(p), canvas_(canvas), afterEvent_(std::move(afterEvent)) {
+  setCursor(Qt::CrossCursor);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPointF DrawingSurface::toUser(QPointF pos) const {
+  return {canvas_.scaleLeft() + pos.x() * canvas_.scaleWidth() / canvas_.pixelWidth(),
+          canvas_.scaleTop() + pos.y() * canvas_.scaleHeight() / canvas_.pixelHeight()};
+}
+
+QPointF DrawingSurface::toWidget(float x, float y) const { return {canvas_.toDeviceX(x), canvas_.toDeviceY(y)}; }
+
+void DrawingSurface::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, canvas_.image());
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent*) { canvas_.resize(width(), height()); }
+
+void DrawingSurface::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = toUser(event->position());
+  frmMain::pic1_MouseDown(p_, buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
+                          float(at.y()));
+  afterEvent_();
+}
+
+// Every press is a click of its own: the second press of a double click is a point too.
+void DrawingSurface::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = toUser(event->position());
+  frmMain::pic1_MouseMove(p_, buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
+                          float(at.y()));
+  afterEvent_();
+}
+
+void DrawingSurface::keyPressEvent(QKeyEvent* event) {
+  if (const int key = virtualKey(*event)) frmMain::pic1_KeyDown(p_, key, shiftCode(event->modifiers()));
+  if (int typed = typedCharacter(*event)) frmMain::pic1_KeyPress(p_, typed);
+  afterEvent_();
+}
+
+void DrawingSurface::keyReleaseEvent(QKeyEvent* event) {
+  // A held key repeats as release and press pairs; only the real release counts.
+  if (event->isAutoRepeat()) return;
+  if (const int key = virtualKey(*event)) frmMain::pic1_KeyUp(p_, key, shiftCode(event->modifiers()));
+  afterEvent_();
+}
+
+}  // namespace tav

@@ -1,0 +1,20 @@
+#pragma once
+#include <Qt>
+
+class QKeyEvent;
+
+namespace tav {
+
+// Qt input in the codes the core's handlers take.
+// Mouse buttons: 1 left, 2 right, 4 middle (or'ed for a set of buttons).
+int buttonCode(Qt::MouseButtons buttons);
+// Shift state: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftCode(Qt::KeyboardModifiers modifiers);
+// Virtual-key code of a key (16 Shift, 17 Control, 18 Alt, 37..40 arrows, 65..90 letters,
+// 48..57 digits, 13 Enter...); 0 for keys with no code.
+int virtualKey(const QKeyEvent& event);
+// The typed character of a key press (13 Enter, 8 Backspace, 27 Escape, else its code
+// point); 0 when the key types nothing.
+int typedCharacter(const QKeyEvent& event);
+
+}  // namespace tav

@@ -1,0 +1,62 @@
+#include "qt/main_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "mainwindow/main_events.h"
+#include "mainwindow/main_form.h"
+
+namespace tav {
+
+namespace {
+// Captions are plain text: a "&" is shown, not taken as a shortcut mark.
+QString menuText(const std::string& caption) { return QString::fromStdString(caption).replace("&", "&&"); }
+}  // namespace
+
+MainMenu::MainMenu(QMenuBar* bar, std::function<void(const std::string&)> click) {
+  std::function<void(QMenu*, const std::vector<MenuEntry>&)> fill = [&](QMenu* menu,
+                                                                         const std::vector<MenuEntry>& list) {
+    for (const MenuEntry& e : list) {
+      if (e.name.empty() && e.children.empty()) {
+        menu->addSeparator();
+      } else if (!e.children.empty()) {
+        QMenu* sub = menu->addMenu(menuText(e.caption));
+        entries_.push_back({sub->menuAction(), e.name, e.caption, false});
+        fill(sub, e.children);
+      } else {
+        QAction* a = menu->addAction(menuText(e.caption));
+        a->setObjectName(QString::fromStdString(e.name));
+        QObject::connect(a, &QAction::triggered, [click, name = e.name] { click(name); });
+        entries_.push_back({a, e.name, e.caption, true});
+      }
+    }
+  };
+  for (const MenuEntry& top : MainMenuBar()) {
+    QMenu* menu = bar->addMenu(menuText(top.caption));
+    menu->setObjectName(QString::fromStdString(top.name));
+    entries_.push_back({menu->menuAction(), top.name, top.caption, false});
+    fill(menu, top.children);
+  }
+}
+
+void MainMenu::refresh(const MainForm& form) {
+  for (const Entry& e : entries_) {
+    const auto it = form.menus.find(e.name);
+    const MenuItem item = it != form.menus.end() ? it->second : MenuItem{};
+    const QString text = menuText(item.caption.empty() ? e.caption : item.caption);
+    if (e.action->text() != text) e.action->setText(text);
+    e.action->setVisible(item.visible);
+    e.action->setEnabled(item.enabled && (!e.leaf || HasClickHandler(e.name)));
+    e.action->setCheckable(item.checked);
+    e.action->setChecked(item.checked);
+  }
+}
+
+QAction* MainMenu::action(const std::string& name) const {
+  for (const Entry& e : entries_)
+    if (e.name == name) return e.action;
+  return nullptr;
+}
+
+}  // namespace tav

@@ -1,0 +1,174 @@
+#include "qt/qt_canvas.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "qt/device_text.h"
+
+namespace tav {
+
+namespace {
+
+QColor toQColor(Rgb c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+// A one-pixel pen in a colour and dash style. The dashes are the classic screen patterns in
+// pixels: dash 18 on 6 off, dot 3 on 3 off, dash-dot 9-6-3-6, dash-dot-dot 9-3-3-3-3-3.
+QPen toQPen(Rgb colour, int style) {
+  QPen pen(toQColor(colour), 0);
+  switch (style) {
+    case kDash: pen.setDashPattern({18, 6}); break;
+    case kDot: pen.setDashPattern({3, 3}); break;
+    case kDashDot: pen.setDashPattern({9, 6, 3, 6}); break;
+    case kDashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+    default: break;
+  }
+  return pen;
+}
+
+// Clips a device-space segment to a rectangle (Liang-Barsky). False when nothing is left.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - r.left(), r.right() - x1, y1 - r.top(), r.bottom() - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const double ox = x1, oy = y1;
+  x1 = ox + t0 * dx, y1 = oy + t0 * dy;
+  x2 = ox + t1 * dx, y2 = oy + t1 * dy;
+  return true;
+}
+
+bool finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(int pixelWidth, int pixelHeight, int dpi)
+    : image_(blankImage(pixelWidth, pixelHeight)), backdrop_(image_), dpiX_(dpi), dpiY_(dpi) {}
+
+QImage QtCanvas::blankImage(int w, int h) const {
+  QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+  img.fill(toQColor(backColour()));
+  return img;
+}
+
+double QtCanvas::xScale() const { return pixelWidth() / double(scaleWidth()); }
+double QtCanvas::yScale() const { return pixelHeight() / double(scaleHeight()); }
+
+bool QtCanvas::hasDefaultScale() const {
+  return scaleLeft() == 0 && scaleTop() == 0 && scaleWidth() == 1 && scaleHeight() == 1;
+}
+
+void QtCanvas::setLogicalDpi(int dpiX, int dpiY) {
+  dpiX_ = dpiX > 0 ? dpiX : 96;
+  dpiY_ = dpiY > 0 ? dpiY : 96;
+}
+
+void QtCanvas::resize(int w, int h) {
+  if (w == image_.width() && h == image_.height()) return;
+  auto grow = [&](const QImage& old) {
+    QImage img = blankImage(w, h);
+    QPainter(&img).drawImage(0, 0, old);
+    return img;
+  };
+  image_ = grow(image_);
+  backdrop_ = grow(backdrop_);
+}
+
+void QtCanvas::line(float x1, float y1, float x2, float y2) {
+  double dx1 = toDeviceX(x1), dy1 = toDeviceY(y1), dx2 = toDeviceX(x2), dy2 = toDeviceY(y2);
+  if (!finite({dx1, dy1, dx2, dy2})) return;
+  // Clip to a margin around the image so a far-away end point never reaches the rasteriser
+  // and the dashes only run over what can be seen.
+  const QRectF area = QRectF(image_.rect()).adjusted(-4, -4, 4, 4);
+  if (!clipSegment(dx1, dy1, dx2, dy2, area)) return;
+  QPainter painter(&image_);
+  painter.setPen(toQPen(penColour(), penStyle()));
+  if (dx1 == dx2 && dy1 == dy2)
+    painter.drawPoint(QPointF(dx1, dy1));
+  else
+    painter.drawLine(QPointF(dx1, dy1), QPointF(dx2, dy2));
+}
+
+// The device box of a circle, or nothing when the circle misses the image entirely (outside
+// it, or all around it), so a huge circle never reaches the rasteriser.
+std::optional<QRectF> QtCanvas::deviceBox(float cx, float cy, float r) const {
+  const double x = toDeviceX(cx), y = toDeviceY(cy);
+  const double rx = std::abs(r * xScale()), ry = std::abs(r * yScale());
+  if (!finite({x, y, rx, ry})) return std::nullopt;
+  const QRectF area = QRectF(image_.rect()).adjusted(-2, -2, 2, 2);
+  auto inside = [&](double px, double py) {
+    return std::hypot((px - x) / std::max(rx, 1e-9), (py - y) / std::max(ry, 1e-9)) < 1;
+  };
+  const double nearX = std::clamp(x, area.left(), area.right()), nearY = std::clamp(y, area.top(), area.bottom());
+  if (!inside(nearX, nearY) && std::hypot(nearX - x, nearY - y) > std::max(rx, ry) + 2) return std::nullopt;
+  if (inside(area.left(), area.top()) && inside(area.right(), area.top()) && inside(area.left(), area.bottom()) &&
+      inside(area.right(), area.bottom()))
+    return std::nullopt;
+  return QRectF(x - rx, y - ry, 2 * rx, 2 * ry);
+}
+
+void QtCanvas::circle(float cx, float cy, float r) {
+  const auto box = deviceBox(cx, cy, r);
+  if (!box) return;
+  QPainter painter(&image_);
+  painter.setPen(toQPen(penColour(), penStyle()));
+  painter.drawEllipse(*box);
+}
+
+void QtCanvas::arc(float cx, float cy, float r, float start, float end) {
+  const auto box = deviceBox(cx, cy, r);
+  if (!box || !finite({double(start), double(end)})) return;
+  // Counter-clockwise on the screen from start to end, passing through 0 when end < start.
+  constexpr double kPi = 3.14159265358979323846;
+  constexpr double kDegreesPerRadian = 180.0 / kPi;
+  double sweep = double(end) - double(start);
+  if (sweep < 0) sweep += 2 * kPi;
+  QPainterPath path;
+  path.arcMoveTo(*box, start * kDegreesPerRadian);
+  path.arcTo(*box, start * kDegreesPerRadian, sweep * kDegreesPerRadian);
+  QPainter painter(&image_);
+  painter.setPen(toQPen(penColour(), penStyle()));
+  painter.drawPath(path);
+}
+
+void QtCanvas::pixel(float x, float y) {
+  const double dx = std::floor(toDeviceX(x)), dy = std::floor(toDeviceY(y));
+  if (!finite({dx, dy}) || dx < 0 || dy < 0 || dx >= pixelWidth() || dy >= pixelHeight()) return;
+  image_.setPixelColor(int(dx), int(dy), toQColor(penColour()));
+}
+
+void QtCanvas::clear() { image_.fill(toQColor(backColour())); }
+
+void QtCanvas::textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) {
+  QPainter painter(&image_);
+  drawDeviceText(painter, deviceX, deviceY, utf8, font, toQColor(penColour()));
+}
+
+void QtCanvas::takeBackdrop() { backdrop_ = image_.copy(); }
+
+void QtCanvas::restoreBackdrop() {
+  if (backdrop_.size() == image_.size()) {
+    image_ = backdrop_.copy();
+    return;
+  }
+  image_.fill(toQColor(backColour()));
+  QPainter(&image_).drawImage(0, 0, backdrop_);
+}
+
+}  // namespace tav

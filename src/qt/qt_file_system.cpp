@@ -1,0 +1,113 @@
+#include "qt/qt_file_system.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace tav {
+
+namespace fs = std::filesystem;
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string ss(const QString& s) { return s.toStdString(); }
+
+// The names of the entries of a folder that pass a test, sorted. A folder that cannot be read
+// gives what could be read before the error.
+template <typename Keep>
+std::vector<std::string> entriesOf(const std::string& folder, Keep keep) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (keep(*it)) out.push_back(it->path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+}  // namespace
+
+std::vector<std::string> QtFileSystem::volumes() const {
+  std::vector<std::string> out{"/"};
+  for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+    const std::string root = ss(v.rootPath());
+    if (v.isValid() && v.isReady() && std::find(out.begin(), out.end(), root) == out.end()) out.push_back(root);
+  }
+  std::sort(out.begin() + 1, out.end());
+  return out;
+}
+
+std::string QtFileSystem::volumeOf(const std::string& path) const {
+  const QStorageInfo v(qs(path));
+  return v.isValid() ? ss(v.rootPath()) : "/";
+}
+
+std::vector<std::string> QtFileSystem::folders(const std::string& folder) const {
+  return entriesOf(folder, [](const fs::directory_entry& e) {
+    std::error_code ec;
+    return e.is_directory(ec);
+  });
+}
+
+std::vector<std::string> QtFileSystem::files(const std::string& folder, const std::string& pattern) const {
+  const QString filter = qs(pattern);
+  return entriesOf(folder, [&](const fs::directory_entry& e) {
+    std::error_code ec;
+    // QDir::match compares case-insensitively, as the file patterns expect ("*.zkd" finds "A.ZKD").
+    return e.is_regular_file(ec) && QDir::match(filter, qs(e.path().filename().string()));
+  });
+}
+
+bool QtFileSystem::isFolder(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool QtFileSystem::exists(const std::string& path) const {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+std::optional<std::string> QtFileSystem::readFile(const std::string& path) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool QtFileSystem::writeFileAtomic(const std::string& path, const std::string& bytes) {
+  // QSaveFile writes a temporary file beside the target and renames it over the target on commit.
+  QSaveFile file(qs(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+    file.cancelWriting();
+    file.commit();
+    return false;
+  }
+  return file.commit();
+}
+
+bool QtFileSystem::removeFile(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
+  return fs::remove(path, ec);
+}
+
+std::string QtFileSystem::programFolder() const { return ss(QCoreApplication::applicationDirPath()); }
+
+std::string QtFileSystem::documentsFolder() const {
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (docs.isEmpty() || !QDir(docs).exists()) return homeFolder();
+  return ss(docs);
+}
+
+std::string QtFileSystem::homeFolder() const { return ss(QDir::homePath()); }
+
+}  // namespace tav

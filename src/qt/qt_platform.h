@@ -1,0 +1,27 @@
+#pragma once
+#include "program/platform.h"
+#include "qt/qt_canvas.h"
+#include "qt/qt_desktop_services.h"
+#include "qt/qt_file_system.h"
+#include "qt/qt_printer.h"
+#include "qt/qt_settings_store.h"
+#include "qt/qt_text_metrics.h"
+
+namespace tav {
+
+// The Qt implementations of every platform service, owned together. Needs a QApplication.
+struct QtPlatform {
+  QtCanvas canvas;
+  QtTextMetrics metrics;
+  QtSettingsStore settings;
+  QtFileSystem files;
+  QtPrinter printer;
+  QtDesktopServices desktop;
+
+  // Settings go to `settingsFolder` (the user's configuration folder by default); printing
+  // without a printer goes to "tavolin-print.pdf" in the documents folder.
+  explicit QtPlatform(QString settingsFolder = QtSettingsStore::userConfigFolder());
+  Platform platform() { return Platform{canvas, metrics, settings, printer, files, desktop}; }
+};
+
+}  // namespace tav

@@ -1,0 +1,47 @@
+#pragma once
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+#include <memory>
+
+#include "platform/printer.h"
+
+namespace tav {
+
+// The system's default printer through QPrinter. With no printer installed the pages go to a
+// PDF file instead, so printing still gives a result.
+class QtPrinter : public Printer {
+ public:
+  explicit QtPrinter(const QString& pdfFallbackFile);
+  ~QtPrinter() override;
+
+  bool available() const override { return true; }
+  double pageWidthTwips() const override;
+  double pageHeightTwips() const override;
+  int orientation() const override;
+  void setOrientation(int orientation) override;
+  int logicalDpiY() const override { return printer_->logicalDpiY(); }
+
+  void setScale(float left, float top, float width, float height) override;
+  void setPenWidth(int pixels) override { penWidth_ = pixels; }
+  void line(float x1, float y1, float x2, float y2) override;
+  void point(float x, float y) override;
+  void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
+  void endDocument() override;
+
+  QPrinter& qprinter() { return *printer_; }
+  bool printsToPdf() const { return printer_->outputFormat() == QPrinter::PdfFormat; }
+
+ private:
+  // Starts the page on first use; false when the printer refuses.
+  bool begin();
+  QPointF toDevice(float x, float y) const;
+  QPen pen() const;
+
+  std::unique_ptr<QPrinter> printer_;
+  QPainter painter_;
+  float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+  int penWidth_ = 1;
+};
+
+}  // namespace tav

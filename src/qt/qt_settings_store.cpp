@@ -1,0 +1,43 @@
+#include "qt/qt_settings_store.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tav {
+
+namespace {
+// Section and key names become one QSettings key "section/key"; a slash or backslash inside a
+// name would open a sub-group, so they are replaced.
+QString plainName(const std::string& name) {
+  QString s = QString::fromStdString(name);
+  s.replace('/', '_').replace('\\', '_');
+  return s;
+}
+QString keyOf(const std::string& section, const std::string& key) {
+  return plainName(section) + '/' + plainName(key);
+}
+}  // namespace
+
+QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
+
+QString QtSettingsStore::userConfigFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tavolin";
+}
+
+QString QtSettingsStore::fileOf(const std::string& app) const { return folder_ + '/' + plainName(app) + ".ini"; }
+
+std::string QtSettingsStore::get(const std::string& app, const std::string& section, const std::string& key) const {
+  const QSettings ini(fileOf(app), QSettings::IniFormat);
+  return ini.value(keyOf(section, key)).toString().toStdString();
+}
+
+void QtSettingsStore::set(const std::string& app, const std::string& section, const std::string& key,
+                          const std::string& value) {
+  QDir().mkpath(folder_);
+  QSettings ini(fileOf(app), QSettings::IniFormat);
+  ini.setValue(keyOf(section, key), QString::fromStdString(value));
+  ini.sync();
+}
+
+}  // namespace tav

@@ -1,0 +1,127 @@
+// The real main window on the Qt platform layer, driven through QTest offscreen: start-up
+// caption, drawing a line with the mouse, the value-box key path, the menu bar and the
+// layout. The smoke test leaves a screenshot of the window in the build folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "mainwindow/main_events.h"
+#include "program/program.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+
+namespace tav {
+namespace {
+
+struct MainWindowTest : testing::Test {
+  QTemporaryDir settingsFolder;  // the user's real settings are never touched
+  std::unique_ptr<QtPlatform> platform;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<MainWindow> window;
+
+  void SetUp() override {
+    platform = std::make_unique<QtPlatform>(settingsFolder.path());
+    program = std::make_unique<Program>(platform->platform());
+    window = std::make_unique<MainWindow>(*program, platform->canvas);
+    platform->desktop.setParent(window.get());
+    window->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  QLineEdit* box(const char* name) const { return qobject_cast<QLineEdit*>(window->control(name)); }
+
+  // Whether the surface shows a colour at a point or one of its eight neighbours.
+  static bool shows(const QImage& img, QPointF at, const QColor& colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (img.pixelColor(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy) == colour) return true;
+    return false;
+  }
+};
+
+TEST_F(MainWindowTest, DrawsALineWithTheMouseAndLeavesAScreenshot) {
+  EXPECT_EQ(window->windowTitle().toStdString(),
+            "Tavolin 4.00    Drawing Name: untitled.zkd    Current Function: Line(Enter beginning point of "
+            "line:)");
+  QTest::mouseClick(window->control("Command1"), Qt::LeftButton);  // "LI"
+  DrawingSurface* surface = window->surface();
+  ASSERT_GT(surface->width(), 300);
+  ASSERT_GT(surface->height(), 200);
+  EXPECT_EQ(surface->cursor().shape(), Qt::CrossCursor);
+
+  // A level line, so the ortho confinement that is on at start-up keeps it as clicked.
+  const QPoint from(60, 50), to(300, 50);
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(surface, to);
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, to);
+
+  const Rgb rgb = program->curColour;
+  const QColor colour(redOf(rgb), greenOf(rgb), blueOf(rgb));
+  auto alongTheLine = [&](const QImage& shown) {
+    int hits = 0;
+    for (int i = 1; i < 10; ++i) hits += shows(shown, from + (to - from) * (i / 10.0), colour);
+    return hits;
+  };
+  EXPECT_EQ(alongTheLine(surface->grab().toImage()), 9);
+
+  QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, QPoint(300, 120));
+  EXPECT_EQ(alongTheLine(surface->grab().toImage()), 9) << "the line stays after the function ends";
+  EXPECT_EQ(program->stepNo, 0);
+
+  const QString screenshot = QStringLiteral(TAVOLIN_BUILD_DIR) + "/main_window.png";
+  EXPECT_TRUE(window->grab().save(screenshot)) << screenshot.toStdString();
+}
+
+TEST_F(MainWindowTest, ValueBoxKeysGoThroughTheCoreFilter) {
+  QLineEdit* snapper = box("snapper");
+  ASSERT_NE(snapper, nullptr);
+  QTest::mouseClick(snapper, Qt::LeftButton);
+  QTest::keyClicks(snapper, "1x,5");  // 'x' is refused, ',' becomes '.'
+  EXPECT_EQ(snapper->text(), "1.5");
+  EXPECT_EQ(program->frmMain.snapper.text, "1.5");
+
+  QLineEdit* angle = box("angle");
+  QTest::mouseClick(angle, Qt::LeftButton);
+  angle->selectAll();
+  QTest::keyClicks(angle, "-30");
+  QTest::keyClick(angle, Qt::Key_Return);
+  EXPECT_NEAR(program->orthoAngle * 57.29578, 330, 1e-3);
+  EXPECT_EQ(angle->text().toStdString(), program->frmMain.angle.text);
+  EXPECT_EQ(program->frmMain.focus, "pic1");
+  EXPECT_EQ(window->focusWidget(), window->surface());
+}
+
+TEST_F(MainWindowTest, MenuEntriesWithoutAHandlerAreDisabled) {
+  int leaves = 0;
+  std::function<void(const std::vector<MenuEntry>&)> check = [&](const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& e : entries) {
+      if (!e.children.empty()) check(e.children);
+      if (e.name.empty() || !e.children.empty()) continue;
+      ++leaves;
+      QAction* action = window->menu().action(e.name);
+      ASSERT_NE(action, nullptr) << e.name;
+      EXPECT_EQ(action->isEnabled(), HasClickHandler(e.name)) << e.name;
+      EXPECT_EQ(action->isChecked(), program->frmMain.menu(e.name).checked) << e.name;
+    }
+  };
+  for (const MenuEntry& top : MainMenuBar()) check(top.children);
+  EXPECT_GT(leaves, 0);
+}
+
+TEST_F(MainWindowTest, ResizingLaysThePaletteOutAgainstTheRightEdge) {
+  window->resize(1000, 700);
+  const int twipsPerPixel = 1440 / window->logicalDpiX();
+  ASSERT_EQ(twipsPerPixel * window->logicalDpiX(), 1440) << "the check below assumes a whole number";
+  // The last palette column starts 735 twips left of the window's outer right edge.
+  EXPECT_EQ(window->control("Command4")->x(), (window->frameGeometry().width() * twipsPerPixel - 735) / twipsPerPixel);
+  EXPECT_EQ(window->surface()->width(), (window->control("Command1")->x() * twipsPerPixel - 240) / twipsPerPixel);
+  EXPECT_EQ(platform->canvas.pixelWidth(), window->surface()->width());
+}
+
+}  // namespace
+}  // namespace tav

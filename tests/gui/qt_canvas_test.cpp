@@ -1,0 +1,206 @@
+// The QImage canvas: user scale to pixels, colours, dash styles, arcs, device text and the
+// backdrop, checked on the pixels it leaves.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "qt/qt_canvas.h"
+
+namespace tav {
+namespace {
+
+QColor qcolour(Rgb c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+bool lit(const QImage& img, int x, int y) { return img.pixelColor(x, y) != Qt::black; }
+
+// The smallest rectangle holding every pixel that is not background.
+QRect litBox(const QImage& img) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (lit(img, x, y)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The on/off runs along one pixel row, e.g. "1111000011110000".
+std::string rowPattern(const QImage& img, int y, int from, int to) {
+  std::string s;
+  for (int x = from; x < to; ++x) s += lit(img, x, y) ? '1' : '0';
+  return s;
+}
+
+struct CanvasTest : testing::Test {
+  QtCanvas canvas{200, 100};
+  void SetUp() override { canvas.setScale(0, 0, 400, 200); }  // 2 drawing units per pixel
+};
+
+TEST_F(CanvasTest, LineLandsOnThePixelsOfTheUserScaleInTheBgrColour) {
+  struct Case {
+    Rgb colour;
+    QColor expected;
+  };
+  const Case cases[] = {{makeRgb(255, 0, 0), QColor(255, 0, 0)},
+                        {0x00FFFF00, QColor(0, 255, 255)},  // aqua: blue and green bytes
+                        {makeRgb(10, 20, 30), QColor(10, 20, 30)}};
+  for (const Case& c : cases) {
+    canvas.clear();
+    canvas.setPen(c.colour, kSolid);
+    canvas.line(20, 40, 380, 40);  // device (10, 20) to (190, 20)
+    const QImage& img = canvas.image();
+    EXPECT_EQ(img.pixelColor(10, 20), c.expected);
+    EXPECT_EQ(img.pixelColor(100, 20), c.expected);
+    EXPECT_EQ(img.pixelColor(190, 20), c.expected);
+    EXPECT_EQ(litBox(img), QRect(10, 20, 181, 1));
+  }
+}
+
+TEST_F(CanvasTest, ScaleOffsetMovesTheDrawing) {
+  canvas.setScale(100, 50, 200, 100);  // 1 unit per pixel, origin at (100, 50)
+  canvas.setPen(kWhite, kSolid);
+  canvas.line(110, 60, 110, 80);
+  EXPECT_EQ(litBox(canvas.image()), QRect(10, 10, 1, 21));
+}
+
+TEST_F(CanvasTest, EachDashStyleDrawsItsPixelPattern) {
+  auto repeat = [](const std::string& unit) {
+    std::string s;
+    while (s.size() < 60) s += unit;
+    return s.substr(0, 60);
+  };
+  const struct {
+    int style;
+    std::string pattern;  // the first 60 pixels from the line's start
+  } cases[] = {
+      {kSolid, std::string(60, '1')},
+      {kDash, repeat(std::string(18, '1') + std::string(6, '0'))},
+      {kDot, repeat("111000")},
+      {kDashDot, repeat("111111111000000111000000")},
+      {kDashDotDot, repeat("111111111000111000111000")},
+  };
+  for (const auto& c : cases) {
+    canvas.clear();
+    canvas.setPen(kWhite, c.style);
+    canvas.line(0, 20, 398, 20);
+    EXPECT_EQ(rowPattern(canvas.image(), 10, 0, 60), c.pattern) << "style " << c.style;
+  }
+}
+
+TEST_F(CanvasTest, ArcsRunCounterClockwiseOnTheScreen) {
+  constexpr float kPi = 3.1415927f;
+  canvas.setScale(0, 0, 200, 100);  // 1 unit per pixel
+  canvas.setPen(kWhite, kSolid);
+  auto litNear = [&](double angle) {  // the arc point at an angle, +-1 pixel
+    const int x = int(std::lround(100 + 40 * std::cos(angle))), y = int(std::lround(50 - 40 * std::sin(angle)));
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (lit(canvas.image(), x + dx, y + dy)) return true;
+    return false;
+  };
+  canvas.arc(100, 50, 40, 0, kPi / 2);  // the upper right quarter
+  EXPECT_TRUE(litNear(kPi / 4));
+  EXPECT_FALSE(litNear(-kPi / 4));
+  EXPECT_FALSE(litNear(3 * kPi / 4));
+
+  canvas.clear();
+  canvas.arc(100, 50, 40, 3 * kPi / 2, kPi / 2);  // end < start: through 0, the right half
+  EXPECT_TRUE(litNear(0));
+  EXPECT_TRUE(litNear(-kPi / 4));
+  EXPECT_FALSE(litNear(kPi));
+
+  canvas.clear();
+  canvas.circle(100, 50, 40);
+  for (double a : {0.0, 1.0, 2.0, 3.0, 4.0, 5.0}) EXPECT_TRUE(litNear(a)) << a;
+}
+
+TEST_F(CanvasTest, TextTopLeftSitsOnTheDevicePointAndTurnsWithTheEscapement) {
+  canvas.setPen(kWhite, kSolid);
+  canvas.textOut(60, 40, "HH", DeviceFont{"Sans Serif", 20, 0, false});
+  QRect box = litBox(canvas.image());
+  ASSERT_FALSE(box.isEmpty());
+  EXPECT_GE(box.top(), 40);
+  EXPECT_LE(box.top(), 48);
+  EXPECT_GE(box.left(), 60);
+  EXPECT_LE(box.left(), 64);
+  EXPECT_GT(box.width(), box.height());  // reads left to right
+
+  canvas.clear();
+  canvas.textOut(60, 90, "HH", DeviceFont{"Sans Serif", 20, 900, false});  // 90 degrees: upward
+  box = litBox(canvas.image());
+  ASSERT_FALSE(box.isEmpty());
+  EXPECT_LE(box.bottom(), 90);
+  EXPECT_GE(box.bottom(), 82);
+  EXPECT_GE(box.left(), 60);
+  EXPECT_LE(box.left(), 68);
+  EXPECT_GT(box.height(), box.width());
+}
+
+TEST_F(CanvasTest, RestoreBackdropBringsBackWhatWasTaken) {
+  canvas.setPen(kWhite, kSolid);
+  canvas.line(0, 20, 398, 20);
+  canvas.takeBackdrop();
+  canvas.line(0, 100, 398, 100);  // a rubber band over the backdrop
+  EXPECT_TRUE(lit(canvas.image(), 50, 50));
+  canvas.restoreBackdrop();
+  EXPECT_TRUE(lit(canvas.image(), 50, 10));
+  EXPECT_FALSE(lit(canvas.image(), 50, 50));
+  canvas.clear();
+  EXPECT_TRUE(litBox(canvas.image()).isEmpty());
+  canvas.restoreBackdrop();
+  EXPECT_TRUE(lit(canvas.image(), 50, 10));
+}
+
+TEST_F(CanvasTest, ResizeKeepsTheTopLeftPictureAndTheScale) {
+  canvas.setPen(kWhite, kSolid);
+  canvas.line(0, 20, 398, 20);
+  canvas.takeBackdrop();
+  canvas.resize(300, 150);
+  EXPECT_EQ(canvas.pixelWidth(), 300);
+  EXPECT_TRUE(lit(canvas.image(), 100, 10));
+  EXPECT_FALSE(lit(canvas.image(), 250, 10));
+  EXPECT_EQ(canvas.scaleWidth(), 400);
+  canvas.clear();
+  canvas.restoreBackdrop();
+  EXPECT_TRUE(lit(canvas.image(), 100, 10));
+  EXPECT_EQ(canvas.twipsWidth(), 300 * 1440.0 / 96);
+}
+
+TEST_F(CanvasTest, FarAndBrokenCoordinatesDrawOnlyWhatIsVisible) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  canvas.setPen(kWhite, kDot);
+  canvas.line(-1e30f, 40, 1e30f, 40);  // crosses the whole surface
+  EXPECT_TRUE(lit(canvas.image(), 0, 20) || lit(canvas.image(), 1, 20));
+  EXPECT_EQ(litBox(canvas.image()).top(), 20);
+  EXPECT_EQ(litBox(canvas.image()).bottom(), 20);
+
+  canvas.clear();
+  canvas.line(kNaN, 0, 10, 10);
+  canvas.line(0, 0, kInf, 10);
+  canvas.circle(100, 100, kNaN);
+  canvas.circle(100, 100, 1e30f);  // around the whole surface: nothing of it is visible
+  canvas.arc(kNaN, 0, 10, 0, 1);
+  canvas.pixel(-5, 10);
+  canvas.pixel(1e30f, kNaN);
+  canvas.textOut(0, 0, "x", DeviceFont{"Sans Serif", 1 << 30, 0, false});
+  canvas.clear();
+  EXPECT_TRUE(litBox(canvas.image()).isEmpty());
+
+  canvas.setScale(0, 0, 0, 0);  // a zero scale draws nothing rather than dividing by zero
+  canvas.line(1, 1, 2, 2);
+  canvas.circle(1, 1, 1);
+  EXPECT_TRUE(litBox(canvas.image()).isEmpty());
+}
+
+TEST_F(CanvasTest, PixelSetsOneDevicePixel) {
+  canvas.setPen(makeRgb(0, 255, 0), kSolid);
+  canvas.pixel(21, 41);  // device (10.5, 20.5)
+  EXPECT_EQ(canvas.image().pixelColor(10, 20), QColor(0, 255, 0));
+  EXPECT_EQ(litBox(canvas.image()), QRect(10, 20, 1, 1));
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,132 @@
+// The Qt file system, settings store, text metrics and printer, on a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "qt/qt_file_system.h"
+#include "qt/qt_printer.h"
+#include "qt/qt_settings_store.h"
+#include "qt/qt_text_metrics.h"
+
+namespace tav {
+namespace {
+
+struct TempFolder : testing::Test {
+  QTemporaryDir dir;
+  std::string path(const std::string& name = "") const {
+    return name.empty() ? dir.path().toStdString() : joinPath(dir.path().toStdString(), name);
+  }
+};
+
+using FileSystemTest = TempFolder;
+
+TEST_F(FileSystemTest, AtomicWriteReplacesTheFileAndLeavesNoTemporaryBehind) {
+  QtFileSystem fs;
+  const std::string file = path("drawing.zkd");
+  ASSERT_TRUE(fs.writeFileAtomic(file, std::string("old\0data", 8)));
+  ASSERT_TRUE(fs.writeFileAtomic(file, "new"));
+  EXPECT_EQ(fs.readFile(file), std::optional<std::string>("new"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"drawing.zkd"});
+  EXPECT_TRUE(fs.writeFileAtomic(file, ""));
+  EXPECT_EQ(fs.readFile(file), std::optional<std::string>(""));
+}
+
+TEST_F(FileSystemTest, FailuresReportFalseAndKeepWhatWasThere) {
+  QtFileSystem fs;
+  EXPECT_FALSE(fs.writeFileAtomic(path("missing/drawing.zkd"), "x"));
+  EXPECT_FALSE(fs.exists(path("missing")));
+  // The target is a folder: the write fails and the folder survives.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("taken.zkd"));
+  EXPECT_FALSE(fs.writeFileAtomic(path("taken.zkd"), "x"));
+  EXPECT_TRUE(fs.isFolder(path("taken.zkd")));
+  EXPECT_EQ(fs.readFile(path("taken.zkd")), std::nullopt);
+  EXPECT_EQ(fs.readFile(path("nothing.zkd")), std::nullopt);
+  EXPECT_FALSE(fs.removeFile(path("nothing.zkd")));
+  EXPECT_FALSE(fs.removeFile(path("taken.zkd")));
+  EXPECT_TRUE(fs.folders(path("nothing")).empty());
+  EXPECT_TRUE(fs.files(path("nothing"), "*.zkd").empty());
+}
+
+TEST_F(FileSystemTest, ListsFilesByPatternAndFoldersSorted) {
+  QtFileSystem fs;
+  for (const char* name : {"b.zkd", "A.ZKD", "c.dxf", "d.zkd.bak"}) ASSERT_TRUE(fs.writeFileAtomic(path(name), "x"));
+  QDir(dir.path()).mkdir("sub2");
+  QDir(dir.path()).mkdir("sub1");
+  QDir(dir.path()).mkdir("folder.zkd");
+  EXPECT_EQ(fs.files(path(), "*.zkd"), (std::vector<std::string>{"A.ZKD", "b.zkd"}));
+  EXPECT_EQ(fs.files(path(), "?.dxf"), (std::vector<std::string>{"c.dxf"}));
+  EXPECT_EQ(fs.folders(path()), (std::vector<std::string>{"folder.zkd", "sub1", "sub2"}));
+  EXPECT_TRUE(fs.removeFile(path("b.zkd")));
+  EXPECT_FALSE(fs.exists(path("b.zkd")));
+}
+
+TEST_F(FileSystemTest, VolumesAndUserFolders) {
+  QtFileSystem fs;
+  const auto volumes = fs.volumes();
+  ASSERT_FALSE(volumes.empty());
+  EXPECT_EQ(volumes.front(), "/");
+  const std::string volume = fs.volumeOf(path());
+  EXPECT_EQ(path().rfind(volume, 0), 0u) << volume;
+  EXPECT_TRUE(fs.isFolder(fs.homeFolder()));
+  EXPECT_TRUE(fs.isFolder(fs.documentsFolder()));
+  EXPECT_TRUE(fs.isFolder(fs.programFolder()));
+}
+
+using SettingsTest = TempFolder;
+
+TEST_F(SettingsTest, ValuesComeBackExactlyFromTheIniFile) {
+  const std::string values[] = {"Garamond", "48", "/home/user/My, Drawings", "@Variant(x)", " padded ",
+                                "a=b;c", "Zeichnungen ä", ""};
+  {
+    QtSettingsStore store(dir.path());
+    for (size_t i = 0; i < std::size(values); ++i)
+      store.set("Tavolin 4.00", "datest", "k" + std::to_string(i), values[i]);
+    store.set("Tavolin 4.00", "other", "k0", "elsewhere");
+  }
+  QtSettingsStore reread(dir.path());
+  for (size_t i = 0; i < std::size(values); ++i)
+    EXPECT_EQ(reread.get("Tavolin 4.00", "datest", "k" + std::to_string(i)), values[i]);
+  EXPECT_EQ(reread.get("Tavolin 4.00", "other", "k0"), "elsewhere");
+  EXPECT_EQ(reread.get("Tavolin 4.00", "datest", "absent"), "");
+  EXPECT_EQ(reread.get("Other App", "datest", "k0"), "");
+  EXPECT_TRUE(QFile::exists(dir.path() + "/Tavolin 4.00.ini"));
+}
+
+TEST(TextMetricsTest, WidthFollowsTheSizeAndTheText) {
+  QtTextMetrics m;
+  const float w48 = m.textWidth("Hello", "Sans Serif", 48, false);
+  EXPECT_GT(w48, 48);
+  EXPECT_NEAR(m.textWidth("Hello", "Sans Serif", 96, false), 2 * w48, 0.01 * w48);
+  EXPECT_GT(m.textWidth("Hello world", "Sans Serif", 48, false), w48);
+  EXPECT_EQ(m.textWidth("", "Sans Serif", 48, false), 0);
+  EXPECT_EQ(m.textWidth("Hello", "Sans Serif", 0, false), 0);
+  EXPECT_EQ(m.textWidth("Hello", "Sans Serif", -5, false), 0);
+}
+
+using PrinterTest = TempFolder;
+
+TEST_F(PrinterTest, PageInTwipsOrientationAndThePdfFallback) {
+  const QString pdf = dir.path() + "/print.pdf";
+  QtPrinter printer(pdf);
+  EXPECT_GT(printer.pageWidthTwips(), 1440 * 5);  // any real page is wider than 5 inches
+  EXPECT_GT(printer.pageHeightTwips(), 1440 * 5);
+  const double portraitWidth = printer.pageWidthTwips();
+  printer.setOrientation(2);
+  EXPECT_EQ(printer.orientation(), 2);
+  EXPECT_NEAR(printer.pageHeightTwips(), portraitWidth, 1);
+  printer.setOrientation(1);
+  EXPECT_EQ(printer.orientation(), 1);
+  if (!printer.printsToPdf()) GTEST_SKIP() << "a real printer is installed";
+  printer.setScale(0, 0, 1000, 1000);
+  printer.line(0, 0, 1000, 1000);
+  printer.textOut(100, 100, "Tavolin", DeviceFont{"Sans Serif", 50, 0, false});
+  printer.endDocument();
+  QFile out(pdf);
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(out.read(5) == "%PDF-");
+}
+
+}  // namespace
+}  // namespace tav
