@@ -77,6 +77,27 @@ TEST_F(MainWindowTest, DrawsALineWithTheMouseAndLeavesAScreenshot) {
   EXPECT_TRUE(window->grab().save(screenshot)) << screenshot.toStdString();
 }
 
+TEST_F(MainWindowTest, SurfaceEventsReachTheCoreInTheUserScale) {
+  DrawingSurface* surface = window->surface();
+  QtCanvas& canvas = platform->canvas;
+  canvas.setScale(100, 200, 2.0f * surface->width(), 4.0f * surface->height());
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+  EXPECT_EQ(program->ptClickX, 120);
+  EXPECT_EQ(program->ptClickY, 280);
+
+  QTest::keyPress(surface, Qt::Key_Shift);
+  EXPECT_EQ(program->HoldSnap, 1);
+  QTest::keyRelease(surface, Qt::Key_Shift);
+  EXPECT_EQ(program->HoldSnap, 0);
+  QTest::keyPress(surface, Qt::Key_Control);
+  EXPECT_EQ(program->HoldSnap, 2);
+  QTest::keyRelease(surface, Qt::Key_Control);
+
+  const float left = canvas.scaleLeft(), width = canvas.scaleWidth();
+  QTest::keyClick(surface, Qt::Key_Right);  // pans a tenth of the view
+  EXPECT_FLOAT_EQ(canvas.scaleLeft(), left + 0.1f * width);
+}
+
 TEST_F(MainWindowTest, ValueBoxKeysGoThroughTheCoreFilter) {
   QLineEdit* snapper = box("snapper");
   ASSERT_NE(snapper, nullptr);
