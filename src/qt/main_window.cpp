@@ -106,10 +106,7 @@ void MainWindow::start() {
   const QRect available = screen()->availableGeometry();
   resize(available.width() * 9 / 10, available.height() * 9 / 10);
   refresh();
-  show();
-  frmMain::Form_Resize(p_, toTwips(frameGeometry().width(), logicalDpiX()),
-                       toTwips(frameGeometry().height(), logicalDpiY()));
-  refresh();
+  show();  // the first show raises the first resize, which lays the window out
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -139,14 +136,15 @@ void MainWindow::focusMoved(QWidget* now) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress;
+  const bool released = event->type() == QEvent::MouseButtonRelease &&
+                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
   auto* box = qobject_cast<QLineEdit*>(watched);
-  const std::string name = nameOf(watched);
-  if (!box || name.empty()) return QMainWindow::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress) return textBoxKey(box, name, static_cast<QKeyEvent*>(event));
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-      HasClickHandler(name))
-    click(name);
-  return QMainWindow::eventFilter(watched, event);
+  if ((!key && !released) || !box) return QMainWindow::eventFilter(watched, event);
+  const std::string name = nameOf(box);
+  if (key) return textBoxKey(box, name, static_cast<QKeyEvent*>(event));
+  if (HasClickHandler(name)) click(name);
+  return false;
 }
 
 // A typed character goes to the core's key-press handler first, which may let it through,
@@ -178,10 +176,16 @@ void MainWindow::textEdited(QLineEdit* box, const std::string& name) {
   refresh();
 }
 
-void MainWindow::applyGeometry(QWidget* w, const Geometry& g) {
+QRect MainWindow::toPixels(const Geometry& g) const {
+  return QRect(form_->toPixelsX(g.left), form_->toPixelsY(g.top), form_->toPixelsX(g.width),
+               form_->toPixelsY(g.height));
+}
+
+void MainWindow::place(QWidget* w, const Geometry& g, bool fitText) {
   if (g.width < 0 || g.height < 0) return;
-  const QRect r(form_->toPixelsX(g.left), form_->toPixelsY(g.top), form_->toPixelsX(g.width),
-                form_->toPixelsY(g.height));
+  QRect r = toPixels(g);
+  // A label is as wide as its caption needs, as an auto-sized label is.
+  if (fitText) r.setWidth(std::max(r.width(), w->sizeHint().width()));
   if (w->geometry() != r) w->setGeometry(r);
 }
 
@@ -205,9 +209,7 @@ void MainWindow::refresh() {
   for (auto& [w, label] : labels_) {
     if (w->text() != qs(label->caption)) w->setText(qs(label->caption));
     w->setVisible(label->visible);
-    applyGeometry(w, label->geo);
-    // A label is as wide as its caption needs, as an auto-sized label is.
-    if (w->sizeHint().width() > w->width()) w->resize(w->sizeHint().width(), w->height());
+    place(w, label->geo, true);
   }
 
   for (auto& [w, tb] : boxes_) {
@@ -227,7 +229,7 @@ void MainWindow::refresh() {
     if (!tb->fontName.empty()) font.setFamily(qs(tb->fontName));
     if (tb->fontSize > 0) font.setPointSizeF(tb->fontSize);
     if (font != w->font()) w->setFont(font);
-    applyGeometry(w, tb->geo);
+    place(w, tb->geo);
   }
 
   for (auto& [w, button] : buttons_) {
@@ -235,7 +237,7 @@ void MainWindow::refresh() {
     w->setToolTip(qs(button->toolTip));
     w->setVisible(button->visible);
     w->setEnabled(button->enabled);
-    applyGeometry(w, button->geo);
+    place(w, button->geo);
   }
 
   QStringList items;
@@ -251,10 +253,10 @@ void MainWindow::refresh() {
     list_->setCurrentRow(f.List1.listIndex < list_->count() ? f.List1.listIndex : -1);
   }
   list_->setVisible(f.List1.visible);
-  applyGeometry(list_, f.List1.geo);
+  place(list_, f.List1.geo);
 
   surface_->setVisible(f.pic1.visible);
-  applyGeometry(surface_, f.pic1.geo);
+  place(surface_, f.pic1.geo);
   canvas_.resize(surface_->width(), surface_->height());
   setStartScale();
   surface_->update();

@@ -46,7 +46,9 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildControls();
-  void applyGeometry(QWidget* w, const Geometry& g);
+  QRect toPixels(const Geometry& g) const;
+  // Gives a widget a control's geometry at the screen's DPI; a negative size is left alone.
+  void place(QWidget* w, const Geometry& g, bool fitText = false);
   void click(const std::string& name);
   void focusMoved(QWidget* now);
   bool textBoxKey(QLineEdit* box, const std::string& name, QKeyEvent* event);

@@ -177,6 +177,15 @@ TEST_F(CanvasTest, FarAndBrokenCoordinatesDrawOnlyWhatIsVisible) {
   EXPECT_EQ(litBox(canvas.image()).top(), 20);
   EXPECT_EQ(litBox(canvas.image()).bottom(), 20);
 
+  // A huge dashed circle whose rim crosses the surface: only its visible part is drawn.
+  canvas.clear();
+  canvas.setScale(0, 0, 200, 100);
+  canvas.circle(-1e7f + 100, 50, 1e7f);
+  canvas.arc(-1e7f + 100, 50, 1e7f, -0.5f, 0.5f);
+  EXPECT_TRUE(lit(canvas.image(), 100, 50) || lit(canvas.image(), 100, 49) || lit(canvas.image(), 100, 51) ||
+              lit(canvas.image(), 100, 52));
+  EXPECT_LE(litBox(canvas.image()).width(), 2);
+
   canvas.clear();
   canvas.line(kNaN, 0, 10, 10);
   canvas.line(0, 0, kInf, 10);
