@@ -82,6 +82,8 @@ void MainWindow::buildControls() {
     click("List1");
   });
   byName_["List1"] = list_;
+
+  help_ = new HelpWindow(p_.frmhelp, this);
 }
 
 QWidget* MainWindow::control(const std::string& name) const {
@@ -262,6 +264,7 @@ void MainWindow::refresh() {
   surface_->update();
   form_->update();
   menu_->refresh(f);
+  help_->refresh();
 
   QWidget* wanted = control(f.focus);
   if (wanted && wanted != focusWidget() && wanted->isVisible() && wanted->isEnabled()) wanted->setFocus();

@@ -7,6 +7,7 @@
 
 #include "qt/drawing_surface.h"
 #include "qt/form_area.h"
+#include "qt/help_window.h"
 #include "qt/main_menu.h"
 
 class QLabel;
@@ -39,6 +40,7 @@ class MainWindow : public QMainWindow {
   // The widget of a control by its name ("entry", "Command1", "List1", ...), or nullptr.
   QWidget* control(const std::string& name) const;
   MainMenu& menu() { return *menu_; }
+  HelpWindow* helpWindow() const { return help_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -61,6 +63,7 @@ class MainWindow : public QMainWindow {
   FormArea* form_ = nullptr;
   DrawingSurface* surface_ = nullptr;
   QListWidget* list_ = nullptr;
+  HelpWindow* help_ = nullptr;
   std::unique_ptr<MainMenu> menu_;
   std::vector<std::pair<QLabel*, Label*>> labels_;
   std::vector<std::pair<QLineEdit*, TextBox*>> boxes_;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -132,6 +135,29 @@ TEST_F(MainWindowTest, MenuEntriesWithoutAHandlerAreDisabled) {
   };
   for (const MenuEntry& top : MainMenuBar()) check(top.children);
   EXPECT_GT(leaves, 0);
+}
+
+TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
+  QAction* help = window->menu().action("hlp3");
+  ASSERT_NE(help, nullptr);
+  // The help file is looked for beside the running executable, here the test program.
+  const QString beside = QCoreApplication::applicationDirPath() + "/tavolinhelp.txt";
+  QFile::remove(beside);
+  help->trigger();
+  EXPECT_EQ(box("entry")->text(), "Help file not found!");
+  EXPECT_FALSE(window->helpWindow()->isVisible());
+
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOLIN_HELP_FILE), beside));
+  help->trigger();
+  QFile::remove(beside);
+  ASSERT_TRUE(window->helpWindow()->isVisible());
+  EXPECT_EQ(window->helpWindow()->windowTitle().toStdString(), program->frmhelp.caption);
+  const QString shown = window->helpWindow()->textBox()->toPlainText();
+  EXPECT_GT(shown.size(), 100);
+  EXPECT_EQ(shown.toStdString(), program->frmhelp.Text1.text);
+
+  window->helpWindow()->close();
+  EXPECT_FALSE(program->frmhelp.visible);
 }
 
 TEST_F(MainWindowTest, ResizingLaysThePaletteOutAgainstTheRightEdge) {
