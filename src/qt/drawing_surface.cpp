@@ -39,8 +39,10 @@ void DrawingSurface::mousePressEvent(QMouseEvent* event) {
   afterEvent_();
 }
 
-// Every press is a click of its own: the second press of a double click is a point too.
-void DrawingSurface::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// The second press of a double click arrives as this event instead of a press. Like the
+// window system the program was made for, it is not a mouse-down: a double click on a point
+// gives that point once.
+void DrawingSurface::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = toUser(event->position());

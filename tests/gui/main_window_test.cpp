@@ -80,6 +80,17 @@ TEST_F(MainWindowTest, DrawsALineWithTheMouseAndLeavesAScreenshot) {
   EXPECT_TRUE(window->grab().save(screenshot)) << screenshot.toStdString();
 }
 
+TEST_F(MainWindowTest, ADoubleClickGivesItsPointOnce) {
+  QTest::mouseClick(window->control("Command1"), Qt::LeftButton);  // "LI"
+  DrawingSurface* surface = window->surface();
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+  // A double click as the window system delivers it: press, release, double click, release.
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+  QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+  EXPECT_EQ(program->entCount, 2);  // one line
+  EXPECT_EQ(program->stepNo, 1);    // and the next one waits for its end point
+}
+
 TEST_F(MainWindowTest, SurfaceEventsReachTheCoreInTheUserScale) {
   DrawingSurface* surface = window->surface();
   QtCanvas& canvas = platform->canvas;
