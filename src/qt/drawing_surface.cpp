@@ -39,9 +39,8 @@ void DrawingSurface::mousePressEvent(QMouseEvent* event) {
   afterEvent_();
 }
 
-// The second press of a double click arrives as this event instead of a press. Like the
-// window system the program was made for, it is not a mouse-down: a double click on a point
-// gives that point once.
+// The second press of a double click arrives as this event instead of a press. It is not a
+// mouse-down: a double click on a point gives that point once.
 void DrawingSurface::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
