@@ -57,11 +57,13 @@ void MainWindow::buildControls() {
   }
 
   for (const char* name : {"entry", "memy", "angle", "textrot", "assrot", "hatrot", "snapper", "Combo3", "setts"}) {
+    TextBox* box = f.textBox(name);
+    if (!box) continue;
     auto* w = new QLineEdit(form_);
     w->setObjectName(name);
     w->installEventFilter(this);
     connect(w, &QLineEdit::textEdited, this, [this, w, n = std::string(name)] { textEdited(w, n); });
-    boxes_.emplace_back(w, f.textBox(name));
+    boxes_.emplace_back(w, box);
     byName_[name] = w;
   }
 
@@ -234,11 +236,12 @@ void MainWindow::refresh() {
     place(w, tb->geo);
   }
 
+  // A button whose function is not built yet is shown disabled, as menu entries are.
   for (auto& [w, button] : buttons_) {
     if (w->text() != qs(button->caption)) w->setText(qs(button->caption));
     w->setToolTip(qs(button->toolTip));
     w->setVisible(button->visible);
-    w->setEnabled(button->enabled);
+    w->setEnabled(button->enabled && HasClickHandler(w->objectName().toStdString()));
     place(w, button->geo);
   }
 

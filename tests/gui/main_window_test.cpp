@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, ValueBoxKeysGoThroughTheCoreFilter) {
   EXPECT_EQ(window->focusWidget(), window->surface());
 }
 
-TEST_F(MainWindowTest, MenuEntriesWithoutAHandlerAreDisabled) {
+TEST_F(MainWindowTest, MenuEntriesAndButtonsWithoutAHandlerAreDisabled) {
   int leaves = 0;
   std::function<void(const std::vector<MenuEntry>&)> check = [&](const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& e : entries) {
@@ -146,6 +146,9 @@ TEST_F(MainWindowTest, MenuEntriesWithoutAHandlerAreDisabled) {
   };
   for (const MenuEntry& top : MainMenuBar()) check(top.children);
   EXPECT_GT(leaves, 0);
+
+  for (const auto& [name, button] : program->frmMain.buttons)
+    EXPECT_EQ(window->control(name)->isEnabled(), HasClickHandler(name)) << name;
 }
 
 TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
