@@ -35,7 +35,9 @@ std::vector<std::string> QtFileSystem::volumes() const {
   std::vector<std::string> out{"/"};
   for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
     const std::string root = ss(v.rootPath());
-    if (v.isValid() && v.isReady() && std::find(out.begin(), out.end(), root) == out.end()) out.push_back(root);
+    // A bind-mounted file is listed as a volume too: only folders can be volume roots here.
+    if (v.isValid() && v.isReady() && isFolder(root) && std::find(out.begin(), out.end(), root) == out.end())
+      out.push_back(root);
   }
   std::sort(out.begin() + 1, out.end());
   return out;
