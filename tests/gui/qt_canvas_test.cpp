@@ -13,8 +13,6 @@
 namespace tav {
 namespace {
 
-QColor qcolour(Rgb c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
-
 bool lit(const QImage& img, int x, int y) { return img.pixelColor(x, y) != Qt::black; }
 
 // The smallest rectangle holding every pixel that is not background.
