@@ -15,29 +15,26 @@ QString menuText(const std::string& caption) { return QString::fromStdString(cap
 }  // namespace
 
 MainMenu::MainMenu(QMenuBar* bar, std::function<void(const std::string&)> click) {
-  std::function<void(QMenu*, const std::vector<MenuEntry>&)> fill = [&](QMenu* menu,
-                                                                         const std::vector<MenuEntry>& list) {
+  // Adds the entries of a list to the bar or to a menu: a separator, a submenu with its own
+  // entries, or an entry that clicks its control.
+  auto fill = [&](auto& self, auto* container, const std::vector<MenuEntry>& list) -> void {
     for (const MenuEntry& e : list) {
       if (e.name.empty() && e.children.empty()) {
-        menu->addSeparator();
+        container->addSeparator();
       } else if (!e.children.empty()) {
-        QMenu* sub = menu->addMenu(menuText(e.caption));
+        QMenu* sub = container->addMenu(menuText(e.caption));
+        sub->setObjectName(QString::fromStdString(e.name));
         entries_.push_back({sub->menuAction(), e.name, e.caption, false});
-        fill(sub, e.children);
+        self(self, sub, e.children);
       } else {
-        QAction* a = menu->addAction(menuText(e.caption));
+        QAction* a = container->addAction(menuText(e.caption));
         a->setObjectName(QString::fromStdString(e.name));
         QObject::connect(a, &QAction::triggered, [click, name = e.name] { click(name); });
         entries_.push_back({a, e.name, e.caption, true});
       }
     }
   };
-  for (const MenuEntry& top : MainMenuBar()) {
-    QMenu* menu = bar->addMenu(menuText(top.caption));
-    menu->setObjectName(QString::fromStdString(top.name));
-    entries_.push_back({menu->menuAction(), top.name, top.caption, false});
-    fill(menu, top.children);
-  }
+  fill(fill, bar, MainMenuBar());
 }
 
 void MainMenu::refresh(const MainForm& form) {

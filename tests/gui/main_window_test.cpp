@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,11 +145,25 @@ TEST_F(MainWindowTest, MenuEntriesAndButtonsWithoutAHandlerAreDisabled) {
       EXPECT_EQ(action->isChecked(), program->frmMain.menu(e.name).checked) << e.name;
     }
   };
-  for (const MenuEntry& top : MainMenuBar()) check(top.children);
+  check(MainMenuBar());
   EXPECT_GT(leaves, 0);
 
   for (const auto& [name, button] : program->frmMain.buttons)
     EXPECT_EQ(window->control(name)->isEnabled(), HasClickHandler(name)) << name;
+}
+
+TEST_F(MainWindowTest, AnEntryOnTheBarItselfClicksItsControl) {
+  QTest::mouseClick(window->control("Command1"), Qt::LeftButton);  // "LI"
+  QTest::mouseClick(window->surface(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+  QTest::mouseClick(window->surface(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+  QTest::mouseClick(window->surface(), Qt::RightButton, Qt::NoModifier, QPoint(200, 40));
+  ASSERT_EQ(program->entStatus[1], Status::On);
+
+  QAction* undo = window->menu().action("undu");  // "Undo" sits on the menu bar itself
+  ASSERT_NE(undo, nullptr);
+  EXPECT_EQ(undo->menu(), nullptr);
+  undo->trigger();
+  EXPECT_EQ(program->entStatus[1], Status::Out);
 }
 
 TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
