@@ -1,13 +1,17 @@
 // The rubber band of Line: mouse moves over a drawing of 60,000 lines. A move restores the
-// backdrop and draws one segment, so its cost must not grow with the drawing.
+// backdrop and draws one segment, so its cost must not grow with the drawing. Measured on a
+// surface that only counts (the engine's own cost) and on the Qt canvas (what a move costs in
+// the program).
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <cmath>
 #include <memory>
 
 #include "engine/surface_events.h"
 #include "platform/canvas.h"
 #include "program/program.h"
+#include "qt/qt_canvas.h"
 #include "render/redraw.h"
 #include "support/fakes.h"
 
@@ -17,6 +21,7 @@ namespace {
 // A surface that only counts what it is asked to do: what remains is the engine's own cost.
 class CountingCanvas : public Canvas {
  public:
+  CountingCanvas(int, int, int) {}
   void line(float, float, float, float) override { ++lines; }
   void circle(float, float, float) override {}
   void arc(float, float, float, float, float) override {}
@@ -32,8 +37,17 @@ class CountingCanvas : public Canvas {
   long long lines = 0, restores = 0;
 };
 
+void ensureApplication() {
+  static int argc = 1;
+  static char name[] = "bench_engine";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(argc, argv);
+}
+
+template <typename Surface>
 struct Bench {
-  CountingCanvas canvas;
+  Surface canvas{800, 600, 96};
   test::FakeTextMetrics metrics;
   test::MemorySettingsStore settings;
   test::RecordingPrinter printer;
@@ -56,14 +70,13 @@ struct Bench {
     p.entCount = lineCount + 1;
     RedrawAll(p);
     frmMain::pic1_MouseDown(p, 1, 0, 400, 300);  // Line's first point: the rubber band runs
-    canvas.lines = canvas.restores = 0;
   }
 };
 
 constexpr int kMoves = 10000;
 
-void BM_LineRubberBand(benchmark::State& state) {
-  Bench b(int(state.range(0)));
+template <typename Surface>
+void runMoves(benchmark::State& state, Bench<Surface>& b) {
   Program& p = *b.program;
   for (auto _ : state) {
     for (int i = 0; i < kMoves; ++i) {
@@ -74,9 +87,22 @@ void BM_LineRubberBand(benchmark::State& state) {
   }
   state.counters["per_move"] =
       benchmark::Counter(double(kMoves), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_LineRubberBandEngine(benchmark::State& state) {
+  Bench<CountingCanvas> b(int(state.range(0)));
+  b.canvas.lines = b.canvas.restores = 0;
+  runMoves(state, b);
   state.counters["lines_per_move"] = double(b.canvas.lines) / double(b.canvas.restores);
 }
-BENCHMARK(BM_LineRubberBand)->Arg(0)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineRubberBandEngine)->Arg(0)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+void BM_LineRubberBandQtCanvas(benchmark::State& state) {
+  ensureApplication();
+  Bench<QtCanvas> b(int(state.range(0)));
+  runMoves(state, b);
+}
+BENCHMARK(BM_LineRubberBandQtCanvas)->Arg(0)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tav
