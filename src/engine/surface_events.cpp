@@ -1,6 +1,7 @@
 #include "engine/surface_events.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -126,6 +127,7 @@ void endFunction(Program& p, float x, float y) {
 }  // namespace
 
 void pic1_MouseDown(Program& p, int button, int, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;  // no such point can be drawn or stored
   // A button other than the left or right one only repeats a step under way: before the first
   // point there is no step to repeat, so it does nothing.
   if (button != kLeftButton && button != kRightButton && p.stepNo == 0 && !collectsWindowCorners(p) &&
@@ -167,6 +169,7 @@ void pic1_MouseDown(Program& p, int button, int, float x, float y) {
 }
 
 void pic1_MouseMove(Program& p, int, int, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
   if (collectsWindowCorners(p)) {
     if (p.winCount != 0) {
       p.winX2 = x, p.winY2 = y;

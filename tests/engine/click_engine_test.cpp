@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,19 @@ TEST_F(ClickEngineTest, AFunctionWithoutAStepProcedureOnlyCountsItsPoints) {
   d.click(20, 20);
   EXPECT_EQ(p.stepNo, 2);
   EXPECT_EQ(p.ptCurX, 20);
+}
+
+TEST_F(ClickEngineTest, APositionThatIsNotANumberIsIgnored) {
+  start("Probe", "Line");
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  d.click(nan, 5);
+  d.click(5, inf);
+  EXPECT_EQ(p.stepNo, 0);
+  d.click(1, 1);
+  d.move(nan, 1);
+  EXPECT_TRUE(std::isfinite(p.ptCurX));
+  EXPECT_EQ(g_calls.size(), 1u);
 }
 
 TEST_F(ClickEngineTest, EveryClickHidesTheFilterDialogAndALeftClickTheEditsPalette) {
