@@ -58,9 +58,8 @@ void LineStep(Program& p) {
 }
 
 void LinePreview(Program& p) {
-  if (p.stepNo < 1) return;
+  if (!StartRubberBand(p)) return;
   p.ptX[2] = p.ptCurX, p.ptY[2] = p.ptCurY;
-  StartRubberBand(p);
   p.canvas().line(p.ptX[1], p.ptY[1], p.ptX[2], p.ptY[2]);
 }
 
