@@ -76,18 +76,21 @@ TEST_F(FileSystemTest, VolumesAndUserFolders) {
 
 using SettingsTest = TempFolder;
 
+// Key names k0, k1, ... (built by append: GCC 12 warns falsely on "k" + std::string).
+std::string keyName(size_t i) { return std::string("k").append(std::to_string(i)); }
+
 TEST_F(SettingsTest, ValuesComeBackExactlyFromTheIniFile) {
   const std::string values[] = {"Garamond", "48", "/home/user/My, Drawings", "@Variant(x)", " padded ",
                                 "a=b;c", "Zeichnungen ä", ""};
   {
     QtSettingsStore store(dir.path());
     for (size_t i = 0; i < std::size(values); ++i)
-      store.set("Tavolin 4.00", "datest", "k" + std::to_string(i), values[i]);
+      store.set("Tavolin 4.00", "datest", keyName(i), values[i]);
     store.set("Tavolin 4.00", "other", "k0", "elsewhere");
   }
   QtSettingsStore reread(dir.path());
   for (size_t i = 0; i < std::size(values); ++i)
-    EXPECT_EQ(reread.get("Tavolin 4.00", "datest", "k" + std::to_string(i)), values[i]);
+    EXPECT_EQ(reread.get("Tavolin 4.00", "datest", keyName(i)), values[i]);
   EXPECT_EQ(reread.get("Tavolin 4.00", "other", "k0"), "elsewhere");
   EXPECT_EQ(reread.get("Tavolin 4.00", "datest", "absent"), "");
   EXPECT_EQ(reread.get("Other App", "datest", "k0"), "");
