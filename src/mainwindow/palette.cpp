@@ -34,6 +34,18 @@ void StartPaletteFunction(Program& p, const std::string& button, const std::stri
   SetFocus(p, focus == FocusAfter::Surface ? std::string("pic1") : button);
 }
 
+}  // namespace
+
+void StartFunctionKeepingLast(Program& p, const std::string& function) {
+  p.stepNo = 0;
+  p.funcName = function;
+  p.canvas().restoreBackdrop();
+  ShowFunctionPrompt(p);
+  SetFocus(p, "pic1");
+}
+
+namespace {
+
 void StartSelectFunction(Program& p, const std::string& button, const std::string& function) {
   p.frmMain.entry.text = kEditsMessage;
   StartPaletteFunction(p, button, function, FocusAfter::Surface);

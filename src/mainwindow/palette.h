@@ -18,6 +18,10 @@ struct PaletteButton {
 // The 30 two-letter buttons, row by row as the window shows them.
 const std::vector<PaletteButton>& PaletteButtons();
 
+// Makes a function current at step 0 but keeps lastFunc, so that the right click that ends it
+// returns to the function that was current before (measuring, angle matches).
+void StartFunctionKeepingLast(Program& p, const std::string& function);
+
 // Snap codes armed by the snap buttons and the label text each shows in snaplab.
 std::string SnapLabelText(const std::string& code);
 

@@ -1,10 +1,11 @@
 #include "mainwindow/print_measure.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/prompts.h"
+#include "engine/selection.h"
 #include "mainwindow/focus.h"
+#include "mainwindow/palette.h"
 #include "platform/canvas.h"
 #include "platform/desktop_services.h"
 #include "platform/printer.h"
@@ -12,27 +13,6 @@
 
 namespace tav {
 
-namespace {
-
-int CountSelected(const Program& p) {
-  const int end = std::min<int>(p.entCount, kEntitySlots);
-  int count = 0;
-  for (int i = 1; i < end; ++i)
-    if (p.entStatus[i] == Status::Sel) ++count;
-  return count;
-}
-
-// A measuring function is started like a palette function but keeps lastFunc, so that a
-// right click returns to the function that was current before.
-void StartMeasuring(Program& p, const std::string& function) {
-  p.stepNo = 0;
-  p.funcName = function;
-  p.canvas().restoreBackdrop();
-  ShowFunctionPrompt(p);
-  SetFocus(p, "pic1");
-}
-
-}  // namespace
 
 void ReadPrinterMetrics(Program& p) {
   Printer& printer = p.platform.printer;
@@ -60,11 +40,11 @@ void prtstp_Click(Program& p) {
   ReadPrinterMetrics(p);
 }
 
-void ut3_Click(Program& p) { StartMeasuring(p, "Measure Distance"); }
+void ut3_Click(Program& p) { StartFunctionKeepingLast(p, "Measure Distance"); }
 
 void ut4_Click(Program& p) {
   p.bndCount = 0;
-  StartMeasuring(p, "Measure Area");
+  StartFunctionKeepingLast(p, "Measure Area");
 }
 
 }  // namespace frmMain

@@ -5,6 +5,7 @@
 #include "database/number_text.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
+#include "mainwindow/palette.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 
@@ -72,15 +73,6 @@ void CommitSnapPercentage(Program& p, TextBox& box) {
   SetFocus(p, "pic1");
 }
 
-// m or M in the ortho or text rotation box: the angle is measured from two clicks.
-void StartAngleMatch(Program& p, const std::string& function) {
-  p.stepNo = 0;
-  p.funcName = function;
-  p.canvas().restoreBackdrop();
-  ShowFunctionPrompt(p);
-  SetFocus(p, "pic1");
-}
-
 }  // namespace
 
 bool IsValueBox(const std::string& name) {
@@ -98,7 +90,7 @@ void ValueBoxKeyPress(Program& p, const std::string& name, int& keyAscii) {
   if (!IsValueBox(name)) return;
   if ((keyAscii == 'm' || keyAscii == 'M') && (name == "angle" || name == "textrot")) {
     keyAscii = 0;
-    StartAngleMatch(p, name == "angle" ? "Ortho Angle Match" : "Text Rotation Match");
+    StartFunctionKeepingLast(p, name == "angle" ? "Ortho Angle Match" : "Text Rotation Match");
     return;
   }
   if (keyAscii == kEnter) {
