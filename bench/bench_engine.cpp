@@ -13,7 +13,7 @@
 #include "program/program.h"
 #include "qt/qt_canvas.h"
 #include "render/redraw.h"
-#include "support/fakes.h"
+#include "support/test_program.h"
 
 namespace tav {
 namespace {
@@ -46,20 +46,9 @@ void ensureApplication() {
 }
 
 template <typename Surface>
-struct Bench {
-  Surface canvas{800, 600, 96};
-  test::FakeTextMetrics metrics;
-  test::MemorySettingsStore settings;
-  test::RecordingPrinter printer;
-  test::MemoryFileSystem files;
-  test::FakeDesktopServices desktop;
-  std::unique_ptr<Program> program =
-      std::make_unique<Program>(Platform{canvas, metrics, settings, printer, files, desktop});
-
-  explicit Bench(int lineCount) {
-    Program& p = *program;
-    canvas.setScale(0, 0, 800, 600);
-    p.viewXMin = 0, p.viewYMin = 0, p.viewXMax = 800, p.viewYMax = 600;
+struct Bench : test::ProgramOn<Surface> {
+  explicit Bench(int lineCount) : test::ProgramOn<Surface>(800, 600, 96) {
+    Program& p = *this->program;
     for (int i = 1; i <= lineCount; ++i) {
       p.entType[i] = 1;
       p.entStatus[i] = Status::On;

@@ -9,7 +9,7 @@
 #include "program/program.h"
 #include "qt/qt_canvas.h"
 #include "render/redraw.h"
-#include "support/fakes.h"
+#include "support/test_program.h"
 
 namespace tav {
 namespace {
@@ -17,21 +17,10 @@ namespace {
 constexpr Rgb kRed = makeRgb(255, 0, 0), kGreen = makeRgb(0, 255, 0), kBlue = makeRgb(0, 0, 255),
               kYellow = makeRgb(255, 255, 0), kPurple = makeRgb(255, 0, 255), kAqua = makeRgb(0, 255, 255);
 
-struct RenderQt : testing::Test {
-  QtCanvas canvas{480, 360, 96};
-  test::FakeTextMetrics metrics;
-  test::MemorySettingsStore settings;
-  test::RecordingPrinter printer;
-  test::MemoryFileSystem files;
-  test::FakeDesktopServices desktop;
-  std::unique_ptr<Program> program =
-      std::make_unique<Program>(Platform{canvas, metrics, settings, printer, files, desktop});
+// One drawing unit per pixel.
+struct RenderQt : testing::Test, test::ProgramOn<QtCanvas> {
+  RenderQt() : test::ProgramOn<QtCanvas>(480, 360, 96) {}
   Program& p = *program;
-
-  void SetUp() override {
-    canvas.setScale(0, 0, 480, 360);  // one drawing unit per pixel
-    p.viewXMin = 0, p.viewYMin = 0, p.viewXMax = 480, p.viewYMax = 360;
-  }
 
   int add(int type, Rgb colour, std::vector<float> points) {
     const int i = p.entCount++;

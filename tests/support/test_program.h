@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 
 #include "fakes.h"
 #include "program/program.h"
@@ -7,11 +8,13 @@
 
 namespace tav::test {
 
-// A Program on fakes: the recording canvas (800 x 600 pixels at 96 DPI, showing drawing units
-// 0..800 by 0..600), fixed text metrics, an empty settings store, a recording printer, an
-// in-memory file system and desktop services that accept.
-struct TestProgram {
-  RecordingCanvas canvas;
+// A Program on fakes and a surface of the caller's choice: fixed text metrics, an empty
+// settings store, a recording printer, an in-memory file system and desktop services that
+// accept. The surface is built from the constructor's arguments; the view starts at one
+// drawing unit per pixel from the origin.
+template <typename Surface>
+struct ProgramOn {
+  Surface canvas;
   FakeTextMetrics metrics;
   MemorySettingsStore settings;
   RecordingPrinter printer;
@@ -19,9 +22,10 @@ struct TestProgram {
   FakeDesktopServices desktop;
   std::unique_ptr<Program> program;
 
-  TestProgram() {
+  template <typename... SurfaceArgs>
+  explicit ProgramOn(SurfaceArgs&&... surfaceArgs) : canvas(std::forward<SurfaceArgs>(surfaceArgs)...) {
     program = std::make_unique<Program>(Platform{canvas, metrics, settings, printer, files, desktop});
-    setView(0, 0, 800, 600);
+    setView(0, 0, float(canvas.pixelWidth()), float(canvas.pixelHeight()));
   }
   Program& p() { return *program; }
   Program* operator->() { return program.get(); }
@@ -36,5 +40,8 @@ struct TestProgram {
     pr.viewYMax = top + height;
   }
 };
+
+// The usual fixture: the recording canvas, 800 x 600 pixels at 96 DPI, showing 0..800 by 0..600.
+using TestProgram = ProgramOn<RecordingCanvas>;
 
 }  // namespace tav::test
