@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "qt/device_text.h"
@@ -61,6 +62,29 @@ bool finite(std::initializer_list<double> values) {
 QtCanvas::QtCanvas(int pixelWidth, int pixelHeight, int dpi)
     : image_(blankImage(pixelWidth, pixelHeight)), backdrop_(image_), dpiX_(dpi), dpiY_(dpi) {}
 
+QtCanvas::~QtCanvas() { endPainting(); }
+
+QPainter& QtCanvas::painter() {
+  const bool fresh = !painter_;
+  if (fresh) painter_ = std::make_unique<QPainter>(&image_);
+  if (fresh || penColour() != painterColour_ || penStyle() != painterStyle_) {
+    painter_->setPen(toQPen(penColour(), penStyle()));
+    painterColour_ = penColour();
+    painterStyle_ = penStyle();
+  }
+  return *painter_;
+}
+
+void QtCanvas::endPainting() const { painter_.reset(); }
+
+void QtCanvas::copyPixels(const QImage& from, QImage& to) {
+  if (from.size() == to.size() && from.format() == to.format() && from.bytesPerLine() == to.bytesPerLine()) {
+    std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
+    return;
+  }
+  to = from.copy();
+}
+
 QImage QtCanvas::blankImage(int w, int h) const {
   QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
   img.fill(toQColor(backColour()));
@@ -81,6 +105,7 @@ void QtCanvas::setLogicalDpi(int dpiX, int dpiY) {
 
 void QtCanvas::resize(int w, int h) {
   if (w == image_.width() && h == image_.height()) return;
+  endPainting();
   auto grow = [&](const QImage& old) {
     QImage img = blankImage(w, h);
     QPainter(&img).drawImage(0, 0, old);
@@ -97,8 +122,7 @@ void QtCanvas::line(float x1, float y1, float x2, float y2) {
   // and the dashes only run over what can be seen.
   const QRectF area = QRectF(image_.rect()).adjusted(-4, -4, 4, 4);
   if (!clipSegment(dx1, dy1, dx2, dy2, area)) return;
-  QPainter painter(&image_);
-  painter.setPen(toQPen(penColour(), penStyle()));
+  QPainter& painter = this->painter();
   if (dx1 == dx2 && dy1 == dy2)
     painter.drawPoint(QPointF(dx1, dy1));
   else
@@ -126,9 +150,7 @@ std::optional<QRectF> QtCanvas::deviceBox(float cx, float cy, float r) const {
 void QtCanvas::circle(float cx, float cy, float r) {
   const auto box = deviceBox(cx, cy, r);
   if (!box) return;
-  QPainter painter(&image_);
-  painter.setPen(toQPen(penColour(), penStyle()));
-  painter.drawEllipse(*box);
+  painter().drawEllipse(*box);
 }
 
 void QtCanvas::arc(float cx, float cy, float r, float start, float end) {
@@ -142,29 +164,34 @@ void QtCanvas::arc(float cx, float cy, float r, float start, float end) {
   QPainterPath path;
   path.arcMoveTo(*box, start * kDegreesPerRadian);
   path.arcTo(*box, start * kDegreesPerRadian, sweep * kDegreesPerRadian);
-  QPainter painter(&image_);
-  painter.setPen(toQPen(penColour(), penStyle()));
-  painter.drawPath(path);
+  painter().drawPath(path);
 }
 
 void QtCanvas::pixel(float x, float y) {
   const double dx = std::floor(toDeviceX(x)), dy = std::floor(toDeviceY(y));
   if (!finite({dx, dy}) || dx < 0 || dy < 0 || dx >= pixelWidth() || dy >= pixelHeight()) return;
+  endPainting();
   image_.setPixelColor(int(dx), int(dy), toQColor(penColour()));
 }
 
-void QtCanvas::clear() { image_.fill(toQColor(backColour())); }
-
-void QtCanvas::textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) {
-  QPainter painter(&image_);
-  drawDeviceText(painter, deviceX, deviceY, utf8, font, toQColor(penColour()));
+void QtCanvas::clear() {
+  endPainting();
+  image_.fill(toQColor(backColour()));
 }
 
-void QtCanvas::takeBackdrop() { backdrop_ = image_.copy(); }
+void QtCanvas::textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) {
+  drawDeviceText(painter(), deviceX, deviceY, utf8, font, toQColor(penColour()));
+}
+
+void QtCanvas::takeBackdrop() {
+  endPainting();
+  copyPixels(image_, backdrop_);
+}
 
 void QtCanvas::restoreBackdrop() {
+  endPainting();
   if (backdrop_.size() == image_.size()) {
-    image_ = backdrop_.copy();
+    copyPixels(backdrop_, image_);
     return;
   }
   image_.fill(toQColor(backColour()));

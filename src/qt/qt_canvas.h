@@ -1,6 +1,8 @@
 #pragma once
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
+#include <memory>
 #include <optional>
 
 #include "platform/canvas.h"
@@ -12,6 +14,7 @@ namespace tav {
 class QtCanvas : public Canvas {
  public:
   explicit QtCanvas(int pixelWidth = 1, int pixelHeight = 1, int dpi = 96);
+  ~QtCanvas() override;
 
   void line(float x1, float y1, float x2, float y2) override;
   void circle(float cx, float cy, float r) override;
@@ -34,15 +37,29 @@ class QtCanvas : public Canvas {
   // Whether anything has set a scale yet (the start-up scale is the unit square).
   bool hasDefaultScale() const;
 
-  const QImage& image() const { return image_; }
+  // The picture, with every primitive drawn so far.
+  const QImage& image() const {
+    endPainting();
+    return image_;
+  }
   const QImage& backdrop() const { return backdrop_; }
 
  private:
+  // One painter stays open on the picture between primitives, so a redraw of many entities does
+  // not pay for a painter each; it is closed before the picture is copied, read or replaced.
+  QPainter& painter();
+  void endPainting() const;
+  // Copies an image into another of the same size and format without a new allocation.
+  static void copyPixels(const QImage& from, QImage& to);
+
   QImage blankImage(int w, int h) const;
   std::optional<QRectF> deviceBox(float cx, float cy, float r) const;
   double xScale() const;  // device pixels per drawing unit
   double yScale() const;
 
+  mutable std::unique_ptr<QPainter> painter_;
+  Rgb painterColour_ = 0;  // the pen the open painter holds
+  int painterStyle_ = 0;
   QImage image_;
   QImage backdrop_;
   int dpiX_, dpiY_;
