@@ -34,13 +34,15 @@ std::int16_t TextAngleDegrees(double degrees) {
   return std::int16_t(roundHalfEven(degrees));
 }
 
-std::string DeviceFaceName(const std::string& name) {
-  if (name.size() <= TextKit::kFaceBytes) return name;
+std::size_t DeviceFaceLength(const std::string& name) {
+  if (name.size() <= TextKit::kFaceBytes) return name.size();
   std::size_t cut = TextKit::kFaceBytes;
   // Back off over continuation bytes so that no character is split.
   while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-  return name.substr(0, cut);
+  return cut;
 }
+
+std::string DeviceFaceName(const std::string& name) { return name.substr(0, DeviceFaceLength(name)); }
 
 int SurfaceFontHeight(float points, int dpi) {
   if (!std::isfinite(points) || points <= 0.0f || dpi <= 0) return 0;
@@ -107,12 +109,16 @@ int TextKit::height(const Program& p) const {
   return SurfaceFontHeight(fontSize_, p.platform.canvas.logicalDpiY());
 }
 
-DeviceFont TextKit::deviceFont(const Program& p, TextSource source) const {
-  DeviceFont font;
-  font.face = DeviceFaceName(fontName_);
+void TextKit::fillDeviceFont(const Program& p, TextSource source, DeviceFont& font) const {
+  font.face.assign(fontName_, 0, DeviceFaceLength(fontName_));
   font.height = height(p);
   font.escapement = devTextAngle * 10;
   font.underline = underlined(p, source);
+}
+
+DeviceFont TextKit::deviceFont(const Program& p, TextSource source) const {
+  DeviceFont font;
+  fillDeviceFont(p, source, font);
   return font;
 }
 
@@ -122,7 +128,8 @@ void TextKit::DrawRotatedText(Program& p, const std::string& text, float x, floa
       p.entStatus[source.entity] == Status::Sel)
     return;
   if (text.empty()) return;
-  const DeviceFont font = deviceFont(p, source);
+  fillDeviceFont(p, source, font_);
+  const DeviceFont& font = font_;
   const int size = std::abs(font.height);
   if (size < 1 || size > kTallestText) return;  // nothing legible, or beyond any device font
   const auto dx = WorldToDeviceX(x);

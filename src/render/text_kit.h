@@ -55,7 +55,7 @@ class TextKit {
   // printer.
   void DrawRotatedText(Program& p, const std::string& text, float x, float y, TextSource source);
 
-  // The device font the next text would get; empty when none can be made.
+  // The device font the next text would get.
   DeviceFont deviceFont(const Program& p, TextSource source) const;
 
   // Module data, readable for tests and previews.
@@ -65,10 +65,13 @@ class TextKit {
  private:
   bool underlined(const Program& p, TextSource source) const;
   int height(const Program& p) const;
+  // Fills `font` in place, so that its face keeps its buffer from one text to the next.
+  void fillDeviceFont(const Program& p, TextSource source, DeviceFont& font) const;
 
   KitTarget target_;
   std::string fontName_;
   float fontSize_ = 0;
+  DeviceFont font_;  // the font of the last text written
 };
 
 // The four kits of the program.
@@ -85,6 +88,8 @@ std::int16_t TextAngleDegrees(double degrees);
 
 // A face name cut to at most 31 bytes without splitting a character.
 std::string DeviceFaceName(const std::string& name);
+// How many leading bytes of `name` that face name keeps.
+std::size_t DeviceFaceLength(const std::string& name);
 
 // The cell height in pixels of a surface font of `points` on a device of `dpi` pixels per
 // inch: the product in fixed point with four decimals, rounded half to even, div 72.

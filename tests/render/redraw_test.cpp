@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "render/redraw.h"
 #include "support/test_program.h"
 
@@ -190,6 +192,84 @@ TEST_F(Redraw, OrthoDimensionDrawsItsFigureThenItsTextAtTheTextPoint) {
   EXPECT_FALSE(texts[0].font.underline);
   EXPECT_EQ(texts[0].style, kSolid);
   EXPECT_EQ(t.canvas.log.back(), "take");
+}
+
+// Each dimension type hands the fields the right way round to its figure: the recording canvas
+// receives the Part's segments in drawing order.
+TEST_F(Redraw, DimensionFiguresFromTheirFieldsInDrawingOrder) {
+  using Lines = std::vector<std::array<float, 4>>;
+  auto expectLines = [&](const Lines& want, const char* what) {
+    const auto got = ops(CanvasOp::Line);
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (size_t k = 0; k < want.size(); ++k) {
+      SCOPED_TRACE(::testing::Message() << what << " segment " << k);
+      EXPECT_NEAR(got[k].a, want[k][0], 1e-3);
+      EXPECT_NEAR(got[k].b, want[k][1], 1e-3);
+      EXPECT_NEAR(got[k].c, want[k][2], 1e-3);
+      EXPECT_NEAR(got[k].d, want[k][3], 1e-3);
+    }
+  };
+  auto fresh = [&] {
+    t.canvas.reset();
+    p().entCount = 1;
+  };
+
+  // Ortho: M1 (0,0), M2 (100,0), E2 (100,-50), E1 (0,-50), arrow 10, closed arrows.
+  fresh();
+  int i = add(7, {0, 0, 100, 0, 100, -50, 0, -50, 40, -60});
+  p().entTermStyle[i] = 1;
+  p().entArrowSize[i] = 10;
+  RedrawAll(p());
+  expectLines({{100, -6.66f, 100, -56.66f}, {0, -6.66f, 0, -56.66f}, {90, -50, 10, -50},
+               {90, -52.5f, 100, -50}, {90, -47.5f, 100, -50}, {90, -52.5f, 90, -47.5f},
+               {10, -52.5f, 0, -50}, {10, -47.5f, 0, -50}, {10, -52.5f, 10, -47.5f}},
+              "ortho");
+  // The placement follows the dimension line E1-E2 (20 long: outside), not the measured points.
+  fresh();
+  i = add(7, {0, 0, 40, 0, 20, -50, 0, -50, 40, -60});
+  p().entTermStyle[i] = 1;
+  p().entArrowSize[i] = 10;
+  RedrawAll(p());
+  EXPECT_EQ(ops(CanvasOp::Line).size(), 10u);
+
+  // Radial: centre (400,300), shoulder (550,300) to (560,300), arrow point (400,200): radius 100.
+  fresh();
+  i = add(8, {400, 300, 550, 300, 560, 300, 400, 200, 570, 290});
+  p().entTermStyle[i] = 2;
+  p().entArrowSize[i] = 10;
+  RedrawAll(p());
+  expectLines({{410, 300, 550, 300}, {510, 302.5f, 500, 300}, {510, 297.5f, 500, 300}, {550, 300, 560, 300},
+               {400, 300, 410, 300}, {400, 300, 390, 300}, {400, 300, 400, 310}, {400, 300, 400, 290}},
+              "radial");
+
+  // Leader: tip (100,100), shoulder (130,60) to (140,60); its size is the second angle field.
+  fresh();
+  i = add(9, {100, 100, 130, 60, 140, 60, 0, 0, 150, 50});
+  p().entTermStyle[i] = 1;
+  p().entAngle2[i] = 10;
+  p().entArrowSize[i] = 99;
+  RedrawAll(p());
+  expectLines({{106, 92, 130, 60}, {130, 60, 140, 60}, {100, 100, 104, 90.5f}, {100, 100, 108, 93.5f},
+               {108, 93.5f, 104, 90.5f}},
+              "leader");
+
+  // Angular: vertex (400,300), legs through (500,300) and (400,200), radius 50, slashes of size
+  // 10 (style in entStyle, size in entTermStyle), then the arc.
+  fresh();
+  i = add(10, {400, 300, 500, 300, 400, 200, 450, 300, 460, 240});
+  p().entStyle[i] = 3;
+  p().entTermStyle[i] = 10;
+  p().entArrowSize[i] = 99;
+  p().entRadius[i] = 50;
+  p().entAngle1[i] = 0;
+  p().entAngle2[i] = 1.5707963;
+  RedrawAll(p());
+  expectLines({{506.66f, 300, 460, 300}, {452.5f, 297.5f, 447.5f, 302.5f}, {400, 193.34f, 400, 240},
+               {397.5f, 247.5f, 402.5f, 252.5f}},
+              "angular");
+  ASSERT_EQ(ops(CanvasOp::Arc).size(), 1u);
+  EXPECT_EQ(ops(CanvasOp::Arc)[0].a, 400);
+  EXPECT_EQ(ops(CanvasOp::Arc)[0].c, 50);
 }
 
 TEST_F(Redraw, DimensionTextIsNeverUnderlined) {
