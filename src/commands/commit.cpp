@@ -5,7 +5,9 @@
 
 namespace tav {
 
-void SetCommitPen(Program& p) { p.canvas().setPen(p.curColour, p.curStyle); }
+// The colour of the style swatch: the colour choice keeps it equal to curColour, which the
+// entity itself takes.
+void SetCommitPen(Program& p) { p.canvas().setPen(p.frmMain.setts.foreColour, p.curStyle); }
 
 void SetPreviewPen(Program& p) { p.canvas().setPen(kWhite, kDot); }
 

@@ -15,7 +15,7 @@ struct Program;
 //   StartRubberBand (false before the first point: draw nothing) -> the trial figure drawn in
 //   the preview pen that is set. A preview stores nothing and never writes the backdrop.
 
-// The pen of a new figure: the current line style in the current colour.
+// The pen of a new figure: the current line style in the colour of the style swatch setts.
 void SetCommitPen(Program& p);
 
 // The pen rubber bands and selected entities are drawn in: white, dotted.

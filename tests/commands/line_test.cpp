@@ -49,7 +49,9 @@ TEST_F(LineTest, ThreeClicksStoreTwoChainedLinesInTwoGroupsAndUndoTakesBackTheSe
 }
 
 TEST_F(LineTest, CommitDrawsInTheCurrentPenKeepsItInTheBackdropAndLeavesThePreviewPen) {
-  p.curColour = makeRgb(255, 0, 0);
+  // The surface draws in the colour of the style swatch, the entity takes the current colour.
+  p.frmMain.setts.foreColour = makeRgb(255, 0, 0);
+  p.curColour = makeRgb(0, 0, 255);
   p.curStyle = kDashDot;
   d.moveAndClick(10, 10);
   d.moveAndClick(60, 10);
@@ -59,7 +61,7 @@ TEST_F(LineTest, CommitDrawsInTheCurrentPenKeepsItInTheBackdropAndLeavesThePrevi
   EXPECT_EQ(lines[0].colour, makeRgb(255, 0, 0));
   EXPECT_EQ(lines[0].style, kDashDot);
   EXPECT_EQ(d.canvas.backdrop.size(), 1u);
-  EXPECT_EQ(p.entColour[1], makeRgb(255, 0, 0));
+  EXPECT_EQ(p.entColour[1], makeRgb(0, 0, 255));
   EXPECT_EQ(p.entStyle[1], kDashDot);
   EXPECT_EQ(d.canvas.penColour(), kWhite);
   EXPECT_EQ(d.canvas.penStyle(), kDot);
