@@ -17,11 +17,12 @@ constexpr double kThreeHalfPi = 4.712389;
 constexpr double kTwoPi = 6.2831853;
 
 // Functions whose clicks are never turned onto the ortho directions.
-constexpr std::array<std::string_view, 22> kClickExempt = {
+// Create Multiple Lines starts at step 1, so its one click has no base point of its own run.
+constexpr std::array<std::string_view, 23> kClickExempt = {
     "3pt. Circle", "3pt. Arc",   "Curve",         "Point",        "Ortho Angle Match",
-    "Text Rotation Match", "Place Text", "Radial Dimension", "Leader", "Angular Dimension",
-    "Text Edit",   "Create Hatch", "Place Associate", "Create Associate", "Break",
-    "Trim",        "Radial Copy", "Rotate",        "Scale",        "Fillet",
+    "Text Rotation Match", "Create Multiple Lines", "Place Text", "Radial Dimension", "Leader",
+    "Angular Dimension", "Text Edit", "Create Hatch", "Place Associate", "Create Associate",
+    "Break",       "Trim",        "Radial Copy", "Rotate",        "Scale",        "Fillet",
     "Measure Area", "Move Dimension Text"};
 
 // Functions whose rubber band follows the raw cursor.

@@ -81,6 +81,23 @@ TEST_F(OrthoTest, MovesPickTheDirectionOfTheNearestOrthoAxis) {
   }
 }
 
+TEST_F(OrthoTest, ACursorOnADiagonalFallsIntoTheSectorTheAngleConstantsGive) {
+  // pi is 3.1415927, a little above the true value: exactly 135 and 225 degrees come out just
+  // above their sector bounds, exactly 45 and 315 degrees just below theirs.
+  struct Case {
+    float cx, cy;
+    int dir;
+  };
+  for (const Case& c : {Case{10, -10, 1}, Case{-10, -10, 3}, Case{-10, 10, 4}, Case{10, 10, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.cx << "," << c.cy);
+    p.stepNo = 1;
+    p.ptBaseX = p.ptBaseY = 0;
+    p.orthoDir = 0;
+    d.move(c.cx, c.cy);
+    EXPECT_EQ(p.orthoDir, c.dir);
+  }
+}
+
 TEST_F(OrthoTest, ATurnedOrthoAngleMeasuresSectorsFromIt) {
   p.orthoAngle = 0.5235988;  // 30 degrees
   p.stepNo = 1;
@@ -126,6 +143,9 @@ TEST(OrthoExemptions, OrthoDimensionAndStretchAreExemptAtSomeStepsOnly) {
   EXPECT_TRUE(ExemptFromOrthoOnMove("Stretch", 2));
   EXPECT_FALSE(ExemptFromOrthoOnMove("Stretch", 3));
   EXPECT_FALSE(ExemptFromOrthoOnClick("Line", 2));
+  // Its reference point is the first point of its run: there is no base point to turn it about.
+  EXPECT_TRUE(ExemptFromOrthoOnClick("Create Multiple Lines", 2));
+  EXPECT_FALSE(ExemptFromOrthoOnMove("Create Multiple Lines", 1));
   EXPECT_FALSE(ExemptFromOrthoOnMove("Fillet", 1));
   EXPECT_TRUE(ExemptFromOrthoOnClick("Fillet", 2));
 }
