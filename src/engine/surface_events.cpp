@@ -204,7 +204,9 @@ void pic1_KeyDown(Program& p, int keyCode, int) {
     case 40: top = float(top + 0.1 * height); break;
     default: break;
   }
-  if (keyCode >= 37 && keyCode <= 40) {
+  // A view whose edges no longer fit a float cannot be drawn: such a pan is refused.
+  const bool fits = std::isfinite(left + width) && std::isfinite(top + height);
+  if (keyCode >= 37 && keyCode <= 40 && fits) {
     c.setScale(left, top, width, height);
     p.viewXMin = left;
     p.viewYMin = top;

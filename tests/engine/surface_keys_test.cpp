@@ -54,6 +54,15 @@ TEST_F(SurfaceKeysTest, TenRightArrowsMoveTheViewByExactlyOneWidth) {
   EXPECT_EQ(p.viewXMax, 1600);
 }
 
+TEST_F(SurfaceKeysTest, APanPastTheRangeOfCoordinatesLeavesTheView) {
+  d.setView(2e38f, 0, 1.3e38f, 600);  // the right edge would pass the largest float
+  keyDown(kRightArrow);
+  EXPECT_EQ(d.canvas.scaleLeft(), 2e38f);
+  EXPECT_EQ(p.viewXMin, 2e38f);
+  EXPECT_EQ(p.viewXMax, 2e38f + 1.3e38f);
+  EXPECT_EQ(p.frmMain.focus, "pic1");
+}
+
 TEST_F(SurfaceKeysTest, OtherKeysLeaveTheViewAlone) {
   keyDown(kShift);
   keyDown(65);
