@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mainwindow/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 
@@ -36,9 +37,11 @@ void invertGroup(Program& p, int group) {
   });
 }
 
+// The focus goes to the drawing surface the way every handler gives it, so a value box left
+// half-typed shows its stored value again.
 void finishUndoRedo(Program& p) {
   RedrawAll(p);
-  p.frmMain.focus = "pic1";
+  SetFocus(p, "pic1");
 }
 
 }  // namespace

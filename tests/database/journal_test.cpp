@@ -66,6 +66,19 @@ TEST_F(JournalTest, UndoTakesALineOutAndRedoBringsItBackEachAsANewGroup) {
   EXPECT_EQ(p.entCount, 2);    // undo and redo never count entities
 }
 
+// Undo and Redo hand the focus to the drawing surface; a value box left half-typed this way
+// shows its stored value again, as when the user moves away from it.
+TEST_F(JournalTest, UndoAndRedoLeaveAValueBoxShowingItsStoredValue) {
+  line();
+  for (void (*click)(Program&) : {frmMain::undu_Click, frmMain::redu_Click}) {
+    p.frmMain.focus = "angle";
+    p.frmMain.angle.text = "12";
+    click(p);
+    EXPECT_EQ(p.frmMain.focus, "pic1");
+    EXPECT_EQ(p.frmMain.angle.text, "000.000");
+  }
+}
+
 TEST_F(JournalTest, UndoAndRedoDoNothingWhenNothingIsLeftToInvert) {
   frmMain::undu_Click(p);  // empty drawing
   frmMain::redu_Click(p);
