@@ -53,13 +53,21 @@ void BM_UndoRedoLargestGroup(benchmark::State& state) {
     AppendEntity(p, StoreLineEntity, GroupClose::KeepOpen);
   }
   CloseJournalGroup(p);
+  // A refused Undo would leave every line "on" as well: make sure the pair does the work.
+  frmMain::undu_Click(p);
+  const bool undone = p.entStatus[1] == Status::Out && p.entStatus[kLargestGroup] == Status::Out;
+  frmMain::redu_Click(p);
+  if (!undone) state.SkipWithError("undo did not take the group out");
+  const long long firstGroup = p.undoGroupNo;
   for (auto _ : state) {
     frmMain::undu_Click(p);
     frmMain::redu_Click(p);
     benchmark::DoNotOptimize(p.undoNext);
   }
-  if (p.entStatus[1] != Status::On || p.entStatus[kLargestGroup] != Status::On)
-    state.SkipWithError("undo and redo did not restore the group");
+  // Each Undo and each Redo that does its work records one group.
+  if (p.undoGroupNo != firstGroup + 2 * static_cast<long long>(state.iterations()) ||
+      p.entStatus[1] != Status::On || p.entStatus[kLargestGroup] != Status::On)
+    state.SkipWithError("undo and redo did not invert the group every time");
 }
 BENCHMARK(BM_UndoRedoLargestGroup)->Unit(benchmark::kMillisecond);
 
