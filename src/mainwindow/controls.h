@@ -51,6 +51,7 @@ struct LineShape {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Rgb colour = kWhite;
   bool visible = true;
+  bool operator==(const LineShape&) const = default;
 };
 
 struct MenuItem {

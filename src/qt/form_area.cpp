@@ -2,11 +2,18 @@
 
 #include <QPainter>
 
-#include "mainwindow/controls.h"
-
 namespace tav {
 
 FormArea::FormArea(std::vector<const LineShape*> lines, QWidget* parent) : QWidget(parent), lines_(std::move(lines)) {}
+
+void FormArea::refresh() {
+  bool same = painted_.size() == lines_.size();
+  for (std::size_t i = 0; same && i < lines_.size(); ++i) same = painted_[i] == *lines_[i];
+  if (same) return;
+  painted_.clear();
+  for (const LineShape* l : lines_) painted_.push_back(*l);
+  update();
+}
 
 void FormArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);

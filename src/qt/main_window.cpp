@@ -52,6 +52,9 @@ void MainWindow::buildControls() {
   for (const auto& [name, label] : labels) {
     auto* w = new QLabel(form_);
     w->setObjectName(name);
+    // Labels are opaque: where a narrow window makes two overlap, the later one covers the
+    // earlier instead of mixing their letters.
+    w->setAutoFillBackground(true);
     labels_.emplace_back(w, label);
     byName_[name] = w;
   }
@@ -245,11 +248,10 @@ void MainWindow::refresh() {
     place(w, button->geo);
   }
 
-  QStringList items;
-  for (const std::string& item : f.List1.items) items << qs(item);
-  QStringList shown;
-  for (int i = 0; i < list_->count(); ++i) shown << list_->item(i)->text();
-  if (items != shown) {
+  if (f.List1.items != listShown_) {
+    listShown_ = f.List1.items;
+    QStringList items;
+    for (const std::string& item : listShown_) items << qs(item);
     list_->clear();
     list_->addItems(items);
   }
@@ -265,7 +267,7 @@ void MainWindow::refresh() {
   canvas_.resize(surface_->width(), surface_->height());
   setStartScale();
   surface_->update();
-  form_->update();
+  form_->refresh();
   menu_->refresh(f);
   help_->refresh();
 

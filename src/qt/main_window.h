@@ -69,6 +69,7 @@ class MainWindow : public QMainWindow {
   std::vector<std::pair<QLineEdit*, TextBox*>> boxes_;
   std::vector<std::pair<QPushButton*, CommandButton*>> buttons_;
   std::map<std::string, QWidget*> byName_;
+  std::vector<std::string> listShown_;  // the Selection List's lines as the widget shows them
   bool refreshing_ = false;
   bool started_ = false;
 };

@@ -199,5 +199,25 @@ TEST_F(MainWindowTest, ResizingLaysThePaletteOutAgainstTheRightEdge) {
   EXPECT_EQ(platform->canvas.pixelWidth(), window->surface()->width());
 }
 
+TEST_F(MainWindowTest, LabelsDoNotOverlapAtCommonWindowSizes) {
+  QTest::mouseClick(window->control("Command37"), Qt::LeftButton);  // "SI" names its snap in snaplab
+  ASSERT_FALSE(program->frmMain.snaplab.caption.empty());
+  const char* labels[] = {"Label1", "Label12", "Label4", "Label17", "Label6", "Label5",
+                          "Label13", "Label7", "Label2", "Label3", "snaplab"};
+  for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1600, 1000)}) {
+    window->resize(size);
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+      const QRect ra = window->control(labels[i])->geometry();
+      for (std::size_t j = i + 1; j < std::size(labels); ++j) {
+        EXPECT_FALSE(ra.intersects(window->control(labels[j])->geometry()))
+            << labels[i] << " " << labels[j] << " at " << size.width();
+      }
+      // The snap row's buttons start right of the snap's name.
+      for (const char* button : {"Command42", "Command44", "Command43", "blank"})
+        EXPECT_FALSE(ra.intersects(window->control(button)->geometry())) << labels[i] << " " << button;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tav
