@@ -14,7 +14,7 @@ struct Segment {
 };
 
 // The line work of one dimension or leader, in drawing order. Fixed capacity: no figure needs
-// more than nine segments.
+// more than ten segments.
 struct Segments {
   std::array<Segment, 12> items{};
   int count = 0;

@@ -178,9 +178,7 @@ void DrawLineClipped(Program& p, DrawInstance inst, float x1, float y1, float x2
 
 void DrawCircleClipped(Program& p, DrawInstance, float cx, float cy, float r) {
   if (!allFinite({cx, cy, r}) || r < 0.0f) return;
-  if (float(cx + r) < p.viewXMin || float(cx - r) > p.viewXMax || float(cy - r) > p.viewYMax ||
-      float(cy + r) < p.viewYMin)
-    return;
+  if (squareMissesView(p, cx, cy, r)) return;
   const float height = p.canvas().scaleHeight();
   if (height / 2.0f > r) {
     p.canvas().circle(cx, cy, r);

@@ -8,6 +8,7 @@
 #include "render/dimension_renderers.h"
 #include "render/primitives.h"
 #include "render/text_renderers.h"
+#include "render/view_clip.h"
 
 namespace tav {
 
@@ -17,12 +18,6 @@ constexpr DrawInstance kRedraw = DrawInstance::Redraw;
 
 bool allFinite(std::initializer_list<float> values) {
   return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
-}
-
-// Circle rule: the bounding square of centre (cx, cy) and radius r misses the view.
-bool squareMissesView(const Program& p, float cx, float cy, float r) {
-  return float(cx + r) < p.viewXMin || float(cx - r) > p.viewXMax || float(cy - r) > p.viewYMax ||
-         float(cy + r) < p.viewYMin;
 }
 
 bool allBelow(std::initializer_list<float> v, float bound) {
@@ -42,8 +37,7 @@ bool culled(const Program& p, int i) {
   const float x1 = p.entX1[i], y1 = p.entY1[i], x2 = p.entX2[i], y2 = p.entY2[i];
   switch (p.entType[i]) {
     case 1:
-      return (x1 < p.viewXMin && x2 < p.viewXMin) || (x1 > p.viewXMax && x2 > p.viewXMax) ||
-             (y1 < p.viewYMin && y2 < p.viewYMin) || (y1 > p.viewYMax && y2 > p.viewYMax);
+      return beyondOneSide(p, x1, y1, x2, y2);
     case 2:
     case 3:
     case 6:

@@ -18,6 +18,11 @@ bool beyondOneSide(const Program& p, float x1, float y1, float x2, float y2) {
          (y1 < p.viewYMin && y2 < p.viewYMin) || (y1 > p.viewYMax && y2 > p.viewYMax);
 }
 
+bool squareMissesView(const Program& p, float cx, float cy, float r) {
+  return float(cx + r) < p.viewXMin || float(cx - r) > p.viewXMax || float(cy - r) > p.viewYMax ||
+         float(cy + r) < p.viewYMin;
+}
+
 bool clipSegment(const ViewRect& r, double x1, double y1, double x2, double y2, double& u0, double& u1) {
   const double dx = x2 - x1, dy = y2 - y1;
   u0 = 0.0;

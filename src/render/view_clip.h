@@ -18,6 +18,10 @@ ViewRect viewRectOf(const Program& p);
 // of the view window (an end exactly on a bound counts as inside).
 bool beyondOneSide(const Program& p, float x1, float y1, float x2, float y2);
 
+// True when the bounding square of the circle of centre (cx, cy) and radius r lies wholly beyond
+// one side of the view window (each sum or difference rounded to a float first).
+bool squareMissesView(const Program& p, float cx, float cy, float r);
+
 // Cuts the segment (x1,y1)-(x2,y2) to the closed rectangle: on success u0 <= u1 are the
 // parameters (0 at the start, 1 at the end) of the part inside.
 bool clipSegment(const ViewRect& r, double x1, double y1, double x2, double y2, double& u0, double& u1);

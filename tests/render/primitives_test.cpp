@@ -204,6 +204,35 @@ TEST_F(Primitives, ArcThresholdsDifferBetweenInstances) {
   EXPECT_NEAR(ops[7].d, 500 - 400 * std::sin(1.0), 1e-3);
 }
 
+TEST_F(Primitives, ChordCountsPerInstanceFromTheVisibleHeight) {
+  // Visible height 600, wide enough to hold every chord below.
+  t.setView(-700, -550, 1400, 600);
+  struct Case {
+    const char* what;
+    DrawInstance inst;
+    bool ellipse;
+    float ratio;
+    size_t chords;
+  } cases[] = {
+      // Arc of radius 600 over one radian: the redraw cuts r x sweep into sixteenths of the
+      // visible height, the commands cut 2r x sweep into sixths.
+      {"redraw arc", DrawInstance::Redraw, false, 0, 16},
+      {"command arc", DrawInstance::Command, false, 0, 12},
+      {"associate arc", DrawInstance::Associate, false, 0, 12},
+      // Ellipse of first semi-axis 600: 3769.9 / 100 rounds to 38, whatever the ratio.
+      {"ellipse", DrawInstance::Redraw, true, 0.25f, 38},
+      {"flat ellipse", DrawInstance::Command, true, 0.0f, 38},
+  };
+  for (const auto& c : cases) {
+    t.canvas.reset();
+    if (c.ellipse)
+      DrawEllipse(p(), c.inst, 0, -250, 600, -250, c.ratio);
+    else
+      DrawArcClipped(p(), c.inst, 0, 0, 600, 0.0, 1.0, 600, 0);
+    EXPECT_EQ(lines().size(), c.chords) << c.what;
+  }
+}
+
 TEST_F(Primitives, ArcChordsRunCounterClockwiseThroughAngleZero) {
   const float r = 400;
   DrawArcClipped(p(), DrawInstance::Command, 400, 300, r, 6.1, 0.2, 400 + r * std::cos(6.1f),
