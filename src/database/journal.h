@@ -16,7 +16,8 @@ void CloseJournalGroup(Program& p);
 void EmptyJournal(Program& p);
 // Calls `visit` with the entity and state of every record of `group` that this drawing's ring
 // still holds, oldest first, including those past the end of the ring before it wrapped.
-// `visit` may append records: they never disturb the scan.
+// `visit` may append records: they never disturb the scan. The entity is the slot number as it
+// was recorded; check it against the table before use.
 void ForEachJournalRecord(Program& p, int group, const std::function<void(int entity, Status state)>& visit);
 
 // The drawing has changes to save: entities were added since the last save, open or new
