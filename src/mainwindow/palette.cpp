@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/journal.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
@@ -169,17 +170,14 @@ void Command16_Click(Program& p) {
 
 // Select Last: the entities made live by the last closed journal group become selected, then
 // the function is Object Select. Only entities shown now are taken: one that has since been
-// removed or hidden with its layer stays as it is.
+// removed or hidden with its layer stays as it is. The whole group is found, also where it
+// runs over the end of the journal ring.
 void Command17_Click(Program& p) {
   p.frmMain.entry.text = kEditsMessage;
-  const std::int32_t lastGroup = p.undoGroupNo - 1;
-  const int records = std::min<int>(p.undoNext, kJournalRing);
-  for (int k = 0; k < records; ++k) {
-    if (p.undoGroup[k] != lastGroup || p.undoState[k] != Status::On) continue;
-    const std::int32_t e = p.undoEnt[k];
-    if (e < 1 || e >= p.entCount || !validEntitySlot(e)) continue;
+  ForEachJournalRecord(p, p.undoGroupNo - 1, [&p](int e, Status state) {
+    if (state != Status::On || e < 1 || e >= p.entCount || !validEntitySlot(e)) return;
     if (p.entStatus[e] == Status::On) p.entStatus[e] = Status::Sel;
-  }
+  });
   RedrawAll(p);
   StartPaletteFunction(p, "Command17", "Object Select", FocusAfter::Surface);
 }

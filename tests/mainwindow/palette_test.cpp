@@ -246,6 +246,21 @@ TEST_F(PaletteTest, SelectLastIgnoresRecordsOutsideTheDrawing) {
   EXPECT_EQ(t->entStatus[500], Status::On);
 }
 
+TEST_F(PaletteTest, SelectLastFindsTheWholeGroupWhereItRunsOverTheEndOfTheRing) {
+  t->undoWrapped = true;
+  t->undoNext = kJournalRing - 2;
+  int made[4];
+  for (int& e : made) {
+    e = addEntity(1, Status::On);
+    journal(e, Status::On);
+    t->undoNext %= kJournalRing;
+  }
+  closeGroup();
+  ASSERT_EQ(t->undoNext, 2);
+  click("Command17");
+  for (int e : made) EXPECT_EQ(t->entStatus[e], Status::Sel) << e;
+}
+
 TEST_F(PaletteTest, SelectLastOnAFreshDrawingSelectsNothing) {
   click("Command17");
   EXPECT_EQ(t->funcName, "Object Select");
