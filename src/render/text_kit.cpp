@@ -58,7 +58,8 @@ int SurfaceFontHeight(float points, int dpi) {
 }
 
 int PrinterFontHeight(float points) {
-  const float scaled = points * 1.16f;
+  // The product is formed in double and then held as a float.
+  const float scaled = float(double(points) * 1.16);
   if (!std::isfinite(scaled) || std::fabs(scaled) > float(std::numeric_limits<int>::max() / 2)) return 0;
   return -int(roundHalfEven(scaled));
 }

@@ -24,6 +24,7 @@ TEST(TextKit, SurfaceHeightIsSizeTimesDpiInFixedPointDivSeventyTwo) {
   for (const auto& c : cases) EXPECT_EQ(SurfaceFontHeight(c.points, c.dpi), c.height) << c.points;
   EXPECT_EQ(PrinterFontHeight(10), -12);  // -round(11.6)
   EXPECT_EQ(PrinterFontHeight(12.5f), -14);  // -round(14.5): half to even
+  EXPECT_EQ(PrinterFontHeight(775.431f), -900);  // 899.5 as a float: the product is not formed in floats
 }
 
 TEST(TextKit, AnglesRoundHalfToEvenToWholeDegrees) {
