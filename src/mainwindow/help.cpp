@@ -40,6 +40,7 @@ void hlp3_Click(Program& p) {
   help.loaded = true;
   help.visible = true;
   help.focus = "Text1";
+  ++help.displays;
 }
 
 }  // namespace frmMain

@@ -49,6 +49,9 @@ struct MainForm : Form {
 struct HelpForm : Form {
   TextBox Text1;
   std::string focus;
+  // Counts the displays: each one sizes the window afresh, brings it to the front and gives
+  // Text1 the focus, also when the window is already open.
+  int displays = 0;
   HelpForm();
 };
 

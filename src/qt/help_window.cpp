@@ -31,15 +31,18 @@ void HelpWindow::refresh() {
   if (!box.fontName.empty()) font.setFamily(QString::fromStdString(box.fontName));
   if (box.fontSize > 0) font.setPointSizeF(box.fontSize);
   if (font != text_->font()) text_->setFont(font);
-  const int dx = logicalDpiX(), dy = logicalDpiY();
-  if (form_.geo.width > 0 && form_.geo.height > 0)
-    resize(toPixels(form_.geo.width, dx), toPixels(form_.geo.height, dy));
-  if (box.geo.width > 0 && box.geo.height > 0)
-    text_->setGeometry(toPixels(box.geo.left, dx), toPixels(box.geo.top, dy), toPixels(box.geo.width, dx),
-                       toPixels(box.geo.height, dy));
-  if (form_.visible && !isVisible()) {
+  if (form_.visible && form_.displays != displaysShown_) {
+    // A display sizes the window afresh; between displays the user may resize it freely.
+    displaysShown_ = form_.displays;
+    const int dx = logicalDpiX(), dy = logicalDpiY();
+    if (form_.geo.width > 0 && form_.geo.height > 0)
+      resize(toPixels(form_.geo.width, dx), toPixels(form_.geo.height, dy));
+    if (box.geo.width > 0 && box.geo.height > 0)
+      text_->setGeometry(toPixels(box.geo.left, dx), toPixels(box.geo.top, dy), toPixels(box.geo.width, dx),
+                         toPixels(box.geo.height, dy));
     show();
     raise();
+    activateWindow();
     if (form_.focus == "Text1") text_->setFocus();
   } else if (!form_.visible && isVisible()) {
     hide();

@@ -23,6 +23,7 @@ class HelpWindow : public QWidget {
   HelpForm& form_;
   QPlainTextEdit* text_;
   std::string shown_;  // the text last put in the box
+  int displaysShown_ = 0;  // the form's display count when the window was last shown
 };
 
 }  // namespace tav

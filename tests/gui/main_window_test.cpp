@@ -178,12 +178,21 @@ TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
 
   ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOLIN_HELP_FILE), beside));
   help->trigger();
-  QFile::remove(beside);
-  ASSERT_TRUE(window->helpWindow()->isVisible());
-  EXPECT_EQ(window->helpWindow()->windowTitle().toStdString(), program->frmhelp.caption);
-  const QString shown = window->helpWindow()->textBox()->toPlainText();
+  HelpWindow* helpWindow = window->helpWindow();
+  ASSERT_TRUE(helpWindow->isVisible());
+  EXPECT_EQ(helpWindow->windowTitle().toStdString(), program->frmhelp.caption);
+  const QString shown = helpWindow->textBox()->toPlainText();
   EXPECT_GT(shown.size(), 100);
   EXPECT_EQ(shown.toStdString(), program->frmhelp.Text1.text);
+
+  // Between displays the user may size the window; the next display sizes it afresh.
+  const QSize designed = helpWindow->size();
+  helpWindow->resize(designed.width() + 40, designed.height() / 2);
+  QTest::mouseMove(window->surface(), QPoint(30, 30));
+  EXPECT_EQ(helpWindow->size(), QSize(designed.width() + 40, designed.height() / 2));
+  help->trigger();
+  QFile::remove(beside);
+  EXPECT_EQ(helpWindow->size(), designed);
 
   window->helpWindow()->close();
   EXPECT_FALSE(program->frmhelp.visible);

@@ -32,6 +32,33 @@ TEST_F(LayoutTest, PaletteColumnsFollowTheRightEdge) {
     EXPECT_EQ(x, c1);
 }
 
+// The stretched sizes and the key Lefts for several windows: the worked 12000 x 9000 window,
+// a 1024 x 768 and a 1600 x 1000 window at 15 twips per pixel, and one exactly half the screen.
+TEST_F(LayoutTest, StretchedControlsForSeveralWindowSizes) {
+  struct Case {
+    int W, H;
+    int c4, c1, memy, entryWidth, picWidth, listHeight, picHeight;
+  } cases[] = {
+      {12000, 9000, 11265, 9420, 3570, 3330, 9180, 4600, 7240},
+      {15360, 11520, 14625, 12780, 6930, 6690, 12540, 7120, 9760},
+      {24000, 15000, 23265, 21420, 15570, 15330, 21180, 10600, 13240},
+      {9600, 7000, 8865, 7020, 1170, 930, 6780, 2600, 5240},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.W);
+    frmMain::Form_Resize(t.p(), c.W, c.H);
+    EXPECT_EQ(left("Command4"), c.c4);
+    EXPECT_EQ(left("Command1"), c.c1);
+    EXPECT_EQ(f.memy.geo.left, c.memy);
+    EXPECT_EQ(f.memLabel.geo.left, c.memy);
+    EXPECT_EQ(f.entry.geo.width, c.entryWidth);
+    EXPECT_EQ(f.pic1.geo.width, c.picWidth);
+    EXPECT_EQ(f.List1.geo.height, c.listHeight);
+    EXPECT_EQ(f.pic1.geo.height, c.picHeight);
+    EXPECT_EQ(f.Label7.geo.left, c.c1);  // "Selections" stays over its buttons
+  }
+}
+
 TEST_F(LayoutTest, SnapRowAndValueBoxesRightToLeft) {
   frmMain::Form_Resize(t.p(), 12000, 9000);
   const int c1 = 9420;
