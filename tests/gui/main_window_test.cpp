@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <memory>
 
@@ -206,6 +209,34 @@ TEST_F(MainWindowTest, ResizingLaysThePaletteOutAgainstTheRightEdge) {
   EXPECT_EQ(window->control("Command4")->x(), (window->frameGeometry().width() * twipsPerPixel - 735) / twipsPerPixel);
   EXPECT_EQ(window->surface()->width(), (window->control("Command1")->x() * twipsPerPixel - 240) / twipsPerPixel);
   EXPECT_EQ(platform->canvas.pixelWidth(), window->surface()->width());
+}
+
+// Printer Setup through the real printer dialog: Cancel keeps the page the print job uses,
+// OK reads the page again.
+TEST_F(MainWindowTest, PrinterSetupCancelKeepsTheOldPage) {
+  QAction* setup = window->menu().action("prtstp");
+  ASSERT_NE(setup, nullptr);
+  auto answerDialog = [](bool accept) {
+    QTimer::singleShot(0, [accept] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      accept ? dialog->accept() : dialog->reject();
+    });
+  };
+  program->prnPageWidth = 1234;
+  program->prnPageHeight = 5678;
+  program->prnOrientation = 7;
+  answerDialog(false);
+  setup->trigger();
+  EXPECT_EQ(program->prnPageWidth, 1234);
+  EXPECT_EQ(program->prnPageHeight, 5678);
+  EXPECT_EQ(program->prnOrientation, 7);
+
+  answerDialog(true);
+  setup->trigger();
+  EXPECT_NEAR(program->prnPageWidth, platform->printer.pageWidthTwips(), 1);
+  EXPECT_NEAR(program->prnPageHeight, platform->printer.pageHeightTwips(), 1);
+  EXPECT_EQ(program->prnOrientation, platform->printer.orientation());
 }
 
 TEST_F(MainWindowTest, LabelsDoNotOverlapAtCommonWindowSizes) {
