@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 namespace tav {
@@ -10,7 +11,7 @@ QFont toQFont(const DeviceFont& font) {
   QFont f(QString::fromStdString(font.face));
   // The pixel height is capped so that a wild size cannot make the font engine allocate
   // enormous glyph caches.
-  const int height = std::min(std::abs(font.height), 20000);
+  const int height = int(std::min<long long>(std::llabs(font.height), 20000));  // |INT_MIN| fits a long long
   if (height > 0) f.setPixelSize(height);
   f.setUnderline(font.underline);
   return f;
