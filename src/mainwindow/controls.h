@@ -59,6 +59,7 @@ struct MenuItem {
   bool checked = false;
   bool enabled = true;
   bool visible = true;
+  bool operator==(const MenuItem&) const = default;
 };
 
 struct PictureBox {

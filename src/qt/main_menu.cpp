@@ -24,27 +24,31 @@ MainMenu::MainMenu(QMenuBar* bar, std::function<void(const std::string&)> click)
       } else if (!e.children.empty()) {
         QMenu* sub = container->addMenu(menuText(e.caption));
         sub->setObjectName(QString::fromStdString(e.name));
-        entries_.push_back({sub->menuAction(), e.name, e.caption, false});
+        entries_.push_back({sub->menuAction(), e.name, e.caption, true, std::nullopt});
         self(self, sub, e.children);
       } else {
         QAction* a = container->addAction(menuText(e.caption));
         a->setObjectName(QString::fromStdString(e.name));
         QObject::connect(a, &QAction::triggered, [click, name = e.name] { click(name); });
-        entries_.push_back({a, e.name, e.caption, true});
+        entries_.push_back({a, e.name, e.caption, HasClickHandler(e.name), std::nullopt});
       }
     }
   };
   fill(fill, bar, MainMenuBar());
 }
 
+// Runs after every event: an entry whose state has not changed is left alone.
 void MainMenu::refresh(const MainForm& form) {
-  for (const Entry& e : entries_) {
+  for (Entry& e : entries_) {
     const auto it = form.menus.find(e.name);
     const MenuItem item = it != form.menus.end() ? it->second : MenuItem{};
+    // A checkable action flips its own mark when clicked, whatever the core then decides.
+    if (e.shown == item && e.action->isChecked() == item.checked) continue;
+    e.shown = item;
     const QString text = menuText(item.caption.empty() ? e.caption : item.caption);
     if (e.action->text() != text) e.action->setText(text);
     e.action->setVisible(item.visible);
-    e.action->setEnabled(item.enabled && (!e.leaf || HasClickHandler(e.name)));
+    e.action->setEnabled(item.enabled && e.enabledByHandler);
     e.action->setCheckable(item.checked);
     e.action->setChecked(item.checked);
   }

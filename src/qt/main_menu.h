@@ -1,11 +1,14 @@
 #pragma once
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QMenuBar;
+
+#include "mainwindow/controls.h"
 
 namespace tav {
 
@@ -26,7 +29,8 @@ class MainMenu {
     QAction* action;
     std::string name;
     std::string caption;  // from the menu list, used when the core's caption is empty
-    bool leaf;
+    bool enabledByHandler;  // a submenu, or an entry whose handler exists
+    std::optional<MenuItem> shown;  // the core's state as the action shows it
   };
   std::vector<Entry> entries_;
 };

@@ -227,7 +227,7 @@ void MainWindow::refresh() {
     }
     w->setVisible(tb->visible);
     w->setEnabled(tb->enabled);
-    w->setToolTip(qs(tb->toolTip));
+    if (w->toolTip() != qs(tb->toolTip)) w->setToolTip(qs(tb->toolTip));
     QPalette pal = w->palette();
     pal.setColor(QPalette::Text, toQColor(tb->foreColour));
     pal.setColor(QPalette::Base, toQColor(tb->backColour));
@@ -242,7 +242,7 @@ void MainWindow::refresh() {
   // A button whose function is not built yet is shown disabled, as menu entries are.
   for (auto& [w, button] : buttons_) {
     if (w->text() != qs(button->caption)) w->setText(qs(button->caption));
-    w->setToolTip(qs(button->toolTip));
+    if (w->toolTip() != qs(button->toolTip)) w->setToolTip(qs(button->toolTip));
     w->setVisible(button->visible);
     w->setEnabled(button->enabled && HasClickHandler(w->objectName().toStdString()));
     place(w, button->geo);

@@ -151,6 +151,15 @@ TEST_F(MainWindowTest, MenuEntriesAndButtonsWithoutAHandlerAreDisabled) {
   check(MainMenuBar());
   EXPECT_GT(leaves, 0);
 
+  // Choosing the entry that already carries the check mark keeps the mark.
+  QAction* degrees = window->menu().action("ang1");
+  ASSERT_TRUE(degrees->isChecked());
+  degrees->trigger();
+  EXPECT_TRUE(degrees->isChecked());
+  window->menu().action("ang2")->trigger();
+  EXPECT_FALSE(degrees->isChecked());
+  EXPECT_TRUE(window->menu().action("ang2")->isChecked());
+
   for (const auto& [name, button] : program->frmMain.buttons)
     EXPECT_EQ(window->control(name)->isEnabled(), HasClickHandler(name)) << name;
 }
