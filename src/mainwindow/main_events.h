@@ -29,9 +29,10 @@ void TextBoxChanged(Program& p, const std::string& controlName, const std::strin
 
 // The menu bar as the window builds it: menus in order, each with its entries.
 struct MenuEntry {
-  std::string name;     // control name, e.g. "undu"; empty for a separator
-  std::string caption;  // "&Undo" style captions are not used: plain text
+  std::string name;     // control name, e.g. "undu"; a separator may have one too ("ly2")
+  std::string caption;  // "&Undo" style captions are not used: plain text; "-" for a separator
   std::vector<MenuEntry> children;
+  bool separator = false;
 };
 const std::vector<MenuEntry>& MainMenuBar();
 

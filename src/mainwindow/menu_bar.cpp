@@ -1,16 +1,17 @@
 // The main window's menu bar: every menu and entry in order, by control name and caption.
-// Every drop-down menu opens with a separator line; a separator has no name. An entry of the
-// bar without children ("Filter", "Undo", "Redo") is a command in the bar itself.
+// Every drop-down menu opens with a separator line; the separators of the Layers menu have
+// control names of their own. An entry of the bar without children ("Filter", "Undo", "Redo")
+// is a command in the bar itself.
 #include "mainwindow/main_events.h"
 
 namespace tav {
 
 namespace {
 
-MenuEntry sep() { return MenuEntry{}; }
-MenuEntry item(const char* name, const char* caption) { return MenuEntry{name, caption, {}}; }
+MenuEntry sep(const char* name = "") { return MenuEntry{name, "-", {}, true}; }
+MenuEntry item(const char* name, const char* caption) { return MenuEntry{name, caption, {}, false}; }
 MenuEntry menu(const char* name, const char* caption, std::vector<MenuEntry> children) {
-  return MenuEntry{name, caption, std::move(children)};
+  return MenuEntry{name, caption, std::move(children), false};
 }
 
 std::vector<MenuEntry> BuildMenuBar() {
@@ -28,9 +29,9 @@ std::vector<MenuEntry> BuildMenuBar() {
                  {item("ang1", "3 Place Degrees"), item("ang2", "Degrees-Minutes-Seconds")}),
             sep(), item("dd2", "Open DXF"), sep(), item("dd4", "Save DXF")}),
       menu("ly1", "Layers",
-           {sep(), item("ly3", "Set Working"), sep(), item("ly5", "Hide All"), item("ly6", "Display All"),
-            item("ly7", "Hide/Display"), sep(), item("ly9", "Name "), item("ly9a", "Un-name"), sep(),
-            item("ly11", "Add"), sep(), item("ly13", "Load"), sep(), item("ly15", "Save")}),
+           {sep("ly2"), item("ly3", "Set Working"), sep("ly4"), item("ly5", "Hide All"), item("ly6", "Display All"),
+            item("ly7", "Hide/Display"), sep("ly8"), item("ly9", "Name "), item("ly9a", "Un-name"), sep("ly10"),
+            item("ly11", "Add"), sep("ly12"), item("ly13", "Load"), sep("ly14"), item("ly15", "Save")}),
       menu("ht1", "Hatch",
            {sep(), item("ht3", "Place"), item("ht10", "Scale"), sep(), item("ht5", "Create"), sep(),
             item("ht8", "Open"), sep(), item("ht7", "Save"), sep(), item("ht11", "Remove")}),

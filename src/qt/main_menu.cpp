@@ -19,8 +19,12 @@ MainMenu::MainMenu(QMenuBar* bar, std::function<void(const std::string&)> click)
   // entries, or an entry that clicks its control.
   auto fill = [&](auto& self, auto* container, const std::vector<MenuEntry>& list) -> void {
     for (const MenuEntry& e : list) {
-      if (e.name.empty() && e.children.empty()) {
-        container->addSeparator();
+      if (e.separator) {
+        QAction* line = container->addSeparator();
+        if (!e.name.empty()) {
+          line->setObjectName(QString::fromStdString(e.name));
+          entries_.push_back({line, e.name, e.caption, false, std::nullopt});
+        }
       } else if (!e.children.empty()) {
         QMenu* sub = container->addMenu(menuText(e.caption));
         sub->setObjectName(QString::fromStdString(e.name));

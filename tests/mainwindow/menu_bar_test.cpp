@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> Captions(const std::vector<MenuEntry>& entries) {
   std::vector<std::string> out;
-  for (const auto& e : entries) out.push_back(e.name.empty() ? "-" : e.caption);
+  for (const auto& e : entries) out.push_back(e.separator ? "-" : e.caption);
   return out;
 }
 
@@ -32,6 +32,10 @@ TEST(MenuBar, MenusInOrder) {
   EXPECT_EQ(Captions(Menu("ly1").children),
             (std::vector<std::string>{"-", "Set Working", "-", "Hide All", "Display All", "Hide/Display", "-",
                                       "Name ", "Un-name", "-", "Add", "-", "Load", "-", "Save"}));
+  std::vector<std::string> layerNames;
+  for (const auto& e : Menu("ly1").children) layerNames.push_back(e.name);
+  EXPECT_EQ(layerNames, (std::vector<std::string>{"ly2", "ly3", "ly4", "ly5", "ly6", "ly7", "ly8", "ly9", "ly9a",
+                                                  "ly10", "ly11", "ly12", "ly13", "ly14", "ly15"}));
   const auto& utilities = Menu("ut1").children;
   EXPECT_EQ(utilities.back().name, "dd4");
   EXPECT_EQ(utilities[utilities.size() - 3].name, "dd2");
@@ -49,7 +53,7 @@ TEST(MenuBar, EveryDropDownOpensWithASeparatorAndNamesAreUnique) {
   collect(MainMenuBar());
   for (const auto& m : MainMenuBar()) {
     if (!m.children.empty()) {
-      EXPECT_TRUE(m.children.front().name.empty()) << m.name;
+      EXPECT_TRUE(m.children.front().separator) << m.name;
     }
   }
   for (const char* name : {"undu", "redu", "picset", "prtstp", "ut3", "ut4", "hlp3", "tk12", "ass5", "ly9a",
