@@ -100,6 +100,17 @@ TEST(StartUp, StoredDriveThatIsGoneFallsBackToTheHomeVolume) {
   EXPECT_EQ(t->wkDriveHatch, "/");
 }
 
+TEST(StartUp, StoredWorkPlacesOverrideTheDefaultsAndAMissingDriveFallsBack) {
+  test::TestProgram t;
+  t.settings.values[{"Tavolin 4.00", "datest", "wkd"}] = "/media/gone";
+  t.settings.values[{"Tavolin 4.00", "datest", "wkp"}] = "/media/gone/plans";
+  t.settings.values[{"Tavolin 4.00", "datest", "wkdxfd"}] = "/";
+  frmMain::Form_Load(t.p());
+  EXPECT_EQ(t->wkDriveDrawing, "/");
+  EXPECT_EQ(t->wkDirDrawing, "/media/gone/plans");
+  EXPECT_EQ(t->wkDriveDxf, "/");
+}
+
 TEST(StartUp, PrinterPageInTwipsAndOrientation) {
   test::TestProgram t;
   t.printer.pageWidth = 11520;
