@@ -1,6 +1,7 @@
 #include "mainwindow/value_boxes.h"
 
 #include <cmath>
+#include <limits>
 
 #include "database/number_text.h"
 #include "engine/prompts.h"
@@ -66,8 +67,11 @@ void CommitSnapPercentage(Program& p, TextBox& box) {
     SetFocus(p, "pic1");
   };
   if (box.text.empty()) return restore();
-  const float v = float(TypedValue(box.text));
-  if (!std::isfinite(v) || v < 0 || v > 100) return restore();
+  // Read as a float; a number beyond the float range is out of range without being converted.
+  const double typed = TypedValue(box.text);
+  if (std::fabs(typed) > std::numeric_limits<float>::max()) return restore();
+  const float v = float(typed);
+  if (v < 0 || v > 100) return restore();
   box.text = formatBox000(v);
   p.snapFraction = float(TypedValue(box.text)) / 100.0f;
   SetFocus(p, "pic1");

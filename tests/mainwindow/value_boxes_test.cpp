@@ -84,7 +84,7 @@ TEST_F(ValueBoxTest, SnapPercentageCases) {
   EXPECT_EQ(text("snapper"), "033.333");
   enter("snapper", "100");
   EXPECT_EQ(t->snapFraction, 1.0f);
-  for (const char* refused : {"101", "-1", ""}) {
+  for (const char* refused : {"101", "-1", "", "100000000000000000000000000000000000000000000000000"}) {
     SCOPED_TRACE(refused);
     enter("snapper", refused);
     EXPECT_EQ(t->snapFraction, 1.0f);
