@@ -28,51 +28,22 @@ void SetWorkFolders(Program& p) {
   for (std::string* f : {&p.wkDirDrawing, &p.wkDirAssoc, &p.wkDirHatch, &p.wkDirMl, &p.wkDirDxf}) *f = folder;
 }
 
-// Every setting of an empty, unnamed drawing.
+// Every setting of an empty, unnamed drawing: the start values are the members' own initial
+// values, so they are written down once, in drawing_settings.h and engine_state.h.
 void SetStartDefaults(Program& p) {
+  static_cast<DrawingSettings&>(p) = DrawingSettings{};
+  const EngineState start;
+  p.funcName = start.funcName;
+  p.lastFunc = start.lastFunc;
+  p.lastFuncSeen = start.lastFuncSeen;
+  p.orthoAngle = start.orthoAngle;
+  p.orthoAngleSaved = start.orthoAngleSaved;
+  p.orthoCaptionSaved = start.orthoCaptionSaved;
+  p.editActive = start.editActive;
   p.curColour = p.frmMain.setts.foreColour;
-  p.curStyle = 0;
-
-  p.funcName = "Line";
-  p.lastFunc = "Line";
-  p.lastFuncSeen = "Line";
-  p.arrowSize = 48.0f;
-  p.textSize = 48.0f;
-  p.filletRadius = 72.0f;
-  p.dimStyle = 1;
-  p.numTolerance = 0.125f;
-  p.snapFraction = 0.25f;
-  p.numStyle = "us";
-  p.decimalComma = 0;
-  p.angleFormat = 0;
-  p.textFont = "Garamond";
-  p.textAngle = 0.0;
-  p.textJust = 0;
-  p.orthoAngle = 0.0;
-  p.orthoAngleSaved = 0.0;
-  p.orthoCaptionSaved = "Ortho/On";
-  p.polySides = 3;
-  p.drawingName = "untitled.zkd";
-  p.dxfName = "untitled.dxf";
-  p.assocCurrent = "??????";
-  p.assocRotation = 0.0;
-  p.htCurrent = "??????";
-  p.htCount = 0;
-  p.hatchScale = 1.0f;
-  p.hatchRotation = 0.0;
-  p.mlCurrent = "??????";
-  p.mlCount = 0;
-
+  p.filtColour = p.frmMain.pic1.backColour;
   p.entCount = 1;
   p.savedEntCount = 1;
-
-  p.filtLayer = -1;
-  p.filtType = -1;
-  p.filtColour = p.frmMain.pic1.backColour;
-  p.filtStyle = -1;
-  p.editActive = 0;
-
-  p.prnFactor = 1.0f;
 }
 
 }  // namespace
@@ -107,8 +78,8 @@ namespace frmMain {
 // opened through an explicit folder.
 void Form_Load(Program& p) {
   BuildStartLayers(p);
-  SetWorkFolders(p);
   SetStartDefaults(p);
+  SetWorkFolders(p);
   ReadPrinterMetrics(p);
   ShowFunctionPrompt(p);
   LoadSettings(p);
