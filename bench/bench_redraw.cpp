@@ -14,6 +14,7 @@
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "qt/qt_canvas.h"
+#include "qt/qt_colour.h"
 #include "render/redraw.h"
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
@@ -116,7 +117,7 @@ BENCHMARK(BM_RedrawAllOntoQtCanvas)->Unit(benchmark::kMillisecond);
 QPen penOf(const test::CanvasOp& op) {
   static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                         Qt::DashDotDotLine};
-  return QPen(QColor(redOf(op.colour), greenOf(op.colour), blueOf(op.colour)), 0,
+  return QPen(toQColor(op.colour), 0,
               styles[std::clamp(op.style, 0, 4)]);
 }
 

@@ -14,12 +14,12 @@
 #include "mainwindow/main_events.h"
 #include "program/program.h"
 #include "qt/input_codes.h"
+#include "qt/qt_colour.h"
 
 namespace tav {
 
 namespace {
 
-QColor toQColor(Rgb c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 int toTwips(int pixels, int dpi) { return int(std::lround(pixels * 1440.0 / dpi)); }

@@ -8,12 +8,11 @@
 #include <optional>
 
 #include "qt/device_text.h"
+#include "qt/qt_colour.h"
 
 namespace tav {
 
 namespace {
-
-QColor toQColor(Rgb c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
 // A one-pixel pen in a colour and dash style. The dashes are the classic screen patterns in
 // pixels: dash 18 on 6 off, dot 3 on 3 off, dash-dot 9-6-3-6, dash-dot-dot 9-3-3-3-3-3.
