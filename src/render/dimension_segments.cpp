@@ -85,15 +85,8 @@ Segments OrthoDimensionSegments(DrawPt m1In, DrawPt m2In, DrawPt e2In, DrawPt e1
 namespace {
 // Direction from p towards e on the drawing, and its quarter turn clockwise on the screen.
 void directionFrom(V p, V e, V& u, V& n) {
-  const double dx = e.x - p.x, dy = p.y - e.y;  // dy measured upward
-  const double h = std::hypot(dx, dy);
-  double c = 0, s = 0;
-  if (h > 0 && std::isfinite(h)) {
-    c = dx / h;
-    s = dy / h;
-  }
-  u = {c, -s};
-  n = {s, c};
+  u = unit(p, e);
+  n = {-u.y, u.x};
 }
 }  // namespace
 
@@ -172,17 +165,10 @@ Segments AngularDimensionSegments(DrawPt vIn, DrawPt p1, DrawPt p2, float size, 
   const double s = size, r = radius;
   Builder seg;
   auto leg = [&](V p, bool first) {
-    const double dx = p.x - v.x, dy = v.y - p.y;  // dy measured upward
-    const double len = std::hypot(dx, dy);
-    double c = 0, n = 0;
-    if (len > 0 && std::isfinite(len)) {
-      c = dx / len;
-      n = dy / len;
-    }
-    const V e{c, -n};
+    const V e = unit(v, p);
     const V a = v + r * e;
-    const V t1{-n, -c};
-    const V t = first ? t1 : V{n, c};  // both tangents point into the arc
+    const V t1{e.y, -e.x};
+    const V t = first ? t1 : V{-e.y, e.x};  // both tangents point into the arc
     seg(p + 0.666 * s * e, v + (r + s) * e);
     if (style == 3) {
       seg(a + 0.25 * s * e + 0.25 * s * t1, a - 0.25 * s * e - 0.25 * s * t1);
