@@ -28,12 +28,6 @@ struct DrawingSettings {
 
   std::string assocCurrent = "??????";
   double assocRotation = 0.0;
-  std::string htCurrent = "??????";
-  std::int32_t htCount = 0;
-  float hatchScale = 1.0f;
-  double hatchRotation = 0.0;
-  std::string mlCurrent = "??????";
-  std::int32_t mlCount = 0;
 
   std::int16_t filtLayer = -1, filtType = -1, filtStyle = -1;
   Rgb filtColour = kBlack;

@@ -58,8 +58,10 @@ struct EngineState {
   std::int16_t typedCount = 0;
 
   std::int16_t editActive = 0;
+  // The text or dimension whose text Text Edit is changing, as this run's pick found it; -1
+  // while none is picked. Keys and Enter act on it alone.
+  std::int32_t editIndex = -1;
   std::int32_t selCount = 0;  // selected entities counted when a select function ends
-  std::int32_t bndCount = 0;  // boundary edges collected by Place Hatch and Measure Area
 
   // Set by callers of the full redraw that want the selection left out of the backdrop, so
   // that a preview can draw the selected entities on top of a backdrop without them.

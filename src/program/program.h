@@ -1,9 +1,12 @@
 #pragma once
 #include "database/drawing_settings.h"
 #include "database/entity_table.h"
+#include "database/hatch_table.h"
 #include "database/layer_table.h"
+#include "database/multiline_table.h"
 #include "database/undo_journal.h"
 #include "engine/engine_state.h"
+#include "libraries/boundary_polygon.h"
 #include "mainwindow/main_form.h"
 #include "program/platform.h"
 #include "render/text_kit.h"
@@ -13,7 +16,8 @@ namespace tav {
 // The one program-wide state: every table, register and setting, the control state of every
 // window, and the platform services. Procedures take it as their one argument and read and
 // write it directly, so `p.entCount`, `p.funcName` and `p.curColour` are plain members.
-struct Program : EntityTable, UndoJournal, LayerTable, DrawingSettings, EngineState {
+struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTable, DrawingSettings,
+                 EngineState, BoundaryPolygon {
   explicit Program(const Platform& platform) : platform(platform) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/layer_table.h"
+#include "platform/colour.h"
+
+namespace tav {
+
+// The hatch library: one row per pattern element (line, circle, arc or point) in a cell whose
+// upper-left corner is the pattern's base point. A pattern is every row carrying its name, in
+// row order. Rows only grow while the program runs; a removed row keeps its data and its name
+// becomes "??????". The library is independent of the drawing.
+struct HatchTable {
+  template <typename T>
+  using Rows = std::vector<T>;
+  Rows<float> htX1 = Rows<float>(kLibraryRows), htY1 = Rows<float>(kLibraryRows);
+  Rows<float> htX2 = Rows<float>(kLibraryRows), htY2 = Rows<float>(kLibraryRows);
+  Rows<float> htX3 = Rows<float>(kLibraryRows), htY3 = Rows<float>(kLibraryRows);
+  Rows<float> htX4 = Rows<float>(kLibraryRows), htY4 = Rows<float>(kLibraryRows);
+  Rows<float> htCellW = Rows<float>(kLibraryRows), htCellH = Rows<float>(kLibraryRows);
+  Rows<float> htRadius = Rows<float>(kLibraryRows);
+  Rows<double> htAngle1 = Rows<double>(kLibraryRows), htAngle2 = Rows<double>(kLibraryRows);
+  Rows<Rgb> htColour = Rows<Rgb>(kLibraryRows);
+  Rows<std::int16_t> htStyle = Rows<std::int16_t>(kLibraryRows), htType = Rows<std::int16_t>(kLibraryRows);
+  Rows<std::string> htName = Rows<std::string>(kLibraryRows);
+
+  std::int32_t htCount = 0;           // rows in use, removed ones included; never above 1000
+  std::string htCurrent = "??????";  // the hatch being created, placed, saved or removed
+  float hatchScale = 1.0f;
+  double hatchRotation = 0.0;  // radians
+};
+
+}  // namespace tav

@@ -1,0 +1,65 @@
+#pragma once
+#include <optional>
+
+namespace tav {
+
+// The one file of pure plane geometry that every part of the program uses: angles about a
+// centre, points at an angle, feet on segments, nearest points of circles and the arc sweep
+// test. Coordinates are drawing units with y growing downward; angles are radians,
+// counter-clockwise on the screen (the point at angle a is cx + r cos a, cy - r sin a).
+
+// The angle constants the program writes, as 64-bit values of these decimals (not pi itself):
+// axis angles computed here compare equal to them exactly.
+inline constexpr double kHalfPi = 1.5707963;
+inline constexpr double kPi = 3.1415927;
+inline constexpr double kThreeHalfPi = 4.712389;
+inline constexpr double kTwoPi = 6.2831853;
+inline constexpr double kRadiansPerDegree = 0.0174533;
+inline constexpr double kDegreesPerRadian = 57.29578;
+
+struct PointF {
+  float x = 0, y = 0;
+  bool operator==(const PointF&) const = default;
+};
+
+// The direction from the centre C to the point P in [0, kTwoPi), with the axis directions
+// exactly 0, kHalfPi, kPi and kThreeHalfPi. The differences are taken as 32-bit floats.
+// No angle when P equals C.
+std::optional<double> ComputeAngleAboutCentre(float cx, float cy, float px, float py);
+
+// One wrap of an angle into the turn: above kTwoPi it loses one turn, below 0 it gains one.
+// kTwoPi itself stays; angles more than one turn out are wrapped once only.
+double WrapAngleOnce(double a);
+
+// The point at distance d from C in direction a (wrapped once), exact on the four axis
+// directions, so a point that lay on an axis through C stays exactly on it.
+PointF ComputePointAtAngle(float cx, float cy, double d, double a);
+
+// v / |v|, each component 0 where that component of v is 0 (a zero vector stays zero).
+struct UnitVec {
+  double x = 0, y = 0;
+};
+UnitVec UnitVector(double vx, double vy);
+
+// The foot of the perpendicular from Q onto the line through A and B, and whether it lies on
+// the segment, ends included (|A - F| <= length and |B - F| <= length). A zero-length segment
+// has its start as the foot, on the segment.
+struct Foot {
+  PointF point;
+  bool onSegment = false;
+};
+Foot FootOnSegment(PointF a, PointF b, PointF q);
+
+// The point of the circle (C, r) nearest to Q. Q exactly on the centre has every point at
+// distance r: it gives the point at angle 0, (cx + r, cy).
+PointF NearestPointOnCircle(PointF c, float r, PointF q);
+
+// The angle of Q about C for the arc tests: ComputeAngleAboutCentre, and 0 on the centre.
+double AngleOfPointAboutCentre(PointF c, PointF q);
+
+// Whether the angle theta lies within the counter-clockwise sweep from a1 to a2: with
+// S = a2 - a1, C = theta - a1, D = a2 - theta, each made non-negative by one turn, inside
+// when C + D <= S * 1.01 (inside C + D equals S; outside it is S plus a turn).
+bool ArcSweepContains(double a1, double a2, double theta);
+
+}  // namespace tav
