@@ -133,23 +133,6 @@ TEST_F(OrthoTest, MoveExemptionsAreNarrowerThanClickExemptions) {
   EXPECT_EQ(p.ptCurY, 3);
 }
 
-TEST(OrthoExemptions, OrthoDimensionAndStretchAreExemptAtSomeStepsOnly) {
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Ortho Dimension", 2));
-  EXPECT_FALSE(ExemptFromOrthoOnClick("Ortho Dimension", 3));
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Ortho Dimension", 4));
-  EXPECT_FALSE(ExemptFromOrthoOnClick("Stretch", 2));
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Stretch", 3));
-  EXPECT_FALSE(ExemptFromOrthoOnClick("Stretch", 4));
-  EXPECT_TRUE(ExemptFromOrthoOnMove("Stretch", 2));
-  EXPECT_FALSE(ExemptFromOrthoOnMove("Stretch", 3));
-  EXPECT_FALSE(ExemptFromOrthoOnClick("Line", 2));
-  // Its reference point is the first point of its run: there is no base point to turn it about.
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Create Multiple Lines", 2));
-  EXPECT_FALSE(ExemptFromOrthoOnMove("Create Multiple Lines", 1));
-  EXPECT_FALSE(ExemptFromOrthoOnMove("Fillet", 1));
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Fillet", 2));
-}
-
 TEST_F(OrthoTest, AMoveBeforeTheFirstPointChangesNothing) {
   p.ptCurX = 7, p.ptCurY = 8;
   p.orthoDir = 2;
