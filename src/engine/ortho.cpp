@@ -45,7 +45,8 @@ void TrackOrthoDirection(Program& p) {
   const auto angle = CursorAngle(p.ptBaseX, p.ptBaseY, p.ptCurX, p.ptCurY);
   if (!angle) return;
   p.workAngle = *angle;
-  double rel = p.workAngle - p.orthoAngle;
+  // The angle box takes -720 to 360 degrees: the difference may span several turns.
+  double rel = std::fmod(p.workAngle - p.orthoAngle, kTwoPi);
   if (rel < 0) rel += kTwoPi;
   if (const auto sector = OrthoSector(rel)) p.orthoDir = *sector;
 }

@@ -17,8 +17,10 @@ std::optional<std::int16_t> OrthoSector(double relAngle);
 // Ortho is on unless the ortho button reads "Ortho/Off".
 bool OrthoIsOn(const Program& p);
 
-// Sets workAngle to the current point's angle about the base point and orthoDir to its sector;
-// both stay as they were when the current point lies on the base point.
+// Sets workAngle to the current point's angle about the base point and orthoDir to the sector
+// of that angle measured from the ortho angle, taken into one turn, so that an ortho angle of
+// -450 degrees gives the same directions as -90 and 270; both stay as they were when the
+// current point lies on the base point.
 void TrackOrthoDirection(Program& p);
 
 // Lays the current point onto the direction orthoDir (any value but 2..4 counts as 1) at its
