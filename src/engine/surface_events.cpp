@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +25,10 @@ namespace tav {
 void SetBasePoint(Program& p, float x, float y) {
   p.ptBaseX = x, p.ptBaseY = y;
   p.baseRunFunc = p.funcName;
+}
+
+void AdvanceStep(Program& p) {
+  if (p.stepNo < std::numeric_limits<std::int16_t>::max()) ++p.stepNo;
 }
 
 namespace frmMain {
@@ -145,7 +151,7 @@ void pic1_MouseDown(Program& p, int button, int, float x, float y) {
   if (collectsWindowCorners(p)) return countWindowCorner(p, x, y);
   if (row.click == ClickRoute::BlankLine) return blankLineClick(p, button, x, y);
 
-  if (button == kLeftButton) ++p.stepNo;
+  if (button == kLeftButton) AdvanceStep(p);
   if (p.stepNo == 1) {
     SetBasePoint(p, x, y);
   } else if (p.stepNo > 1) {

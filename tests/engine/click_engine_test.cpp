@@ -207,6 +207,18 @@ TEST_F(ClickEngineTest, AFunctionWithoutAStepProcedureOnlyCountsItsPoints) {
   EXPECT_EQ(p.ptCurX, 20);
 }
 
+TEST_F(ClickEngineTest, AChainOfClicksPastTheLargestStepStaysThere) {
+  for (const char* func : {"Probe", "Copy"}) {
+    SCOPED_TRACE(func);
+    start(func, "Line", 32765);
+    p.ptBaseX = p.ptBaseY = 0;
+    for (int i = 1; i <= 4; ++i) d.click(float(10 * i), 5);
+    EXPECT_EQ(p.stepNo, 32767);
+    EXPECT_EQ(p.ptCurX, 40);
+  }
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Probe@32766", "Probe@32767", "Probe@32767", "Probe@32767"}));
+}
+
 TEST_F(ClickEngineTest, APositionThatIsNotANumberIsIgnored) {
   start("Probe", "Line");
   const float nan = std::numeric_limits<float>::quiet_NaN();
