@@ -1,14 +1,94 @@
-// The step and rubber-band procedures of every command, by function name. A new command adds
-// its line here; the click and mouse-move engine finds it by the current funcName.
+// The row of every function a palette button, menu entry, Edits-palette button, value box or
+// Selection List choice can make current. A new command fills in its procedures here; the
+// engine finds the row by the current funcName and reads everything it does differently for
+// the function from it. A function without procedures yet keeps its rules, so that its clicks
+// already count, turn and end as they will.
 #include "commands/line.h"
+#include "engine/blank_line.h"
 #include "engine/command_registry.h"
+#include "engine/object_pick.h"
+#include "engine/ortho.h"
 
 namespace tav {
 
+namespace {
+
+// Ortho never turns the points of these functions: neither their clicks nor their rubber band.
+constexpr OrthoExemption kNoOrtho{.onClick = StepSet::All(), .onMove = StepSet::All()};
+// Their clicks stay where they are, while the rubber band still follows the ortho directions.
+constexpr OrthoExemption kNoOrthoOnClicks{.onClick = StepSet::All()};
+
+// Every snap writes its point as found, at every step.
+constexpr SnapGates kPlainSnaps{.pointPlain = StepSet::All(), .objectPlain = StepSet::All()};
+
+}  // namespace
+
 std::span<const CommandProcs> CommandTable() {
-  static constexpr CommandProcs kTable[] = {
-      {"Line", LineStep, LinePreview},
-      {"Measure Distance", LineStep, LinePreview},
+  static const CommandProcs kTable[] = {
+      // Drawing commands.
+      {.funcName = "Line", .step = LineStep, .preview = LinePreview, .typed = LineStep,
+       .snaps = {.perpendicularAndTangent = true}},
+      {.funcName = "Measure Distance", .step = LineStep, .preview = LinePreview},
+      {.funcName = "2pt. Circle"},
+      {.funcName = "3pt. Circle", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "2pt. Arc"},
+      {.funcName = "3pt. Arc", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      // Its second point turns the ortho angle along the first axis for the third; leaving the
+      // ellipse half made gives the user's ortho back.
+      {.funcName = "Ellipse", .onLeave = RestoreUserOrtho},
+      {.funcName = "Curve", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "Point", .orthoExempt = kNoOrthoOnClicks, .snaps = {.objectPlain = StepSet::All()}},
+      {.funcName = "Ortho Angle Match", .orthoExempt = kNoOrtho, .snaps = {.pointPlain = StepSet::All()}},
+      {.funcName = "Text Rotation Match", .orthoExempt = kNoOrtho},
+      {.funcName = "Polygon"},
+      {.funcName = "Multiple Lines"},
+      // Its one click is the first point of its run: there is no base point to turn it about.
+      {.funcName = "Create Multiple Lines", .orthoExempt = kNoOrthoOnClicks},
+      // Only the dimension-line position (step 3) is turned; the rubber band shows at step 2.
+      {.funcName = "Ortho Dimension", .orthoExempt = {.onClick = StepSet::AllBut(3)}, .snaps = kPlainSnaps,
+       .blankHandOver = BlankHandOver::Snapped},
+      {.funcName = "Place Text", .orthoExempt = kNoOrtho, .basePointEnds = false,
+       .snaps = {.objectPlain = StepSet::All()}},
+      {.funcName = "Radial Dimension", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "Leader", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "Angular Dimension", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps,
+       .blankHandOver = BlankHandOver::Snapped},
+      {.funcName = "Text Edit", .orthoExempt = kNoOrthoOnClicks, .deselectOnReturn = true},
+      {.funcName = "Text Size"},
+      {.funcName = "Arrow Size"},
+
+      // Hatches, associates and areas.
+      {.funcName = "Create Hatch", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Place Hatch", .snaps = {.boundary = BoundaryVertices::PointAndMidpointSnaps}},
+      {.funcName = "Hatch Scale"},
+      {.funcName = "Place Associate", .orthoExempt = kNoOrtho, .basePointEnds = false, .snaps = kPlainSnaps},
+      {.funcName = "Create Associate", .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
+      {.funcName = "Measure Area", .orthoExempt = kNoOrtho,
+       .snaps = {.pointPlain = StepSet::All(), .boundary = BoundaryVertices::PointSnap}},
+
+      // Edits.
+      {.funcName = "Copy"},
+      {.funcName = "Move"},
+      {.funcName = "Break", .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
+      {.funcName = "Trim", .orthoExempt = kNoOrthoOnClicks},
+      // Steps 1 and 2 are the window corners and step 3 the reference point, all taken as
+      // clicked; the new point (step 4) follows the ortho directions and the snaps' ray.
+      {.funcName = "Stretch", .orthoExempt = {.onClick = StepSet::Only(3), .onMove = StepSet::Below(3)},
+       .snaps = {.pointPlain = StepSet::Below(4), .objectPlain = StepSet::Below(4)}},
+      {.funcName = "Mirror Copy"},
+      {.funcName = "Radial Copy", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Rotate", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Scale", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Fillet", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Concentric Copy"},
+      {.funcName = "Change"},
+      {.funcName = "Move Dimension Text", .orthoExempt = kNoOrtho, .blankHandOver = BlankHandOver::Nothing},
+
+      // The engine's own functions.
+      {.funcName = "Object Select", .step = PickNearestEntity, .click = ClickRoute::Pick, .selects = true},
+      {.funcName = "Window Select", .click = ClickRoute::WindowCorners, .selects = true},
+      {.funcName = "Window Select Filtered", .click = ClickRoute::WindowCorners, .selects = true},
+      {.funcName = "Blank Line", .step = BlankLineStep, .preview = BlankLinePreview, .click = ClickRoute::BlankLine},
   };
   return kTable;
 }

@@ -19,4 +19,10 @@ const CommandProcs* CommandRegistry::find(std::string_view funcName) const {
   return it == rows_.end() ? nullptr : &*it;
 }
 
+const CommandProcs& CommandRegistry::row(std::string_view funcName) const {
+  static const CommandProcs kNoFunction;
+  const CommandProcs* found = find(funcName);
+  return found ? *found : kNoFunction;
+}
+
 }  // namespace tav

@@ -1,5 +1,7 @@
 #pragma once
+#include <climits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,28 +10,111 @@ namespace tav {
 struct Program;
 
 using CommandProc = void (*)(Program&);
+// A key typed on the drawing surface; the procedure may replace the key or cancel it with 0.
+using KeyProc = void (*)(Program&, int& keyAscii);
 
-// What the engine calls for one function name: the step procedure a click (or a typed point)
-// is handed to, and the rubber band a mouse move draws. Either may be null: functions that
-// take their values from the entry line have no step, functions without a rubber band no
-// preview.
-struct CommandProcs {
-  std::string_view funcName;
-  CommandProc step = nullptr;
-  CommandProc preview = nullptr;
+// The steps of a function a rule covers: every step, none, one, every step but one, or the
+// steps below a bound.
+class StepSet {
+ public:
+  static constexpr StepSet None() { return {1, 0, false}; }
+  static constexpr StepSet All() { return {INT_MIN, INT_MAX, false}; }
+  static constexpr StepSet Only(int step) { return {step, step, false}; }
+  static constexpr StepSet AllBut(int step) { return {step, step, true}; }
+  static constexpr StepSet Below(int step) { return {INT_MIN, step - 1, false}; }
+
+  constexpr bool contains(int step) const { return (step >= lo_ && step <= hi_) != inverted_; }
+
+ private:
+  constexpr StepSet(int lo, int hi, bool inverted) : lo_(lo), hi_(hi), inverted_(inverted) {}
+  int lo_, hi_;
+  bool inverted_;
 };
 
-// Every command's row; the commands keep the table, one line per function name.
+// What a left click does before (or instead of) the step procedure.
+enum class ClickRoute {
+  Steps,          // count the step, turn onto ortho, snap, test the base point, then `step`
+  Pick,           // count the step, then `step` (the object pick), nothing else
+  WindowCorners,  // every click but the right one is a window corner; the window completes at two
+  BlankLine,      // the Blank Line construction counts its own points and runs `step`
+};
+
+// Where the point and midpoint snaps may write the boundary vertices collected so far.
+enum class BoundaryVertices { None, PointSnap, PointAndMidpointSnaps };
+
+// How a Blank Line point handed over at the end of the construction reaches the function.
+enum class BlankHandOver {
+  Step,     // as a click: stepNo advances and `step` runs
+  Snapped,  // the same, the point counting as a snapped one (ptSnapped := 1)
+  Nothing,  // stepNo advances and the point is recorded, but no procedure runs
+};
+
+// Steps at which ortho leaves a point alone. Elsewhere a click from step 2 on, and every mouse
+// move after the first point, is turned onto the nearest ortho direction while ortho is on.
+struct OrthoExemption {
+  StepSet onClick = StepSet::None();
+  StepSet onMove = StepSet::None();
+};
+
+// Which snaps a function lets act, and how their results are written.
+struct SnapGates {
+  // Steps at which the point and midpoint snaps write their point as found, instead of
+  // projecting it onto the line from the base point through the current point.
+  StepSet pointPlain = StepSet::None();
+  // Steps at which the object snap writes the nearest point as found, instead of the crossing
+  // of the line from the base point through the current point with the entity.
+  StepSet objectPlain = StepSet::None();
+  bool perpendicularAndTangent = false;  // the perpendicular and tangent snaps act
+  BoundaryVertices boundary = BoundaryVertices::None;
+};
+
+// One function of the program, by the name funcName holds while it runs: everything the
+// engine does differently for it. The engine keeps no function names of its own; it reads
+// this row. Any procedure may be null: that part of the function does nothing.
+struct CommandProcs {
+  std::string funcName;
+  // A click, counted in stepNo and recorded in the point registers (ptBaseX/Y at step 1,
+  // ptCurX/Y later, ptClickX/Y raw).
+  CommandProc step = nullptr;
+  // The rubber band of a mouse move after the first point: restores the backdrop, draws.
+  CommandProc preview = nullptr;
+  // What a value typed into the entry line is handed to once it has been read; for a typed
+  // distance, after the point has been laid off and stepNo advanced. Null: no procedure takes it.
+  CommandProc typed = nullptr;
+  // Draws the text being typed; also run after a zoom has redrawn the drawing.
+  CommandProc text = nullptr;
+  // A key typed on the drawing surface. Null: the surface's own rule for typed values.
+  KeyProc keyPress = nullptr;
+  // Runs when another function takes over (a palette button or menu entry, a right click).
+  CommandProc onLeave = nullptr;
+
+  OrthoExemption orthoExempt{};
+  // A click whose point, after ortho and snap, lies on the base point ends the function.
+  bool basePointEnds = true;
+  SnapGates snaps{};
+  ClickRoute click = ClickRoute::Steps;
+  BlankHandOver blankHandOver = BlankHandOver::Step;
+  // One of the functions that build a selection: ending it offers the Edits palette, and the
+  // prompt leaves the selection alone when it becomes current.
+  bool selects = false;
+  // A right click that returns to this function drops the selection and redraws.
+  bool deselectOnReturn = false;
+};
+
+// Every function's row; the commands keep the table, one row per function name.
 std::span<const CommandProcs> CommandTable();
 
-// The rows the engine dispatches clicks and mouse moves through, by funcName.
+// The rows the engine reads, by funcName.
 class CommandRegistry {
  public:
   CommandRegistry() : rows_(CommandTable().begin(), CommandTable().end()) {}
   // Adds a row, or replaces the row of the same name.
   void add(const CommandProcs& row);
-  // The row of funcName, or null when no command is registered under that name.
+  // The row of funcName, or null when no function is registered under that name.
   const CommandProcs* find(std::string_view funcName) const;
+  // The row of funcName; a name without a row gets a row with no procedures and no exemptions.
+  const CommandProcs& row(std::string_view funcName) const;
+  const std::vector<CommandProcs>& rows() const { return rows_; }
 
  private:
   std::vector<CommandProcs> rows_;

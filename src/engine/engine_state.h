@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/command_registry.h"
+#include "engine/snaps.h"
 
 namespace tav {
 
@@ -14,7 +16,9 @@ struct EngineState {
   std::string lastFunc = "Line";
   std::string lastFuncSeen = "Line";
   std::int16_t stepNo = 0;
-  CommandRegistry commands;  // step and rubber-band procedures by funcName
+  CommandRegistry commands;  // every function's row, by funcName
+  // The one way the click engine runs a snap; a test may put a recorder in its place.
+  std::function<void(Program&, Snap)> applySnap = ApplySnap;
   std::string promptText;  // prompt of the current function and step, kept when no row matches
 
   float ptBaseX = 0, ptBaseY = 0;    // base point (step 1), after ortho and snap

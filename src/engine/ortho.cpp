@@ -1,7 +1,5 @@
 #include "engine/ortho.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "mainwindow/focus.h"
@@ -15,26 +13,6 @@ constexpr double kHalfPi = 1.5707963;
 constexpr double kPi = 3.1415927;
 constexpr double kThreeHalfPi = 4.712389;
 constexpr double kTwoPi = 6.2831853;
-
-// Functions whose clicks are never turned onto the ortho directions.
-// Create Multiple Lines starts at step 1, so its one click has no base point of its own run.
-constexpr std::array<std::string_view, 23> kClickExempt = {
-    "3pt. Circle", "3pt. Arc",   "Curve",         "Point",        "Ortho Angle Match",
-    "Text Rotation Match", "Create Multiple Lines", "Place Text", "Radial Dimension", "Leader",
-    "Angular Dimension", "Text Edit", "Create Hatch", "Place Associate", "Create Associate",
-    "Break",       "Trim",        "Radial Copy", "Rotate",        "Scale",        "Fillet",
-    "Measure Area", "Move Dimension Text"};
-
-// Functions whose rubber band follows the raw cursor.
-constexpr std::array<std::string_view, 12> kMoveExempt = {
-    "3pt. Circle", "3pt. Arc", "Curve", "Ortho Angle Match", "Text Rotation Match", "Place Text",
-    "Radial Dimension", "Leader", "Angular Dimension", "Place Associate", "Measure Area",
-    "Move Dimension Text"};
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& list, std::string_view name) {
-  return std::find(list.begin(), list.end(), name) != list.end();
-}
 
 }  // namespace
 
@@ -63,22 +41,12 @@ std::optional<std::int16_t> OrthoSector(double relAngle) {
 
 bool OrthoIsOn(const Program& p) { return p.frmMain.freecurs.caption != "Ortho/Off"; }
 
-bool ExemptFromOrthoOnClick(std::string_view funcName, int stepNo) {
-  if (funcName == "Ortho Dimension") return stepNo != 3;
-  if (funcName == "Stretch") return stepNo == 3;
-  return listed(kClickExempt, funcName);
-}
-
-bool ExemptFromOrthoOnMove(std::string_view funcName, int stepNo) {
-  if (funcName == "Stretch") return stepNo < 3;
-  return listed(kMoveExempt, funcName);
-}
-
 void TrackOrthoDirection(Program& p) {
   const auto angle = CursorAngle(p.ptBaseX, p.ptBaseY, p.ptCurX, p.ptCurY);
   if (!angle) return;
   p.workAngle = *angle;
-  double rel = p.workAngle - p.orthoAngle;
+  // The angle box takes -720 to 360 degrees: the difference may span several turns.
+  double rel = std::fmod(p.workAngle - p.orthoAngle, kTwoPi);
   if (rel < 0) rel += kTwoPi;
   if (const auto sector = OrthoSector(rel)) p.orthoDir = *sector;
 }
@@ -100,6 +68,11 @@ void TurnOntoOrtho(Program& p) {
   p.measValue = length;
   p.ptCurX = x;
   p.ptCurY = y;
+}
+
+void RestoreUserOrtho(Program& p) {
+  p.orthoAngle = p.orthoAngleSaved;
+  p.frmMain.freecurs.caption = p.orthoCaptionSaved;
 }
 
 namespace frmMain {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace tav {
 
@@ -18,19 +17,20 @@ std::optional<std::int16_t> OrthoSector(double relAngle);
 // Ortho is on unless the ortho button reads "Ortho/Off".
 bool OrthoIsOn(const Program& p);
 
-// Whether a click at stepNo, or a mouse move, in funcName keeps its point off the ortho
-// directions.
-bool ExemptFromOrthoOnClick(std::string_view funcName, int stepNo);
-bool ExemptFromOrthoOnMove(std::string_view funcName, int stepNo);
-
-// Sets workAngle to the current point's angle about the base point and orthoDir to its sector;
-// both stay as they were when the current point lies on the base point.
+// Sets workAngle to the current point's angle about the base point and orthoDir to the sector
+// of that angle measured from the ortho angle, taken into one turn, so that an ortho angle of
+// -450 degrees gives the same directions as -90 and 270; both stay as they were when the
+// current point lies on the base point.
 void TrackOrthoDirection(Program& p);
 
 // Lays the current point onto the direction orthoDir (any value but 2..4 counts as 1) at its
 // full distance from the base point, which goes into measValue. A result that is not finite
 // leaves the current point unchanged.
 void TurnOntoOrtho(Program& p);
+
+// The ortho angle and the ortho button as the user last set them, undoing what a function
+// changed for a while.
+void RestoreUserOrtho(Program& p);
 
 namespace frmMain {
 // The ortho button: switches between "Ortho/On" and "Ortho/Off" and remembers the choice.

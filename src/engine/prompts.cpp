@@ -1,5 +1,6 @@
 #include "engine/prompts.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -173,10 +174,17 @@ void ShowFunctionPrompt(Program& p) {
 
   if (p.lastFunc == p.lastFuncSeen) return;
   p.lastFuncSeen = p.lastFunc;
-  if (IsSelectFunction(p.funcName)) return;
+  if (p.commands.row(p.funcName).selects) return;
   p.frmMain.entry.text.clear();
   DeselectAll(p);
   RedrawAll(p);
+}
+
+std::vector<std::string_view> PromptedFunctions() {
+  std::vector<std::string_view> names;
+  for (const PromptRow& row : kPrompts)
+    if (std::find(names.begin(), names.end(), row.funcName) == names.end()) names.push_back(row.funcName);
+  return names;
 }
 
 }  // namespace tav

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+#include <vector>
 
 namespace tav {
 
@@ -7,5 +9,8 @@ struct Program;
 // Builds the window caption from the drawing name, funcName and the prompt of (funcName,
 // stepNo); deselects when lastFunc has changed.
 void ShowFunctionPrompt(Program& p);
+
+// The function names of the prompt table, in table order, each once.
+std::vector<std::string_view> PromptedFunctions();
 
 }  // namespace tav

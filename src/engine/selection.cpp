@@ -19,8 +19,4 @@ int CountSelected(const Program& p) {
   return int(std::count(p.entStatus.begin() + 1, p.entStatus.begin() + liveEnd(p), Status::Sel));
 }
 
-bool IsSelectFunction(std::string_view funcName) {
-  return funcName == "Object Select" || funcName == "Window Select" || funcName == "Window Select Filtered";
-}
-
 }  // namespace tav

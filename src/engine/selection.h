@@ -1,5 +1,4 @@
 #pragma once
-#include <string_view>
 
 namespace tav {
 
@@ -9,8 +8,5 @@ struct Program;
 void DeselectAll(Program& p);
 // The number of selected entities.
 int CountSelected(const Program& p);
-// "Object Select", "Window Select" and "Window Select Filtered": the functions that build the
-// selection an edit then works on.
-bool IsSelectFunction(std::string_view funcName);
 
 }  // namespace tav

@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <utility>
 
 #include "database/entity_store.h"
-#include "engine/blank_line.h"
 #include "engine/command_registry.h"
-#include "engine/object_pick.h"
+#include "engine/leave_function.h"
 #include "engine/ortho.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
@@ -26,6 +27,10 @@ void SetBasePoint(Program& p, float x, float y) {
   p.baseRunFunc = p.funcName;
 }
 
+void AdvanceStep(Program& p) {
+  if (p.stepNo < std::numeric_limits<std::int16_t>::max()) ++p.stepNo;
+}
+
 namespace frmMain {
 
 namespace {
@@ -35,10 +40,11 @@ constexpr int kRightButton = 2;
 
 constexpr std::string_view kZoomWindowLabel = "Zoom Window is on:";
 
+const CommandProcs& currentRow(const Program& p) { return p.commands.row(p.funcName); }
+
 // Zoom Window or a window selection takes the clicks as window corners.
 bool collectsWindowCorners(const Program& p) {
-  return p.frmMain.snaplab.caption == kZoomWindowLabel || p.funcName == "Window Select" ||
-         p.funcName == "Window Select Filtered";
+  return p.frmMain.snaplab.caption == kZoomWindowLabel || currentRow(p).click == ClickRoute::WindowCorners;
 }
 
 // One-shot snap codes of snapbox, tested in this order.
@@ -52,11 +58,13 @@ constexpr std::array<std::pair<std::string_view, Snap>, 7> kOneShotSnaps = {{
     {"sm", Snap::Midpoint},
 }};
 
+// The held snap first, then the one-shot code, each test reading snapbox anew: a snap that
+// runs spends the code.
 void applySnaps(Program& p) {
-  if (p.HoldSnap == 2) ApplySnap(p, Snap::Point);
-  if (p.HoldSnap == 1) ApplySnap(p, Snap::Object);
+  if (p.HoldSnap == 2) p.applySnap(p, Snap::Point);
+  if (p.HoldSnap == 1) p.applySnap(p, Snap::Object);
   for (const auto& [code, kind] : kOneShotSnaps)
-    if (p.frmMain.snapbox.text == code) ApplySnap(p, kind);
+    if (p.frmMain.snapbox.text == code) p.applySnap(p, kind);
 }
 
 void countWindowCorner(Program& p, float x, float y) {
@@ -74,7 +82,7 @@ void blankLineClick(Program& p, int button, float x, float y) {
   if (p.blankCount == 1) p.blankX1 = x, p.blankY1 = y;
   if (p.blankCount == 2) p.blankX2 = x, p.blankY2 = y;
   p.ptClickX = x, p.ptClickY = y;
-  BlankLineStep(p);
+  if (const CommandProc step = currentRow(p).step) step(p);
 }
 
 // Ends the current function (right click, or a click on the base point) and returns to
@@ -86,6 +94,7 @@ void endFunction(Program& p, float x, float y) {
     f.caption = p.savedCaption;
     return;
   }
+  LeaveFunction(p);
   p.ptX[1] = x, p.ptY[1] = y;
   p.workAngle = 0;
   p.redrawLeavesSelectionOut = false;
@@ -96,7 +105,6 @@ void endFunction(Program& p, float x, float y) {
   p.ptCurX = p.ptBaseX + 200;
   p.ptCurY = p.ptBaseY + 200;
   p.stepNo = 0;
-  p.winCount = 0;
   p.typedCount = 0;
   p.bndCount = 0;
   p.ptSnapped = 0;
@@ -105,15 +113,15 @@ void endFunction(Program& p, float x, float y) {
   p.funcName = p.lastFunc;
   p.canvas().clear();
   p.canvas().restoreBackdrop();
-  p.orthoAngle = p.orthoAngleSaved;
-  f.freecurs.caption = p.orthoCaptionSaved;
+  RestoreUserOrtho(p);
   ShowFunctionPrompt(p);
 
-  if (p.funcName == "Text Edit" || p.editActive == 1) {
+  const CommandProcs& restored = currentRow(p);
+  if (restored.deselectOnReturn || p.editActive == 1) {
     DeselectAll(p);
     RedrawAll(p);
     p.editActive = 0;
-  } else if (!IsSelectFunction(p.funcName)) {
+  } else if (!restored.selects) {
     SetFocus(p, "pic1");
   } else {
     p.selCount = CountSelected(p);
@@ -128,10 +136,11 @@ void endFunction(Program& p, float x, float y) {
 
 void pic1_MouseDown(Program& p, int button, int, float x, float y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;  // no such point can be drawn or stored
+  const CommandProcs& row = currentRow(p);
   // A button other than the left or right one only repeats a step under way: before the first
   // point there is no step to repeat, so it does nothing.
   if (button != kLeftButton && button != kRightButton && p.stepNo == 0 && !collectsWindowCorners(p) &&
-      p.funcName != "Blank Line")
+      row.click != ClickRoute::BlankLine)
     return;
 
   p.frmMain.entry.text.clear();
@@ -140,9 +149,9 @@ void pic1_MouseDown(Program& p, int button, int, float x, float y) {
   p.frmedit.visible = false;
 
   if (collectsWindowCorners(p)) return countWindowCorner(p, x, y);
-  if (p.funcName == "Blank Line") return blankLineClick(p, button, x, y);
+  if (row.click == ClickRoute::BlankLine) return blankLineClick(p, button, x, y);
 
-  if (button == kLeftButton) ++p.stepNo;
+  if (button == kLeftButton) AdvanceStep(p);
   if (p.stepNo == 1) {
     SetBasePoint(p, x, y);
   } else if (p.stepNo > 1) {
@@ -150,21 +159,23 @@ void pic1_MouseDown(Program& p, int button, int, float x, float y) {
   }
   p.ptClickX = x, p.ptClickY = y;
 
-  if (p.funcName == "Object Select") return PickNearestEntity(p);
+  if (row.click == ClickRoute::Pick) {
+    if (row.step) row.step(p);
+    return;
+  }
 
-  if (p.stepNo >= 2 && OrthoIsOn(p) && !ExemptFromOrthoOnClick(p.funcName, p.stepNo)) TurnOntoOrtho(p);
+  if (p.stepNo >= 2 && OrthoIsOn(p) && !row.orthoExempt.onClick.contains(p.stepNo)) TurnOntoOrtho(p);
   applySnaps(p);
   p.frmMain.snaplab.caption.clear();
 
   // A click on this run's base point ends the function. Before the second point the current
   // point is left over from an earlier move or function and says nothing about this click.
-  const bool placesAnywhere = p.funcName == "Place Text" || p.funcName == "Place Associate";
-  if (!placesAnywhere && p.stepNo >= 2 && p.baseRunFunc == p.funcName && p.ptCurX == p.ptBaseX &&
+  if (row.basePointEnds && p.stepNo >= 2 && p.baseRunFunc == p.funcName && p.ptCurX == p.ptBaseX &&
       p.ptCurY == p.ptBaseY)
     return endFunction(p, x, y);
 
   // The click goes to one step procedure only, even when that procedure ends its function.
-  if (const CommandProcs* procs = p.commands.find(p.funcName); procs && procs->step) procs->step(p);
+  if (row.step) row.step(p);
   UpdateMemoryGauge(p);
 }
 
@@ -177,18 +188,19 @@ void pic1_MouseMove(Program& p, int, int, float x, float y) {
     }
     return;
   }
-  if (p.funcName == "Blank Line") {
+  const CommandProcs& row = currentRow(p);
+  if (row.click == ClickRoute::BlankLine) {
     p.blankX2 = x, p.blankY2 = y;
-    BlankLinePreview(p);
+    if (row.preview) row.preview(p);
     return;
   }
   if (p.stepNo == 0) return;
   p.ptCurX = x, p.ptCurY = y;
-  if (OrthoIsOn(p) && !ExemptFromOrthoOnMove(p.funcName, p.stepNo)) {
+  if (OrthoIsOn(p) && !row.orthoExempt.onMove.contains(p.stepNo)) {
     TrackOrthoDirection(p);
     TurnOntoOrtho(p);
   }
-  if (const CommandProcs* procs = p.commands.find(p.funcName); procs && procs->preview) procs->preview(p);
+  if (row.preview) row.preview(p);
 }
 
 void pic1_KeyDown(Program& p, int keyCode, int) {

@@ -9,6 +9,10 @@ struct Program;
 // later click on the base point ends the function.
 void SetBasePoint(Program& p, float x, float y);
 
+// Counts a click (or a typed or handed-over point) in stepNo. A chain of points past the
+// largest step the counter holds stays at that step instead of wrapping to a negative one.
+void AdvanceStep(Program& p);
+
 // Events of the drawing surface pic1, as the window forwards them. Buttons: 1 left, 2 right,
 // 4 middle. shift: 1 Shift, 2 Ctrl, 4 Alt. x, y in the surface's user scale.
 namespace frmMain {

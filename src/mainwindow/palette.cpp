@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/journal.h"
+#include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
@@ -20,11 +21,13 @@ enum class FocusAfter { Surface, Button };
 
 using Setting = void (*)(Program&);
 
-// The function-button pattern: step 0, the settings made before the name, the function
-// becomes current and the one to return to, the settings made after the name, the rubber band
-// of the function that was running wiped by the backdrop, the prompt, and the focus.
+// The function-button pattern: the function that was running is left, step 0, the settings
+// made before the name, the function becomes current and the one to return to, the settings
+// made after the name, the rubber band of the function that was running wiped by the backdrop,
+// the prompt, and the focus.
 void StartPaletteFunction(Program& p, const std::string& button, const std::string& function,
                           FocusAfter focus, Setting before = nullptr, Setting after = nullptr) {
+  LeaveFunction(p);
   p.stepNo = 0;
   if (before) before(p);
   p.funcName = function;
@@ -38,6 +41,7 @@ void StartPaletteFunction(Program& p, const std::string& button, const std::stri
 }  // namespace
 
 void StartFunctionKeepingLast(Program& p, const std::string& function) {
+  LeaveFunction(p);
   p.stepNo = 0;
   p.funcName = function;
   p.canvas().restoreBackdrop();
@@ -64,7 +68,9 @@ void ArmSnapAndFocus(Program& p, const std::string& code) {
 }
 
 // "SN" and "ST" need a point already given, and never apply to Blank Line.
-bool FunctionTakesStepSnap(const Program& p) { return p.stepNo != 0 && p.funcName != "Blank Line"; }
+bool FunctionTakesStepSnap(const Program& p) {
+  return p.stepNo != 0 && p.commands.row(p.funcName).click != ClickRoute::BlankLine;
+}
 
 bool DrawingHoldsCircleOrArc(const Program& p) {
   const int end = std::min<int>(p.entCount, kEntitySlots);

@@ -89,7 +89,9 @@ TEST_F(ClickEngineTest, PlaceTextAndPlaceAssociateTakeAClickOnTheBasePointAsAnOr
   for (const char* func : {"Place Text", "Place Associate"}) {
     SCOPED_TRACE(func);
     g_calls.clear();
-    p.commands.add({func, probeStep, nullptr});
+    CommandProcs row = p.commands.row(func);
+    row.step = probeStep;
+    p.commands.add(row);
     start(func, "Line");
     d.click(5, 5);
     d.click(5, 5);
@@ -205,6 +207,18 @@ TEST_F(ClickEngineTest, AFunctionWithoutAStepProcedureOnlyCountsItsPoints) {
   EXPECT_EQ(p.ptCurX, 20);
 }
 
+TEST_F(ClickEngineTest, AChainOfClicksPastTheLargestStepStaysThere) {
+  for (const char* func : {"Probe", "Copy"}) {
+    SCOPED_TRACE(func);
+    start(func, "Line", 32765);
+    p.ptBaseX = p.ptBaseY = 0;
+    for (int i = 1; i <= 4; ++i) d.click(float(10 * i), 5);
+    EXPECT_EQ(p.stepNo, 32767);
+    EXPECT_EQ(p.ptCurX, 40);
+  }
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Probe@32766", "Probe@32767", "Probe@32767", "Probe@32767"}));
+}
+
 TEST_F(ClickEngineTest, APositionThatIsNotANumberIsIgnored) {
   start("Probe", "Line");
   const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -224,6 +238,85 @@ TEST_F(ClickEngineTest, EveryClickHidesTheFilterDialogAndALeftClickTheEditsPalet
   d.click(1, 1);
   EXPECT_FALSE(p.frmfilter.visible);
   EXPECT_FALSE(p.frmedit.visible);
+}
+
+// The snaps a click runs, in the order it runs them, with the current point each one found.
+struct SnapOrderTest : ClickEngineTest {
+  struct Call {
+    Snap kind;
+    float x, y;
+    bool operator==(const Call&) const = default;
+  };
+  std::vector<Call> snaps;
+  bool spendsCode = false;  // the real snaps empty snapbox when they run
+  float snapToX = NAN, snapToY = NAN;
+
+  SnapOrderTest() {
+    p.frmMain.freecurs.caption = "Ortho/On";
+    p.applySnap = [this](Program& q, Snap kind) {
+      snaps.push_back({kind, q.ptCurX, q.ptCurY});
+      if (spendsCode) q.frmMain.snapbox.text.clear();
+      if (!std::isnan(snapToX)) q.ptCurX = snapToX, q.ptCurY = snapToY;
+    };
+    start("Probe", "Line");
+    d.moveAndClick(0, 0);
+    d.move(100, 10);  // ortho direction 1: along the x axis
+    snaps.clear();
+  }
+};
+
+TEST_F(SnapOrderTest, TheHeldSnapRunsBeforeTheOneShotSnapAndBothSeeTheTurnedPoint) {
+  const float turned = std::hypot(100.0f, 10.0f);
+  struct Case {
+    int hold;
+    const char* code;
+    std::vector<Snap> kinds;
+  };
+  for (const Case& c : {Case{2, "", {Snap::Point}}, Case{1, "", {Snap::Object}}, Case{0, "sm", {Snap::Midpoint}},
+                        Case{0, "st", {Snap::Tangent}}, Case{2, "si", {Snap::Point, Snap::Intersection}},
+                        Case{1, "so", {Snap::Object, Snap::Object}}}) {
+    SCOPED_TRACE(testing::Message() << c.hold << " " << c.code);
+    snaps.clear();
+    p.HoldSnap = std::int16_t(c.hold);
+    p.frmMain.snapbox.text = c.code;
+    p.frmMain.snaplab.caption = "Snap is on:";
+    p.stepNo = 1;
+    d.click(100, 10);
+    std::vector<Call> expected;
+    for (Snap kind : c.kinds) expected.push_back({kind, turned, 0});
+    EXPECT_EQ(snaps, expected);
+    EXPECT_EQ(p.frmMain.snaplab.caption, "");
+  }
+}
+
+TEST_F(SnapOrderTest, AHeldSnapThatSpendsTheCodeLeavesNoOneShotSnapToRun) {
+  spendsCode = true;
+  p.HoldSnap = 1;
+  p.frmMain.snapbox.text = "sp";
+  d.click(100, 10);
+  EXPECT_EQ(snaps, (std::vector<Call>{{Snap::Object, std::hypot(100.0f, 10.0f), 0}}));
+  EXPECT_EQ(p.frmMain.snapbox.text, "");
+}
+
+TEST_F(SnapOrderTest, ASnapOntoTheBasePointEndsTheFunctionBeforeTheStep) {
+  snapToX = 0, snapToY = 0;
+  p.frmMain.snapbox.text = "sp";
+  d.click(100, 10);
+  EXPECT_EQ(snaps.size(), 1u);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Probe@1"}));  // the second click never reached it
+  EXPECT_EQ(p.funcName, "Line");
+  EXPECT_EQ(p.stepNo, 0);
+}
+
+TEST_F(SnapOrderTest, ObjectSelectAndWindowCornersRunNoSnap) {
+  p.HoldSnap = 2;
+  p.frmMain.snapbox.text = "sp";
+  for (const char* func : {"Object Select", "Window Select"}) {
+    start(func, func);
+    d.click(5, 5);
+  }
+  EXPECT_TRUE(snaps.empty());
+  EXPECT_EQ(p.frmMain.snapbox.text, "sp");
 }
 
 }  // namespace

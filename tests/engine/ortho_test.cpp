@@ -5,6 +5,7 @@
 
 #include "engine/ortho.h"
 #include "engine/surface_driver.h"
+#include "mainwindow/value_boxes.h"
 
 namespace tav {
 namespace {
@@ -133,21 +134,28 @@ TEST_F(OrthoTest, MoveExemptionsAreNarrowerThanClickExemptions) {
   EXPECT_EQ(p.ptCurY, 3);
 }
 
-TEST(OrthoExemptions, OrthoDimensionAndStretchAreExemptAtSomeStepsOnly) {
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Ortho Dimension", 2));
-  EXPECT_FALSE(ExemptFromOrthoOnClick("Ortho Dimension", 3));
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Ortho Dimension", 4));
-  EXPECT_FALSE(ExemptFromOrthoOnClick("Stretch", 2));
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Stretch", 3));
-  EXPECT_FALSE(ExemptFromOrthoOnClick("Stretch", 4));
-  EXPECT_TRUE(ExemptFromOrthoOnMove("Stretch", 2));
-  EXPECT_FALSE(ExemptFromOrthoOnMove("Stretch", 3));
-  EXPECT_FALSE(ExemptFromOrthoOnClick("Line", 2));
-  // Its reference point is the first point of its run: there is no base point to turn it about.
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Create Multiple Lines", 2));
-  EXPECT_FALSE(ExemptFromOrthoOnMove("Create Multiple Lines", 1));
-  EXPECT_FALSE(ExemptFromOrthoOnMove("Fillet", 1));
-  EXPECT_TRUE(ExemptFromOrthoOnClick("Fillet", 2));
+// The angle box keeps a negative angle v as (v + 360) degrees, so -450 and -720 leave the ortho
+// angle a whole turn below -90 and 0 degrees: the directions are those of 270 and 0 degrees.
+TEST_F(OrthoTest, AnyAngleTheBoxAcceptsGivesTheDirectionsOfThatAngleInOneTurn) {
+  struct Case {
+    const char* typed;
+    float cx, cy;  // the cursor, about the base point (0, 0); y grows downward
+    float x, y;    // where the click lands
+  };
+  const float r = std::hypot(100.0f, 10.0f);
+  for (const Case& c : {Case{"-450", 100, 10, r, 0}, Case{"-450", 10, -100, 0, -r}, Case{"-450", -100, 10, -r, 0},
+                        Case{"-720", 10, -100, 0, -r}, Case{"-720", 100, 10, r, 0}, Case{"-720", 10, 100, 0, r},
+                        Case{"270", 100, 10, r, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.typed << " at " << c.cx << "," << c.cy);
+    p.frmMain.angle.text = c.typed;
+    ValueBoxCommit(p, "angle");
+    p.funcName = p.lastFunc = "Line";
+    p.stepNo = 0;
+    d.moveAndClick(0, 0);
+    d.moveAndClick(c.cx, c.cy);
+    EXPECT_NEAR(p.ptCurX, c.x, 1e-3);
+    EXPECT_NEAR(p.ptCurY, c.y, 1e-3);
+  }
 }
 
 TEST_F(OrthoTest, AMoveBeforeTheFirstPointChangesNothing) {

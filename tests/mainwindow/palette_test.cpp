@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/surface_events.h"
 #include "mainwindow/main_events.h"
 #include "support/test_program.h"
 
@@ -109,14 +110,25 @@ TEST_F(PaletteTest, ButtonsResetTheirOwnRegisters) {
   EXPECT_EQ(t->typedCount, 1);
 }
 
-TEST_F(PaletteTest, FunctionButtonsLeaveSnapsAndWindowCornersAlone) {
+TEST_F(PaletteTest, FunctionButtonsLeaveSnapsAlone) {
   f.snapbox.text = "so";
   f.snaplab.caption = "Snap Object is on:";
-  t->winCount = 1;
   click("Command2");
   EXPECT_EQ(f.snapbox.text, "so");
   EXPECT_EQ(f.snaplab.caption, "Snap Object is on:");
+}
+
+TEST_F(PaletteTest, AWindowBegunInOneFunctionIsDroppedByTheNextFunctionButton) {
+  click("Command19");
+  frmMain::pic1_MouseDown(t.p(), 1, 0, 10, 20);
+  ASSERT_EQ(t->winCount, 1);
+  click("Command1");
+  click("Command19");
+  EXPECT_EQ(t->winCount, 0);
+  frmMain::pic1_MouseDown(t.p(), 1, 0, 300, 400);  // a first corner again, not the second
   EXPECT_EQ(t->winCount, 1);
+  EXPECT_EQ(t->winX1, 300);
+  EXPECT_EQ(t->winY1, 400);
 }
 
 TEST_F(PaletteTest, ObjectSelectAsksForTheRightClick) {

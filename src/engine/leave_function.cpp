@@ -1,0 +1,21 @@
+#include "engine/leave_function.h"
+
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+void runOnLeave(Program& p, const CommandProcs& row) {
+  if (row.onLeave) row.onLeave(p);
+}
+}  // namespace
+
+void LeaveFunction(Program& p) {
+  const CommandProcs& row = p.commands.row(p.funcName);
+  // Blank Line suspends a function: leaving the construction abandons that function too.
+  if (row.click == ClickRoute::BlankLine) runOnLeave(p, p.commands.row(p.blankSavedFunc));
+  runOnLeave(p, row);
+  p.winCount = 0;
+}
+
+}  // namespace tav

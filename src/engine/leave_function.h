@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+// Another function takes over from the current one (a palette button or menu entry starts one,
+// a right click returns to lastFunc): the current function's onLeave runs while funcName still
+// names it, and so does that of the function Blank Line holds suspended; a window begun in it
+// is dropped, so that its first corner never completes a window in the next function. The
+// caller then makes the new function current.
+void LeaveFunction(Program& p);
+
+}  // namespace tav
