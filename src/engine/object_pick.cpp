@@ -20,6 +20,20 @@ struct Best {
   Program& p;
   PointF click;
   float dist;
+  double reach;  // the tolerance and a little more: see reaches
+
+  // Whether the click lies within reach of the box from (xlo, ylo) to (xhi, yhi). An entity
+  // whose candidate points all lie in the box cannot be found when it fails, so the exact
+  // measure is skipped. The reach allows for the rounding of a candidate point to float.
+  bool reaches(double xlo, double ylo, double xhi, double yhi) const {
+    const double rounding = 1e-6 * std::max({std::fabs(xlo), std::fabs(xhi), std::fabs(ylo), std::fabs(yhi)});
+    const double r = reach + rounding;
+    return click.x >= xlo - r && click.x <= xhi + r && click.y >= ylo - r && click.y <= yhi + r;
+  }
+  bool reachesCircle(double cx, double cy, double r) const {
+    r = std::fabs(r);
+    return reaches(cx - r, cy - r, cx + r, cy + r);
+  }
 
   // Measured in double, where the squares of float differences cannot overflow.
   float distanceTo(PointF q) const {
@@ -46,6 +60,9 @@ struct Best {
   }
   // The 36 samples in order: the first at the smallest distance stays.
   void takeEllipse(int i) {
+    const double dx = double(p.entX1[i]) - p.entX2[i], dy = double(p.entY1[i]) - p.entY2[i];
+    const double a = std::sqrt(dx * dx + dy * dy);
+    if (!reachesCircle(p.entX2[i], p.entY2[i], a * (1 + std::fabs(double(p.entX3[i]))))) return;
     const EllipseAxes e = EllipseFromStored({p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}, p.entX3[i]);
     for (const CosSin& t : EllipseSampleParameters()) takeCurve(i, EllipsePointAt(e, t.cos, t.sin), true);
   }
@@ -56,16 +73,21 @@ void measure(Best& best, int i) {
   const PointF start{p.entX1[i], p.entY1[i]};
   switch (p.entType[i]) {
     case 1: {
-      const Foot foot = FootOnSegment(start, {p.entX2[i], p.entY2[i]}, best.click);
+      const float x2 = p.entX2[i], y2 = p.entY2[i];
+      if (!best.reaches(std::min(start.x, x2), std::min(start.y, y2), std::max(start.x, x2), std::max(start.y, y2)))
+        break;
+      const Foot foot = FootOnSegment(start, {x2, y2}, best.click);
       if (foot.onSegment) best.takeAndRecord(i, foot.point);
       break;
     }
     case 2:
-      best.takeCurve(i, NearestPointOnCircle(start, p.entRadius[i], best.click));
+      if (best.reachesCircle(start.x, start.y, p.entRadius[i]))
+        best.takeCurve(i, NearestPointOnCircle(start, p.entRadius[i], best.click));
       break;
     case 3:
       // A click on the centre takes the angle 0, where its nearest point lies.
-      if (ArcSweepContains(p.entAngle1[i], p.entAngle2[i], AngleOfPointAboutCentre(start, best.click)))
+      if (best.reachesCircle(start.x, start.y, p.entRadius[i]) &&
+          ArcSweepContains(p.entAngle1[i], p.entAngle2[i], AngleOfPointAboutCentre(start, best.click)))
         best.takeAndRecord(i, NearestPointOnCircle(start, p.entRadius[i], best.click));
       break;
     case 4:
@@ -96,7 +118,7 @@ void PickNearestEntity(Program& p) {
   p.pickDist = float(surface.scaleWidth() / (surface.twipsWidth() / kPickTwips));
 
   const bool textsOnly = p.funcName == "Text Edit";
-  Best best{p, {p.ptClickX, p.ptClickY}, p.pickDist};
+  Best best{p, {p.ptClickX, p.ptClickY}, p.pickDist, p.pickDist * 1.001};
   const int end = std::min<int>(p.entCount, kEntitySlots);
   for (int i = 1; i < end; ++i) {
     if (textsOnly && p.entType[i] < 6) continue;

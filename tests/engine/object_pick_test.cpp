@@ -123,6 +123,9 @@ TEST_F(ObjectPick, AClickOnTheCentreIsARadiusAwayAtTheRightHandPoint) {
   EXPECT_EQ(p.ptCurX, 130);
   EXPECT_EQ(p.ptCurY, 100);
 
+  EXPECT_EQ(pickAt(180, 100), small);  // outside, at exactly the tolerance
+  EXPECT_EQ(p.pickDist, 50);
+
   p.entRadius[small] = 60;
   EXPECT_EQ(pickAt(100, 100), -1);
 
