@@ -117,8 +117,9 @@ void ArmZoomWindow(Program& p) {
 }
 
 void ZoomToWindow(Program& p, float xmin, float ymin, float xmax) {
+  // The mode ends whatever the window; the caption saved when it was armed comes back.
+  if (p.frmMain.snaplab.caption == kZoomWindowLabel) p.frmMain.caption = p.savedCaption;
   p.frmMain.snaplab.caption.clear();
-  p.frmMain.caption = p.savedCaption;
   const float w = xmax - xmin;
   if (!(w >= 0.05f)) {
     SetFocus(p, "pic1");
