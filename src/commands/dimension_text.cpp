@@ -36,7 +36,7 @@ void DrawNewDimensionText(Program& p, const std::string& text, float x, float y,
 }
 
 float DimensionTextLength(const Program& p, const std::string& text) {
-  return 0.75f * p.platform.metrics.textWidth(text, p.frmMain.pic1.fontName, p.arrowSize, false);
+  return 0.75f * p.platform.metrics.textWidth(text, p.textFont, p.arrowSize, false);
 }
 
 bool ShowsNonZeroValue(const std::string& text) {

@@ -26,7 +26,7 @@ void WriteDimensionText(Program& p, const std::string& text, float x, float y, d
 void DrawNewDimensionText(Program& p, const std::string& text, float x, float y, double angleDegrees);
 
 // The length rotated dimension text is taken to have along its baseline: 0.75 times its
-// measured width at the arrow size, in drawing units.
+// measured width in the current text font at the arrow size, in drawing units.
 float DimensionTextLength(const Program& p, const std::string& text);
 
 // True when a formatted value shows some digit other than 0. A length that formats with only
