@@ -5,7 +5,7 @@
 
 #include "engine/view_fixture.h"
 #include "engine/window_select.h"
-#include "mainwindow/palette.h"
+#include "mainwindow/main_events.h"
 
 namespace tav {
 namespace {
@@ -25,6 +25,7 @@ struct WindowTest : ::testing::Test {
     t.click(x2, y2);
   }
   void startSelect(const std::string& function) { p.funcName = p.lastFunc = function; }
+  void armZoomWindow() { ASSERT_TRUE(ClickControl(p, "Command43")); }  // "ZW"
 };
 
 TEST_F(WindowTest, ZoomWindowTakesTheWindowsWidthAndKeepsTheViewsProportions) {
@@ -33,7 +34,7 @@ TEST_F(WindowTest, ZoomWindowTakesTheWindowsWidthAndKeepsTheViewsProportions) {
     SCOPED_TRACE(testing::Message() << c[0] << ", " << c[1]);
     t.setView(0, 0, 1000, 750);
     p.stepNo = 1;  // a Line under way goes on
-    frmMain::Command43_Click(p);
+    armZoomWindow();
     EXPECT_EQ(p.frmMain.snaplab.caption, "Zoom Window is on:");
     EXPECT_EQ(p.frmMain.caption,
               "Tavolin 4.00    Drawing Name: untitled.zkd    Current Function: Zoom Window(Place window around area.)");
@@ -49,15 +50,15 @@ TEST_F(WindowTest, ZoomWindowTakesTheWindowsWidthAndKeepsTheViewsProportions) {
 }
 
 TEST_F(WindowTest, ZoomingAgainZoomsFurtherAtTheSameProportions) {
-  frmMain::Command43_Click(p);
+  armZoomWindow();
   window(100, 100, 300, 400);
-  frmMain::Command43_Click(p);
+  armZoomWindow();
   window(150, 120, 160, 121);
   EXPECT_EQ(t.scale(), (test::ViewFixture::Box{150, 120, 10, 7.5f}));
 }
 
 TEST_F(WindowTest, ANarrowZoomWindowIsIgnoredAndEndsTheMode) {
-  frmMain::Command43_Click(p);
+  armZoomWindow();
   const int clears = t.canvas.clears;
   window(100, 100, 100.04f, 400);
   EXPECT_EQ(t.scale(), (test::ViewFixture::Box{0, 0, 1000, 750}));
@@ -68,8 +69,8 @@ TEST_F(WindowTest, ANarrowZoomWindowIsIgnoredAndEndsTheMode) {
 }
 
 TEST_F(WindowTest, ArmingTwiceKeepsTheCaptionOfTheFunction) {
-  frmMain::Command43_Click(p);
-  frmMain::Command43_Click(p);
+  armZoomWindow();
+  armZoomWindow();
   window(100, 100, 300, 400);
   EXPECT_EQ(p.frmMain.caption, "the caption of Line");
 }
@@ -78,7 +79,7 @@ TEST_F(WindowTest, ZoomWindowTakesPrecedenceOverASelectFunction) {
   startSelect("Window Select");
   const int inside = t.line(150, 150, 200, 200);
   p.viewZoomAll = 1;
-  frmMain::Command43_Click(p);
+  armZoomWindow();
   EXPECT_EQ(p.viewZoomAll, 0);
   window(100, 100, 300, 400);
   EXPECT_EQ(p.entStatus[inside], Status::On);

@@ -6,7 +6,7 @@
 
 #include "engine/view.h"
 #include "engine/view_fixture.h"
-#include "mainwindow/palette.h"
+#include "mainwindow/main_events.h"
 
 namespace tav {
 namespace {
@@ -17,8 +17,9 @@ struct ZoomTest : ::testing::Test {
   test::ViewFixture t;
   Program& p = t.p();
 
-  void zoomAll() { frmMain::Command42_Click(p); }
-  void zoomOut() { frmMain::Command44_Click(p); }
+  // The buttons as the window presses them, through the event registry.
+  void zoomAll() { ASSERT_TRUE(ClickControl(p, "Command42")); }
+  void zoomOut() { ASSERT_TRUE(ClickControl(p, "Command44")); }
   // The scale, and the view window agreeing with it.
   void expectView(Box scale) {
     EXPECT_EQ(t.scale(), scale);
@@ -156,7 +157,7 @@ TEST_F(ZoomTest, TheTextOfTheFunctionIsDrawnAgainAfterEachZoomAndTheFunctionGoes
 
   zoomAll();
   zoomOut();
-  frmMain::Command43_Click(p);
+  ASSERT_TRUE(ClickControl(p, "Command43"));
   t.click(0, 0);
   t.click(100, 400);
   EXPECT_EQ(g_textRuns, (std::vector<float>{2100, 2310, 100}));
