@@ -106,8 +106,10 @@ void formatMetricLength(Program& p) {
   p.frmMain.Text3.text = text;
 }
 
-// True when the value lies above the half at the cut digit `at` of its text, a 5 there: its
-// exact text shows a non-zero digit after that 5, also beyond the seven digits shown.
+// True when the value lies above the half at the cut digit `at` of its seven-digit text, a 5
+// there: its exact text shows a non-zero digit after that 5, also beyond the seven digits shown.
+// Where the seven-digit text shows a 5, the exact text has the same digits up to it, or a 4
+// followed by nines (a value below the half).
 bool aboveTheHalf(float value, std::size_t at) {
   const std::string exact = formatFloatExact(value);
   return exact.size() > at && exact[at] == '5' && exact.find_first_not_of('0', at + 1) != std::string::npos;
