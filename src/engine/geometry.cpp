@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace tav {
 
@@ -169,5 +170,7 @@ EllipseAxes AxesOfEllipse(PointF centre, PointF axisEnd, float ratio) {
   axes.b = axes.a * ratio;
   return axes;
 }
+
+std::ostream& operator<<(std::ostream& os, PointF pt) { return os << "(" << pt.x << ", " << pt.y << ")"; }
 
 }  // namespace tav

@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <optional>
 
 namespace tav {
@@ -104,5 +105,8 @@ struct EllipseAxes {
   double b = 0;
 };
 EllipseAxes AxesOfEllipse(PointF centre, PointF axisEnd, float ratio);
+
+// Writes the point as "(x, y)", for messages and test failures.
+std::ostream& operator<<(std::ostream& os, PointF pt);
 
 }  // namespace tav

@@ -3,18 +3,11 @@
 // surface shows 0..800 on 800 pixels at 96 DPI, so 360 twips are 24 drawing units.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "engine/geometry.h"
 #include "engine/surface_driver.h"
 #include "engine/snaps.h"
-
-namespace tav {
-
-inline void PrintTo(const PointF& pt, std::ostream* os) { *os << "(" << pt.x << ", " << pt.y << ")"; }
-
-}  // namespace tav
 
 namespace tav::test {
 
@@ -63,7 +56,8 @@ struct SnapTest : ::testing::Test {
     return i;
   }
 
-  void setOrtho(bool on) { p.frmMain.freecurs.caption = on ? "Ortho/On" : "Ortho/Off"; }
+  // Ortho as the user sets it, so that it stays so when a function ends.
+  void setOrtho(bool on) { p.frmMain.freecurs.caption = p.orthoCaptionSaved = on ? "Ortho/On" : "Ortho/Off"; }
   void start(const std::string& func, int step = 0) {
     p.funcName = p.lastFunc = func;
     p.stepNo = std::int16_t(step);
