@@ -82,6 +82,17 @@ struct SnapTest : ::testing::Test {
     d.moveAndClick(x, y);
     return base();
   }
+  // Line's end from B under the snap of `code`, clicked at C. The line drawn is taken out
+  // again, so that later clicks find only the entities a test adds.
+  PointF lineEndFrom(const char* code, PointF b, PointF c) {
+    lineFrom(b.x, b.y);
+    arm(code);
+    d.moveAndClick(c.x, c.y);
+    const PointF end = lastLineEnd();
+    p.entStatus[p.entCount - 1] = Status::Out;
+    d.rightClick();
+    return end;
+  }
   // The last line stored: where a snapped Line click ended.
   PointF lastLineEnd() const { return {p.entX2[p.entCount - 1], p.entY2[p.entCount - 1]}; }
   PointF base() const { return {p.ptBaseX, p.ptBaseY}; }

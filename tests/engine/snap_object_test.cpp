@@ -10,17 +10,7 @@ using test::ExpectNear;
 using test::SnapTest;
 
 struct ObjectSnapTest : SnapTest {
-  // Line's second point from B under the object snap, clicked at C with ortho off. The line
-  // drawn is taken out again, so that later clicks find only the entities a test adds.
-  PointF lineEndFrom(PointF b, PointF c) {
-    lineFrom(b.x, b.y);
-    arm("so");
-    d.moveAndClick(c.x, c.y);
-    const PointF end = lastLineEnd();
-    p.entStatus[p.entCount - 1] = Status::Out;
-    d.rightClick();
-    return end;
-  }
+  PointF lineEndFrom(PointF b, PointF c) { return SnapTest::lineEndFrom("so", b, c); }
 };
 
 TEST_F(ObjectSnapTest, AtTheFirstPointTheNearestPointItself) {
@@ -40,8 +30,6 @@ TEST_F(ObjectSnapTest, AtTheFirstPointTheNearestPointItself) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    lineFrom(c.click.x, c.click.y);  // not snapped: the plain first point
-    d.rightClick();
     start("Line");
     arm("so");
     d.moveAndClick(c.click.x, c.click.y);
