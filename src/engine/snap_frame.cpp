@@ -67,7 +67,7 @@ NearestCandidate ScanLinesAndCircles(const Program& p, PointF click, float toler
   ForEachLiveEntity(p, [&](int i) {
     if (i == scan.skip || (!scan.lines && p.entType[i] == 1)) return;
     if (const auto pt = NearestOnLineOrCircle(p, i, click, scan.arcs, best.dist))
-      best.offer(DistanceBetween(*pt, click), *pt, i, Tie::LaterWins);
+      best.offerPoint(*pt, click, i, Tie::LaterWins);
   });
   return best;
 }
@@ -77,7 +77,7 @@ void OfferBoundaryVertices(const Program& p, NearestCandidate& best) {
   const int edges = std::clamp<int>(p.bndCount, 0, kBoundarySlots);
   for (int k = 0; k < edges; ++k) {
     for (const PointF v : {PointF{p.bndX1[k], p.bndY1[k]}, PointF{p.bndX2[k], p.bndY2[k]}})
-      best.offer(DistanceBetween(v, click), v, -1, Tie::FirstStays);
+      best.offerPoint(v, click, -1, Tie::FirstStays);
   }
 }
 

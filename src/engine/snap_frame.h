@@ -38,6 +38,14 @@ struct NearestCandidate {
     dist = d, point = pt, index = entity, replaced = true;
     return true;
   }
+  // Offers the point `pt` at its distance from the click. A point plainly farther than the best
+  // is passed over before its distance is taken, which keeps long scans fast.
+  bool offerPoint(PointF pt, PointF click, int entity, Tie tie) {
+    const double dx = double(pt.x) - click.x, dy = double(pt.y) - click.y;
+    const double reach = dist * (1 + 1e-5);
+    if (dx * dx + dy * dy > reach * reach) return false;
+    return offer(DistanceBetween(pt, click), pt, entity, tie);
+  }
   // Whether anything lay within the tolerance, judged as the program does: the best distance
   // is no longer exactly the tolerance.
   bool moved() const { return dist != start; }

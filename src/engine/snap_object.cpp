@@ -45,7 +45,7 @@ void offerEllipseSamples(const Program& p, int i, PointF click, NearestCandidate
   for (const EllipseSample& s : ellipseSamples()) {
     const double u = ax.a * s.cos, v = ax.b * s.sin;
     const PointF pt{float(cx + u * ax.e.x + v * qx), float(cy + u * ax.e.y + v * qy)};
-    best.offer(DistanceBetween(pt, click), pt, i, Tie::LaterWins);
+    best.offerPoint(pt, click, i, Tie::LaterWins);
   }
 }
 
@@ -95,7 +95,7 @@ void SnapToObject(Program& p) {
     std::optional<PointF> pt;
     if (type == 5) pt = PointF{p.entX1[i], p.entY1[i]};
     else pt = NearestOnLineOrCircle(p, i, click, ArcTest::WholeCircle, best.dist);
-    if (pt) best.offer(DistanceBetween(*pt, click), *pt, i, Tie::LaterWins);
+    if (pt) best.offerPoint(*pt, click, i, Tie::LaterWins);
   });
   p.pickDist = best.dist;
   if (!best.moved()) return;

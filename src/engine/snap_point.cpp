@@ -19,14 +19,14 @@ void offerEllipseAxisEnds(const Program& p, int i, PointF click, NearestCandidat
       {float(cx + ax.b * nx), float(cy + ax.b * ny)},
       {float(cx - ax.b * nx), float(cy - ax.b * ny)},
   };
-  for (const PointF pt : ends) best.offer(DistanceBetween(pt, click), pt, i, Tie::FirstStays);
+  for (const PointF pt : ends) best.offerPoint(pt, click, i, Tie::FirstStays);
 }
 
 // The defining points of entity i, in the order they compete. A text offers its draw position
 // only: its second pair holds its size and justification, not a point. Dimensions offer none.
 void offerDefiningPoints(const Program& p, int i, PointF click, NearestCandidate& best) {
   auto offer = [&](std::initializer_list<PointF> points) {
-    for (const PointF pt : points) best.offer(DistanceBetween(pt, click), pt, i, Tie::FirstStays);
+    for (const PointF pt : points) best.offerPoint(pt, click, i, Tie::FirstStays);
   };
   switch (p.entType[i]) {
     case 1: return offer({{p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}});
