@@ -96,16 +96,15 @@ PointF CurrentPoint(const Program& p) { return {p.ptCurX, p.ptCurY}; }
 const SnapGates& GatesOf(const Program& p) { return p.commands.row(p.funcName).snaps; }
 
 void WriteAsClickPoint(Program& p, PointF pt) {
-  if (!finite(pt)) return;
-  if (p.stepNo == 1) p.ptBaseX = pt.x, p.ptBaseY = pt.y;
-  if (p.stepNo >= 2) p.ptCurX = pt.x, p.ptCurY = pt.y;
+  if (p.stepNo == 1 && finite(pt)) p.ptBaseX = pt.x, p.ptBaseY = pt.y;
+  if (p.stepNo >= 2) WriteCurrentPoint(p, pt);
 }
 
 void WriteSnappedPoint(Program& p, PointF pt) {
   if (!InBlankLine(p)) return WriteAsClickPoint(p, pt);
   if (!finite(pt)) return;
   if (p.blankCount == 1) p.blankX1 = pt.x, p.blankY1 = pt.y;
-  if (p.blankCount == 2) p.blankX2 = pt.x, p.blankY2 = pt.y;
+  if (p.blankCount == 2) WriteSecondBlankPoint(p, pt);
 }
 
 void WriteSnappedPointOnDrawingDirection(Program& p, PointF pt) {
@@ -114,8 +113,7 @@ void WriteSnappedPointOnDrawingDirection(Program& p, PointF pt) {
     if (p.blankCount == 1) {
       p.blankX1 = pt.x, p.blankY1 = pt.y;
     } else {
-      const PointF on = ProjectOntoLine({p.blankX1, p.blankY1}, {p.blankX2, p.blankY2}, pt);
-      if (finite(on)) p.blankX2 = on.x, p.blankY2 = on.y;
+      WriteSecondBlankPoint(p, ProjectOntoLine({p.blankX1, p.blankY1}, {p.blankX2, p.blankY2}, pt));
     }
     return;
   }
@@ -125,6 +123,10 @@ void WriteSnappedPointOnDrawingDirection(Program& p, PointF pt) {
 
 void WriteCurrentPoint(Program& p, PointF pt) {
   if (finite(pt)) p.ptCurX = pt.x, p.ptCurY = pt.y;
+}
+
+void WriteSecondBlankPoint(Program& p, PointF pt) {
+  if (finite(pt)) p.blankX2 = pt.x, p.blankY2 = pt.y;
 }
 
 }  // namespace tav

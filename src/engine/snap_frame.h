@@ -103,5 +103,7 @@ void WriteSnappedPoint(Program& p, PointF pt);
 void WriteSnappedPointOnDrawingDirection(Program& p, PointF pt);
 // The current point, at whatever step.
 void WriteCurrentPoint(Program& p, PointF pt);
+// The second point of the blank line being placed.
+void WriteSecondBlankPoint(Program& p, PointF pt);
 
 }  // namespace tav

@@ -104,9 +104,7 @@ void SnapToObject(Program& p) {
   if (InBlankLine(p)) {
     if (p.blankCount == 1) return WriteSnappedPoint(p, best.point);
     const PointF b{p.blankX1, p.blankY1}, t{p.blankX2, p.blankY2};
-    const PointF pt = alongDrawingDirection(p, best.index, b, t, best.point);
-    if (std::isfinite(pt.x) && std::isfinite(pt.y)) p.blankX2 = pt.x, p.blankY2 = pt.y;
-    return;
+    return WriteSecondBlankPoint(p, alongDrawingDirection(p, best.index, b, t, best.point));
   }
   if (p.stepNo == 1 || GatesOf(p).objectPlain.contains(p.stepNo)) return WriteAsClickPoint(p, best.point);
   if (p.stepNo >= 2)
