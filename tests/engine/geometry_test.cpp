@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace tav {
 namespace {
@@ -107,6 +108,89 @@ TEST(Geometry, EllipseSamplesAndAxisEnds) {
   const EllipseAxes dot = EllipseFromStored({7, 9}, {7, 9}, 2);
   EXPECT_EQ(EllipsePointAt(dot, t[4].cos, t[4].sin), (PointF{7, 9}));
   EXPECT_EQ(EllipseAxisEnds(dot), (std::array<PointF, 4>{{{7, 9}, {7, 9}, {7, 9}, {7, 9}}}));
+}
+
+TEST(Geometry, InfiniteLinesCrossBeyondTheirEndsAndParallelOnesNever) {
+  struct Case {
+    PointF a1, a2, b1, b2;
+    std::optional<PointF> crossing;
+  };
+  const Case cases[] = {
+      {{0, 0}, {100, 100}, {0, 100}, {100, 0}, PointF{50, 50}},
+      {{0, 0}, {100, 0}, {10, 10}, {20, 20}, PointF{0, 0}},  // both ends of one line on one side
+      {{100, -50}, {100, 50}, {0, 0}, {98, 10}, PointF{100, 10.204082f}},
+      {{0, 0}, {100, 0}, {0, 5}, {50, 5}, std::nullopt},     // parallel
+      {{0, 0}, {100, 0}, {20, 0}, {50, 0}, std::nullopt},    // one line
+      {{7, 7}, {7, 7}, {0, 5}, {50, 5}, std::nullopt},       // no direction
+      {{0, 0}, {1, 1e-39f}, {0, 1}, {1, 1}, std::nullopt},   // the crossing is beyond any float
+  };
+  for (const Case& c : cases) {
+    const auto got = CrossingOfLines(c.a1, c.a2, c.b1, c.b2);
+    ASSERT_EQ(got.has_value(), c.crossing.has_value());
+    if (!got) continue;
+    EXPECT_NEAR(got->x, c.crossing->x, 1e-4);
+    EXPECT_NEAR(got->y, c.crossing->y, 1e-4);
+  }
+}
+
+TEST(Geometry, LinesAndCirclesMeetInTwoPointsOrNone) {
+  const auto through = LineMeetsCircle({-100, 0}, {100, 0}, {0, 0}, 10);
+  ASSERT_TRUE(through);
+  EXPECT_EQ(through->first, (PointF{10, 0}));
+  EXPECT_EQ(through->second, (PointF{-10, 0}));
+  const auto touching = LineMeetsCircle({0, 10}, {5, 10}, {0, 0}, 10);
+  ASSERT_TRUE(touching);
+  EXPECT_EQ(touching->first, touching->second);
+  EXPECT_FALSE(LineMeetsCircle({0, 11}, {5, 11}, {0, 0}, 10));
+  EXPECT_FALSE(LineMeetsCircle({3, 3}, {3, 3}, {0, 0}, 10));
+
+  const auto overlapping = CirclesMeet({0, 0}, 50, {60, 0}, 50);
+  ASSERT_TRUE(overlapping);
+  EXPECT_NEAR(overlapping->first.x, 30, 1e-5);
+  EXPECT_NEAR(overlapping->second.x, 30, 1e-5);
+  EXPECT_NEAR(std::fabs(overlapping->first.y), 40, 1e-5);
+  EXPECT_EQ(overlapping->first.y, -overlapping->second.y);
+  EXPECT_FALSE(CirclesMeet({0, 0}, 50, {101, 0}, 50));  // apart
+  EXPECT_FALSE(CirclesMeet({0, 0}, 50, {10, 0}, 20));   // one inside the other
+  EXPECT_FALSE(CirclesMeet({0, 0}, 50, {0, 0}, 20));    // one centre
+}
+
+TEST(Geometry, TangentPointsFromOutsideOnly) {
+  const auto touch = TangentPoints({0, 0}, {100, 0}, 50);
+  ASSERT_TRUE(touch);
+  EXPECT_NEAR(touch->first.x, 75, 1e-4);
+  EXPECT_NEAR(touch->second.x, 75, 1e-4);
+  EXPECT_NEAR(touch->first.y, 43.30127, 1e-4);
+  EXPECT_NEAR(touch->second.y, -43.30127, 1e-4);
+  EXPECT_FALSE(TangentPoints({90, 0}, {100, 0}, 50));   // inside
+  EXPECT_FALSE(TangentPoints({50, 0}, {100, 0}, 50));   // on the circle
+  EXPECT_FALSE(TangentPoints({100, 0}, {100, 0}, 50));  // at the centre
+}
+
+TEST(Geometry, ProjectionOntoTheLineFromBTowardsT) {
+  EXPECT_EQ(ProjectOntoLine({0, 0}, {102.88f, 0}, {100, 30}), (PointF{100, 0}));
+  EXPECT_EQ(ProjectOntoLine({0, 0}, {0, -5}, {7, 40}), (PointF{0, 40}));  // behind T as well
+  EXPECT_EQ(ProjectOntoLine({3, 4}, {3, 4}, {7, 40}), (PointF{3, 4}));
+}
+
+TEST(Geometry, TheSweepTestWithoutAllowanceStillPassesEveryDirectionOfTheArc) {
+  struct Case {
+    double a1, a2, theta;
+    bool inside;
+  };
+  const Case cases[] = {
+      // Inside, where the three differences sum to the sweep only up to their last bit.
+      {4.601, 0.759, 5.2869730693, true},
+      {0.077, 3.028, 1.000663, true},
+      {5.5, 0.5, 0.0, true},
+      {5.5, 0.5, 5.5, true},
+      {5.5, 0.5, 0.5, true},
+      {5.5, 0.5, kPi, false},
+      {5.5, 0.5, 0.5001, false},
+      {1.0, 2.0, 0.9999, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ArcSweepContainsStrictly(c.a1, c.a2, c.theta), c.inside) << c.a1 << " " << c.a2 << " " << c.theta;
 }
 
 }  // namespace
