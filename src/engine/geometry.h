@@ -62,4 +62,23 @@ double AngleOfPointAboutCentre(PointF c, PointF q);
 // when C + D <= S * 1.01 (inside C + D equals S; outside it is S plus a turn).
 bool ArcSweepContains(double a1, double a2, double theta);
 
+// The angle halfway along the counter-clockwise sweep from start to end, wrapped once into the
+// turn: the arc from 5.5 to 1.0 has its middle at 0.10840735.
+double ArcMidAngle(double start, double end);
+
+// The centre of the circle through three points, or none when they lie on one line or the
+// centre lies beyond the float range.
+std::optional<PointF> CircleCentreThrough(PointF a, PointF b, PointF c);
+
+// The arc from `first` through `through` to `last`: its centre, radius (the distance of the
+// centre from `first`) and angles, held counter-clockwise from `start` to `end`. When the three
+// points follow each other clockwise on the screen the arc is held from `last` back to `first`,
+// otherwise from `first` to `last`. None when no circle passes through the three points.
+struct Arc3 {
+  PointF centre;
+  float radius = 0;
+  double start = 0, end = 0;
+};
+std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
+
 }  // namespace tav
