@@ -70,6 +70,11 @@ struct EngineState {
   // Set by callers of the full redraw that want the selection left out of the backdrop, so
   // that a preview can draw the selected entities on top of a backdrop without them.
   bool redrawLeavesSelectionOut = false;
+
+  // Curve: the centre of the last arc stored, and whether that arc ran counter-clockwise into
+  // the joint where the next one starts (1) or out of it (0).
+  float curveCentreX = 0, curveCentreY = 0;
+  std::int16_t curveTurn = 0;
 };
 
 }  // namespace tav

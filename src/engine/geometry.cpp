@@ -81,6 +81,8 @@ bool ArcSweepContains(double a1, double a2, double theta) {
   return c + d <= s * 0.01 + s;
 }
 
+float Distance(PointF a, PointF b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
+
 double ArcMidAngle(double start, double end) {
   double sweep = end - start;
   if (sweep < 0) sweep += kTwoPi;
@@ -107,7 +109,7 @@ std::optional<PointF> CircleCentreThrough(PointF a, PointF b, PointF c) {
 std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last) {
   const auto centre = CircleCentreThrough(first, through, last);
   if (!centre) return std::nullopt;
-  const float radius = float(std::hypot(double(first.x) - centre->x, double(first.y) - centre->y));
+  const float radius = Distance(first, *centre);
   const auto tFirst = ComputeAngleAboutCentre(centre->x, centre->y, first.x, first.y);
   const auto tLast = ComputeAngleAboutCentre(centre->x, centre->y, last.x, last.y);
   if (!std::isfinite(radius) || !tFirst || !tLast) return std::nullopt;

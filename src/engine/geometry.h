@@ -62,6 +62,9 @@ double AngleOfPointAboutCentre(PointF c, PointF q);
 // when C + D <= S * 1.01 (inside C + D equals S; outside it is S plus a turn).
 bool ArcSweepContains(double a1, double a2, double theta);
 
+// The distance between two points, as a float.
+float Distance(PointF a, PointF b);
+
 // The angle halfway along the counter-clockwise sweep from start to end, wrapped once into the
 // turn: the arc from 5.5 to 1.0 has its middle at 0.10840735.
 double ArcMidAngle(double start, double end);
