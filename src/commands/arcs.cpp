@@ -17,10 +17,6 @@ void drawArc(Program& p) {
                  p.ptY[2]);
 }
 
-void drawTrialArc(Program& p, PointF centre, float radius, double start, double end) {
-  p.canvas().arc(centre.x, centre.y, radius, float(start), float(end));
-}
-
 // Sweep of the end direction P3 about the centre P1: each evaluation that finds the angle
 // grown counts +1, shrunk -1. A positive count holds the arc from the start angle to the end
 // direction, a negative one from the end direction to the start angle; a zero count leaves
@@ -29,7 +25,6 @@ void drawTrialArc(Program& p, PointF centre, float radius, double start, double 
 void evaluateSense(Program& p) {
   const auto a = ComputeAngleAboutCentre(p.ptX[1], p.ptY[1], p.ptX[3], p.ptY[3]);
   if (!a) return;
-  p.workAngleD = *a;
   if (*a > p.workAngleB) ++p.arcSense;
   if (*a < p.workAngleB) --p.arcSense;
   p.workAngleB = *a;
@@ -51,6 +46,10 @@ bool storeArcThroughThree(Program& p) {
 
 }  // namespace
 
+void DrawTrialArc(Program& p, const Arc3& arc) {
+  p.canvas().arc(arc.centre.x, arc.centre.y, arc.radius, float(arc.start), float(arc.end));
+}
+
 bool CommitArc(Program& p, PointF centre) {
   SetPointRegister(p, 2, ComputePointAtAngle(centre.x, centre.y, p.workRadius, p.arcStart));
   SetPointRegister(p, 3, ComputePointAtAngle(centre.x, centre.y, p.workRadius, p.arcEnd));
@@ -69,7 +68,7 @@ void Arc3ptPreview(Program& p) {
   const PointF second = PointRegister(p, 2);
   p.canvas().line(second.x, second.y, cursor.x, cursor.y);
   if (const auto arc = FitArc3(PointRegister(p, 1), second, cursor))
-    drawTrialArc(p, arc->centre, arc->radius, arc->start, arc->end);
+    DrawTrialArc(p, *arc);
 }
 
 void Arc2ptStep(Program& p) {
@@ -117,7 +116,7 @@ void Arc2ptPreview(Program& p) {
     evaluateSense(p);
   }
   p.canvas().line(centre.x, centre.y, cursor.x, cursor.y);
-  if (p.stepNo == 2 && p.arcStart != p.arcEnd) drawTrialArc(p, centre, p.workRadius, p.arcStart, p.arcEnd);
+  if (p.stepNo == 2 && p.arcStart != p.arcEnd) DrawTrialArc(p, {centre, p.workRadius, p.arcStart, p.arcEnd});
 }
 
 }  // namespace tav

@@ -91,7 +91,7 @@ void CurvePreview(Program& p) {
   const PointF from = PointRegister(p, 1);
   const auto arc = arcTo(p, cursor, p.stepNo == 2);
   if (p.stepNo == 2) c.line(p.ptX[2], p.ptY[2], cursor.x, cursor.y);
-  if (arc) c.arc(arc->centre.x, arc->centre.y, arc->radius, float(arc->start), float(arc->end));
+  if (arc) DrawTrialArc(p, *arc);
   if (p.stepNo > 2) c.line(from.x, from.y, cursor.x, cursor.y);
 }
 
