@@ -7,13 +7,6 @@
 
 namespace tav {
 
-PointF PointRegister(const Program& p, int n) { return {p.ptX[n], p.ptY[n]}; }
-
-void SetPointRegister(Program& p, int n, PointF v) {
-  p.ptX[n] = v.x;
-  p.ptY[n] = v.y;
-}
-
 PointF BasePoint(const Program& p) { return {p.ptBaseX, p.ptBaseY}; }
 PointF CurrentPoint(const Program& p) { return {p.ptCurX, p.ptCurY}; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/point_registers.h"
 #include "engine/geometry.h"
 
 namespace tav {
@@ -7,9 +8,7 @@ struct Program;
 
 // What the shape commands share between their steps.
 
-// Point register n (1..9) as a point, and its setter.
-PointF PointRegister(const Program& p, int n);
-void SetPointRegister(Program& p, int n, PointF v);
+// The base point and the current point as points.
 PointF BasePoint(const Program& p);
 PointF CurrentPoint(const Program& p);
 
