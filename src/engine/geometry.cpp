@@ -140,8 +140,6 @@ std::optional<PointPair> pairAbout(double mx, double my, double h, double nx, do
 
 }  // namespace
 
-float DistanceBetween(PointF a, PointF b) { return float(std::hypot(double(a.x) - b.x, double(a.y) - b.y)); }
-
 PointF ProjectOntoLine(PointF b, PointF t, PointF s) {
   const UnitVec u = UnitVector(double(t.x) - b.x, double(t.y) - b.y);
   const double along = (double(s.x) - b.x) * u.x + (double(s.y) - b.y) * u.y;
@@ -200,5 +198,45 @@ bool ArcSweepContainsStrictly(double a1, double a2, double theta) {
 }
 
 std::ostream& operator<<(std::ostream& os, PointF pt) { return os << "(" << pt.x << ", " << pt.y << ")"; }
+
+float Distance(PointF a, PointF b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
+
+double ArcMidAngle(double start, double end) {
+  double sweep = end - start;
+  if (sweep < 0) sweep += kTwoPi;
+  double mid = sweep / 2 + start;
+  if (mid > kTwoPi) mid -= kTwoPi;
+  return mid;
+}
+
+std::optional<PointF> CircleCentreThrough(PointF a, PointF b, PointF c) {
+  // Relative to a; the products of float differences are exact in double, so three points on
+  // one line give a cross product of exactly 0.
+  const double bx = double(b.x) - a.x, by = double(b.y) - a.y;
+  const double cx = double(c.x) - a.x, cy = double(c.y) - a.y;
+  const double cross = bx * cy - by * cx;
+  if (cross == 0 || !std::isfinite(cross)) return std::nullopt;
+  const double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+  const double ux = (cy * b2 - by * c2) / (2 * cross);
+  const double uy = (bx * c2 - cx * b2) / (2 * cross);
+  const PointF centre{float(a.x + ux), float(a.y + uy)};
+  if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return std::nullopt;
+  return centre;
+}
+
+std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last) {
+  const auto centre = CircleCentreThrough(first, through, last);
+  if (!centre) return std::nullopt;
+  const float radius = Distance(first, *centre);
+  const auto tFirst = ComputeAngleAboutCentre(centre->x, centre->y, first.x, first.y);
+  const auto tLast = ComputeAngleAboutCentre(centre->x, centre->y, last.x, last.y);
+  if (!std::isfinite(radius) || !tFirst || !tLast) return std::nullopt;
+  // Positive: `last` lies right of the direction first -> through as seen on the screen (y down),
+  // so the three points run clockwise and the counter-clockwise arc starts at `last`.
+  const double side = (double(through.x) - first.x) * (double(last.y) - first.y) -
+                      (double(through.y) - first.y) * (double(last.x) - first.x);
+  if (side > 0) return Arc3{*centre, radius, *tLast, *tFirst};
+  return Arc3{*centre, radius, *tFirst, *tLast};
+}
 
 }  // namespace tav

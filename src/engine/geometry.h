@@ -87,9 +87,6 @@ struct CosSin {
   double cos = 1, sin = 0;
 };
 const std::array<CosSin, 36>& EllipseSampleParameters();
-// The distance from A to B as a 32-bit value, so that equal distances compare equal.
-float DistanceBetween(PointF a, PointF b);
-
 // The projection of S onto the line from B towards T: B + ((S - B) . u) u, u the unit vector
 // from B to T; B itself when T equals B.
 PointF ProjectOntoLine(PointF b, PointF t, PointF s);
@@ -121,5 +118,27 @@ bool ArcSweepContainsStrictly(double a1, double a2, double theta);
 
 // Writes the point as "(x, y)", for messages and test failures.
 std::ostream& operator<<(std::ostream& os, PointF pt);
+
+// The distance between two points as a 32-bit value, so that equal distances compare equal.
+float Distance(PointF a, PointF b);
+
+// The angle halfway along the counter-clockwise sweep from start to end, wrapped once into the
+// turn: the arc from 5.5 to 1.0 has its middle at 0.10840735.
+double ArcMidAngle(double start, double end);
+
+// The centre of the circle through three points, or none when they lie on one line or the
+// centre lies beyond the float range.
+std::optional<PointF> CircleCentreThrough(PointF a, PointF b, PointF c);
+
+// The arc from `first` through `through` to `last`: its centre, radius (the distance of the
+// centre from `first`) and angles, held counter-clockwise from `start` to `end`. When the three
+// points follow each other clockwise on the screen the arc is held from `last` back to `first`,
+// otherwise from `first` to `last`. None when no circle passes through the three points.
+struct Arc3 {
+  PointF centre;
+  float radius = 0;
+  double start = 0, end = 0;
+};
+std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 
 }  // namespace tav

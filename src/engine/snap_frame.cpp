@@ -91,8 +91,6 @@ PointF NearerOf(const PointPair& pair, PointF to, PointF tie) {
 
 bool InBlankLine(const Program& p) { return p.commands.row(p.funcName).click == ClickRoute::BlankLine; }
 PointF ClickPoint(const Program& p) { return {p.ptClickX, p.ptClickY}; }
-PointF BasePoint(const Program& p) { return {p.ptBaseX, p.ptBaseY}; }
-PointF CurrentPoint(const Program& p) { return {p.ptCurX, p.ptCurY}; }
 const SnapGates& GatesOf(const Program& p) { return p.commands.row(p.funcName).snaps; }
 
 void WriteAsClickPoint(Program& p, PointF pt) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/geometry.h"
+#include "engine/point_registers.h"
 #include "program/program.h"
 
 namespace tav {
@@ -44,7 +45,7 @@ struct NearestCandidate {
     const double dx = double(pt.x) - click.x, dy = double(pt.y) - click.y;
     const double reach = dist * (1 + 1e-5);
     if (dx * dx + dy * dy > reach * reach) return false;
-    return offer(DistanceBetween(pt, click), pt, entity, tie);
+    return offer(Distance(pt, click), pt, entity, tie);
   }
   // Whether anything lay within the tolerance, judged as the program does: the best distance
   // is no longer exactly the tolerance.
@@ -86,8 +87,6 @@ PointF NearerOf(const PointPair& pair, PointF to, PointF tie);
 
 bool InBlankLine(const Program& p);
 PointF ClickPoint(const Program& p);
-PointF BasePoint(const Program& p);
-PointF CurrentPoint(const Program& p);
 const SnapGates& GatesOf(const Program& p);
 
 // The writers of a found point. None writes a point that is not finite.

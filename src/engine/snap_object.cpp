@@ -65,7 +65,7 @@ std::optional<PointF> rayMeetsCircle(const Program& p, int i, PointF b, PointF t
   }
   const auto crossings = LineMeetsCircle(b, t, c, r);
   if (!crossings) return std::nullopt;
-  const float d1 = DistanceBetween(crossings->first, t), d2 = DistanceBetween(crossings->second, t);
+  const float d1 = Distance(crossings->first, t), d2 = Distance(crossings->second, t);
   if (d1 == d2) return std::nullopt;
   return d1 < d2 ? crossings->first : crossings->second;
 }

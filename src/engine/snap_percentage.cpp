@@ -14,7 +14,7 @@ PointF alongLine(const Program& p, int i, PointF click, double f) {
   const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
   const double run = f * std::hypot(dx, dy);
   const UnitVec u = UnitVector(dx, dy);
-  if (DistanceBetween(click, a) <= DistanceBetween(click, b)) return {float(a.x + run * u.x), float(a.y + run * u.y)};
+  if (Distance(click, a) <= Distance(click, b)) return {float(a.x + run * u.x), float(a.y + run * u.y)};
   return {float(b.x - run * u.x), float(b.y - run * u.y)};
 }
 
@@ -22,7 +22,7 @@ PointF alongLine(const Program& p, int i, PointF click, double f) {
 // clockwise below it.
 PointF aroundCircle(const Program& p, int i, PointF click, double f) {
   const float cx = p.entX1[i], cy = p.entY1[i], r = p.entRadius[i];
-  const bool above = DistanceBetween(click, {cx, cy - r}) <= DistanceBetween(click, {cx, cy + r});
+  const bool above = Distance(click, {cx, cy - r}) <= Distance(click, {cx, cy + r});
   return ComputePointAtAngle(cx, cy, r, above ? f * kTwoPi : kTwoPi - f * kTwoPi);
 }
 
@@ -32,7 +32,7 @@ PointF alongArc(const Program& p, int i, PointF click, double f) {
   double sweep = a2 - a1;
   if (sweep < 0) sweep += kTwoPi;
   double a;
-  if (DistanceBetween(click, {p.entX2[i], p.entY2[i]}) <= DistanceBetween(click, {p.entX3[i], p.entY3[i]})) {
+  if (Distance(click, {p.entX2[i], p.entY2[i]}) <= Distance(click, {p.entX3[i], p.entY3[i]})) {
     a = a1 + f * sweep;
     if (a > kTwoPi) a -= kTwoPi;
   } else {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace tav {
 namespace {
@@ -191,6 +192,69 @@ TEST(Geometry, TheSweepTestWithoutAllowanceStillPassesEveryDirectionOfTheArc) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ArcSweepContainsStrictly(c.a1, c.a2, c.theta), c.inside) << c.a1 << " " << c.a2 << " " << c.theta;
+}
+
+TEST(Geometry, MidAngleWrapsAcrossZero) {
+  EXPECT_DOUBLE_EQ(ArcMidAngle(0, kPi), kPi / 2);
+  EXPECT_NEAR(ArcMidAngle(5.5, 1.0), 0.10840735, 1e-9);  // sweep 1.7831853 through angle 0
+  EXPECT_NEAR(ArcMidAngle(6.0, 0.5), 0.10840735, 1e-9);
+  EXPECT_DOUBLE_EQ(ArcMidAngle(1.0, 1.0), 1.0);
+}
+
+TEST(Geometry, CircleThroughThreePointsInEitherOrderAndNoneOnALine) {
+  struct Case {
+    PointF a, b, c, centre;
+  };
+  const Case cases[] = {
+      {{0, 0}, {24, 0}, {0, 24}, {12, 12}},
+      {{0, 0}, {24, 0}, {-12, 12}, {12, 24}},  // obtuse at the first point
+      {{0, 0}, {24, 0}, {12, 6}, {12, -9}},    // obtuse at the last point
+      {{1000, 2000}, {1100, 2000}, {1000, 2100}, {1050, 2050}},
+  };
+  for (const Case& k : cases) {
+    for (const auto& [a, b, c] : {std::tuple{k.a, k.b, k.c}, std::tuple{k.c, k.b, k.a}, std::tuple{k.b, k.c, k.a}}) {
+      const auto centre = CircleCentreThrough(a, b, c);
+      ASSERT_TRUE(centre.has_value());
+      EXPECT_NEAR(centre->x, k.centre.x, 1e-4);
+      EXPECT_NEAR(centre->y, k.centre.y, 1e-4);
+    }
+  }
+  EXPECT_FALSE(CircleCentreThrough({0, 0}, {10, 0}, {20, 0}));
+  EXPECT_FALSE(CircleCentreThrough({0, 0}, {10, 10}, {10, 10}));  // last on the second
+  EXPECT_FALSE(CircleCentreThrough({0, 0}, {10, 10}, {0, 0}));    // last on the first
+  EXPECT_FALSE(CircleCentreThrough({-3e38f, 0}, {0, 1e-30f}, {3e38f, 0}));  // centre beyond the floats
+  // A nearly straight triple still has its very large circle.
+  EXPECT_TRUE(CircleCentreThrough({0, 0}, {10, 0.001f}, {20, 0}));
+}
+
+TEST(Geometry, ArcThroughThreePointsRunsThroughTheMiddleOne) {
+  struct Case {
+    PointF first, through, last;
+    double start, end;
+  };
+  const Case cases[] = {
+      {{0, 0}, {12, -12}, {24, 0}, 0, kPi},   // clockwise on the screen: held from the last point
+      {{0, 0}, {12, 12}, {24, 0}, kPi, 0},    // counter-clockwise: from the first point
+      {{24, 0}, {12, -12}, {0, 0}, 0, kPi},   // the same upper half given the other way
+  };
+  for (const Case& c : cases) {
+    const auto arc = FitArc3(c.first, c.through, c.last);
+    ASSERT_TRUE(arc.has_value());
+    EXPECT_NEAR(arc->centre.x, 12, 1e-5);
+    EXPECT_NEAR(arc->centre.y, 0, 1e-5);
+    EXPECT_EQ(arc->radius, 12);
+    EXPECT_EQ(arc->start, c.start);  // the ends lie on the axes: exact constants
+    EXPECT_EQ(arc->end, c.end);
+    const double throughAngle = AngleOfPointAboutCentre(arc->centre, c.through);
+    EXPECT_TRUE(ArcSweepContains(arc->start, arc->end, throughAngle));
+  }
+  // An obtuse triangle: the arc still passes through the middle point.
+  const auto obtuse = FitArc3({0, 0}, {24, 0}, {-12, 12});
+  ASSERT_TRUE(obtuse.has_value());
+  EXPECT_NEAR(obtuse->radius, 26.832816, 1e-4);
+  EXPECT_TRUE(ArcSweepContains(obtuse->start, obtuse->end, AngleOfPointAboutCentre(obtuse->centre, {24, 0})));
+  EXPECT_FALSE(FitArc3({0, 0}, {10, 0}, {20, 0}));
+  EXPECT_FALSE(FitArc3({0, 0}, {10, 0}, {10, 0}));
 }
 
 }  // namespace

@@ -75,11 +75,14 @@ struct SnapTest : ::testing::Test {
     d.moveAndClick(x, y);
     frmMain::pic1_KeyUp(p, keyCode, 0);
   }
-  // Point's first point under the snap of `code`: the base point as the snap wrote it.
+  // Point's first point under the snap of `code`: the base point as the snap wrote it. The
+  // point entity the click stores is taken out again, as lineEndFrom does with its line.
   PointF firstPointSnapped(const char* code, float x, float y) {
     start("Point");
     arm(code);
+    const int before = p.entCount;
     d.moveAndClick(x, y);
+    for (int i = before; i < p.entCount; ++i) p.entStatus[i] = Status::Out;
     return base();
   }
   // Line's end from B under the snap of `code`, clicked at C. The line drawn is taken out

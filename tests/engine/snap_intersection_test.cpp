@@ -86,7 +86,10 @@ TEST_F(IntersectionSnapTest, AnArcTakesPartOnlyNearItsOwnSweepButMeetsAsItsWhole
 TEST_F(IntersectionSnapTest, PastTheFirstPointTheCurrentPointMovesAndTheSecondPickStaysWhenNoneIsFound) {
   line(0, 0, 100, 100);
   line(0, 100, 100, 0);
-  start("Point", 1);
+  // A function of the test's own that takes its points as the snaps write them and stores
+  // nothing, so that later clicks find only the lines above.
+  p.commands.add({.funcName = "Probe", .snaps = {.pointPlain = StepSet::All(), .objectPlain = StepSet::All()}});
+  start("Probe", 1);
   arm("si");
   d.moveAndClick(50, 52);
   EXPECT_EQ(current(), (PointF{50, 50}));

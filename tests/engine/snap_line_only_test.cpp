@@ -40,7 +40,7 @@ TEST_F(LineOnlySnapTest, TangentToTheLaterOfTwoCirclesAsNearTheClick) {
   addCircle(100, 60, 50);
   // On the second circle, where the radius is square to the line from the start.
   const PointF end = lineEndFrom("st", {0, 0}, {100, 0});
-  EXPECT_NEAR(DistanceBetween(end, {100, 60}), 50, 1e-3);
+  EXPECT_NEAR(Distance(end, {100, 60}), 50, 1e-3);
   EXPECT_NEAR((end.x - 100.0) * end.x + (end.y - 60.0) * end.y, 0, 1e-2);
 }
 
