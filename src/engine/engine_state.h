@@ -85,6 +85,10 @@ struct EngineState {
   // the joint where the next one starts (1) or out of it (0).
   float curveCentreX = 0, curveCentreY = 0;
   std::int16_t curveTurn = 0;
+
+  // The operand of the current edit: the displacement of Copy and Move, the factors of Scale.
+  float xformX = 1, xformY = 1;
+  float xformStepX = 0, xformStepY = 0;  // Copy's increment: the displacement of its first set
 };
 
 }  // namespace tav

@@ -239,4 +239,36 @@ std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last) {
   return Arc3{*centre, radius, *tFirst, *tLast};
 }
 
+std::optional<PointF> MirrorPoint(PointF p, PointF b, PointF c) {
+  if (p == b) return b;
+  const float lx = c.x - b.x, ly = b.y - c.y;  // ly upward
+  const float length = float(std::sqrt(double(lx) * lx + double(ly) * ly));
+  if (!(length > 0)) return std::nullopt;
+  const float ux = lx / length, uy = ly / length;
+  const float d = Distance(p, b);
+  if (d == 0) return b;
+  const PointF q{b.x + d * ux, b.y - d * uy};
+  const float chord = Distance(q, p);
+  const float t = chord / 2 / d * chord;  // from Q back along the line to the foot
+  const PointF foot{q.x - t * ux, q.y + t * uy};
+  const float e = Distance(p, foot);
+  const PointF r1{foot.x + e * uy, foot.y + e * ux};
+  const PointF r2{foot.x - e * uy, foot.y - e * ux};
+  return Distance(p, r1) <= Distance(p, r2) ? r2 : r1;
+}
+
+PointF RotatePointAboutBase(PointF p, PointF c, double angle) {
+  if (p == c) return c;
+  const float dx = c.x - p.x, dy = c.y - p.y;
+  const float r = float(std::sqrt(double(dx) * dx + double(dy) * dy));
+  const double a = ComputeAngleAboutCentre(c.x, c.y, p.x, p.y).value_or(0.0) + angle;
+  return ComputePointAtAngle(c.x, c.y, r, a);
+}
+
+PointF ScalePoint(PointF p, PointF b, float sx, float sy) {
+  const float dx = p.x - b.x, dy = p.y - b.y;
+  const float mx = dx * sx, my = dy * sy;
+  return {b.x + mx, b.y + my};
+}
+
 }  // namespace tav

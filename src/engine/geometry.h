@@ -141,4 +141,19 @@ struct Arc3 {
 };
 std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 
+// The mirror image of P in the line through B and C, B itself for P on B. Built from the
+// point Q of the line at P's distance from B, the foot F of P on the line and the two points
+// at P's distance from F across the line, of which the one farther from P is the image (F for
+// a point on the line). Lengths and coordinates are 32-bit values, square roots 64-bit. The
+// line must have a length: B equal to C gives no image.
+std::optional<PointF> MirrorPoint(PointF p, PointF b, PointF c);
+
+// P turned about C by `angle` radians counter-clockwise on the screen: its direction about C
+// (exact on the axes) plus the angle, placed at its 32-bit distance from C. P on C stays on C.
+PointF RotatePointAboutBase(PointF p, PointF c, double angle);
+
+// B + (P - B) x (sx, sy), the difference, the product and the sum each a 32-bit value, so
+// that B maps onto itself exactly.
+PointF ScalePoint(PointF p, PointF b, float sx, float sy);
+
 }  // namespace tav
