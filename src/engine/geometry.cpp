@@ -241,20 +241,13 @@ std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last) {
 
 std::optional<PointF> MirrorPoint(PointF p, PointF b, PointF c) {
   if (p == b) return b;
-  const float lx = c.x - b.x, ly = b.y - c.y;  // ly upward
-  const float length = float(std::sqrt(double(lx) * lx + double(ly) * ly));
-  if (!(length > 0)) return std::nullopt;
-  const float ux = lx / length, uy = ly / length;
-  const float d = Distance(p, b);
-  if (d == 0) return b;
-  const PointF q{b.x + d * ux, b.y - d * uy};
-  const float chord = Distance(q, p);
-  const float t = chord / 2 / d * chord;  // from Q back along the line to the foot
-  const PointF foot{q.x - t * ux, q.y + t * uy};
-  const float e = Distance(p, foot);
-  const PointF r1{foot.x + e * uy, foot.y + e * ux};
-  const PointF r2{foot.x - e * uy, foot.y - e * ux};
-  return Distance(p, r1) <= Distance(p, r2) ? r2 : r1;
+  const double lx = double(c.x) - b.x, ly = double(c.y) - b.y;
+  const double length = std::hypot(lx, ly);
+  if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+  const double ux = lx / length, uy = ly / length;
+  const double along = (double(p.x) - b.x) * ux + (double(p.y) - b.y) * uy;
+  const double fx = b.x + along * ux, fy = b.y + along * uy;  // the foot of P on the line
+  return PointF{float(2 * fx - p.x), float(2 * fy - p.y)};
 }
 
 PointF RotatePointAboutBase(PointF p, PointF c, double angle) {

@@ -141,11 +141,10 @@ struct Arc3 {
 };
 std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 
-// The mirror image of P in the line through B and C, B itself for P on B. Built from the
-// point Q of the line at P's distance from B, the foot F of P on the line and the two points
-// at P's distance from F across the line, of which the one farther from P is the image (F for
-// a point on the line). Lengths and coordinates are 32-bit values, square roots 64-bit. The
-// line must have a length: B equal to C gives no image.
+// The mirror image of P in the line through B and C: P reflected through its foot F on the
+// line, 2F - P, worked in 64-bit values and rounded once, so that B and every point on a line
+// parallel to an axis keep their coordinates exactly. None when B equals C: a line without
+// length has no direction.
 std::optional<PointF> MirrorPoint(PointF p, PointF b, PointF c);
 
 // P turned about C by `angle` radians counter-clockwise on the screen: its direction about C

@@ -8,6 +8,7 @@
 #include "engine/geometry.h"
 #include "mainwindow/palette.h"
 #include "program/event_registry.h"
+#include "render/redraw.h"
 
 namespace tav::test {
 
@@ -43,6 +44,9 @@ inline Fields FieldsOf(const Program& p, int i) {
           p.entAssoc[i],
           p.entStatus[i]};
 }
+
+// A line's two ends, x1, y1, x2, y2.
+inline std::array<float, 4> LineOf(const Program& p, int i) { return {p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i]}; }
 
 // The drawing surface driven through the Edits palette, with ortho off. Entities are written
 // straight into the table (selected unless said otherwise); `palette` ends Object Select with a
@@ -123,8 +127,10 @@ struct EditDriver : ShapeDriver {
     return i;
   }
 
-  // Object Select ended by a right click (the palette shows), then `button` of the palette.
+  // The drawing as the selection left it on the surface, Object Select ended by a right click
+  // (the palette shows), then `button` of the palette.
   void palette(const std::string& button) {
+    RedrawAll(p());
     frmMain::Command20_Click(p());  // "OS"
     rightClick();
     press(button);
