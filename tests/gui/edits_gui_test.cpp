@@ -7,13 +7,10 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
-#include "program/program.h"
-#include "qt/program_windows.h"
-#include "qt/qt_platform.h"
+#include "gui/gui_program.h"
 
 namespace tav {
 namespace {
@@ -34,14 +31,11 @@ int alongSegment(const QImage& shown, QPointF from, QPointF to, const QColor& co
 }
 
 TEST(EditsGui, ThePaletteCopiesTwoPickedLines) {
-  QTemporaryDir settingsFolder;  // the user's real settings are never touched
-  QtPlatform platform(settingsFolder.path());
-  Program program(platform.platform());
-  ProgramWindows windows(program, platform.canvas);
-  platform.desktop.setParent(&windows.main());
-  windows.start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main()));
-  DrawingSurface* surface = windows.surface();
+  test::GuiProgram gui;
+  ASSERT_TRUE(gui.exposed());
+  Program& program = gui.p;
+  ProgramWindows& windows = gui.windows;
+  DrawingSurface* surface = gui.surface();
 
   // Two level lines drawn with "LI", so the ortho that is on at start-up keeps them.
   QTest::mouseClick(windows.main().control("Command1"), Qt::LeftButton);
