@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth locales)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth locales poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do
