@@ -17,7 +17,8 @@ struct PrintScaleForm : Form {
   Control<Label> Label1{this, "Label1",
                         {.caption = "The fitted scale value is displayed below. Click on the text box to enter a "
                                     "new value. This value must be greater than the fitted value.",
-                         .geo = {120, 120, 3645, 795}}};
+                         .geo = {120, 120, 3645, 795},
+                         .wordWrap = true}};
   Control<TextBox> Text1{this, "Text1",
                          {.foreColour = makeRgb(255, 255, 192), .backColour = kBlack, .geo = {120, 960, 1815, 285}}};
   Control<CommandButton> Command1{this, "Command1", {.caption = "Print", .geo = {2160, 960, 735, 375}}};

@@ -1,9 +1,11 @@
 // File > Print in the real windows: the Print Scale dialog comes up with the fitted value, the
-// user types a larger one and presses Print, and the page lands in the PDF file.
+// user types a larger one and presses Print, and the page lands in the PDF file. The test
+// leaves a screenshot of the dialog in the build folder.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPushButton>
@@ -45,6 +47,12 @@ TEST(PrintGuiTest, PrintsTheSelectionAtATypedScaleToPdf) {
   const double fitted = 100 / (program.prnPageWidth / 1440.0 - 0.5);
   EXPECT_NEAR(box->text().toDouble(), fitted, 1e-4);
   EXPECT_FALSE(dialog->control("Text2")->isVisible());
+  // The long caption wraps within the dialog instead of running off its side.
+  const QWidget* label = dialog->control("Label1");
+  EXPECT_LE(label->geometry().right(), dialog->centralWidget()->width());
+  EXPECT_LE(label->heightForWidth(label->width()), label->height());
+  const QString screenshot = QStringLiteral(TAVOLIN_BUILD_DIR) + "/print_scale.png";
+  EXPECT_TRUE(dialog->grab().save(screenshot)) << screenshot.toStdString();
 
   QTest::mouseClick(box, Qt::LeftButton);
   EXPECT_EQ(box->text(), "") << "a click empties the box";
