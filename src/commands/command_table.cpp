@@ -6,8 +6,10 @@
 #include "commands/line.h"
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
+#include "engine/edited_text.h"
 #include "engine/object_pick.h"
 #include "engine/ortho.h"
+#include "engine/typed_text.h"
 
 namespace tav {
 
@@ -28,41 +30,46 @@ std::span<const CommandProcs> CommandTable() {
       // Drawing commands.
       {.funcName = "Line", .step = LineStep, .preview = LinePreview, .typed = LineStep,
        .snaps = {.perpendicularAndTangent = true}},
-      {.funcName = "Measure Distance", .step = LineStep, .preview = LinePreview},
+      // A typed distance ends the measured segment at the point laid off.
+      {.funcName = "Measure Distance", .step = LineStep, .preview = LinePreview, .typed = LineStep},
       {.funcName = "2pt. Circle"},
-      {.funcName = "3pt. Circle", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "3pt. Circle", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .noTypedDistance = true},
       {.funcName = "2pt. Arc"},
-      {.funcName = "3pt. Arc", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "3pt. Arc", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .noTypedDistance = true},
       // Its second point turns the ortho angle along the first axis for the third; leaving the
       // ellipse half made gives the user's ortho back.
       {.funcName = "Ellipse", .onLeave = RestoreUserOrtho},
-      {.funcName = "Curve", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
-      {.funcName = "Point", .orthoExempt = kNoOrthoOnClicks, .snaps = {.objectPlain = StepSet::All()}},
-      {.funcName = "Ortho Angle Match", .orthoExempt = kNoOrtho, .snaps = {.pointPlain = StepSet::All()}},
-      {.funcName = "Text Rotation Match", .orthoExempt = kNoOrtho},
-      {.funcName = "Polygon"},
+      {.funcName = "Curve", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .noTypedDistance = true},
+      {.funcName = "Point", .orthoExempt = kNoOrthoOnClicks, .snaps = {.objectPlain = StepSet::All()},
+       .noTypedDistance = true},
+      {.funcName = "Ortho Angle Match", .orthoExempt = kNoOrtho, .snaps = {.pointPlain = StepSet::All()},
+       .noTypedDistance = true},
+      {.funcName = "Text Rotation Match", .orthoExempt = kNoOrtho, .noTypedDistance = true},
+      {.funcName = "Polygon", .keyPress = SideCountKeyPress},
       {.funcName = "Multiple Lines"},
       // Its one click is the first point of its run: there is no base point to turn it about.
-      {.funcName = "Create Multiple Lines", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Create Multiple Lines", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
       // Only the dimension-line position (step 3) is turned; the rubber band shows at step 2.
       {.funcName = "Ortho Dimension", .orthoExempt = {.onClick = StepSet::AllBut(3)}, .snaps = kPlainSnaps,
        .blankHandOver = BlankHandOver::Snapped},
-      {.funcName = "Place Text", .orthoExempt = kNoOrtho, .basePointEnds = false,
+      {.funcName = "Place Text", .keyPress = PlaceTextKeyPress, .orthoExempt = kNoOrtho, .basePointEnds = false,
        .snaps = {.objectPlain = StepSet::All()}},
       {.funcName = "Radial Dimension", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
-      {.funcName = "Leader", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "Leader", .keyPress = LeaderKeyPress, .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
       {.funcName = "Angular Dimension", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps,
        .blankHandOver = BlankHandOver::Snapped},
-      {.funcName = "Text Edit", .orthoExempt = kNoOrthoOnClicks, .deselectOnReturn = true},
+      {.funcName = "Text Edit", .keyPress = TextEditKeyPress, .onLeave = EndTextEdit, .orthoExempt = kNoOrthoOnClicks,
+       .deselectOnReturn = true},
       {.funcName = "Text Size"},
       {.funcName = "Arrow Size"},
 
       // Hatches, associates and areas.
-      {.funcName = "Create Hatch", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Create Hatch", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Place Hatch", .snaps = {.boundary = BoundaryVertices::PointAndMidpointSnaps}},
       {.funcName = "Hatch Scale"},
       {.funcName = "Place Associate", .orthoExempt = kNoOrtho, .basePointEnds = false, .snaps = kPlainSnaps},
-      {.funcName = "Create Associate", .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
+      {.funcName = "Create Associate", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks,
+       .snaps = kPlainSnaps},
       {.funcName = "Measure Area", .orthoExempt = kNoOrtho,
        .snaps = {.pointPlain = StepSet::All(), .boundary = BoundaryVertices::PointSnap}},
 
@@ -79,7 +86,7 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Radial Copy", .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Rotate", .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Scale", .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Fillet", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Fillet", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Concentric Copy"},
       {.funcName = "Change"},
       {.funcName = "Move Dimension Text", .orthoExempt = kNoOrtho, .blankHandOver = BlankHandOver::Nothing},
@@ -88,7 +95,8 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Object Select", .step = PickNearestEntity, .click = ClickRoute::Pick, .selects = true},
       {.funcName = "Window Select", .click = ClickRoute::WindowCorners, .selects = true},
       {.funcName = "Window Select Filtered", .click = ClickRoute::WindowCorners, .selects = true},
-      {.funcName = "Blank Line", .step = BlankLineStep, .preview = BlankLinePreview, .click = ClickRoute::BlankLine},
+      {.funcName = kBlankLineFunction, .step = BlankLineStep, .preview = BlankLinePreview,
+       .keyPress = BlankLineKeyPress, .click = ClickRoute::BlankLine},
   };
   return kTable;
 }

@@ -70,6 +70,9 @@ struct EngineState {
   // Set by callers of the full redraw that want the selection left out of the backdrop, so
   // that a preview can draw the selected entities on top of a backdrop without them.
   bool redrawLeavesSelectionOut = false;
+
+  float xformX = 1, xformY = 1;  // X and Y factors of Scale, typed in the entry line
+  double orthoRelAngle = 0;      // Blank Line's rubber-band angle less the ortho angle, radians
 };
 
 }  // namespace tav

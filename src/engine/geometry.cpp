@@ -81,4 +81,15 @@ bool ArcSweepContains(double a1, double a2, double theta) {
   return c + d <= s * 0.01 + s;
 }
 
+PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir) {
+  double ux = std::cos(a), uy = -std::sin(a);  // screen direction, y downward
+  switch (dir) {
+    case 2: ux = -std::sin(a), uy = -std::cos(a); break;
+    case 3: ux = -std::cos(a), uy = std::sin(a); break;
+    case 4: ux = std::sin(a), uy = std::cos(a); break;
+    default: break;
+  }
+  return {float(x0 + d * ux), float(y0 + d * uy)};
+}
+
 }  // namespace tav

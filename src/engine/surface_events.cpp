@@ -14,6 +14,7 @@
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "engine/snaps.h"
+#include "engine/typed_text.h"
 #include "engine/window_select.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
@@ -234,9 +235,14 @@ void pic1_KeyUp(Program& p, int, int) {
   SetFocus(p, "pic1");
 }
 
-// Typed characters on the drawing surface belong to the typed-text commands, which are not
-// built yet: a key press changes nothing.
-void pic1_KeyPress(Program&, int&) {}
+// A typed character goes to the current function's key procedure, or else by the surface's own
+// rule for typed values.
+void pic1_KeyPress(Program& p, int& keyAscii) {
+  if (const KeyProc keyPress = currentRow(p).keyPress)
+    keyPress(p, keyAscii);
+  else
+    TypedValueKeyPress(p, keyAscii);
+}
 
 }  // namespace frmMain
 }  // namespace tav
