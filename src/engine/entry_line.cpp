@@ -265,8 +265,6 @@ EntryValue CurrentEntryValue(const Program& p) {
 
 namespace frmMain {
 
-void entry_Click(Program& p) { SetFocus(p, "pic1"); }
-
 void entry_KeyPress(Program& p, int& keyAscii) {
   const EntryValue value = CurrentEntryValue(p);
   if (keyAscii == kEnterKey && value != EntryValue::None) {

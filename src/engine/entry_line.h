@@ -24,8 +24,6 @@ enum class EntryValue {
 EntryValue CurrentEntryValue(const Program& p);
 
 namespace frmMain {
-// A click on the entry line gives the drawing surface the focus back.
-void entry_Click(Program& p);
 // Filters the key for the value taken now (it may replace the key or cancel it with 0; a key
 // left as it is goes into the text) and on Enter reads the text and applies it.
 void entry_KeyPress(Program& p, int& keyAscii);

@@ -6,6 +6,7 @@
 
 #include "engine/typing_driver.h"
 #include "mainwindow/focus.h"
+#include "mainwindow/main_events.h"
 
 namespace tav {
 namespace {
@@ -356,7 +357,7 @@ TEST_F(EntryLineTest, SizesBelowOrAtZeroAreIgnoredButAFilletRadiusMayBeZero) {
 
 TEST_F(EntryLineTest, AClickOnTheEntryLineGivesTheSurfaceTheFocus) {
   SetFocus(p, "entry");
-  frmMain::entry_Click(p);
+  ClickControl(p, "entry");
   EXPECT_EQ(p.frmMain.focus, "pic1");
 }
 
