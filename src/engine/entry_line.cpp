@@ -26,6 +26,19 @@ constexpr char kNoName[] = "??????";  // stands for "none" in every name column
 // A typed point nearer its base than this would make a figure of no length.
 constexpr float kShortestTypedDistance = 0.012f;
 
+// Which value the entry line takes now.
+enum class EntryValue {
+  None,       // no value: keys go in as typed and Enter does nothing
+  SideCount,  // Polygon before its centre
+  HatchScale,
+  NewName,  // of a multiple-line style, hatch or associate
+  Degrees,  // Radial Copy and Rotate, once the centre is given
+  Copies,   // Radial Copy
+  XFactor,  // Scale
+  YFactor,
+  Distance,  // from step 1 in any other function, and in Blank Line once it has a point
+};
+
 // Which value the entry line takes, by function and step; the first matching row decides.
 // Functions without a row take a distance from step 1 on.
 struct EntryRoute {
@@ -240,6 +253,13 @@ void takeDistance(Program& p) {
   placeTypedPoint(p, *d);
 }
 
+EntryValue currentEntryValue(const Program& p) {
+  if (p.funcName == kBlankLineFunction) return p.blankCount == 0 ? EntryValue::None : EntryValue::Distance;
+  for (const EntryRoute& route : kRoutes)
+    if (route.funcName == p.funcName && route.steps.contains(p.stepNo)) return route.value;
+  return p.stepNo == 0 ? EntryValue::None : EntryValue::Distance;
+}
+
 void applyEnter(Program& p, EntryValue value) {
   switch (value) {
     case EntryValue::None: return;
@@ -256,17 +276,10 @@ void applyEnter(Program& p, EntryValue value) {
 
 }  // namespace
 
-EntryValue CurrentEntryValue(const Program& p) {
-  if (p.funcName == kBlankLineFunction) return p.blankCount == 0 ? EntryValue::None : EntryValue::Distance;
-  for (const EntryRoute& route : kRoutes)
-    if (route.funcName == p.funcName && route.steps.contains(p.stepNo)) return route.value;
-  return p.stepNo == 0 ? EntryValue::None : EntryValue::Distance;
-}
-
 namespace frmMain {
 
 void entry_KeyPress(Program& p, int& keyAscii) {
-  const EntryValue value = CurrentEntryValue(p);
+  const EntryValue value = currentEntryValue(p);
   if (keyAscii == kEnterKey && value != EntryValue::None) {
     keyAscii = 0;
     return applyEnter(p, value);
