@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -60,13 +61,15 @@ constexpr std::array<std::pair<std::string_view, Snap>, 7> kOneShotSnaps = {{
     {"sm", Snap::Midpoint},
 }};
 
-// The held snap first, then the one-shot code, each test reading snapbox anew: a snap that
-// runs spends the code.
+// The held snap first, then the snap of the one-shot code armed before the click. Every snap
+// spends the code in snapbox as it starts, so the held snap empties the box; the armed snap
+// still runs after it, and a click with Shift held and "so" armed snaps to an object twice.
 void applySnaps(Program& p) {
+  const std::string armed = p.frmMain.snapbox.text;
   if (p.HoldSnap == 2) p.applySnap(p, Snap::Point);
   if (p.HoldSnap == 1) p.applySnap(p, Snap::Object);
   for (const auto& [code, kind] : kOneShotSnaps)
-    if (p.frmMain.snapbox.text == code) p.applySnap(p, kind);
+    if (armed == code) p.applySnap(p, kind);
 }
 
 void countWindowCorner(Program& p, float x, float y) {

@@ -137,19 +137,19 @@ TEST_F(EntryLineTest, MeasureDistanceMeasuresToTheTypedPointAndStoresNothing) {
 TEST_F(EntryLineTest, FunctionsWhoseStepsTakeNoDistanceMoveNoPointAndAdvanceNoStep) {
   // Marked functions refuse even with a procedure registered; one not built yet has none.
   for (const char* func : {"3pt. Circle", "3pt. Arc", "Curve", "Point", "Ortho Angle Match", "Text Rotation Match",
-                           "2pt. Circle"}) {
+                           "Mirror Copy"}) {
     SCOPED_TRACE(func);
     test::TypingDriver t;
     Program& q = t.p();
     q.funcName = q.lastFunc = func;
-    if (std::string(func) != "2pt. Circle") {
+    if (std::string(func) != "Mirror Copy") {
       CommandProcs row = q.commands.row(func);
       row.typed = recordTyped;
       q.commands.add(row);
     }
     g_typed.clear();
-    t.moveAndClick(10, 10);
-    ASSERT_EQ(q.stepNo, 1);
+    q.stepNo = 1;  // a point given, as after a first click
+    q.ptBaseX = q.ptBaseY = 10;
     q.ptCurX = 40, q.ptCurY = 10;
     t.enter("5'");
     EXPECT_EQ(q.stepNo, 1);
