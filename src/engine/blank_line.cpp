@@ -1,9 +1,6 @@
 #include "engine/blank_line.h"
 
-#include <array>
 #include <cmath>
-#include <string_view>
-#include <utility>
 
 #include "engine/geometry.h"
 #include "engine/ortho.h"
@@ -17,21 +14,9 @@ namespace tav {
 
 namespace {
 
-// The one-shot snap codes a construction point takes, in the order they are tried.
-constexpr std::array<std::pair<std::string_view, Snap>, 5> kBlankLineSnaps = {{
-    {"sp", Snap::Point},
-    {"so", Snap::Object},
-    {"si", Snap::Intersection},
-    {"sf", Snap::Percentage},
-    {"sm", Snap::Midpoint},
-}};
-
-// The held snap, then the armed one; each snap spends the code as it runs. Then no snap is armed.
-void applySnaps(Program& p) {
-  if (p.HoldSnap == 2) p.applySnap(p, Snap::Point);
-  if (p.HoldSnap == 1) p.applySnap(p, Snap::Object);
-  for (const auto& [code, kind] : kBlankLineSnaps)
-    if (p.frmMain.snapbox.text == code) p.applySnap(p, kind);
+// The snaps armed or held move the point being placed; then no snap is armed.
+void snapAndDisarm(Program& p) {
+  ApplySnaps(p);
   p.frmMain.snapbox.text.clear();
   p.frmMain.snaplab.caption.clear();
 }
@@ -47,7 +32,7 @@ bool layBlankPoint(Program& p, double d) {
 
 // The second point, snapped, becomes the construction point.
 void takeSecondPoint(Program& p) {
-  applySnaps(p);
+  snapAndDisarm(p);
   p.blankX1 = p.blankX2, p.blankY1 = p.blankY2;
   p.blankCount = 1;
 }
@@ -74,7 +59,7 @@ void handOver(Program& p) {
 }  // namespace
 
 void BlankLineStep(Program& p) {
-  if (p.blankCount != 2) return applySnaps(p);
+  if (p.blankCount != 2) return snapAndDisarm(p);
   const double d = blankLength(p);
   p.measValue = float(d);
   layBlankPoint(p, d);

@@ -154,7 +154,7 @@ TEST_F(BlankLineTest, TheSnapsArmedRunOnTheConstructionPointAndAreSpent) {
   } cases[] = {
       {0, "sf", {Snap::Percentage}},
       {0, "sm", {Snap::Midpoint}},
-      {1, "so", {Snap::Object}},  // the held snap spends the code
+      {1, "so", {Snap::Object, Snap::Object}},  // the code armed before the click runs after the held snap
       {2, "", {Snap::Point}},
       {0, "sn", {}},  // perpendicular and tangent never apply here
   };
