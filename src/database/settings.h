@@ -12,7 +12,8 @@ struct Program;
 // anything else keeps the current value. It then sets the check marks of the Numeric Display,
 // terminator, Tolerance, Angular Display and justification menus and applies the separator.
 void LoadSettings(Program& p);
-// Writes all nineteen keys; numbers always with '.'.
+// Writes all nineteen keys; numbers always with '.', a float in as many digits as it needs to
+// read back as the same float.
 void SaveSettings(Program& p);
 // Rewrites every '.' or ',' in the six value boxes (memy, angle, textrot, assrot, hatrot,
 // snapper) as ',' when decimalComma is 1 and '.' when it is 0; any other flag leaves them.
