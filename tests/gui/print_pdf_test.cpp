@@ -74,22 +74,31 @@ TEST_F(PrintPdfTest, OneLineAndOneTextOnALetterPage) {
   EXPECT_TRUE(words.contains("Tavolin 4.00")) << words.toStdString();
   EXPECT_TRUE(words.contains("SAMPLE")) << words.toStdString();
 
-  // At 72 dpi a pixel is a point, 20 twips; the page mapping counts from the printable area.
-  run("pdftoppm", {"-gray", "-r", "72", "-singlefile", pdf, folder.path() + "/page"});
+  // Rendered at 300 dpi, 15 pixels to the point of 20 twips; the page mapping counts from the
+  // printable area.
+  run("pdftoppm", {"-gray", "-r", "300", "-singlefile", pdf, folder.path() + "/page"});
   const QImage page(folder.path() + "/page.pgm");
   ASSERT_FALSE(page.isNull());
-  EXPECT_EQ(page.size(), QSize(612, 792));
+  EXPECT_EQ(page.size(), QSize(2550, 3300));
   const QPointF origin = platform->printer.qprinter().pageLayout().paintRect(QPageLayout::Point).topLeft();
-  auto dark = [&](double twipsX, double twipsY) {
-    const int x = int(origin.x() + twipsX / 20), y = int(origin.y() + twipsY / 20);
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (qGray(page.pixel(x + dx, y + dy)) < 128) return true;
-    return false;
+  const auto pixelX = [&](double twips) { return int((origin.x() + twips / 20) * 300 / 72); };
+  const auto pixelY = [&](double twips) { return int((origin.y() + twips / 20) * 300 / 72); };
+  const auto isDark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+  // How many dark pixels a column crosses within a quarter inch of a page point.
+  const auto darkAcross = [&](double twipsX, double twipsY) {
+    int count = 0;
+    for (int y = pixelY(twipsY) - 37; y <= pixelY(twipsY) + 37; ++y) count += isDark(pixelX(twipsX), y);
+    return count;
   };
   const double y = -p.prnOffsetY;  // the line's page y
-  for (int k = 1; k < 10; ++k) EXPECT_TRUE(dark(-p.prnOffsetX + p.prnScale * 1200 * k / 10, y)) << k;
-  EXPECT_FALSE(dark(-p.prnOffsetX + p.prnScale * 600, y + 1440)) << "an inch below the line is blank";
+  for (int k = 1; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    // White prints with a pen of 14 dots of 1/600 inch: 7 pixels at 300 dpi.
+    const int across = darkAcross(-p.prnOffsetX + p.prnScale * 1200 * k / 10, y);
+    EXPECT_GE(across, 6);
+    EXPECT_LE(across, 9);
+  }
+  EXPECT_EQ(darkAcross(-p.prnOffsetX + p.prnScale * 600, y + 1440), 0) << "an inch below the line is blank";
 }
 
 }  // namespace
