@@ -119,5 +119,28 @@ TEST(CopyMove, TheRubberBandShowsWhatTheEditWillStore) {
   }
 }
 
+// A distance typed after the reference point gives a displacement of exactly that length:
+// towards the cursor with ortho off, along the nearest ortho direction with it on.
+TEST(CopyMove, ATypedDistanceGivesADisplacementOfThatLength) {
+  struct Case {
+    bool ortho;
+    std::array<float, 4> moved;
+  } cases[] = {{false, {36, 48, 46, 48}}, {true, {0, 60, 10, 60}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ortho);
+    test::EditDriver d;
+    Program& p = d.p();
+    if (c.ortho) frmMain::freecurs_Click(p);
+    d.line(0, 0, 10, 0);
+    d.palette("Command8");
+    d.click(0, 0);
+    d.move(30, 40);
+    d.typeEntry("5");  // inches
+    EXPECT_EQ(test::LineOf(p, 2), c.moved);
+    EXPECT_EQ(p.entStatus[1], Status::Out);
+    EXPECT_EQ(p.funcName, "Object Select");
+  }
+}
+
 }  // namespace
 }  // namespace tav

@@ -1,6 +1,6 @@
 #pragma once
-#include <algorithm>
 #include <array>
+#include <charconv>
 #include <initializer_list>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "mainwindow/palette.h"
 #include "program/event_registry.h"
 #include "render/redraw.h"
+#include "support/form_events.h"
 
 namespace tav::test {
 
@@ -137,35 +138,20 @@ struct EditDriver : ShapeDriver {
   }
   bool press(const std::string& button) { return RaiseEvent(p(), "frmedit." + button, Event::Click); }
 
-  // Values typed into the entry line, handed over as the entry line hands them: the value in
-  // its register, the step advanced, the edit disarmed for its last value, then the function's
-  // procedure for typed values.
-  void typeDegrees(double degrees) {
-    Program& q = p();
-    q.rotDegrees = std::clamp(degrees, -360.0, 360.0);
-    if (q.funcName == "Radial Copy") return AdvanceStep(q);
-    AdvanceStep(q), AdvanceStep(q);
-    handOverLastValue();
-  }
-  void typeCopies(int n) {
-    p().pickIndex = std::clamp(n, 2, 64);
-    AdvanceStep(p());
-    handOverLastValue();
-  }
+  // Values typed into the entry line, key by key, and Enter.
+  void typeEntry(const std::string& text) { TypeKeys(p(), "frmMain.entry", text + "\r"); }
+  void typeDegrees(double degrees) { typeEntry(numberText(degrees)); }
+  void typeCopies(int n) { typeEntry(std::to_string(n)); }
   void typeFactors(float sx, float sy) {
-    p().xformX = sx;
-    AdvanceStep(p());
-    p().xformY = sy;
-    AdvanceStep(p());
-    handOverLastValue();
+    typeEntry(numberText(sx));
+    typeEntry(numberText(sy));
   }
-  void typeOffset(float units) {
-    p().measValue = units;
-    p().commands.row(p().funcName).typed(p());
-  }
-  void handOverLastValue() {
-    p().editActive = 0;
-    p().commands.row(p().funcName).typed(p());
+  // The shortest decimal text that reads back as v.
+  template <typename T>
+  static std::string numberText(T v) {
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    return std::string(buf, end);
   }
 
   // The journal records from `first` on: (entity, state) in order.

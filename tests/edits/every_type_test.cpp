@@ -189,7 +189,7 @@ TEST_F(EveryType, ScaleByTwoDoublesLengthsAndSizesAndKeepsAngles) {
 
 TEST_F(EveryType, ConcentricCopyOffsetsCirclesAndArcsOnlyAndReleasesTheRest) {
   d.palette("Command13");
-  d.typeOffset(12);
+  d.typeEntry("1");  // an inch
   ASSERT_EQ(p.entCount, kTypes + 3);
   EXPECT_EQ(p.entType[11], 2);
   EXPECT_EQ(p.entRadius[11], 22);
