@@ -109,6 +109,7 @@ struct EditDriver : ShapeDriver {
     dimension(7, {100, 300, 200, 300, 200, 250, 100, 250, 140, 230});
     dimension(8, {300, 300, 320, 280, 340, 280, 310, 290, 345, 270});
     dimension(9, {400, 300, 420, 280, 440, 280, 7, 7, 445, 270});
+    for (int i = 6; i <= 9; ++i) p().entStyle[i] = 3;  // a style the store routines never give them
     const int a = dimension(10, {500, 300, 560, 300, 500, 240, 530, 300, 520, 270});
     p().entRadius[a] = 30;
     p().entAngle1[a] = 0;

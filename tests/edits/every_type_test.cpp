@@ -147,7 +147,7 @@ TEST_F(EveryType, MirrorCopyReflectsAndReadsForward) {
           for (int k : movingPairs(type)) e.pt[k] = image(src.pt[k]);
           // Texts start at the image of their far end, 0.85 of their measured width along, and
           // still read at 0 degrees; dimension texts are 5 characters of size 8.
-          if (type == 6) e.pt[0] = image({src.pt[0].x + 0.85f * 20, src.pt[0].y}), e.style = 0;
+          if (type == 6) e.pt[0] = image({src.pt[0].x + 0.85f * 20, src.pt[0].y});
           if (type >= 7) e.pt[4] = image({src.pt[4].x + 0.85f * 20, src.pt[4].y});
           if (type >= 6 && type <= 9) e.style = 0;
           if (type == 9) e.pt[3] = {};
