@@ -6,6 +6,7 @@
 #include "database/multiline_table.h"
 #include "database/undo_journal.h"
 #include "engine/engine_state.h"
+#include "files/file_form.h"
 #include "libraries/boundary_polygon.h"
 #include "mainwindow/main_form.h"
 #include "program/platform.h"
@@ -27,6 +28,7 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   HelpForm frmhelp;  // the help window
   TextKits kits;  // one rotated-text kit per output target
   Form frmfilter, frmedit;  // secondary windows: the engine shows and hides them
+  FileForm frmfile;         // the open and save dialog
 
   Canvas& canvas() { return platform.canvas; }
 };
