@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/surface_driver.h"
@@ -47,8 +49,7 @@ struct FilesTest : ::testing::Test {
 // Little-endian bytes of a float, for byte-exact expectations.
 inline std::string FloatBytes(float v) {
   std::string out(4, '\0');
-  std::uint32_t bits;
-  std::memcpy(&bits, &v, 4);
+  const auto bits = std::bit_cast<std::uint32_t>(v);
   for (int k = 0; k < 4; ++k) out[k] = char((bits >> (8 * k)) & 0xFF);
   return out;
 }
