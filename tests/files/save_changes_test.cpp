@@ -159,6 +159,10 @@ TEST_F(SaveChangesTest, OpenDxfWithAChangeOffersTheDrawingsSaveFirst) {
   expectOpenDialog("Open DXF", "*.dxf");
   expectNewDrawing();
   EXPECT_TRUE(fs.contents.count(kUntitled));
+
+  f.visible = false;
+  frmMain::dd2_Click(p);  // nothing unsaved now
+  expectOpenDialog("Open DXF", "*.dxf");
 }
 
 TEST_F(SaveChangesTest, AnUndoAfterASaveIsAChangeToSave) {
