@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/surface_events.h"
+#include "mainwindow/palette.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "qt/qt_canvas.h"
@@ -92,6 +93,45 @@ void BM_LineRubberBandQtCanvas(benchmark::State& state) {
   runMoves(state, b);
 }
 BENCHMARK(BM_LineRubberBandQtCanvas)->Arg(0)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// The rubber bands of the dimension commands over the same 60,000 lines: Ortho Dimension after
+// its two measured points, Angular Dimension after its two legs. A move restores the backdrop
+// and draws the figure and its value text, however large the drawing.
+enum class Dimension { Ortho, Angular };
+
+template <typename Surface>
+void startDimension(Bench<Surface>& b, Dimension kind) {
+  Program& p = *b.program;
+  // Ctrl is held, and the point snap it runs marks every point as snapped.
+  p.applySnap = [](Program& q, Snap) { q.ptSnapped = 1; };
+  frmMain::pic1_KeyDown(p, 17, 2);
+  if (kind == Dimension::Ortho) {
+    frmMain::Command11_Click(p);
+  } else {
+    frmMain::Command13_Click(p);
+    frmMain::pic1_MouseDown(p, 1, 0, 500, 500);  // the vertex
+  }
+  frmMain::pic1_MouseDown(p, 1, 0, 300, 300);
+  frmMain::pic1_MouseDown(p, 1, 0, 500, 300);
+  frmMain::pic1_KeyUp(p, 17, 0);
+}
+
+void BM_DimensionRubberBandEngine(benchmark::State& state) {
+  Bench<CountingCanvas> b(60000);
+  startDimension(b, Dimension(state.range(0)));
+  b.canvas.lines = b.canvas.restores = 0;
+  runMoves(state, b);
+  state.counters["lines_per_move"] = double(b.canvas.lines) / double(b.canvas.restores);
+}
+BENCHMARK(BM_DimensionRubberBandEngine)->ArgName("angular")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DimensionRubberBandQtCanvas(benchmark::State& state) {
+  ensureApplication();
+  Bench<QtCanvas> b(60000);
+  startDimension(b, Dimension(state.range(0)));
+  runMoves(state, b);
+}
+BENCHMARK(BM_DimensionRubberBandQtCanvas)->ArgName("angular")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tav

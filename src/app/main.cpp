@@ -1,9 +1,9 @@
-// Starts Tavolin: the Program on the Qt platform layer, shown in the main window.
+// Starts Tavolin: the Program on the Qt platform layer, shown in its windows.
 #include <QApplication>
 #include <memory>
 
 #include "program/program.h"
-#include "qt/main_window.h"
+#include "qt/program_windows.h"
 #include "qt/qt_platform.h"
 
 int main(int argc, char** argv) {
@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
   tav::QtPlatform platform;
   // The Program holds the whole drawing in fixed tables: it lives on the heap.
   auto program = std::make_unique<tav::Program>(platform.platform());
-  tav::MainWindow window(*program, platform.canvas);
-  platform.desktop.setParent(&window);
-  window.start();
+  tav::ProgramWindows windows(*program, platform.canvas);
+  platform.desktop.setParent(&windows.main());
+  windows.start();
   return app.exec();
 }

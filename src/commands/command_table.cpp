@@ -3,7 +3,11 @@
 // engine finds the row by the current funcName and reads everything it does differently for
 // the function from it. A function without procedures yet keeps its rules, so that its clicks
 // already count, turn and end as they will.
+#include "commands/angular_dimension.h"
+#include "commands/leader.h"
 #include "commands/line.h"
+#include "commands/ortho_dimension.h"
+#include "commands/radial_dimension.h"
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
 #include "engine/object_pick.h"
@@ -45,14 +49,17 @@ std::span<const CommandProcs> CommandTable() {
       // Its one click is the first point of its run: there is no base point to turn it about.
       {.funcName = "Create Multiple Lines", .orthoExempt = kNoOrthoOnClicks},
       // Only the dimension-line position (step 3) is turned; the rubber band shows at step 2.
-      {.funcName = "Ortho Dimension", .orthoExempt = {.onClick = StepSet::AllBut(3)}, .snaps = kPlainSnaps,
+      {.funcName = "Ortho Dimension", .step = OrthoDimensionStep, .preview = OrthoDimensionPreview,
+       .typed = OrthoDimensionStep, .orthoExempt = {.onClick = StepSet::AllBut(3)}, .snaps = kPlainSnaps,
        .blankHandOver = BlankHandOver::Snapped},
       {.funcName = "Place Text", .orthoExempt = kNoOrtho, .basePointEnds = false,
        .snaps = {.objectPlain = StepSet::All()}},
-      {.funcName = "Radial Dimension", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
-      {.funcName = "Leader", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
-      {.funcName = "Angular Dimension", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps,
-       .blankHandOver = BlankHandOver::Snapped},
+      {.funcName = "Radial Dimension", .step = RadialDimensionStep, .preview = RadialDimensionPreview,
+       .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "Leader", .step = LeaderStep, .preview = LeaderPreview, .text = DrawLeaderText,
+       .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "Angular Dimension", .step = AngularDimensionStep, .preview = AngularDimensionPreview,
+       .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .blankHandOver = BlankHandOver::Snapped},
       {.funcName = "Text Edit", .orthoExempt = kNoOrthoOnClicks, .deselectOnReturn = true},
       {.funcName = "Text Size"},
       {.funcName = "Arrow Size"},

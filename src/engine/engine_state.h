@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/command_registry.h"
+#include "engine/object_pick.h"
 #include "engine/snaps.h"
 
 namespace tav {
@@ -70,6 +71,15 @@ struct EngineState {
   // Set by callers of the full redraw that want the selection left out of the backdrop, so
   // that a preview can draw the selected entities on top of a backdrop without them.
   bool redrawLeavesSelectionOut = false;
+
+  // The text angle (degrees) and the end it is measured from (1 or 2) of the ortho dimension
+  // chain under way: its first dimension sets them, every chained one keeps them.
+  double dimChainTextAngle = 0;
+  std::int16_t dimChainTextSide = 1;
+  // The object pick as the commands call it; a test may put a stand-in in its place.
+  std::function<void(Program&)> pickNearest = PickNearestEntity;
+  // Set once a rubber band has placed the radial dimension's shoulder since its circle was picked.
+  bool shoulderTracked = false;
 };
 
 }  // namespace tav

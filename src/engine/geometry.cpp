@@ -81,4 +81,42 @@ bool ArcSweepContains(double a1, double a2, double theta) {
   return c + d <= s * 0.01 + s;
 }
 
+EllipseAxes EllipseFromStored(PointF axisEnd, PointF centre, float ratio) {
+  EllipseAxes e;
+  e.centre = centre;
+  const double dx = double(axisEnd.x) - centre.x, dy = double(centre.y) - axisEnd.y;
+  e.a = std::hypot(dx, dy);
+  e.k = ratio;
+  e.dir = UnitVector(dx, dy);
+  return e;
+}
+
+PointF EllipsePointAt(const EllipseAxes& e, double cosT, double sinT) {
+  const double along = e.a * cosT, across = e.k * e.a * sinT;
+  return {float(e.centre.x + along * e.dir.x - across * e.dir.y),
+          float(e.centre.y - along * e.dir.y - across * e.dir.x)};
+}
+
+std::array<PointF, 4> EllipseAxisEnds(const EllipseAxes& e) {
+  const double cx = e.centre.x, cy = e.centre.y;
+  const double ax = e.a * e.dir.x, ay = e.a * e.dir.y;
+  const double bx = e.k * e.a * e.dir.y, by = e.k * e.a * e.dir.x;
+  return {{{float(cx + ax), float(cy - ay)},
+           {float(cx - ax), float(cy + ay)},
+           {float(cx + bx), float(cy + by)},
+           {float(cx - bx), float(cy - by)}}};
+}
+
+const std::array<CosSin, 36>& EllipseSampleParameters() {
+  static const std::array<CosSin, 36> samples = [] {
+    std::array<CosSin, 36> s;
+    for (int n = 0; n < 36; ++n) {
+      const double t = n * 10 * kRadiansPerDegree;
+      s[n] = {std::cos(t), std::sin(t)};
+    }
+    return s;
+  }();
+  return samples;
+}
+
 }  // namespace tav

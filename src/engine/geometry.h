@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 
 namespace tav {
@@ -61,5 +62,29 @@ double AngleOfPointAboutCentre(PointF c, PointF q);
 // S = a2 - a1, C = theta - a1, D = a2 - theta, each made non-negative by one turn, inside
 // when C + D <= S * 1.01 (inside C + D equals S; outside it is S plus a turn).
 bool ArcSweepContains(double a1, double a2, double theta);
+
+// An ellipse as stored: the end E of its first axis, its centre C and the ratio k of the second
+// semi-axis to the first. a = |E - C|; (cA, sA) is the first axis' direction with y counted
+// upward, (0, 0) when the axis has no length, so that every point of such an ellipse is C.
+struct EllipseAxes {
+  PointF centre;
+  double a = 0, k = 0;
+  UnitVec dir;
+};
+EllipseAxes EllipseFromStored(PointF axisEnd, PointF centre, float ratio);
+
+// The point at the parameter t, given cos t and sin t:
+// (Cx + a cos t cA - k a sin t sA, Cy - a cos t sA - k a sin t cA).
+PointF EllipsePointAt(const EllipseAxes& e, double cosT, double sinT);
+
+// The four ends of the axes: C + a(cA, -sA), C - a(cA, -sA), C + k a(sA, cA), C - k a(sA, cA).
+std::array<PointF, 4> EllipseAxisEnds(const EllipseAxes& e);
+
+// cos t and sin t of the 36 sample parameters 0, 10, ... 350 degrees (converted with
+// kRadiansPerDegree), computed once: the same for every ellipse.
+struct CosSin {
+  double cos = 1, sin = 0;
+};
+const std::array<CosSin, 36>& EllipseSampleParameters();
 
 }  // namespace tav

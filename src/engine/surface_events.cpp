@@ -14,6 +14,7 @@
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "engine/snaps.h"
+#include "engine/view.h"
 #include "engine/window_select.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
@@ -217,15 +218,7 @@ void pic1_KeyDown(Program& p, int keyCode, int) {
     default: break;
   }
   // A view whose edges no longer fit a float cannot be drawn: such a pan is refused.
-  const bool fits = std::isfinite(left + width) && std::isfinite(top + height);
-  if (keyCode >= 37 && keyCode <= 40 && fits) {
-    c.setScale(left, top, width, height);
-    p.viewXMin = left;
-    p.viewYMin = top;
-    p.viewXMax = p.viewXMin + width;
-    p.viewYMax = p.viewYMin + height;
-    RedrawAll(p);
-  }
+  if (keyCode >= 37 && keyCode <= 40 && SetView(p, left, top, width, height)) RedrawAll(p);
   SetFocus(p, "pic1");
 }
 

@@ -106,19 +106,7 @@ const FileType* FileTypeOfPattern(std::string_view pattern) {
   return nullptr;
 }
 
-FileForm::FileForm() {
-  geo = {0, 0, 4740, 6615};
-  Drive1.geo = {120, 120, 4455, 315};
-  Dir1.geo = {120, 600, 4455, 2340};
-  File1.geo = {120, 3120, 4455, 2040};
-  Label1 = {"File Name", true, {120, 5280, 975, 255}};
-  Text1.geo = {120, 5520, 3135, 285};
-  Command1.geo = {3480, 5520, 1095, 375};
-  Label2 = {"File Type", true, {120, 5880, 855, 255}};
-  Text2.geo = {120, 6120, 3135, 285};
-  Command2.caption = "Close";
-  Command2.geo = {3480, 6120, 1095, 375};
-}
+FileForm::FileForm() { geo = {0, 0, 4740, 6615}; }
 
 bool IsSaveMode(const FileForm& f) { return f.caption.compare(0, 4, "Save") == 0; }
 
@@ -162,7 +150,7 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   FileForm& f = p.frmfile;
   if (row.pending == Pending::Reset) p.pendingAction = 0;
   if (!row.save) {
-    f.visible = f.loaded = true;
+    f.Show();
     f.focus = "Text1";
   }
   ShowDrive(p, p.*type.drive);
@@ -176,7 +164,7 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   f.Command2.caption = mode == FileMode::SaveChanges && p.pendingAction == 1 ? "End" : "Close";
   f.Text2.text = std::string(type.typeText);
   if (row.save) {
-    f.visible = f.loaded = true;
+    f.Show();
     f.focus = "File1";
     frmfile::File1_GotFocus(p);
   }

@@ -47,15 +47,24 @@ enum class FileMode {
 // box Text1, the action button Command1 ("Open", "Save" or "Overwrite?"), the type box Text2
 // and the second button Command2 ("Close", or "End" before an exit). The caption is the mode.
 // The folder the dialog shows is where the name box's bare name is read or written: it is
-// joined to the name, and the process's current folder is never changed.
+// joined to the name, and the process's current folder is never changed. The controls are
+// declared in their Tab order.
 struct FileForm : Form {
-  ListBox Drive1;  // the volume roots; listIndex is the drive shown
-  ListBox Dir1;    // the open folder's ancestors from its drive's root, then its subfolders
-  ListBox File1;   // the files of the open folder that match the pattern
-  Label Label1, Label2;
-  TextBox Text1, Text2;
-  CommandButton Command1, Command2;
-  std::string focus;  // the control that has the focus while the dialog is shown
+  FileForm();
+
+  Control<Label> Label1{this, "Label1", {.caption = "File Name", .geo = {120, 5280, 975, 255}}};
+  // The volume roots; listIndex is the drive shown.
+  Control<DriveListBox> Drive1{this, "Drive1", {ListBox{.geo = {120, 120, 4455, 315}}}};
+  // The open folder's ancestors from its drive's root, then its subfolders.
+  Control<DirListBox> Dir1{this, "Dir1", {ListBox{.geo = {120, 600, 4455, 2340}}}};
+  // The files of the open folder that match the pattern.
+  Control<FileListBox> File1{this, "File1", {ListBox{.geo = {120, 3120, 4455, 2040}}}};
+  Control<TextBox> Text1{this, "Text1", {.geo = {120, 5520, 3135, 285}}};
+  Control<CommandButton> Command1{this, "Command1", {.geo = {3480, 5520, 1095, 375}}};
+  Control<Label> Label2{this, "Label2", {.caption = "File Type", .geo = {120, 5880, 855, 255}}};
+  Control<CommandButton> Command2{this, "Command2", {.caption = "Close", .geo = {3480, 6120, 1095, 375}}};
+  // Describes the file type; nothing reads it back.
+  Control<TextBox> Text2{this, "Text2", {.geo = {120, 6120, 3135, 285}, .locked = true}};
 
   std::string drive;    // the drive shown
   std::string folder;   // the folder shown by the folder list and the file list
@@ -67,8 +76,6 @@ struct FileForm : Form {
   // drawing (associate names reset, the drawing counted as saved); a writer writes the
   // selection. Empty until DXF exchange is built: the action then does nothing.
   std::function<FileResult(Program&, const std::string& path)> readDxf, writeDxf;
-
-  FileForm();
 };
 
 // A caption beginning with "Save" is a save mode; any other is an open mode.

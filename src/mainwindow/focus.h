@@ -1,12 +1,13 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 namespace tav {
 
 struct Program;
 
-// Gives a control of the main window the keyboard focus. A value box that loses the focus this
-// way shows its stored value again, as it does when the user moves away from it.
-void SetFocus(Program& p, const std::string& control);
+// Gives a control the keyboard focus: "frmhelp.Text1", or a bare control name of the main
+// window ("pic1"). The control that had the focus in that form hears LostFocus (a value box
+// shows its stored value again), the new one GotFocus, as when the user moves the focus.
+void SetFocus(Program& p, std::string_view target);
 
 }  // namespace tav

@@ -1,5 +1,6 @@
 #include "mainwindow/help.h"
 
+#include "mainwindow/focus.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
@@ -27,7 +28,7 @@ namespace frmMain {
 void hlp3_Click(Program& p) {
   HelpForm& help = p.frmhelp;
   // Heights the window system would refuse (a screen too small) keep their old values.
-  if (p.frmMain.screenHeight - 1000 >= 0) help.geo.height = p.frmMain.screenHeight - 1000;
+  if (p.screenHeight - 1000 >= 0) help.geo.height = p.screenHeight - 1000;
   if (help.geo.height - 700 >= 0) help.Text1.geo.height = help.geo.height - 700;
   help.Text1.fontSize = 8;
   const FileSystem& files = p.platform.files;
@@ -37,12 +38,19 @@ void hlp3_Click(Program& p) {
     return;
   }
   help.Text1.text = HelpText(*contents);
-  help.loaded = true;
-  help.visible = true;
-  help.focus = "Text1";
-  ++help.displays;
+  help.Show();
+  SetFocus(p, "frmhelp.Text1");
 }
 
 }  // namespace frmMain
+
+namespace frmhelp {
+
+const EventTable& Events() {
+  static const EventTable none;
+  return none;
+}
+
+}  // namespace frmhelp
 
 }  // namespace tav

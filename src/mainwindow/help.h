@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "program/event_registry.h"
+
 namespace tav {
 
 struct Program;
@@ -16,5 +18,10 @@ namespace frmMain {
 // window; when it cannot be read the entry line says "Help file not found!".
 void hlp3_Click(Program& p);
 }  // namespace frmMain
+
+namespace frmhelp {
+// The help window only shows text: it handles no event.
+const EventTable& Events();
+}  // namespace frmhelp
 
 }  // namespace tav

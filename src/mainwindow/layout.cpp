@@ -1,10 +1,14 @@
 // The main window's layout: the palette at the right edge, the entry line, the Selection List
-// and the drawing surface stretched to the window. Only Lefts and the stretched sizes change;
-// Tops and the sizes of buttons and boxes are fixed.
+// and the drawing surface stretched to the window's client area. Only Lefts and the stretched
+// sizes change; Tops and the sizes of buttons and boxes are fixed.
+#include <algorithm>
+#include <cmath>
+
 #include "mainwindow/focus.h"
 #include "mainwindow/main_events.h"
 #include "platform/canvas.h"
 #include "program/program.h"
+#include "render/redraw.h"
 
 namespace tav {
 
@@ -20,14 +24,45 @@ void setSize(int& field, int value) {
   if (value >= 0) field = value;
 }
 
+int twipsToPixels(int twips, int dpi) { return int(std::lround(double(twips) * dpi / 1440.0)); }
+
+// The surface takes the pixel size of pic1 and keeps its drawing units per pixel: the visible
+// window grows or shrinks about its top-left corner, so the picture and the clicks keep
+// agreeing and circles stay round. A new size is redrawn at once, so a grown surface never
+// shows a cropped picture.
+void FitSurface(Program& p) {
+  Canvas& canvas = p.canvas();
+  const int oldWidth = canvas.pixelWidth(), oldHeight = canvas.pixelHeight();
+  const int width = twipsToPixels(p.frmMain.pic1.geo.width, canvas.logicalDpiX());
+  const int height = twipsToPixels(p.frmMain.pic1.geo.height, canvas.logicalDpiY());
+  if (width < 1 || height < 1 || oldWidth < 1 || oldHeight < 1) return;
+  if (width == oldWidth && height == oldHeight) return;
+  const double unitsPerPixelX = double(canvas.scaleWidth()) / oldWidth;
+  const double unitsPerPixelY = double(canvas.scaleHeight()) / oldHeight;
+  canvas.resize(width, height);
+  canvas.setScale(canvas.scaleLeft(), canvas.scaleTop(), float(unitsPerPixelX * canvas.pixelWidth()),
+                  float(unitsPerPixelY * canvas.pixelHeight()));
+  ReadView(p);
+  RedrawAll(p);
+}
+
 }  // namespace
+
+void ReadView(Program& p) {
+  const Canvas& canvas = p.canvas();
+  p.viewXMin = canvas.scaleLeft();
+  p.viewYMin = canvas.scaleTop();
+  p.viewXMax = canvas.scaleLeft() + canvas.scaleWidth();
+  p.viewYMax = canvas.scaleTop() + canvas.scaleHeight();
+}
 
 namespace frmMain {
 
-void Form_Resize(Program& p, int W, int H) {
+void Form_Resize(Program& p) {
   MainForm& f = p.frmMain;
-  // A window narrower than half the screen (minimized, for instance) keeps its last layout.
-  if (2LL * W < f.screenWidth) return;
+  // A window smaller than the smallest usable size is laid out at that size, so the palette
+  // and the Selection List stay whole at the right edge.
+  const int W = std::max(f.geo.width, f.minWidth), H = std::max(f.geo.height, f.minHeight);
 
   const int c4 = W - 735, c3 = c4 - kColumnStep, c2 = c3 - kColumnStep, c1 = c2 - kColumnStep;
   const int columns[4] = {c1, c2, c3, c4};
@@ -58,7 +93,7 @@ void Form_Resize(Program& p, int W, int H) {
 
   std::pair<TextBox*, Label*> boxes[] = {{&f.snapper, &f.Label13}, {&f.hatrot, &f.Label5},
                                          {&f.assrot, &f.Label6},   {&f.textrot, &f.Label17},
-                                         {&f.angle, &f.Label4},    {&f.memy, &f.memLabel}};
+                                         {&f.angle, &f.Label4},    {&f.memy, &f.Label12}};
   int left = c1;
   for (auto& [box, label] : boxes) {
     left -= kBoxStep;
@@ -79,11 +114,8 @@ void Form_Resize(Program& p, int W, int H) {
   setSize(f.pic1.geo.width, c1 - 240);
   setSize(f.pic1.geo.height, f.List1.geo.top + f.List1.geo.height - f.pic1.geo.top);
 
-  const Canvas& canvas = p.canvas();
-  p.viewXMin = canvas.scaleLeft();
-  p.viewYMin = canvas.scaleTop();
-  p.viewXMax = canvas.scaleLeft() + canvas.scaleWidth();
-  p.viewYMax = canvas.scaleTop() + canvas.scaleHeight();
+  ReadView(p);
+  FitSurface(p);
 
   f.pic2.geo = f.pic1.geo;
   SetFocus(p, "pic1");

@@ -1,7 +1,5 @@
-// Routes the main window's clicks and text-box events to their handlers by control name.
+// The main window's handler table: every event of frmMain that has a handler, by control.
 #include "mainwindow/main_events.h"
-
-#include <map>
 
 #include "database/journal.h"
 #include "engine/ortho.h"
@@ -16,82 +14,94 @@ namespace tav {
 
 namespace {
 
-using Handler = void (*)(Program&);
+constexpr char kAngle[] = "angle", kTextRotation[] = "textrot", kAssociateRotation[] = "assrot",
+               kHatchRotation[] = "hatrot", kSnapPercentage[] = "snapper";
 
-// Every control with a click handler. Entries whose subsystem is not built yet are absent, so
-// the window shows them disabled.
-const std::map<std::string, Handler>& ClickHandlers() {
-  static const std::map<std::string, Handler> handlers = {
-      {"Command1", frmMain::Command1_Click},
-      {"Command2", frmMain::Command2_Click},
-      {"Command3", frmMain::Command3_Click},
-      {"Command4", frmMain::Command4_Click},
-      {"Command5", frmMain::Command5_Click},
-      {"Command6", frmMain::Command6_Click},
-      {"Command7", frmMain::Command7_Click},
-      {"Command8", frmMain::Command8_Click},
-      {"Command9", frmMain::Command9_Click},
-      {"Command10", frmMain::Command10_Click},
-      {"Command11", frmMain::Command11_Click},
-      {"Command12", frmMain::Command12_Click},
-      {"Command13", frmMain::Command13_Click},
-      {"Command14", frmMain::Command14_Click},
-      {"Command15", frmMain::Command15_Click},
-      {"Command16", frmMain::Command16_Click},
-      {"Command17", frmMain::Command17_Click},
-      {"Command18", frmMain::Command18_Click},
-      {"Command19", frmMain::Command19_Click},
-      {"Command20", frmMain::Command20_Click},
-      {"Command21", frmMain::Command21_Click},
-      {"Command35", frmMain::Command35_Click},
-      {"Command36", frmMain::Command36_Click},
-      {"Command37", frmMain::Command37_Click},
-      {"Command38", frmMain::Command38_Click},
-      {"Command39", frmMain::Command39_Click},
-      {"Command40", frmMain::Command40_Click},
-      {"freecurs", frmMain::freecurs_Click},
-      {"angle", [](Program& p) { ValueBoxClick(p, "angle"); }},
-      {"textrot", [](Program& p) { ValueBoxClick(p, "textrot"); }},
-      {"assrot", [](Program& p) { ValueBoxClick(p, "assrot"); }},
-      {"hatrot", [](Program& p) { ValueBoxClick(p, "hatrot"); }},
-      {"snapper", [](Program& p) { ValueBoxClick(p, "snapper"); }},
-      {"memy", [](Program& p) { SetFocus(p, "pic1"); }},
-      {"setts", [](Program& p) { SetFocus(p, "pic1"); }},
-      {"ang1", frmMain::ang1_Click},
-      {"ang2", frmMain::ang2_Click},
-      {"picset", frmMain::picset_Click},
-      {"prtstp", frmMain::prtstp_Click},
-      {"ut3", frmMain::ut3_Click},
-      {"ut4", frmMain::ut4_Click},
-      {"hlp3", frmMain::hlp3_Click},
-      {"undu", frmMain::undu_Click},
-      {"redu", frmMain::redu_Click},
+void surfaceTakesTheFocus(Program& p) { SetFocus(p, "pic1"); }
+
+// The four events of a value box.
+template <const char* Box>
+void addValueBox(EventTable& rows) {
+  rows.emplace_back(Box, Event::Click, [](Program& p) { ValueBoxClick(p, Box); });
+  rows.emplace_back(Box, Event::KeyPress, [](Program& p, int& key) { ValueBoxKeyPress(p, Box, key); });
+  rows.emplace_back(Box, Event::LostFocus, [](Program& p) { ValueBoxLostFocus(p, Box); });
+  rows.emplace_back(Box, Event::Paste, [](Program& p, std::string& text) { ValueBoxPaste(p, Box, text); });
+}
+
+// Controls whose subsystem is not built yet have no row, so the window shows them disabled.
+EventTable BuildEvents() {
+  EventTable rows = {
+      {"Form", Event::Load, frmMain::Form_Load},
+      {"Form", Event::Resize, frmMain::Form_Resize},
+      {"Command1", Event::Click, frmMain::Command1_Click},
+      {"Command2", Event::Click, frmMain::Command2_Click},
+      {"Command3", Event::Click, frmMain::Command3_Click},
+      {"Command4", Event::Click, frmMain::Command4_Click},
+      {"Command5", Event::Click, frmMain::Command5_Click},
+      {"Command6", Event::Click, frmMain::Command6_Click},
+      {"Command7", Event::Click, frmMain::Command7_Click},
+      {"Command8", Event::Click, frmMain::Command8_Click},
+      {"Command9", Event::Click, frmMain::Command9_Click},
+      {"Command10", Event::Click, frmMain::Command10_Click},
+      {"Command11", Event::Click, frmMain::Command11_Click},
+      {"Command12", Event::Click, frmMain::Command12_Click},
+      {"Command13", Event::Click, frmMain::Command13_Click},
+      {"Command14", Event::Click, frmMain::Command14_Click},
+      {"Command15", Event::Click, frmMain::Command15_Click},
+      {"Command16", Event::Click, frmMain::Command16_Click},
+      {"Command17", Event::Click, frmMain::Command17_Click},
+      {"Command18", Event::Click, frmMain::Command18_Click},
+      {"Command19", Event::Click, frmMain::Command19_Click},
+      {"Command20", Event::Click, frmMain::Command20_Click},
+      {"Command21", Event::Click, frmMain::Command21_Click},
+      {"Command35", Event::Click, frmMain::Command35_Click},
+      {"Command36", Event::Click, frmMain::Command36_Click},
+      {"Command37", Event::Click, frmMain::Command37_Click},
+      {"Command38", Event::Click, frmMain::Command38_Click},
+      {"Command39", Event::Click, frmMain::Command39_Click},
+      {"Command40", Event::Click, frmMain::Command40_Click},
+      {"Command42", Event::Click, frmMain::Command42_Click},
+      {"Command43", Event::Click, frmMain::Command43_Click},
+      {"Command44", Event::Click, frmMain::Command44_Click},
+      {"freecurs", Event::Click, frmMain::freecurs_Click},
+      {"entry", Event::Click, frmMain::entry_Click},
+      {"memy", Event::Click, surfaceTakesTheFocus},
+      {"setts", Event::Click, surfaceTakesTheFocus},
+      {"ang1", Event::Click, frmMain::ang1_Click},
+      {"ang2", Event::Click, frmMain::ang2_Click},
+      {"picset", Event::Click, frmMain::picset_Click},
+      {"prtstp", Event::Click, frmMain::prtstp_Click},
+      {"ut3", Event::Click, frmMain::ut3_Click},
+      {"ut4", Event::Click, frmMain::ut4_Click},
+      {"hlp3", Event::Click, frmMain::hlp3_Click},
+      {"undu", Event::Click, frmMain::undu_Click},
+      {"redu", Event::Click, frmMain::redu_Click},
   };
-  return handlers;
+  addValueBox<kAngle>(rows);
+  addValueBox<kTextRotation>(rows);
+  addValueBox<kAssociateRotation>(rows);
+  addValueBox<kHatchRotation>(rows);
+  addValueBox<kSnapPercentage>(rows);
+  return rows;
 }
 
 }  // namespace
 
+namespace frmMain {
+
+void entry_Click(Program& p) { SetFocus(p, "pic1"); }
+
+const EventTable& Events() {
+  static const EventTable rows = BuildEvents();
+  return rows;
+}
+
+}  // namespace frmMain
+
 bool ClickControl(Program& p, const std::string& controlName) {
-  const auto& handlers = ClickHandlers();
-  auto it = handlers.find(controlName);
-  if (it == handlers.end()) return false;
-  it->second(p);
-  return true;
+  return RaiseEvent(p, "frmMain." + controlName, Event::Click);
 }
 
-bool HasClickHandler(const std::string& controlName) { return ClickHandlers().count(controlName) > 0; }
-
-void TextBoxKeyPress(Program& p, const std::string& controlName, int& keyAscii) {
-  if (IsValueBox(controlName)) ValueBoxKeyPress(p, controlName, keyAscii);
-}
-
-void TextBoxLostFocus(Program& p, const std::string& controlName) {
-  if (IsValueBox(controlName)) ValueBoxLostFocus(p, controlName);
-}
-
-void TextBoxChanged(Program& p, const std::string& controlName, const std::string& text) {
-  if (TextBox* box = p.frmMain.textBox(controlName)) box->text = text;
-}
+bool HasClickHandler(const std::string& controlName) { return HasHandler("frmMain." + controlName, Event::Click); }
 
 }  // namespace tav

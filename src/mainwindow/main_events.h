@@ -2,38 +2,35 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/controls.h"
+#include "program/event_registry.h"
+
 namespace tav {
 
 struct Program;
 
+// Re-reads the visible drawing window, viewXMin..viewYMax, from the drawing surface's scale.
+void ReadView(Program& p);
+
 namespace frmMain {
 // Start-up, once, before the window is first shown.
 void Form_Load(Program& p);
-// Lays out every control for the window's outer size in twips.
-void Form_Resize(Program& p, int widthTwips, int heightTwips);
+// Lays out every control for the window's client area (the form's geo, in twips).
+void Form_Resize(Program& p);
+// A click in the entry line hands the keyboard focus back to the drawing surface.
+void entry_Click(Program& p);
+// The main window's handlers by control and event.
+const EventTable& Events();
 }  // namespace frmMain
 
 // A click on a control of the main window (palette button, toggle, menu entry) by its control
-// name ("Command1", "freecurs", "undu", ...). Returns false when the control has no handler.
+// name ("Command1", "freecurs", "undu", ...), through the event registry. Returns false when
+// the control has no click handler.
 bool ClickControl(Program& p, const std::string& controlName);
-// Whether a control has a click handler yet (menu entries without one are shown disabled).
+// Whether a control of the main window has a click handler yet.
 bool HasClickHandler(const std::string& controlName);
 
-// Key press and Enter/lost focus of a text box of the main window by control name ("entry",
-// "angle", "textrot", "assrot", "hatrot", "snapper", "Combo3"); the handler may replace the
-// character or cancel it with 0.
-void TextBoxKeyPress(Program& p, const std::string& controlName, int& keyAscii);
-void TextBoxLostFocus(Program& p, const std::string& controlName);
-// The user edited a text box's text (the binding copies the widget's text into the control).
-void TextBoxChanged(Program& p, const std::string& controlName, const std::string& text);
-
-// The menu bar as the window builds it: menus in order, each with its entries.
-struct MenuEntry {
-  std::string name;     // control name, e.g. "undu"; a separator may have one too ("ly2")
-  std::string caption;  // "&Undo" style captions are not used: plain text; "-" for a separator
-  std::vector<MenuEntry> children;
-  bool separator = false;
-};
+// The main window's menu bar: menus in order, each with its entries.
 const std::vector<MenuEntry>& MainMenuBar();
 
 }  // namespace tav

@@ -8,7 +8,7 @@ namespace tav {
 
 namespace {
 
-MenuEntry sep(const char* name = "") { return MenuEntry{name, "-", {}, true}; }
+MenuEntry sep(const char* name = "") { return MenuEntry{name, "", {}, true}; }
 MenuEntry item(const char* name, const char* caption) { return MenuEntry{name, caption, {}, false}; }
 MenuEntry menu(const char* name, const char* caption, std::vector<MenuEntry> children) {
   return MenuEntry{name, caption, std::move(children), false};

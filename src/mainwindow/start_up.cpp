@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "commands/commit.h"
 #include "database/settings.h"
 #include "engine/prompts.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/print_measure.h"
+#include "platform/canvas.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
@@ -46,6 +48,16 @@ void SetStartDefaults(Program& p) {
   p.savedEntCount = 1;
 }
 
+// Until a zoom sets another view, the surface shows one drawing unit per pixel from the origin;
+// every resize keeps that scale. The first rubber band is drawn in the preview pen, like every
+// later one.
+void SetStartView(Program& p) {
+  Canvas& canvas = p.canvas();
+  canvas.setScale(0, 0, float(std::max(canvas.pixelWidth(), 1)), float(std::max(canvas.pixelHeight(), 1)));
+  ReadView(p);
+  SetPreviewPen(p);
+}
+
 }  // namespace
 
 void BuildStartLayers(Program& p) {
@@ -73,13 +85,14 @@ void FallBackMissingDrives(Program& p) {
 
 namespace frmMain {
 
-// Start-up, in this order: layers, work folders, defaults, printer metrics, the first prompt
-// and last the stored settings. The process's current folder is never changed: every file is
+// Start-up, in this order: layers, work folders, defaults, the start view, printer metrics,
+// the first prompt and last the stored settings. The process's current folder is never changed: every file is
 // opened through an explicit folder.
 void Form_Load(Program& p) {
   BuildStartLayers(p);
   SetStartDefaults(p);
   SetWorkFolders(p);
+  SetStartView(p);
   ReadPrinterMetrics(p);
   ShowFunctionPrompt(p);
   LoadSettings(p);

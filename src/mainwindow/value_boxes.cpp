@@ -1,5 +1,6 @@
 #include "mainwindow/value_boxes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,20 @@ double* RadianSetting(Program& p, const std::string& name) {
   if (name == "assrot") return &p.assocRotation;
   if (name == "hatrot") return &p.hatchRotation;
   return nullptr;
+}
+
+// The key filter of the five boxes: digits, '.', '-' and Backspace pass, ',' becomes '.';
+// every other key is swallowed (0). Enter and m/M act before it.
+int FilteredKey(int key) {
+  if (key >= '0' && key <= '9') return key;
+  if (key == ',') return '.';
+  if (key == '.' || key == '-' || key == kBackspace) return key;
+  return 0;
+}
+
+TextBox* Box(Program& p, const std::string& name) {
+  const bool valueBox = name == "angle" || name == "textrot" || name == "assrot" || name == "hatrot" || name == "snapper";
+  return valueBox ? p.frmMain.find<TextBox>(name) : nullptr;
 }
 
 // The typed text as a number; a text that is no number (a lone '-' or '.') counts as 0.
@@ -79,19 +94,16 @@ void CommitSnapPercentage(Program& p, TextBox& box) {
 
 }  // namespace
 
-bool IsValueBox(const std::string& name) {
-  return name == "angle" || name == "textrot" || name == "assrot" || name == "hatrot" || name == "snapper";
-}
-
 void ValueBoxClick(Program& p, const std::string& name) {
-  TextBox* box = p.frmMain.textBox(name);
-  if (!box || !IsValueBox(name)) return;
+  TextBox* box = Box(p, name);
+  if (!box) return;
   SetFocus(p, name);
   box->text.clear();
+  box->selStart = 0;
 }
 
 void ValueBoxKeyPress(Program& p, const std::string& name, int& keyAscii) {
-  if (!IsValueBox(name)) return;
+  if (!Box(p, name)) return;
   if ((keyAscii == 'm' || keyAscii == 'M') && (name == "angle" || name == "textrot")) {
     keyAscii = 0;
     StartFunctionKeepingLast(p, name == "angle" ? "Ortho Angle Match" : "Text Rotation Match");
@@ -102,18 +114,23 @@ void ValueBoxKeyPress(Program& p, const std::string& name, int& keyAscii) {
     ValueBoxCommit(p, name);
     return;
   }
-  if (keyAscii >= '0' && keyAscii <= '9') return;
-  if (keyAscii == ',') {
-    keyAscii = '.';
-    return;
-  }
-  if (keyAscii == '.' || keyAscii == '-' || keyAscii == kBackspace) return;
-  keyAscii = 0;
+  keyAscii = FilteredKey(keyAscii);
+}
+
+void ValueBoxPaste(Program& p, const std::string& name, std::string& text) {
+  const TextBox* box = Box(p, name);
+  std::string passed;
+  for (const char c : text)
+    if (const int key = FilteredKey(static_cast<unsigned char>(c)); key != 0 && key != kBackspace) passed += char(key);
+  std::string after = box ? box->text : std::string();
+  after.insert(std::min<std::size_t>(std::max(box ? box->selStart : 0, 0), after.size()), passed);
+  double value = 0;
+  text = box && parseNumber(after, value) ? passed : std::string();
 }
 
 void ValueBoxCommit(Program& p, const std::string& name) {
-  TextBox* box = p.frmMain.textBox(name);
-  if (!box || !IsValueBox(name)) return;
+  TextBox* box = Box(p, name);
+  if (!box) return;
   if (name == "snapper") return CommitSnapPercentage(p, *box);
   if (box->text.empty()) return SetFocus(p, "pic1");
   if (name == "textrot") return CommitTextRotation(p, *box);
@@ -121,8 +138,8 @@ void ValueBoxCommit(Program& p, const std::string& name) {
 }
 
 void ValueBoxLostFocus(Program& p, const std::string& name) {
-  TextBox* box = p.frmMain.textBox(name);
-  if (!box || !IsValueBox(name)) return;
+  TextBox* box = Box(p, name);
+  if (!box) return;
   double shown = 0;
   if (const double* radians = RadianSetting(p, name))
     shown = *radians * kDegreesPerRadian;

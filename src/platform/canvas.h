@@ -48,6 +48,9 @@ class Canvas {
   virtual void takeBackdrop() = 0;
   virtual void restoreBackdrop() = 0;
 
+  // Gives the surface a new size in pixels, keeping what it showed in its top-left part; the
+  // user scale is left alone. A surface of a fixed size ignores it.
+  virtual void resize(int /*pixelWidth*/, int /*pixelHeight*/) {}
   // The surface's size in pixels and its logical pixels per inch.
   virtual int pixelWidth() const = 0;
   virtual int pixelHeight() const = 0;

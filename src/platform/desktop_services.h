@@ -6,6 +6,10 @@ namespace tav {
 
 class Printer;
 
+// The buttons of a question and the one the user answered with.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
 struct FontChoice {
   std::string face;
   float size = 0;
@@ -16,7 +20,11 @@ struct FontChoice {
 class DesktopServices {
  public:
   virtual ~DesktopServices() = default;
-  // Shows the printer set-up dialog; false when cancelled (the printer keeps its settings).
+  // Asks the user a question in a message box over the program's windows and waits for the
+  // answer. Closing the box answers Cancel where there is a Cancel button, else No or Ok.
+  virtual Answer ask(const std::string& title, const std::string& text, Buttons buttons) = 0;
+  // Shows the page set-up dialog (paper, orientation); false when cancelled (the printer keeps
+  // its settings).
   virtual bool printerSetup(Printer& printer) = 0;
   virtual std::optional<FontChoice> chooseFont(const FontChoice& current) = 0;
   // Ends the program after the current handler returns.

@@ -24,11 +24,15 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   Program& operator=(const Program&) = delete;
 
   Platform platform;
+  // The windows; ProgramForms() (program/forms.cpp) names each with its handler table.
   MainForm frmMain;
   HelpForm frmhelp;  // the help window
+  Form frmfilter, frmedit;  // secondary windows not built yet: the engine shows and hides them
   TextKits kits;  // one rotated-text kit per output target
-  Form frmfilter, frmedit;  // secondary windows: the engine shows and hides them
-  FileForm frmfile;         // the open and save dialog
+  // The screen the windows are on, in twips (the part free for windows): the window layer
+  // sets it before start-up.
+  int screenWidth = 0, screenHeight = 0;
+  FileForm frmfile;  // the open and save dialog
 
   Canvas& canvas() { return platform.canvas; }
 };

@@ -3,23 +3,30 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace tav {
 
-QFont toQFont(const DeviceFont& font) {
+QFont toQFont(const DeviceFont& font, const QPaintDevice* device) {
   QFont f(QString::fromStdString(font.face));
+  f.setUnderline(font.underline);
   // The pixel height is capped so that a wild size cannot make the font engine allocate
   // enormous glyph caches.
   const int height = int(std::min<long long>(std::llabs(font.height), 20000));  // |INT_MIN| fits a long long
-  if (height > 0) f.setPixelSize(height);
-  f.setUnderline(font.underline);
+  if (height <= 0) return f;
+  f.setPixelSize(height);
+  // The height is the character cell, ascent and descent together, while Qt's pixel size is
+  // the em: scale the em so that the cell comes out at the height asked for.
+  const QFontMetricsF metrics(f, const_cast<QPaintDevice*>(device));
+  const double cell = metrics.ascent() + metrics.descent();
+  if (cell > 0) f.setPixelSize(std::max(1, int(std::lround(height * (height / cell)))));
   return f;
 }
 
 void drawDeviceText(QPainter& painter, int deviceX, int deviceY, const std::string& utf8,
                     const DeviceFont& font, const QColor& colour) {
-  const QFont f = toQFont(font);
+  const QFont f = toQFont(font, painter.device());
   painter.save();
   painter.setFont(f);
   painter.setPen(colour);

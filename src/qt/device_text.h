@@ -6,12 +6,14 @@
 #include "platform/device_font.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace tav {
 
-// The QFont of a device font: face, pixel height (0 keeps the face's default size) and
-// underline. A negative height is taken by its size, as device fonts do.
-QFont toQFont(const DeviceFont& font);
+// The QFont of a device font on a paint device: face, height and underline. The height is the
+// character cell (ascent plus descent) in device pixels; a negative height is taken by its
+// size, and 0 keeps the face's default size.
+QFont toQFont(const DeviceFont& font, const QPaintDevice* device);
 
 // Draws a text with its top-left corner on the device point, rotated about that point by the
 // font's escapement (tenths of a degree, counter-clockwise on the screen).

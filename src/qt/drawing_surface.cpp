@@ -30,18 +30,18 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, canvas_.image());
 }
 
-void DrawingSurface::resizeEvent(QResizeEvent*) { canvas_.resize(width(), height()); }
-
 void DrawingSurface::mousePressEvent(QMouseEvent* event) {
+  // Only the left, right and middle buttons take part; side buttons are ignored.
+  if (buttonCode(event->button()) == 0) return;
   const QPointF at = toUser(event->position());
   frmMain::pic1_MouseDown(p_, buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                           float(at.y()));
   afterEvent_();
 }
 
-// The second press of a double click arrives as this event instead of a press. It is not a
-// mouse-down: a double click on a point gives that point once.
-void DrawingSurface::mouseDoubleClickEvent(QMouseEvent*) {}
+// The second press of a double click arrives as this event instead of a press: it is a click
+// like the first, so a double click at the last point of a chain ends the chain.
+void DrawingSurface::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = toUser(event->position());
@@ -57,9 +57,10 @@ void DrawingSurface::keyPressEvent(QKeyEvent* event) {
 }
 
 void DrawingSurface::keyReleaseEvent(QKeyEvent* event) {
-  // A held key repeats as release and press pairs; only the real release counts.
+  // A held key repeats as release and press pairs; only the real release counts. Every key
+  // has one, also those without a key code of their own ("," and "." release a held snap).
   if (event->isAutoRepeat()) return;
-  if (const int key = virtualKey(*event)) frmMain::pic1_KeyUp(p_, key, shiftCode(event->modifiers()));
+  frmMain::pic1_KeyUp(p_, virtualKey(*event), shiftCode(event->modifiers()));
   afterEvent_();
 }
 

@@ -6,7 +6,13 @@
 
 namespace tav {
 
-FormArea::FormArea(std::vector<const LineShape*> lines, QWidget* parent) : QWidget(parent), lines_(std::move(lines)) {}
+FormArea::FormArea(std::vector<const LineShape*> lines, std::function<void()> resized, QWidget* parent)
+    : QWidget(parent), lines_(std::move(lines)), resized_(std::move(resized)) {}
+
+void FormArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  resized_();
+}
 
 void FormArea::refresh() {
   bool same = painted_.size() == lines_.size();

@@ -44,6 +44,8 @@ int virtualKey(const QKeyEvent& event) {
 }
 
 int typedCharacter(const QKeyEvent& event) {
+  // A key held with Ctrl or Meta is a shortcut (Ctrl+V pastes), not a typed character.
+  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return 0;
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;

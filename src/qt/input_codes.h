@@ -14,7 +14,7 @@ int shiftCode(Qt::KeyboardModifiers modifiers);
 // 48..57 digits, 13 Enter...); 0 for keys with no code.
 int virtualKey(const QKeyEvent& event);
 // The typed character of a key press (13 Enter, 8 Backspace, 27 Escape, else its code
-// point); 0 when the key types nothing.
+// point); 0 when the key types nothing or is a shortcut (held with Ctrl or Meta).
 int typedCharacter(const QKeyEvent& event);
 
 }  // namespace tav

@@ -93,10 +93,6 @@ QImage QtCanvas::blankImage(int w, int h) const {
 double QtCanvas::xScale() const { return pixelWidth() / double(scaleWidth()); }
 double QtCanvas::yScale() const { return pixelHeight() / double(scaleHeight()); }
 
-bool QtCanvas::hasDefaultScale() const {
-  return scaleLeft() == 0 && scaleTop() == 0 && scaleWidth() == 1 && scaleHeight() == 1;
-}
-
 void QtCanvas::setLogicalDpi(int dpiX, int dpiY) {
   dpiX_ = dpiX > 0 ? dpiX : 96;
   dpiY_ = dpiY > 0 ? dpiY : 96;

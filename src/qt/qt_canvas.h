@@ -31,11 +31,9 @@ class QtCanvas : public Canvas {
   int logicalDpiY() const override { return dpiY_; }
 
   // A new pixel size keeps what the surface showed in its top-left part and fills the rest
-  // with the background; the user scale is left alone.
-  void resize(int pixelWidth, int pixelHeight);
+  // with the background.
+  void resize(int pixelWidth, int pixelHeight) override;
   void setLogicalDpi(int dpiX, int dpiY);
-  // Whether anything has set a scale yet (the start-up scale is the unit square).
-  bool hasDefaultScale() const;
 
   // The picture, with every primitive drawn so far.
   const QImage& image() const {

@@ -2,16 +2,38 @@
 
 #include <QApplication>
 #include <QFontDialog>
-#include <QPrintDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
 
 #include "qt/qt_printer.h"
 
 namespace tav {
 
+Answer QtDesktopServices::ask(const std::string& title, const std::string& text, Buttons buttons) {
+  using B = QMessageBox::StandardButton;
+  QMessageBox::StandardButtons shown = B::Ok;
+  B escape = B::Ok;
+  switch (buttons) {
+    case Buttons::Ok: break;
+    case Buttons::OkCancel: shown = B::Ok | B::Cancel, escape = B::Cancel; break;
+    case Buttons::YesNo: shown = B::Yes | B::No, escape = B::No; break;
+    case Buttons::YesNoCancel: shown = B::Yes | B::No | B::Cancel, escape = B::Cancel; break;
+  }
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text), shown, parent_);
+  box.setEscapeButton(escape);
+  switch (box.exec()) {
+    case B::Cancel: return Answer::Cancel;
+    case B::Yes: return Answer::Yes;
+    case B::No: return Answer::No;
+    case B::Ok: return Answer::Ok;
+    default: return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+  }
+}
+
 bool QtDesktopServices::printerSetup(Printer& printer) {
   auto* qtPrinter = dynamic_cast<QtPrinter*>(&printer);
   if (!qtPrinter) return false;
-  QPrintDialog dialog(&qtPrinter->qprinter(), parent_);
+  QPageSetupDialog dialog(&qtPrinter->qprinter(), parent_);
   return dialog.exec() == QDialog::Accepted;
 }
 

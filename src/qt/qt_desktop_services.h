@@ -6,10 +6,11 @@
 
 namespace tav {
 
-// Dialogs and desktop services through Qt: QPrintDialog, QFontDialog, the application's event
-// loop and the override cursor. Dialogs open over the parent window when one is set.
+// Dialogs and desktop services through Qt: QMessageBox, QPageSetupDialog, QFontDialog, the
+// application's event loop and the override cursor. Dialogs open over the parent window when one is set.
 class QtDesktopServices : public DesktopServices {
  public:
+  Answer ask(const std::string& title, const std::string& text, Buttons buttons) override;
   bool printerSetup(Printer& printer) override;
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
   void quit() override;

@@ -89,5 +89,25 @@ TEST(Geometry, ArcSweepTestAcrossZero) {
     EXPECT_EQ(ArcSweepContains(c.a1, c.a2, c.theta), c.inside) << c.a1 << " " << c.a2 << " " << c.theta;
 }
 
+TEST(Geometry, EllipseSamplesAndAxisEnds) {
+  // Centre (100, 100), first axis to (100, 60) (straight up the screen), second semi-axis 20.
+  const EllipseAxes e = EllipseFromStored({100, 60}, {100, 100}, 0.5f);
+  const auto& t = EllipseSampleParameters();
+  EXPECT_EQ(EllipsePointAt(e, t[0].cos, t[0].sin), (PointF{100, 60}));  // the first-axis end itself
+  const PointF quarter = EllipsePointAt(e, t[9].cos, t[9].sin);        // 90 degrees: to the left
+  EXPECT_NEAR(quarter.x, 80, 1e-4);
+  EXPECT_NEAR(quarter.y, 100, 1e-4);
+  const PointF half = EllipsePointAt(e, t[18].cos, t[18].sin);
+  EXPECT_NEAR(half.x, 100, 1e-4);
+  EXPECT_NEAR(half.y, 140, 1e-4);
+  EXPECT_EQ(t[35].cos, std::cos(350 * kRadiansPerDegree));
+
+  EXPECT_EQ(EllipseAxisEnds(e), (std::array<PointF, 4>{{{100, 60}, {100, 140}, {120, 100}, {80, 100}}}));
+  // No first axis: every point is the centre.
+  const EllipseAxes dot = EllipseFromStored({7, 9}, {7, 9}, 2);
+  EXPECT_EQ(EllipsePointAt(dot, t[4].cos, t[4].sin), (PointF{7, 9}));
+  EXPECT_EQ(EllipseAxisEnds(dot), (std::array<PointF, 4>{{{7, 9}, {7, 9}, {7, 9}, {7, 9}}}));
+}
+
 }  // namespace
 }  // namespace tav

@@ -1,16 +1,21 @@
-// The real main window on the Qt platform layer, driven through QTest offscreen: start-up
-// caption, drawing a line with the mouse, the value-box key path, the menu bar and the
-// layout. The smoke test leaves a screenshot of the window in the build folder.
+// The real windows on the Qt platform layer, driven through QTest offscreen: start-up caption,
+// drawing with the mouse, resizing, the value-box key path, the menu bar, help and the layout.
+// The smoke test leaves a screenshot of the main window in the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,8 +23,9 @@
 #include <memory>
 
 #include "mainwindow/main_events.h"
+#include "platform/desktop_services.h"
 #include "program/program.h"
-#include "qt/main_window.h"
+#include "qt/program_windows.h"
 #include "qt/qt_platform.h"
 
 namespace tav {
@@ -29,18 +35,22 @@ struct MainWindowTest : testing::Test {
   QTemporaryDir settingsFolder;  // the user's real settings are never touched
   std::unique_ptr<QtPlatform> platform;
   std::unique_ptr<Program> program;
-  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<ProgramWindows> windows;
 
   void SetUp() override {
     platform = std::make_unique<QtPlatform>(settingsFolder.path());
     program = std::make_unique<Program>(platform->platform());
-    window = std::make_unique<MainWindow>(*program, platform->canvas);
-    platform->desktop.setParent(window.get());
-    window->start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    windows = std::make_unique<ProgramWindows>(*program, platform->canvas);
+    platform->desktop.setParent(&windows->main());
+    windows->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows->main()));
   }
 
-  QLineEdit* box(const char* name) const { return qobject_cast<QLineEdit*>(window->control(name)); }
+  FormView& window() const { return windows->main(); }
+  QWidget* control(const char* name) const { return window().control(name); }
+  QLineEdit* box(const char* name) const { return qobject_cast<QLineEdit*>(control(name)); }
+  DrawingSurface* surface() const { return windows->surface(); }
+  QColor colourOf(Rgb rgb) const { return QColor(redOf(rgb), greenOf(rgb), blueOf(rgb)); }
 
   // Whether the surface shows a colour at a point or one of its eight neighbours.
   static bool shows(const QImage& img, QPointF at, const QColor& colour) {
@@ -49,74 +59,133 @@ struct MainWindowTest : testing::Test {
         if (img.pixelColor(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy) == colour) return true;
     return false;
   }
-};
-
-TEST_F(MainWindowTest, DrawsALineWithTheMouseAndLeavesAScreenshot) {
-  EXPECT_EQ(window->windowTitle().toStdString(),
-            "Tavolin 4.00    Drawing Name: untitled.zkd    Current Function: Line(Enter beginning point of "
-            "line:)");
-  QTest::mouseClick(window->control("Command1"), Qt::LeftButton);  // "LI"
-  DrawingSurface* surface = window->surface();
-  ASSERT_GT(surface->width(), 300);
-  ASSERT_GT(surface->height(), 200);
-  EXPECT_EQ(surface->cursor().shape(), Qt::CrossCursor);
-
-  // A level line, so the ortho confinement that is on at start-up keeps it as clicked.
-  const QPoint from(60, 50), to(300, 50);
-  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, from);
-  QTest::mouseMove(surface, to);
-  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, to);
-
-  const Rgb rgb = program->curColour;
-  const QColor colour(redOf(rgb), greenOf(rgb), blueOf(rgb));
-  auto alongTheLine = [&](const QImage& shown) {
+  // How many of nine points along a segment (widget pixels) the surface shows in a colour.
+  int alongSegment(QPointF from, QPointF to, const QColor& colour) const {
+    const QImage shown = surface()->grab().toImage();
     int hits = 0;
     for (int i = 1; i < 10; ++i) hits += shows(shown, from + (to - from) * (i / 10.0), colour);
     return hits;
-  };
-  EXPECT_EQ(alongTheLine(surface->grab().toImage()), 9);
+  }
+  // The pixels of line entity i where the drawing's coordinates put them now.
+  std::pair<QPointF, QPointF> whereTheDrawingSays(int i) const {
+    return {surface()->toWidget(program->entX1[i], program->entY1[i]),
+            surface()->toWidget(program->entX2[i], program->entY2[i])};
+  }
+};
 
-  QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, QPoint(300, 120));
-  EXPECT_EQ(alongTheLine(surface->grab().toImage()), 9) << "the line stays after the function ends";
+TEST_F(MainWindowTest, DrawsALineWithTheMouseAndLeavesAScreenshot) {
+  EXPECT_EQ(window().windowTitle().toStdString(),
+            "Tavolin 4.00    Drawing Name: untitled.zkd    Current Function: Line(Enter beginning point of "
+            "line:)");
+  QTest::mouseClick(control("Command1"), Qt::LeftButton);  // "LI"
+  ASSERT_GT(surface()->width(), 300);
+  ASSERT_GT(surface()->height(), 200);
+  EXPECT_EQ(surface()->cursor().shape(), Qt::CrossCursor);
+
+  // A level line, so the ortho confinement that is on at start-up keeps it as clicked.
+  const QPoint from(60, 50), to(300, 50);
+  QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(surface(), to);
+  QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, to);
+  const QColor colour = colourOf(program->curColour);
+  EXPECT_EQ(alongSegment(from, to, colour), 9);
+
+  QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(300, 120));
+  EXPECT_EQ(alongSegment(from, to, colour), 9) << "the line stays after the function ends";
   EXPECT_EQ(program->stepNo, 0);
 
   const QString screenshot = QStringLiteral(TAVOLIN_BUILD_DIR) + "/main_window.png";
-  EXPECT_TRUE(window->grab().save(screenshot)) << screenshot.toStdString();
+  EXPECT_TRUE(window().grab().save(screenshot)) << screenshot.toStdString();
 }
 
-TEST_F(MainWindowTest, ADoubleClickGivesItsPointOnce) {
-  QTest::mouseClick(window->control("Command1"), Qt::LeftButton);  // "LI"
-  DrawingSurface* surface = window->surface();
-  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+// A rectangle drawn with Line keeps its pixels where the drawing says they are while the window
+// is made smaller, which hides part of it, and then larger, which must show all of it again.
+TEST_F(MainWindowTest, ARectangleStaysWhereTheDrawingSaysThroughResizes) {
+  QTest::mouseClick(control("Command1"), Qt::LeftButton);  // "LI"
+  const int w = surface()->width(), h = surface()->height();
+  const QPoint corners[] = {{w * 3 / 10, h * 3 / 10}, {w * 9 / 10, h * 3 / 10}, {w * 9 / 10, h * 8 / 10},
+                            {w * 3 / 10, h * 8 / 10}, {w * 3 / 10, h * 3 / 10}};
+  for (const QPoint& corner : corners) {
+    QTest::mouseMove(surface(), corner);
+    QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, corner);
+  }
+  QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  ASSERT_EQ(program->entCount, 5);
+  const QColor colour = colourOf(program->curColour);
+  auto sideShown = [&](int i) {
+    const auto [a, b] = whereTheDrawingSays(i);
+    EXPECT_NEAR(a.x(), corners[i - 1].x(), 1) << "side " << i;
+    EXPECT_NEAR(a.y(), corners[i - 1].y(), 1) << "side " << i;
+    return alongSegment(a, b, colour);
+  };
+
+  window().resize(1, window().height());  // as narrow as the window may be
+  ASSERT_LT(surface()->width(), w * 9 / 10) << "the narrower window hides the right side";
+  EXPECT_EQ(platform->canvas.pixelWidth(), surface()->width());
+  EXPECT_EQ(sideShown(4), 9) << "the left side stays in place";
+
+  window().resize(window().width() + w, window().height() + h / 2);
+  ASSERT_GT(surface()->width(), w);
+  for (int side = 1; side <= 4; ++side) EXPECT_EQ(sideShown(side), 9) << "side " << side;
+  const double unitsPerPixelX = platform->canvas.scaleWidth() / platform->canvas.pixelWidth();
+  EXPECT_DOUBLE_EQ(unitsPerPixelX, platform->canvas.scaleHeight() / platform->canvas.pixelHeight());
+}
+
+// The second press of a double click is a click: at the last point of a chain it ends the
+// chain, as a single click there does.
+TEST_F(MainWindowTest, ADoubleClickAtTheLastPointEndsTheChain) {
+  QTest::mouseClick(control("Command1"), Qt::LeftButton);  // "LI"
+  QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+  QTest::mouseMove(surface(), QPoint(200, 40));
   // A double click as the window system delivers it: press, release, double click, release.
-  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
-  QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+  QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+  QTest::mouseDClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
   EXPECT_EQ(program->entCount, 2);  // one line
-  EXPECT_EQ(program->stepNo, 1);    // and the next one waits for its end point
+  EXPECT_EQ(program->stepNo, 0);    // and the chain has ended
 }
 
 TEST_F(MainWindowTest, SurfaceEventsReachTheCoreInTheUserScale) {
-  DrawingSurface* surface = window->surface();
   QtCanvas& canvas = platform->canvas;
-  canvas.setScale(100, 200, 2.0f * surface->width(), 4.0f * surface->height());
-  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+  canvas.setScale(100, 200, 2.0f * surface()->width(), 4.0f * surface()->height());
+  QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
   EXPECT_EQ(program->ptClickX, 120);
   EXPECT_EQ(program->ptClickY, 280);
+  const int step = program->stepNo;
+  for (const Qt::MouseButton side : {Qt::BackButton, Qt::ForwardButton}) {
+    QTest::mouseClick(surface(), side, Qt::NoModifier, QPoint(50, 60));
+    EXPECT_EQ(program->ptClickX, 120) << "a side button is ignored";
+    EXPECT_EQ(program->stepNo, step);
+  }
 
-  QTest::keyPress(surface, Qt::Key_Shift);
+  QTest::keyPress(surface(), Qt::Key_Shift);
   EXPECT_EQ(program->HoldSnap, 1);
-  QTest::keyRelease(surface, Qt::Key_Shift);
+  QTest::keyRelease(surface(), Qt::Key_Shift);
   EXPECT_EQ(program->HoldSnap, 0);
-  QTest::keyPress(surface, Qt::Key_Control);
+  QTest::keyPress(surface(), Qt::Key_Control);
   EXPECT_EQ(program->HoldSnap, 2);
-  QTest::keyRelease(surface, Qt::Key_Control);
+  QTest::keyRelease(surface(), Qt::Key_Control);
+  for (const Qt::Key key : {Qt::Key_Comma, Qt::Key_Period}) {
+    program->HoldSnap = 1;
+    QTest::keyRelease(surface(), key);
+    EXPECT_EQ(program->HoldSnap, 0) << "every key release reaches the surface's handler";
+  }
 
   const float left = canvas.scaleLeft(), width = canvas.scaleWidth();
-  QTest::keyClick(surface, Qt::Key_Right);  // pans a tenth of the view
+  QTest::keyClick(surface(), Qt::Key_Right);  // pans a tenth of the view
   EXPECT_FLOAT_EQ(canvas.scaleLeft(), left + 0.1f * width);
 }
 
-TEST_F(MainWindowTest, ValueBoxKeysGoThroughTheCoreFilter) {
+// A mouse move draws the rubber band and touches no other widget.
+TEST_F(MainWindowTest, AMouseMoveRefreshesNoWidget) {
+  QTest::mouseClick(control("Command1"), Qt::LeftButton);  // "LI"
+  QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+  const long before = window().widgetUpdates();
+  for (int x = 50; x < 250; x += 20) QTest::mouseMove(surface(), QPoint(x, 90));
+  EXPECT_EQ(window().widgetUpdates(), before);
+  EXPECT_EQ(program->stepNo, 1);
+}
+
+TEST_F(MainWindowTest, ValueBoxKeysAndPastesGoThroughTheCoreFilter) {
   QLineEdit* snapper = box("snapper");
   ASSERT_NE(snapper, nullptr);
   QTest::mouseClick(snapper, Qt::LeftButton);
@@ -126,13 +195,36 @@ TEST_F(MainWindowTest, ValueBoxKeysGoThroughTheCoreFilter) {
 
   QLineEdit* angle = box("angle");
   QTest::mouseClick(angle, Qt::LeftButton);
-  angle->selectAll();
-  QTest::keyClicks(angle, "-30");
+  QTest::keyClicks(angle, "45");
+  QTest::keyClick(angle, Qt::Key_Return);
+  EXPECT_EQ(program->frmMain.focus, "pic1");
+  EXPECT_EQ(window().focusWidget(), surface());
+
+  QTest::mouseClick(angle, Qt::LeftButton);
+  QGuiApplication::clipboard()->setText("abc");
+  QTest::keySequence(angle, QKeySequence::Paste);
+  EXPECT_EQ(angle->text(), "");
+  QTest::keyClick(angle, Qt::Key_Return);
+  EXPECT_EQ(program->orthoAngle, 45 / 57.29578) << "a pasted text that is no number keeps the angle";
+  EXPECT_EQ(angle->text(), "045.000");
+
+  QTest::mouseClick(angle, Qt::LeftButton);
+  QGuiApplication::clipboard()->setText("-30x");
+  QTest::keySequence(angle, QKeySequence::Paste);
+  EXPECT_EQ(angle->text(), "-30");
   QTest::keyClick(angle, Qt::Key_Return);
   EXPECT_NEAR(program->orthoAngle * 57.29578, 330, 1e-3);
-  EXPECT_EQ(angle->text().toStdString(), program->frmMain.angle.text);
+}
+
+// A click in the entry line hands the focus back to the drawing surface; Tab passes over the
+// display-only boxes.
+TEST_F(MainWindowTest, TheEntryLineAndTheDisplayBoxesKeepNoFocus) {
+  QTest::mouseClick(box("entry"), Qt::LeftButton);
+  EXPECT_EQ(window().focusWidget(), surface());
   EXPECT_EQ(program->frmMain.focus, "pic1");
-  EXPECT_EQ(window->focusWidget(), window->surface());
+  for (const char* display : {"memy", "setts"})
+    EXPECT_FALSE(control(display)->focusPolicy() & Qt::TabFocus) << display;
+  EXPECT_TRUE(control("angle")->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(MainWindowTest, MenuEntriesAndButtonsWithoutAHandlerAreDisabled) {
@@ -140,9 +232,9 @@ TEST_F(MainWindowTest, MenuEntriesAndButtonsWithoutAHandlerAreDisabled) {
   std::function<void(const std::vector<MenuEntry>&)> check = [&](const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& e : entries) {
       if (!e.children.empty()) check(e.children);
-      if (e.name.empty() || !e.children.empty()) continue;
+      if (e.name.empty() || !e.children.empty() || e.separator) continue;
       ++leaves;
-      QAction* action = window->menu().action(e.name);
+      QAction* action = window().menuAction(e.name);
       ASSERT_NE(action, nullptr) << e.name;
       EXPECT_EQ(action->isEnabled(), HasClickHandler(e.name)) << e.name;
       EXPECT_EQ(action->isChecked(), program->frmMain.menu(e.name).checked) << e.name;
@@ -150,28 +242,33 @@ TEST_F(MainWindowTest, MenuEntriesAndButtonsWithoutAHandlerAreDisabled) {
   };
   check(MainMenuBar());
   EXPECT_GT(leaves, 0);
+  for (const char* separator : {"ly2", "ly8", "ly14"}) {
+    ASSERT_NE(window().menuAction(separator), nullptr);
+    EXPECT_TRUE(window().menuAction(separator)->isSeparator());
+    EXPECT_EQ(window().menuAction(separator)->text(), "") << separator;
+  }
 
   // Choosing the entry that already carries the check mark keeps the mark.
-  QAction* degrees = window->menu().action("ang1");
+  QAction* degrees = window().menuAction("ang1");
   ASSERT_TRUE(degrees->isChecked());
   degrees->trigger();
   EXPECT_TRUE(degrees->isChecked());
-  window->menu().action("ang2")->trigger();
+  window().menuAction("ang2")->trigger();
   EXPECT_FALSE(degrees->isChecked());
-  EXPECT_TRUE(window->menu().action("ang2")->isChecked());
+  EXPECT_TRUE(window().menuAction("ang2")->isChecked());
 
   for (const auto& [name, button] : program->frmMain.buttons)
-    EXPECT_EQ(window->control(name)->isEnabled(), HasClickHandler(name)) << name;
+    EXPECT_EQ(window().control(name)->isEnabled(), HasClickHandler(name)) << name;
 }
 
 TEST_F(MainWindowTest, AnEntryOnTheBarItselfClicksItsControl) {
-  QTest::mouseClick(window->control("Command1"), Qt::LeftButton);  // "LI"
-  QTest::mouseClick(window->surface(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
-  QTest::mouseClick(window->surface(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
-  QTest::mouseClick(window->surface(), Qt::RightButton, Qt::NoModifier, QPoint(200, 40));
+  QTest::mouseClick(control("Command1"), Qt::LeftButton);  // "LI"
+  QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+  QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+  QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(200, 40));
   ASSERT_EQ(program->entStatus[1], Status::On);
 
-  QAction* undo = window->menu().action("undu");  // "Undo" sits on the menu bar itself
+  QAction* undo = window().menuAction("undu");  // "Undo" sits on the menu bar itself
   ASSERT_NE(undo, nullptr);
   EXPECT_EQ(undo->menu(), nullptr);
   undo->trigger();
@@ -179,56 +276,77 @@ TEST_F(MainWindowTest, AnEntryOnTheBarItselfClicksItsControl) {
 }
 
 TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
-  QAction* help = window->menu().action("hlp3");
+  QAction* help = window().menuAction("hlp3");
   ASSERT_NE(help, nullptr);
+  FormView* helpWindow = windows->view("frmhelp");
+  ASSERT_NE(helpWindow, nullptr);
   // The help file is looked for beside the running executable, here the test program.
   const QString beside = QCoreApplication::applicationDirPath() + "/tavolinhelp.txt";
   QFile::remove(beside);
   help->trigger();
   EXPECT_EQ(box("entry")->text(), "Help file not found!");
-  EXPECT_FALSE(window->helpWindow()->isVisible());
+  EXPECT_FALSE(helpWindow->isVisible());
 
   ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOLIN_HELP_FILE), beside));
   help->trigger();
-  HelpWindow* helpWindow = window->helpWindow();
   ASSERT_TRUE(helpWindow->isVisible());
   EXPECT_EQ(helpWindow->windowTitle().toStdString(), program->frmhelp.caption);
-  const QString shown = helpWindow->textBox()->toPlainText();
+  auto* text = qobject_cast<QPlainTextEdit*>(helpWindow->control("Text1"));
+  ASSERT_NE(text, nullptr);
+  const QString shown = text->toPlainText();
   EXPECT_GT(shown.size(), 100);
   EXPECT_EQ(shown.toStdString(), program->frmhelp.Text1.text);
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "the text wraps to the box";
+  EXPECT_TRUE(helpWindow->screen()->availableGeometry().contains(helpWindow->frameGeometry()))
+      << "the window fits on the screen";
 
-  // Between displays the user may size the window; the next display sizes it afresh.
+  // Between displays the user may size the window; the next display sets its height afresh
+  // and leaves the width the user gave it.
   const QSize designed = helpWindow->size();
   helpWindow->resize(designed.width() + 40, designed.height() / 2);
-  QTest::mouseMove(window->surface(), QPoint(30, 30));
+  QTest::mouseMove(surface(), QPoint(30, 30));
   EXPECT_EQ(helpWindow->size(), QSize(designed.width() + 40, designed.height() / 2));
   help->trigger();
   QFile::remove(beside);
-  EXPECT_EQ(helpWindow->size(), designed);
+  EXPECT_EQ(helpWindow->size(), QSize(designed.width() + 40, designed.height()));
 
-  window->helpWindow()->close();
+  helpWindow->close();
   EXPECT_FALSE(program->frmhelp.visible);
 }
 
-TEST_F(MainWindowTest, ResizingLaysThePaletteOutAgainstTheRightEdge) {
-  window->resize(1000, 700);
-  const int twipsPerPixel = 1440 / window->logicalDpiX();
-  ASSERT_EQ(twipsPerPixel * window->logicalDpiX(), 1440) << "the check below assumes a whole number";
-  // The last palette column starts 735 twips left of the window's outer right edge.
-  EXPECT_EQ(window->control("Command4")->x(), (window->frameGeometry().width() * twipsPerPixel - 735) / twipsPerPixel);
-  EXPECT_EQ(window->surface()->width(), (window->control("Command1")->x() * twipsPerPixel - 240) / twipsPerPixel);
-  EXPECT_EQ(platform->canvas.pixelWidth(), window->surface()->width());
+// The layout works from the client area below the menu bar: the last palette column starts
+// 735 twips left of its right edge, and the Selection List ends 800 twips above its bottom.
+TEST_F(MainWindowTest, TheLayoutFollowsTheClientArea) {
+  window().resize(1000, 700);
+  const int twipsPerPixel = 1440 / window().logicalDpiX();
+  ASSERT_EQ(twipsPerPixel * window().logicalDpiX(), 1440) << "the checks below assume a whole number";
+  const QWidget* client = window().centralWidget();
+  const auto pixels = [&](int twips) { return int(std::lround(double(twips) / twipsPerPixel)); };
+  EXPECT_EQ(control("Command4")->x(), pixels(client->width() * twipsPerPixel - 735));
+  const QWidget* list = control("List1");
+  EXPECT_EQ(list->y() + list->height(), pixels(client->height() * twipsPerPixel - 800));
+  EXPECT_EQ(surface()->y() + surface()->height(), list->y() + list->height());
+  EXPECT_EQ(platform->canvas.pixelWidth(), surface()->width());
+  EXPECT_EQ(platform->canvas.pixelHeight(), surface()->height());
+
+  // The window cannot be made smaller than the layout can use.
+  window().resize(100, 100);
+  EXPECT_GE(control("Command42")->x(), 0);
+  EXPECT_LE(control("Command4")->geometry().right(), client->width());
+  EXPECT_GE(list->height(), pixels(1200));
 }
 
-// Printer Setup through the real printer dialog: Cancel keeps the page the print job uses,
-// OK reads the page again.
-TEST_F(MainWindowTest, PrinterSetupCancelKeepsTheOldPage) {
-  QAction* setup = window->menu().action("prtstp");
+// Printer Setup shows the page set-up dialog: Cancel keeps the page the print job uses, OK
+// reads the page again.
+TEST_F(MainWindowTest, PrinterSetupShowsThePageSetUpAndCancelKeepsTheOldPage) {
+  QAction* setup = window().menuAction("prtstp");
   ASSERT_NE(setup, nullptr);
   auto answerDialog = [](bool accept) {
     QTimer::singleShot(0, [accept] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
+      EXPECT_NE(qobject_cast<QPageSetupDialog*>(dialog), nullptr);
       accept ? dialog->accept() : dialog->reject();
     });
   };
@@ -248,22 +366,45 @@ TEST_F(MainWindowTest, PrinterSetupCancelKeepsTheOldPage) {
   EXPECT_EQ(program->prnOrientation, platform->printer.orientation());
 }
 
+// A question goes to a message box over the main window and comes back as the button chosen.
+TEST_F(MainWindowTest, AQuestionIsAnsweredInAMessageBox) {
+  struct Case {
+    Buttons buttons;
+    QMessageBox::StandardButton pressed;
+    Answer answer;
+  } cases[] = {
+      {Buttons::YesNoCancel, QMessageBox::No, Answer::No},
+      {Buttons::YesNo, QMessageBox::Yes, Answer::Yes},
+      {Buttons::OkCancel, QMessageBox::Cancel, Answer::Cancel},
+      {Buttons::Ok, QMessageBox::Ok, Answer::Ok},
+  };
+  for (const Case& c : cases) {
+    QTimer::singleShot(0, [&c] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), "Save changes to untitled.zkd?");
+      box->button(c.pressed)->click();
+    });
+    EXPECT_EQ(platform->desktop.ask("Save Changes", "Save changes to untitled.zkd?", c.buttons), c.answer);
+  }
+}
+
 TEST_F(MainWindowTest, LabelsDoNotOverlapAtCommonWindowSizes) {
-  QTest::mouseClick(window->control("Command37"), Qt::LeftButton);  // "SI" names its snap in snaplab
+  QTest::mouseClick(control("Command37"), Qt::LeftButton);  // "SI" names its snap in snaplab
   ASSERT_FALSE(program->frmMain.snaplab.caption.empty());
   const char* labels[] = {"Label1", "Label12", "Label4", "Label17", "Label6", "Label5",
                           "Label13", "Label7", "Label2", "Label3", "snaplab"};
   for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1600, 1000)}) {
-    window->resize(size);
+    window().resize(size);
     for (std::size_t i = 0; i < std::size(labels); ++i) {
-      const QRect ra = window->control(labels[i])->geometry();
+      const QRect ra = control(labels[i])->geometry();
       for (std::size_t j = i + 1; j < std::size(labels); ++j) {
-        EXPECT_FALSE(ra.intersects(window->control(labels[j])->geometry()))
+        EXPECT_FALSE(ra.intersects(control(labels[j])->geometry()))
             << labels[i] << " " << labels[j] << " at " << size.width();
       }
       // The snap row's buttons start right of the snap's name.
       for (const char* button : {"Command42", "Command44", "Command43", "blank"})
-        EXPECT_FALSE(ra.intersects(window->control(button)->geometry())) << labels[i] << " " << button;
+        EXPECT_FALSE(ra.intersects(control(button)->geometry())) << labels[i] << " " << button;
     }
   }
 }

@@ -2,12 +2,14 @@
 // backdrop, checked on the pixels it leaves.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "qt/device_text.h"
 #include "qt/qt_canvas.h"
 
 namespace tav {
@@ -134,6 +136,17 @@ TEST_F(CanvasTest, TextTopLeftSitsOnTheDevicePointAndTurnsWithTheEscapement) {
   EXPECT_GE(box.left(), 60);
   EXPECT_LE(box.left(), 68);
   EXPECT_GT(box.height(), box.width());
+}
+
+// The height of a device font is its character cell, ascent and descent together, not Qt's
+// em: text is not drawn taller than asked for.
+TEST_F(CanvasTest, DeviceTextHeightIsTheCharacterCell) {
+  for (const int height : {12, 20, 48, -30}) {
+    SCOPED_TRACE(height);
+    const QFontMetricsF metrics(toQFont(DeviceFont{"Sans Serif", height, 0, false}, &canvas.image()),
+                                const_cast<QImage*>(&canvas.image()));
+    EXPECT_NEAR(metrics.ascent() + metrics.descent(), std::abs(height), 1.0);
+  }
 }
 
 TEST_F(CanvasTest, RestoreBackdropBringsBackWhatWasTaken) {

@@ -27,7 +27,7 @@ struct HelpTest : ::testing::Test {
   test::TestProgram t;
   HelpTest() {
     frmMain::Form_Load(t.p());
-    t->frmMain.screenHeight = 11520;  // 768 pixels
+    t->screenHeight = 11520;  // 768 pixels
   }
 };
 

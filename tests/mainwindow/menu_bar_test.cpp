@@ -61,13 +61,16 @@ TEST(MenuBar, EveryDropDownOpensWithASeparatorAndNamesAreUnique) {
     EXPECT_TRUE(names.count(name)) << name;
 }
 
-TEST(MenuBar, FormKnowsEveryEntryWithItsCaption) {
+TEST(MenuBar, FormKnowsEveryEntryWithItsCaptionAndSeparatorsCarryNoText) {
   test::TestProgram t;
   const MainForm& f = t->frmMain;
+  EXPECT_EQ(f.menuBar, &MainMenuBar());
   EXPECT_EQ(f.menus.at("dtol3").caption, "1/8\"");
   EXPECT_EQ(f.menus.at("lw5").caption, "3:Aqua");
   EXPECT_EQ(f.menus.at("hlp3").caption, "Display Help");
   EXPECT_EQ(f.menus.at("ang2").caption, "Degrees-Minutes-Seconds");
+  for (const char* separator : {"ly2", "ly4", "ly8", "ly10", "ly12", "ly14"})
+    EXPECT_EQ(f.menus.at(separator).caption, "") << separator;
 }
 
 TEST(MenuBar, OnlyEntriesWithAHandlerAreEnabled) {

@@ -139,6 +139,25 @@ TEST(StartUp, NothingIsDrawn) {
   EXPECT_EQ(t.canvas.clears, 0);
 }
 
+// The surface starts at one drawing unit per pixel from the origin, the view says so, and the
+// first rubber band is drawn in the preview pen like every later one.
+TEST(StartUp, OneUnitPerPixelAndThePreviewPen) {
+  test::TestProgram t(640, 480);
+  t.setView(-5, 7, 2, 3);
+  t.canvas.setPen(makeRgb(255, 255, 0), kSolid);
+  frmMain::Form_Load(t.p());
+  EXPECT_EQ(t.canvas.scaleLeft(), 0);
+  EXPECT_EQ(t.canvas.scaleTop(), 0);
+  EXPECT_EQ(t.canvas.scaleWidth(), 640);
+  EXPECT_EQ(t.canvas.scaleHeight(), 480);
+  EXPECT_EQ(t->viewXMin, 0);
+  EXPECT_EQ(t->viewYMin, 0);
+  EXPECT_EQ(t->viewXMax, 640);
+  EXPECT_EQ(t->viewYMax, 480);
+  EXPECT_EQ(t.canvas.penColour(), kWhite);
+  EXPECT_EQ(t.canvas.penStyle(), kDot);
+}
+
 TEST(StartUp, RebuildingTheStartLayersKeepsRowsAboveFifteen) {
   test::TestProgram t;
   frmMain::Form_Load(t.p());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mainwindow/main_events.h"
+#include "support/form_events.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -16,16 +17,16 @@ struct ValueBoxTest : ::testing::Test {
   // Clicks the box (which empties it) and types the keys as the window forwards them: each
   // key goes through the filter and, when it survives, into the box's text.
   void type(const std::string& box, const std::string& keys) {
-    ClickControl(t.p(), box);
-    for (char c : keys) {
-      int key = static_cast<unsigned char>(c);
-      TextBoxKeyPress(t.p(), box, key);
-      if (key == 0 || key == 13) continue;
-      TextBoxChanged(t.p(), box, f.textBox(box)->text + char(key));
-    }
+    click(box);
+    test::TypeKeys(t.p(), "frmMain." + box, keys);
   }
   void enter(const std::string& box, const std::string& keys) { type(box, keys + "\r"); }
-  const std::string& text(const std::string& box) { return f.textBox(box)->text; }
+  const std::string& text(const std::string& box) { return f.find<TextBox>(box)->text; }
+  void click(const std::string& control) { ASSERT_TRUE(RaiseEvent(t.p(), "frmMain." + control, Event::Click)); }
+  int keyPress(const std::string& box, int key) {
+    RaiseEvent(t.p(), "frmMain." + box, Event::KeyPress, key);
+    return key;
+  }
 };
 
 TEST_F(ValueBoxTest, OrthoAngleCases) {
@@ -104,17 +105,13 @@ TEST_F(ValueBoxTest, KeyFilter) {
       {"assrot", 8, 8},     {"angle", 'a', 0},     {"angle", ' ', 0},     {"assrot", 'm', 0},
       {"hatrot", 'M', 0},   {"snapper", 'm', 0},   {"textrot", '+', 0},   {"snapper", 'e', 0},
   };
-  for (const auto& c : cases) {
-    int key = c.key;
-    TextBoxKeyPress(t.p(), c.box, key);
-    EXPECT_EQ(key, c.passed) << c.box << " " << c.key;
-  }
+  for (const auto& c : cases) EXPECT_EQ(keyPress(c.box, c.key), c.passed) << c.box << " " << c.key;
   type("angle", "4,5");
   EXPECT_EQ(text("angle"), "4.5");
 }
 
 TEST_F(ValueBoxTest, MStartsTheAngleMatchAndKeepsTheFunctionToReturnTo) {
-  ClickControl(t.p(), "Command2");
+  click("Command2");
   t->stepNo = 1;
   t.canvas.restores = 0;
   type("angle", "m");
@@ -134,12 +131,12 @@ TEST_F(ValueBoxTest, LeavingABoxThrowsAwayWhatWasNotEntered) {
   enter("angle", "45");
   type("angle", "12");
   EXPECT_EQ(text("angle"), "12");
-  TextBoxLostFocus(t.p(), "angle");
+  RaiseEvent(t.p(), "frmMain.angle", Event::LostFocus);
   EXPECT_EQ(text("angle"), "045.000");
   EXPECT_EQ(t->orthoAngle, 45 / 57.29578);
 
   type("snapper", "50");
-  ClickControl(t.p(), "hatrot");  // another box takes the focus
+  click("hatrot");  // another box takes the focus
   EXPECT_EQ(text("snapper"), "025.000");
   EXPECT_EQ(text("hatrot"), "");
 }
@@ -161,22 +158,55 @@ TEST_F(ValueBoxTest, DecimalCommaShowsACommaWhenLeaving) {
   EXPECT_EQ(t->snapFraction, 0.125f);
 }
 
-TEST_F(ValueBoxTest, DisplayOnlyBoxesHandTheFocusBack) {
-  for (const char* box : {"memy", "setts"}) {
+// The display-only boxes and the entry line are never typed into by a click: a click hands
+// the focus back to the drawing surface and leaves their text alone.
+TEST_F(ValueBoxTest, DisplayOnlyBoxesAndTheEntryLineHandTheFocusBack) {
+  f.entry.text = "Nothing selected!";
+  for (const char* box : {"memy", "setts", "entry"}) {
     f.focus = box;
-    ClickControl(t.p(), box);
+    click(box);
     EXPECT_EQ(f.focus, "pic1");
   }
   EXPECT_EQ(f.memy.text, "000.000");
   EXPECT_EQ(f.setts.text, "Solid");
+  EXPECT_EQ(f.entry.text, "Nothing selected!");
+}
+
+// A paste goes through the box's key filter and never presses Enter or starts the angle match;
+// a paste after which the box would not read as a number is refused whole, so the angle stays.
+TEST_F(ValueBoxTest, APasteGoesThroughTheKeyFilter) {
+  struct Case {
+    const char* pasted;
+    const char* shown;  // the box after the paste
+    double degrees;     // the ortho angle after Enter
+  } cases[] = {
+      {"abc", "", 45}, {"1-2", "", 45}, {"-", "", 45},     {"3,5", "3.5", 3.5},
+      {" 30\r\n", "30", 30}, {"x12y", "12", 12}, {"4m5", "45", 45}, {"\xC2\xB0""90", "90", 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    enter("angle", "45");
+    click("angle");
+    PasteText(t.p(), "frmMain.angle", c.pasted);
+    EXPECT_EQ(text("angle"), c.shown);
+    EXPECT_EQ(t->funcName, "Line");
+    EXPECT_EQ(f.focus, "angle");
+    test::TypeKeys(t.p(), "frmMain.angle", "\r");
+    EXPECT_EQ(t->orthoAngle, c.degrees / 57.29578);
+  }
+  // Into the middle of what was typed.
+  type("snapper", "15");
+  f.snapper.selStart = 1;
+  PasteText(t.p(), "frmMain.snapper", "2");
+  EXPECT_EQ(text("snapper"), "125");
 }
 
 TEST_F(ValueBoxTest, AngularDisplayMenuMovesItsCheckMark) {
-  ClickControl(t.p(), "ang2");
+  click("ang2");
   EXPECT_EQ(t->angleFormat, 1);
   EXPECT_TRUE(f.menu("ang2").checked);
   EXPECT_FALSE(f.menu("ang1").checked);
-  ClickControl(t.p(), "ang1");
+  click("ang1");
   EXPECT_EQ(t->angleFormat, 0);
   EXPECT_TRUE(f.menu("ang1").checked);
   EXPECT_FALSE(f.menu("ang2").checked);

@@ -36,6 +36,20 @@ void RecordingPrinter::textOut(int x, int y, const std::string& utf8, const Devi
                 std::to_string(font.height) + " " + std::to_string(font.escapement));
 }
 
+Answer FakeDesktopServices::ask(const std::string& title, const std::string& text, Buttons buttons) {
+  questions.push_back({title, text, buttons});
+  if (!answers.empty()) {
+    const Answer a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
+  switch (buttons) {
+    case Buttons::Ok:
+    case Buttons::OkCancel: return Answer::Ok;
+    default: return Answer::Yes;
+  }
+}
+
 namespace {
 std::string parentOf(const std::string& path) {
   auto slash = path.find_last_of('/');

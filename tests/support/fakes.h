@@ -79,13 +79,22 @@ class MemoryFileSystem : public FileSystem {
   std::size_t freeBytes = std::size_t(-1);
 };
 
+// Desktop services that record every question and answer from a queue of answers (the first
+// button of the question when the queue is empty); the set-up dialog accepts unless told not to.
 class FakeDesktopServices : public DesktopServices {
  public:
+  struct Question {
+    std::string title, text;
+    Buttons buttons;
+  };
+  Answer ask(const std::string& title, const std::string& text, Buttons buttons) override;
   bool printerSetup(Printer&) override { return acceptPrinterSetup; }
   std::optional<FontChoice> chooseFont(const FontChoice&) override { return fontAnswer; }
   void quit() override { ++quits; }
   void setBusy(bool busy) override { busyCalls.push_back(busy); }
 
+  std::vector<Question> questions;
+  std::vector<Answer> answers;  // given in order, one per question
   bool acceptPrinterSetup = true;
   std::optional<FontChoice> fontAnswer;
   int quits = 0;

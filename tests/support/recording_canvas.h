@@ -55,7 +55,7 @@ class RecordingCanvas : public Canvas {
   int logicalDpiX() const override { return dpi_; }
   int logicalDpiY() const override { return dpi_; }
 
-  void resize(int w, int h) { w_ = w, h_ = h; }
+  void resize(int w, int h) override { w_ = w, h_ = h; }
   // Forgets everything recorded (ops, backdrop, counters, log).
   void reset() {
     ops.clear();

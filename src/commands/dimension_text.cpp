@@ -1,0 +1,52 @@
+#include "commands/dimension_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas.h"
+#include "platform/text_metrics.h"
+#include "program/program.h"
+#include "render/text_kit.h"
+#include "render/text_renderers.h"
+
+namespace tav {
+
+void SetupDimensionTextFont(Program& p) {
+  PictureBox& surface = p.frmMain.pic1;
+  surface.fontName = p.textFont;
+  // A size that cannot be formed (a zero-width view) leaves the size as it was.
+  const float points = SurfaceFontPoints(p, p.arrowSize);
+  if (std::isfinite(points) && points > 0) surface.fontSize = points;
+  p.kits.command.setFont(surface.fontName, surface.fontSize);
+}
+
+void WriteDimensionText(Program& p, const std::string& text, float x, float y, double angleDegrees) {
+  TextKit& kit = p.kits.command;
+  kit.SetupDeviceTransform(p.canvas());
+  SetupDimensionTextFont(p);
+  kit.SetTextEscapement(TextAngleDegrees(angleDegrees));
+  kit.DrawRotatedText(p, text, x, y, {.entity = -1, .dimensionText = true});
+}
+
+void DrawNewDimensionText(Program& p, const std::string& text, float x, float y, double angleDegrees) {
+  Canvas& surface = p.canvas();
+  surface.setPen(surface.penColour(), kSolid);
+  WriteDimensionText(p, text, x, y, angleDegrees);
+  surface.setPen(surface.penColour(), kDot);
+}
+
+float DimensionTextLength(const Program& p, const std::string& text) {
+  return 0.75f * p.platform.metrics.textWidth(text, p.textFont, p.arrowSize, false);
+}
+
+bool ShowsNonZeroValue(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
+
+DrawPt ShoulderEnd(DrawPt shoulder, float arrow) { return {float(shoulder.x + double(arrow)), shoulder.y}; }
+
+DrawPt ShoulderTextPosition(DrawPt shoulder, float arrow) {
+  return {float(shoulder.x + 1.2 * arrow), float(shoulder.y - arrow / 1.6)};
+}
+
+}  // namespace tav

@@ -1,0 +1,169 @@
+#include "program/event_registry.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "program/forms.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr int kEnter = 13, kBackspace = 8, kEscape = 27;
+
+struct Target {
+  std::string_view form, control;
+};
+
+Target split(std::string_view target) {
+  const std::size_t dot = target.find('.');
+  if (dot == std::string_view::npos) return {target, {}};
+  return {target.substr(0, dot), target.substr(dot + 1)};
+}
+
+const FormBinding* bindingOf(std::string_view formName) {
+  for (const FormBinding& b : ProgramForms())
+    if (b.name == formName) return &b;
+  return nullptr;
+}
+
+const EventRow* rowOf(std::string_view target, Event event) {
+  const Target t = split(target);
+  const FormBinding* binding = bindingOf(t.form);
+  if (!binding) return nullptr;
+  for (const EventRow& row : binding->events())
+    if (row.event == event && row.control == t.control) return &row;
+  return nullptr;
+}
+
+// Runs the row's handler when it takes these arguments.
+template <class Handler, class... Args>
+bool run(std::string_view target, Event event, Program& p, Args&... args) {
+  const EventRow* row = rowOf(target, event);
+  if (!row) return false;
+  const Handler* handler = std::get_if<Handler>(&row->handler);
+  if (!handler) return false;
+  (*handler)(p, args...);
+  return true;
+}
+
+// UTF-8 text as code points and back; a byte that starts no valid sequence stands for itself.
+std::u32string decode(const std::string& text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    if (length == 1 || i + length > text.size()) {
+      out.push_back(lead);
+      ++i;
+      continue;
+    }
+    char32_t c = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out.push_back(c);
+    i += length;
+  }
+  return out;
+}
+
+std::string encode(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | (c >> 6));
+    out += char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | (c >> 18));
+    out += char(0x80 | ((c >> 12) & 0x3F));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// The byte offset of a caret counted in characters, clamped to the text.
+std::size_t byteOffset(const std::string& text, int characters) {
+  std::size_t i = 0;
+  for (int n = 0; n < characters && i < text.size(); ++n) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return i;
+}
+
+// The pasted text as the box's key filter lets it through, character by character; nothing
+// when a key moved the focus away (it started something else, and the box has let go).
+std::optional<std::string> filterByKeys(Program& p, std::string_view target, const std::u32string& pasted) {
+  const Target t = split(target);
+  Form* form = FindForm(p, t.form);
+  const std::string focus = form ? form->focus : std::string();
+  std::string passed;
+  for (char32_t c : pasted) {
+    int key = int(c);
+    RaiseEvent(p, target, Event::KeyPress, key);
+    if (form && form->focus != focus) return std::nullopt;
+    if (key <= 0 || key == kEnter || key == kBackspace || key == kEscape) continue;
+    passed += encode(char32_t(key));
+  }
+  return passed;
+}
+
+}  // namespace
+
+bool RaiseEvent(Program& p, std::string_view target, Event event) {
+  return run<EventRow::Plain>(target, event, p);
+}
+
+bool RaiseEvent(Program& p, std::string_view target, Event event, int& value) {
+  return run<EventRow::WithValue>(target, event, p, value);
+}
+
+bool RaiseEvent(Program& p, std::string_view target, Event event, std::string& text) {
+  return run<EventRow::WithText>(target, event, p, text);
+}
+
+bool HasHandler(std::string_view target, Event event) { return rowOf(target, event) != nullptr; }
+
+Form* FindForm(Program& p, std::string_view formName) {
+  const FormBinding* binding = bindingOf(formName);
+  return binding ? &binding->form(p) : nullptr;
+}
+
+const ControlRow* FindControl(Program& p, std::string_view target) {
+  const Target t = split(target);
+  Form* form = FindForm(p, t.form);
+  return form ? form->control(t.control) : nullptr;
+}
+
+bool PasteText(Program& p, std::string_view target, std::string text) {
+  const ControlRow* row = FindControl(p, target);
+  TextBox* box = row ? row->as<TextBox>() : nullptr;
+  if (!box || box->locked) return false;
+  std::u32string pasted = decode(text);
+  std::erase_if(pasted, [](char32_t c) { return c < 32 || c == 127; });
+  std::string passed;
+  if (HasHandler(target, Event::Paste)) {
+    for (char32_t c : pasted) passed += encode(c);
+    RaiseEvent(p, target, Event::Paste, passed);
+  } else if (HasHandler(target, Event::KeyPress)) {
+    const std::optional<std::string> filtered = filterByKeys(p, target, pasted);
+    if (!filtered) return false;
+    passed = *filtered;
+  } else {
+    for (char32_t c : pasted) passed += encode(c);
+  }
+  if (passed.empty()) return false;
+  box->selStart = std::max(box->selStart, 0);
+  box->text.insert(byteOffset(box->text, box->selStart), passed);
+  box->selStart += int(decode(passed).size());
+  RaiseEvent(p, target, Event::Change);
+  return true;
+}
+
+}  // namespace tav

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "mainwindow/controls.h"
+
+// The one route of every window event to its handler, keyed by "form.control":
+// "frmMain.Command1", "frmhelp.Text1"; the events of a window itself use the control name
+// "Form" ("frmMain.Form" Load, Resize, Unload).
+//
+// To add a window:
+//  1. write its form struct in its subsystem's folder, deriving from Form, and declare each of
+//     its controls once, as a Control<...> member (that is its row in the control table);
+//  2. write its handlers and their table, `Events()`, beside it: one EventRow per event it
+//     handles, in the form's namespace (`frmfile::Events()`);
+//  3. give Program a member of the form and add one row to ProgramForms() (program/forms.cpp).
+// Neither this registry nor the Qt form view changes.
+
+namespace tav {
+
+struct Program;
+
+enum class Event {
+  Load,       // the window is created (the main window, before it is first shown)
+  Resize,     // the window's client area changed; the new size is in the form's geo
+  Unload,     // the user closes the window; the handler may set its value (cancel) to keep it
+  Click,      // a button, menu entry, text box or list line was clicked (a list: its listIndex is set)
+  KeyPress,   // a character typed into a text box; the handler may replace it or cancel it with 0
+  Change,     // the user changed a text box's text, or opened a folder / picked a drive
+  Paste,      // text pasted into a text box; the handler may change it or empty it
+  GotFocus,
+  LostFocus,
+};
+
+struct EventRow {
+  using Plain = void (*)(Program&);
+  using WithValue = void (*)(Program&, int& value);
+  using WithText = void (*)(Program&, std::string& text);
+
+  EventRow(std::string_view control, Event event, Plain handler) : control(control), event(event), handler(handler) {}
+  EventRow(std::string_view control, Event event, WithValue handler)
+      : control(control), event(event), handler(handler) {}
+  EventRow(std::string_view control, Event event, WithText handler)
+      : control(control), event(event), handler(handler) {}
+
+  std::string_view control;
+  Event event;
+  std::variant<Plain, WithValue, WithText> handler;
+};
+using EventTable = std::vector<EventRow>;
+
+// Runs the handler of an event; false when the target has none (of that signature).
+bool RaiseEvent(Program& p, std::string_view target, Event event);
+bool RaiseEvent(Program& p, std::string_view target, Event event, int& value);
+bool RaiseEvent(Program& p, std::string_view target, Event event, std::string& text);
+// Whether a handler is registered (a button or menu entry without a Click handler shows
+// disabled).
+bool HasHandler(std::string_view target, Event event);
+
+// The form of a form name ("frmMain"), and the control row of a target, or null.
+Form* FindForm(Program& p, std::string_view formName);
+const ControlRow* FindControl(Program& p, std::string_view target);
+
+// Pastes text into a text box at its caret as typing it would: control characters are dropped
+// (a paste never presses Enter); the box's Paste handler, where it has one, may change or
+// refuse the text; otherwise each character goes through the box's KeyPress handler, which may
+// replace or drop it, and the paste is dropped when that handler moves the focus away. Then
+// Change. False when nothing went into the box.
+bool PasteText(Program& p, std::string_view target, std::string text);
+
+}  // namespace tav

@@ -1,0 +1,17 @@
+#include "program/forms.h"
+
+#include "mainwindow/help.h"
+#include "mainwindow/main_events.h"
+#include "program/program.h"
+
+namespace tav {
+
+std::span<const FormBinding> ProgramForms() {
+  static const FormBinding forms[] = {
+      {"frmMain", [](Program& p) -> Form& { return p.frmMain; }, frmMain::Events},
+      {"frmhelp", [](Program& p) -> Form& { return p.frmhelp; }, frmhelp::Events},
+  };
+  return forms;
+}
+
+}  // namespace tav

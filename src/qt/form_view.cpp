@@ -1,0 +1,435 @@
+#include "qt/form_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "program/forms.h"
+#include "program/program.h"
+#include "qt/form_area.h"
+#include "qt/form_menu.h"
+#include "qt/input_codes.h"
+#include "qt/qt_colour.h"
+
+namespace tav {
+
+namespace {
+
+constexpr int kEnter = 13, kEscape = 27, kBackspace = 8;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The state last given to a widget, when it is still the control's state.
+template <class T>
+bool unchanged(const std::variant<std::monostate, Label, TextBox, CommandButton, ListBox, PictureBox>& shown,
+               const T& now) {
+  const T* s = std::get_if<T>(&shown);
+  return s && *s == now;
+}
+
+void setColours(QWidget* w, Rgb fore, Rgb back) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Text, toQColor(fore));
+  pal.setColor(QPalette::Base, toQColor(back));
+  if (pal != w->palette()) w->setPalette(pal);
+}
+
+void showToolTip(QWidget* w, const std::string& tip) {
+  if (w->toolTip() != qs(tip)) w->setToolTip(qs(tip));
+}
+
+// Tab passes over a control without a tab stop; a click still reaches it.
+void setTabStop(QWidget* w, bool tabStop) {
+  const Qt::FocusPolicy policy = tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+  if (w->focusPolicy() != policy) w->setFocusPolicy(policy);
+}
+
+void setItems(QListWidget* list, const std::vector<std::string>& items) {
+  QStringList lines;
+  for (const std::string& item : items) lines << qs(item);
+  list->clear();
+  list->addItems(lines);
+}
+
+void setItems(QComboBox* list, const std::vector<std::string>& items) {
+  QStringList lines;
+  for (const std::string& item : items) lines << qs(item);
+  list->clear();
+  list->addItems(lines);
+}
+
+}  // namespace
+
+FormView::FormView(Program& p, const FormBinding& binding, std::function<void()> afterEvent,
+                   std::map<std::string, QWidget*> own, QWidget* owner)
+    : QMainWindow(owner), p_(p), form_(binding.form(p)), name_(binding.name), afterEvent_(std::move(afterEvent)) {
+  if (owner) setWindowFlags(form_.toolWindow ? Qt::Tool : Qt::Window);
+  setObjectName(qs(name_));
+  std::vector<const LineShape*> lines;
+  for (const ControlRow& row : form_.controls())
+    if (const LineShape* line = row.as<LineShape>()) lines.push_back(line);
+  area_ = new FormArea(std::move(lines), [this] { clientResized(); });
+  QFont small = area_->font();
+  small.setPointSizeF(8);
+  area_->setFont(small);
+  setCentralWidget(area_);
+  build(own);
+  if (form_.menuBar)
+    menu_ = std::make_unique<FormMenu>(
+        menuBar(), *form_.menuBar, [this](const std::string& entry) { forward(name_ + "." + entry, Event::Click); },
+        [this](const std::string& entry) { return HasHandler(name_ + "." + entry, Event::Click); });
+  if (form_.minWidth > 0 || form_.minHeight > 0)
+    area_->setMinimumSize(area_->toPixelsX(form_.minWidth), area_->toPixelsY(form_.minHeight));
+}
+
+FormView::~FormView() = default;
+
+void FormView::build(std::map<std::string, QWidget*>& own) {
+  bound_.reserve(form_.controls().size());  // the widgets' signals keep pointers to their entries
+  for (const ControlRow& row : form_.controls()) {
+    bound_.push_back(Bound{&row, nullptr, name_ + "." + row.name, std::monostate{}});
+    Bound& b = bound_.back();
+    b.widget = makeWidget(b, own);
+    if (!b.widget) {
+      bound_.pop_back();
+      continue;
+    }
+    b.widget->setObjectName(qs(row.name));
+  }
+}
+
+QWidget* FormView::makeWidget(Bound& b, std::map<std::string, QWidget*>& own) {
+  const ControlRow& row = *b.row;
+  switch (row.kind) {
+    case ControlKind::Label: {
+      auto* w = new QLabel(area_);
+      // Labels are opaque: where a narrow window makes two overlap, the later one covers the
+      // earlier instead of mixing their letters.
+      w->setAutoFillBackground(true);
+      return w;
+    }
+    case ControlKind::TextBox: {
+      if (row.as<TextBox>()->multiLine) {
+        auto* w = new QPlainTextEdit(area_);
+        w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        w->viewport()->installEventFilter(this);
+        connect(w, &QPlainTextEdit::textChanged, this, [this, &b, w] {
+          TextBox& box = *b.row->as<TextBox>();
+          if (refreshing_ || box.locked) return;
+          box.text = w->toPlainText().toStdString();
+          forward(b.target, Event::Change);
+        });
+        return w;
+      }
+      auto* w = new QLineEdit(area_);
+      w->installEventFilter(this);
+      connect(w, &QLineEdit::textEdited, this, [this, &b, w] { edited(b, w); });
+      return w;
+    }
+    case ControlKind::CommandButton: {
+      auto* w = new QPushButton(area_);
+      connect(w, &QPushButton::clicked, this, [this, &b] { forward(b.target, Event::Click); });
+      return w;
+    }
+    case ControlKind::DriveList: {
+      auto* w = new QComboBox(area_);
+      connect(w, &QComboBox::activated, this, [this, &b](int index) { listChosen(b, index, Event::Change); });
+      return w;
+    }
+    case ControlKind::ListBox:
+    case ControlKind::FolderList:
+    case ControlKind::FileList: {
+      auto* w = new QListWidget(area_);
+      // A line chosen with the keys is a click (the focus alone chooses none); a mouse click is
+      // reported once, on release.
+      connect(w, &QListWidget::itemSelectionChanged, this, [this, &b, w] {
+        if (!refreshing_ && w->currentRow() >= 0 && QApplication::mouseButtons() == Qt::NoButton)
+          listChosen(b, w->currentRow(), Event::Click);
+      });
+      connect(w, &QListWidget::itemClicked, this,
+              [this, &b, w](QListWidgetItem* item) { listChosen(b, w->row(item), Event::Click); });
+      if (row.kind == ControlKind::FolderList)
+        connect(w, &QListWidget::itemDoubleClicked, this,
+                [this, &b, w](QListWidgetItem* item) { listChosen(b, w->row(item), Event::Change); });
+      return w;
+    }
+    case ControlKind::PictureBox: {
+      const auto it = own.find(row.name);
+      if (it == own.end()) return nullptr;  // a picture with no widget of its own is not shown
+      it->second->setParent(area_);
+      return it->second;
+    }
+    case ControlKind::Line: return nullptr;  // painted by the form's client area
+  }
+  return nullptr;
+}
+
+void FormView::forward(const std::string& target, Event event) {
+  RaiseEvent(p_, target, event);
+  afterEvent_();
+}
+
+void FormView::listChosen(Bound& b, int row, Event event) {
+  if (ListBox* list = b.row->as<ListBox>()) list->listIndex = row;
+  b.shown = std::monostate{};
+  forward(b.target, event);
+}
+
+FormView::Bound* FormView::boundOf(const QObject* widget) {
+  for (Bound& b : bound_) {
+    if (b.widget == widget) return &b;
+    if (auto* text = qobject_cast<QPlainTextEdit*>(b.widget); text && text->viewport() == widget) return &b;
+  }
+  return nullptr;
+}
+
+QWidget* FormView::control(std::string_view name) const {
+  for (const Bound& b : bound_)
+    if (b.row->name == name) return b.widget;
+  return nullptr;
+}
+
+std::string FormView::controlOf(const QObject* widget) const {
+  for (const Bound& b : bound_)
+    if (b.widget == widget) return b.row->name;
+  return {};
+}
+
+QAction* FormView::menuAction(const std::string& name) const { return menu_ ? menu_->action(name) : nullptr; }
+
+void FormView::clientResized() {
+  form_.geo.width = area_->toTwipsX(area_->width());
+  form_.geo.height = area_->toTwipsY(area_->height());
+  if (!form_.loaded) return;  // the main window lays itself out once it is loaded
+  forward(name_ + ".Form", Event::Resize);
+}
+
+void FormView::closeEvent(QCloseEvent* event) {
+  int cancel = 0;
+  if (RaiseEvent(p_, name_ + ".Form", Event::Unload, cancel) && cancel != 0) {
+    event->ignore();
+    afterEvent_();
+    return;
+  }
+  form_.visible = false;
+  QMainWindow::closeEvent(event);
+  afterEvent_();
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  Bound* b = boundOf(watched);
+  if (!b) return QMainWindow::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) return typed(*b, box, static_cast<QKeyEvent*>(event));
+  } else if (event->type() == QEvent::MouseButtonRelease &&
+             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (HasHandler(b->target, Event::Click)) forward(b->target, Event::Click);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// A typed character goes to the core's key-press handler first, which may let it through,
+// replace it or cancel it (0); what passes goes into the box. Enter and Escape never reach the
+// box itself. Keys that type nothing (arrows, Delete, shortcuts) are the box's own.
+bool FormView::typed(Bound& b, QLineEdit* box, QKeyEvent* event) {
+  const int typedKey = typedCharacter(*event);
+  TextBox& tb = *b.row->as<TextBox>();
+  if (typedKey == 0 || tb.locked) return false;
+  tb.selStart = box->cursorPosition();
+  int key = typedKey;
+  RaiseEvent(p_, b.target, Event::KeyPress, key);
+  if (key != 0 && key != kEnter && key != kEscape) {
+    applyingKey_ = true;
+    if (box->text() != qs(tb.text)) {  // the handler rewrote the text: the key goes into that
+      box->setText(qs(tb.text));
+      box->setCursorPosition(std::clamp(tb.selStart, 0, int(box->text().size())));
+    }
+    if (key == kBackspace) {
+      box->backspace();
+    } else {
+      const char32_t c = char32_t(key);
+      box->insert(QString::fromUcs4(&c, 1));
+    }
+    applyingKey_ = false;
+    tb.text = box->text().toStdString();
+    tb.selStart = box->cursorPosition();
+    RaiseEvent(p_, b.target, Event::Change);
+  }
+  afterEvent_();
+  return true;
+}
+
+// The box changed by other means than a typed character: a deletion is taken as it is; text
+// that came in (pasted, dropped, brought back by undo) is pasted through the core, which
+// filters it as typing would.
+void FormView::edited(Bound& b, QLineEdit* box) {
+  if (applyingKey_ || refreshing_) return;
+  TextBox& tb = *b.row->as<TextBox>();
+  const QString now = box->text(), old = qs(tb.text);
+  qsizetype head = 0, tail = 0;
+  while (head < now.size() && head < old.size() && now[head] == old[head]) ++head;
+  while (tail < now.size() - head && tail < old.size() - head &&
+         now[now.size() - 1 - tail] == old[old.size() - 1 - tail])
+    ++tail;
+  const QString inserted = now.mid(head, now.size() - head - tail);
+  b.shown = std::monostate{};  // the widget shows what the core may not take: show the core's text again
+  if (inserted.isEmpty()) {
+    tb.text = now.toStdString();
+    tb.selStart = box->cursorPosition();
+    forward(b.target, Event::Change);
+    return;
+  }
+  tb.text = (old.left(head) + old.right(tail)).toStdString();
+  tb.selStart = int(head);
+  if (!PasteText(p_, b.target, inserted.toStdString())) {
+    tb.text = old.toStdString();
+    tb.selStart = int(head);
+  }
+  afterEvent_();
+}
+
+void FormView::place(QWidget* w, const Geometry& g, bool fitText) {
+  if (g.width < 0 || g.height < 0) return;
+  QRect r(area_->toPixelsX(g.left), area_->toPixelsY(g.top), area_->toPixelsX(g.width), area_->toPixelsY(g.height));
+  // A label is as wide as its caption needs, as an auto-sized label is.
+  if (fitText) r.setWidth(std::max(r.width(), w->sizeHint().width()));
+  if (w->geometry() != r) w->setGeometry(r);
+}
+
+void FormView::refreshControl(Bound& b) {
+  const ControlRow& row = *b.row;
+  QWidget* w = b.widget;
+  if (const Label* label = row.as<Label>()) {
+    if (unchanged(b.shown, *label)) return;
+    b.shown = *label;
+    auto* l = static_cast<QLabel*>(w);
+    if (l->text() != qs(label->caption)) l->setText(qs(label->caption));
+    l->setVisible(label->visible);
+    place(l, label->geo, true);
+  } else if (const TextBox* box = row.as<TextBox>()) {
+    if (unchanged(b.shown, *box)) return;
+    const TextBox* before = std::get_if<TextBox>(&b.shown);
+    const bool textChanged = !before || before->text != box->text;
+    b.shown = *box;
+    const QString text = qs(box->text);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      if (line->text() != text) {
+        line->setText(text);
+        line->setCursorPosition(std::clamp(box->selStart, 0, int(text.size())));
+      }
+      if (line->isReadOnly() != box->locked) line->setReadOnly(box->locked);
+    } else {
+      auto* plain = static_cast<QPlainTextEdit*>(w);
+      if (textChanged) plain->setPlainText(text);
+      if (plain->isReadOnly() != box->locked) plain->setReadOnly(box->locked);
+    }
+    w->setVisible(box->visible);
+    w->setEnabled(box->enabled);
+    showToolTip(w, box->toolTip);
+    setColours(w, box->foreColour, box->backColour);
+    QFont font = area_->font();
+    if (!box->fontName.empty()) font.setFamily(qs(box->fontName));
+    if (box->fontSize > 0) font.setPointSizeF(box->fontSize);
+    if (font != w->font()) w->setFont(font);
+    setTabStop(w, box->tabStop);
+    place(w, box->geo);
+  } else if (const CommandButton* button = row.as<CommandButton>()) {
+    if (unchanged(b.shown, *button)) return;
+    b.shown = *button;
+    auto* push = static_cast<QPushButton*>(w);
+    if (push->text() != qs(button->caption)) push->setText(qs(button->caption));
+    showToolTip(push, button->toolTip);
+    push->setVisible(button->visible);
+    // A button whose function is not built yet is shown disabled, as menu entries are.
+    push->setEnabled(button->enabled && HasHandler(b.target, Event::Click));
+    setTabStop(push, button->tabStop);
+    place(push, button->geo);
+  } else if (const ListBox* list = row.as<ListBox>()) {
+    if (unchanged(b.shown, *list)) return;
+    const ListBox* before = std::get_if<ListBox>(&b.shown);
+    const bool itemsChanged = !before || before->items != list->items;
+    b.shown = *list;
+    const QSignalBlocker block(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      if (itemsChanged) setItems(combo, list->items);
+      combo->setCurrentIndex(list->listIndex < combo->count() ? list->listIndex : -1);
+    } else {
+      auto* lines = static_cast<QListWidget*>(w);
+      if (itemsChanged) setItems(lines, list->items);
+      lines->setCurrentRow(list->listIndex < lines->count() ? list->listIndex : -1);
+    }
+    setColours(w, list->foreColour, list->backColour);
+    w->setVisible(list->visible);
+    setTabStop(w, list->tabStop);
+    place(w, list->geo);
+  } else if (const PictureBox* picture = row.as<PictureBox>()) {
+    if (unchanged(b.shown, *picture)) return;
+    b.shown = *picture;
+    w->setVisible(picture->visible);
+    place(w, picture->geo);
+  }
+  ++updates_;
+}
+
+void FormView::refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  if (captionShown_ != form_.caption) {
+    captionShown_ = form_.caption;
+    setWindowTitle(qs(captionShown_));
+  }
+  for (Bound& b : bound_) refreshControl(b);
+  area_->refresh();
+  if (menu_) menu_->refresh(form_.menus);
+
+  if (form_.visible && form_.shows != showsSeen_) {
+    showsSeen_ = form_.shows;
+    showForm();
+  } else if (form_.visible && !isVisible()) {
+    show();
+  } else if (!form_.visible && isVisible()) {
+    hide();
+  }
+
+  QWidget* wanted = control(form_.focus);
+  if (isVisible() && wanted && wanted != focusWidget() && wanted->isVisible() && wanted->isEnabled())
+    wanted->setFocus();
+  refreshing_ = false;
+}
+
+// Show(): the window takes the form's size afresh, fits on the screen and comes to the front.
+// Between two Show()s the user may size it freely.
+void FormView::showForm() {
+  const int menuHeight = menu_ ? menuBar()->sizeHint().height() : 0;
+  if (form_.geo.width > 0 && form_.geo.height > 0)
+    resize(area_->toPixelsX(form_.geo.width), area_->toPixelsY(form_.geo.height) + menuHeight);
+  show();
+  fitOnScreen();
+  QWidget::raise();
+  activateWindow();
+}
+
+void FormView::fitOnScreen() {
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect free = s->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();  // title bar and borders
+  const QSize fitted = size().boundedTo((free.size() - frame).expandedTo(QSize(1, 1)));
+  if (fitted != size()) resize(fitted);
+  const QRect outer = frameGeometry();
+  const int x = std::clamp(outer.left(), free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
+  const int y = std::clamp(outer.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
+  if (x != outer.left() || y != outer.top()) move(x, y);
+}
+
+}  // namespace tav

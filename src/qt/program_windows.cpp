@@ -1,0 +1,81 @@
+#include "qt/program_windows.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "mainwindow/focus.h"
+#include "program/forms.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+int toTwips(int pixels, int dpi) { return int(std::lround(pixels * 1440.0 / dpi)); }
+}  // namespace
+
+ProgramWindows::ProgramWindows(Program& p, QtCanvas& canvas) : p_(p), canvas_(canvas) {
+  const auto afterEvent = [this] { refresh(); };
+  surface_ = new DrawingSurface(p_, canvas_, afterEvent, nullptr);
+  const auto forms = ProgramForms();
+  main_ = std::make_unique<FormView>(p_, forms.front(), afterEvent, std::map<std::string, QWidget*>{{"pic1", surface_}},
+                                     nullptr);
+  views_.push_back(main_.get());
+  for (const FormBinding& form : forms.subspan(1))
+    views_.push_back(new FormView(p_, form, afterEvent, {}, main_.get()));
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+ProgramWindows::~ProgramWindows() { disconnect(qApp, nullptr, this, nullptr); }
+
+FormView* ProgramWindows::view(std::string_view form) const {
+  for (FormView* v : views_)
+    if (v->name() == form) return v;
+  return nullptr;
+}
+
+void ProgramWindows::start() {
+  FormView& window = *main_;
+  const QRect free = window.screen()->availableGeometry();
+  p_.screenWidth = toTwips(free.width(), window.logicalDpiX());
+  p_.screenHeight = toTwips(free.height(), window.logicalDpiY());
+  canvas_.setLogicalDpi(window.logicalDpiX(), window.logicalDpiY());
+  const std::string mainForm(window.name());
+  RaiseEvent(p_, mainForm + ".Form", Event::Load);
+  window.form().loaded = true;
+  window.resize(free.width() * 9 / 10, free.height() * 9 / 10);
+  window.show();  // the first show lays the window out
+  refresh();
+}
+
+void ProgramWindows::refresh() {
+  // A refresh that shows or sizes a window raises events of its own: their refresh follows.
+  if (refreshing_) {
+    again_ = true;
+    return;
+  }
+  refreshing_ = true;
+  for (int pass = 0; pass < 3; ++pass) {
+    again_ = false;
+    for (FormView* v : views_) v->refresh();
+    if (!again_) break;
+  }
+  surface_->update();
+  refreshing_ = false;
+}
+
+// The user moved the focus: the form learns where it went, and the control it left hears so.
+void ProgramWindows::focusMoved(QWidget* now) {
+  if (refreshing_ || !now) return;
+  for (FormView* v : views_) {
+    const std::string control = v->controlOf(now);
+    if (control.empty()) continue;
+    if (v->form().focus != control) {
+      SetFocus(p_, v->name() + "." + control);
+      refresh();
+    }
+    return;
+  }
+}
+
+}  // namespace tav

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "commands/dimension_driver.h"
+#include "database/journal.h"
+#include "mainwindow/palette.h"
+
+namespace tav {
+namespace {
+
+using test::CanvasOp;
+
+// A circle at (300,300) of radius 60 and a line; the pick finds whatever `picked` names.
+struct RadialDimensionTest : ::testing::Test {
+  test::DimensionDriver d;
+  Program& p = d.p();
+  int circle = d.addCircle(300, 300, 60);
+  int line = d.addLine(200, 500, 400, 500);
+  int picked = circle;
+
+  RadialDimensionTest() {
+    p.pickNearest = [this](Program& q) { q.pickIndex = picked; };
+    frmMain::Command12_Click(p);
+  }
+};
+
+std::vector<float> pointsOf(const Program& p, int i) {
+  return {p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i], p.entX3[i],
+          p.entY3[i], p.entX4[i], p.entY4[i], p.entX5[i], p.entY5[i]};
+}
+
+TEST_F(RadialDimensionTest, PicksTheCircleShowsTheDimensionAtTheCursorAndStoresItWithTheRadius) {
+  d.moveAndClick(361, 300);
+  EXPECT_EQ(d.prompt(), "(Enter shoulder point:)");
+  d.canvas.reset();
+  d.move(400, 300);
+  const std::vector<CanvasOp> band = d.canvas.ops;
+  ASSERT_FALSE(band.empty());
+  for (const CanvasOp& op : band) {
+    EXPECT_EQ(op.colour, kWhite);
+    if (op.kind == CanvasOp::Line) {
+      EXPECT_EQ(op.style, kSolid);
+    }
+  }
+  EXPECT_EQ(band.back().kind, CanvasOp::Text);
+  EXPECT_EQ(band.back().text, "5\"");
+  EXPECT_EQ(std::make_pair(band.back().a, band.back().b), std::make_pair(458.0f, 270.0f));
+
+  d.canvas.reset();
+  d.click(400, 300);
+  const int i = 3;
+  ASSERT_EQ(p.entCount, i + 1);
+  EXPECT_EQ(pointsOf(p, i), (std::vector<float>{300, 300, 400, 300, 448, 300, 360, 300, 457.6f, 270}));
+  EXPECT_EQ(p.entType[i], 8);
+  EXPECT_EQ(p.entText[i], "5\"");
+  EXPECT_EQ(p.entAngle1[i], 0);
+  EXPECT_EQ(p.entStyle[i], 0);
+  EXPECT_EQ(p.entTermStyle[i], 1);
+  EXPECT_EQ(p.entFont[i], "Garamond");
+  // The text goes down first, then the figure, solid in the swatch colour, into the backdrop.
+  ASSERT_FALSE(d.canvas.ops.empty());
+  EXPECT_EQ(d.canvas.ops.front().kind, CanvasOp::Text);
+  EXPECT_EQ(d.canvas.ops.back().kind, CanvasOp::Line);
+  EXPECT_EQ(d.canvas.ops.back().colour, p.frmMain.setts.foreColour);
+  EXPECT_EQ(d.canvas.backdrop.size(), d.canvas.ops.size());
+  EXPECT_EQ(p.stepNo, 0);
+  EXPECT_EQ(p.workRadius, 0);
+  EXPECT_EQ(d.prompt(), "(Click near circle or arc:)");
+  EXPECT_EQ(d.canvas.penStyle(), kDot);
+  EXPECT_EQ(p.entStatus[circle], Status::On);
+  EXPECT_EQ(p.undoNext, 1);
+
+  frmMain::undu_Click(p);
+  EXPECT_EQ(p.entStatus[i], Status::Out);
+}
+
+TEST_F(RadialDimensionTest, AClickNearNoCircleOrArcIsRefused) {
+  struct Case {
+    int found;
+    const char* why;
+  };
+  for (const Case& c : {Case{line, "nearest is a line"}, Case{-1, "nothing within reach"}}) {
+    SCOPED_TRACE(c.why);
+    picked = c.found;
+    d.moveAndClick(361, 300);
+    EXPECT_EQ(p.stepNo, 0);
+    EXPECT_EQ(d.prompt(), "(Click near circle or arc:)");
+    EXPECT_EQ(d.canvas.penStyle(), kDot) << "no rubber band pen is left behind";
+  }
+  EXPECT_EQ(p.entCount, 3);
+}
+
+TEST_F(RadialDimensionTest, AnArcIsDimensionedAsItsCircle) {
+  picked = d.addCircle(100, 100, 24, 3);
+  d.moveAndClick(124, 100);
+  d.moveAndClick(100, 200);
+  ASSERT_EQ(p.entCount, 5);
+  EXPECT_EQ(p.entText[4], "2\"");
+  EXPECT_EQ(std::make_pair(p.entX4[4], p.entY4[4]), std::make_pair(100.0f, 124.0f));
+}
+
+TEST_F(RadialDimensionTest, TheShoulderIsWhereTheRubberBandShowedItOrTheClickWithoutOne) {
+  // A snap at the second click moves neither the shoulder point nor the radius.
+  p.applySnap = [](Program& q, Snap) { q.ptCurX = 1000, q.ptCurY = 1000; };
+  d.moveAndClick(361, 300);
+  d.move(400, 300);
+  d.ctrlDown();
+  d.click(400, 300);
+  d.ctrlUp();
+  EXPECT_EQ(std::make_pair(p.entX2[3], p.entY2[3]), std::make_pair(400.0f, 300.0f));
+
+  // The next dimension is clicked without a move between: its own click, not the last shoulder.
+  d.click(300, 239);
+  d.click(300, 180);
+  ASSERT_EQ(p.entCount, 5);
+  EXPECT_EQ(std::make_pair(p.entX2[4], p.entY2[4]), std::make_pair(300.0f, 180.0f));
+  EXPECT_EQ(std::make_pair(p.entX4[4], p.entY4[4]), std::make_pair(300.0f, 240.0f));
+}
+
+}  // namespace
+}  // namespace tav
