@@ -1,5 +1,6 @@
 #include "files/file_dialog.h"
 
+#include "files/file_actions.h"
 #include "files/file_form.h"
 #include "files/file_names.h"
 #include "mainwindow/focus.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
+constexpr int kEscape = 27;
 
 void RememberFolder(Program& p) {
   FileForm& f = p.frmfile;
@@ -51,6 +53,12 @@ namespace frmfile {
 
 void Text1_KeyPress(Program& p, int& keyAscii) {
   FileForm& f = p.frmfile;
+  if (keyAscii == kEscape) {
+    keyAscii = 0;
+    int cancel = 0;
+    Form_Unload(p, cancel);
+    return;
+  }
   if (!IsSaveMode(f)) {
     keyAscii = 0;
     f.focus = "File1";
@@ -115,10 +123,26 @@ void Drive1_Change(Program& p) {
   if (const FileType* type = FileTypeOfPattern(f.pattern)) p.*type->drive = f.drive;
 }
 
-void Form_Unload(Program& p) {
+void Form_Unload(Program& p, int&) {
   p.frmfile.visible = false;
   p.pendingAction = 0;
   SetFocus(p, "pic1");
+}
+
+const EventTable& Events() {
+  static const EventTable rows = {
+      {"Form", Event::Unload, Form_Unload},
+      {"Drive1", Event::Change, Drive1_Change},
+      {"Dir1", Event::Click, Dir1_Click},
+      {"Dir1", Event::Change, Dir1_Change},
+      {"File1", Event::GotFocus, File1_GotFocus},
+      {"File1", Event::Click, File1_Click},
+      {"Text1", Event::KeyPress, Text1_KeyPress},
+      {"Text1", Event::Click, Text1_Click},
+      {"Command1", Event::Click, Command1_Click},
+      {"Command2", Event::Click, Command2_Click},
+  };
+  return rows;
 }
 
 }  // namespace frmfile

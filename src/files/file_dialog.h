@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program/event_registry.h"
+
 namespace tav {
 
 struct Program;
@@ -9,7 +11,7 @@ struct Program;
 namespace frmfile {
 
 // A key in the name box. Open modes take names from the file list only: the key is dropped and
-// the file list gets the focus. Save modes let letters, digits, Backspace, the blank, "-", "."
+// the file list gets the focus. Escape closes the dialog as its close box does. Save modes let letters, digits, Backspace, the blank, "-", "."
 // and "_" through, turn "," into ".", and drop every other key; Enter makes the name the base
 // name plus the type's extension, warns "Overwrite?" when that file is listed, and focuses the
 // action button.
@@ -32,7 +34,10 @@ void Dir1_Click(Program& p);
 // remembered drive. A drive that cannot be read gives way to the home folder's drive.
 void Drive1_Change(Program& p);
 // The close box or Escape: the dialog is hidden and nothing pending is carried out.
-void Form_Unload(Program& p);
+void Form_Unload(Program& p, int& cancel);
+
+// The dialog's handlers by control and event.
+const EventTable& Events();
 
 }  // namespace frmfile
 

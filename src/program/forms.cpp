@@ -1,5 +1,6 @@
 #include "program/forms.h"
 
+#include "files/file_dialog.h"
 #include "mainwindow/help.h"
 #include "mainwindow/main_events.h"
 #include "program/program.h"
@@ -10,6 +11,7 @@ std::span<const FormBinding> ProgramForms() {
   static const FormBinding forms[] = {
       {"frmMain", [](Program& p) -> Form& { return p.frmMain; }, frmMain::Events},
       {"frmhelp", [](Program& p) -> Form& { return p.frmhelp; }, frmhelp::Events},
+      {"frmfile", [](Program& p) -> Form& { return p.frmfile; }, frmfile::Events},
   };
   return forms;
 }

@@ -175,15 +175,25 @@ TEST_F(FileDialogTest, ADriveThatCannotBeReadGivesWayToTheHomeFoldersDrive) {
   EXPECT_EQ(p.wkDriveDrawing, "/");
 }
 
-TEST_F(FileDialogTest, TheCloseBoxHidesTheDialogAndDropsWhatWasPending) {
+TEST_F(FileDialogTest, TheCloseBoxAndEscapeHideTheDialogAndDropWhatWasPending) {
   drawLine(10, 10, 100, 10);
-  frmMain::fil14_Click(p);
-  ASSERT_EQ(p.pendingAction, 1);
-  frmfile::Form_Unload(p);
-  EXPECT_FALSE(f.visible);
-  EXPECT_EQ(p.pendingAction, 0);
-  EXPECT_EQ(d.desktop.quits, 0);
-  EXPECT_EQ(p.frmMain.focus, "pic1");
+  for (bool escape : {false, true}) {
+    frmMain::fil14_Click(p);
+    ASSERT_EQ(p.pendingAction, 1);
+    int cancel = 0;
+    if (escape) {
+      p.frmMain.focus = "entry";
+      f.focus = "Text1";
+      type("\x1b");
+    } else {
+      EXPECT_TRUE(RaiseEvent(p, "frmfile.Form", Event::Unload, cancel));
+    }
+    EXPECT_FALSE(f.visible);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(p.pendingAction, 0);
+    EXPECT_EQ(d.desktop.quits, 0);
+    EXPECT_EQ(p.frmMain.focus, "pic1");
+  }
 }
 
 TEST_F(FileDialogTest, AnEmptyNameBoxOnlyMovesTheFocusAndTheBusyPointerLastsAsLongAsTheAction) {
