@@ -50,23 +50,22 @@ const std::vector<std::string>& clickableControls() {
 // A key typed into a text box, as the window's box does it: the core's key handler may replace
 // or cancel the key; a key it lets through edits the box's text, and the core hears the change.
 void typeInto(Program& p, const std::string& box, int key) {
-  TextBoxKeyPress(p, box, key);
+  RaiseEvent(p, "frmMain." + box, Event::KeyPress, key);
   if (key == 0 || key == 13 || key == 27) return;
-  const TextBox* control = p.frmMain.textBox(box);
+  TextBox* control = p.frmMain.find<TextBox>(box);
   if (!control) return;
-  std::string text = control->text;
   if (key == 8) {
-    if (!text.empty()) text.pop_back();
+    if (!control->text.empty()) control->text.pop_back();
   } else {
-    text += char(key);  // a byte of the typed text: the box holds UTF-8
+    control->text += char(key);  // a byte of the typed text: the box holds UTF-8
   }
-  TextBoxChanged(p, box, text);
+  RaiseEvent(p, "frmMain." + box, Event::Change);
 }
 
-void leaveBox(Program& p, const std::string& box) { TextBoxLostFocus(p, box); }
+void leaveBox(Program& p, const std::string& box) { RaiseEvent(p, "frmMain." + box, Event::LostFocus); }
 
-// The box's whole text replaced at once, as a paste does.
-void pasteInto(Program& p, const std::string& box, const std::string& text) { TextBoxChanged(p, box, text); }
+// Text pasted into the box, as the window pastes it.
+void pasteInto(Program& p, const std::string& box, const std::string& text) { PasteText(p, "frmMain." + box, text); }
 
 // The text boxes the user types into.
 const std::vector<std::string>& typingBoxes() {
