@@ -31,4 +31,19 @@ int RunLibraryReader(const std::uint8_t* data, std::size_t size, FileMode mode, 
   return 0;
 }
 
+// A reader of a hatch or multiple-line file: its table holds 0 to 1000 rows of another item
+// before the read.
+template <typename Record, typename Table, typename Layout>
+int RunRowsReader(const std::uint8_t* data, std::size_t size, FileMode mode, const char* name, const Layout& layout,
+                  std::int32_t Table::*count, std::vector<std::string> Table::*names) {
+  return RunLibraryReader<Record>(
+      data, size, mode, name, layout,
+      [&](Program& p, std::uint8_t first) {
+        p.*count = std::min(first * 4, kLibraryRows);
+        std::fill((p.*names).begin(), (p.*names).begin() + p.*count, "another");
+        return p.*count;
+      },
+      [&](const Program& p) { return p.*count; });
+}
+
 }  // namespace tav::fuzz
