@@ -14,8 +14,9 @@ constexpr double kRadiansPerDegreeAsStored = 0.0174533;
 }
 
 void Extents::add(float x, float y) {
-  x = float(roundHalfEven(x));
-  y = float(roundHalfEven(y));
+  // To whole drawing units, halves to the even neighbour (the default rounding mode).
+  x = std::nearbyint(x);
+  y = std::nearbyint(y);
   if (!any) {
     xMin = xMax = x;
     yMin = yMax = y;

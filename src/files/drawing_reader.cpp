@@ -38,10 +38,12 @@ bool RowsInTable(const EntityRecord& r) {
 
 std::int16_t IntegerSetting(float v) { return std::int16_t(std::clamp(roundHalfEven(v), -32768.0, 32767.0)); }
 
-// Moves a record into a slot, all of whose other fields start empty.
+// Moves a record into a slot; the fields a file does not keep start as an entity's own: no
+// associate name, no DXF block.
 void StoreInSlot(Program& p, int slot, EntityRecord& r) {
-  p.clearSlot(slot);
   StoreRecord(p, slot, r, kEntityLayout);
+  p.entAssoc[slot] = "??????";
+  p.entBlock[slot].clear();
   if (p.entColour[slot] == kLightGrey) p.entColour[slot] = kWhite;
   p.entStatus[slot] = Status::On;
 }

@@ -161,7 +161,9 @@ TEST_F(DrawingReaderTest, ALayerFileGoesOntoTheChosenRowAloneAndCountsAsAChange)
   fs.contents[kPath] = FileOf({h, Line(0, 0, 5, 5, 2), LayerName(7, "Walls"), Line(1, 1, 6, 6, 900)});
   put(1);
   p.savedEntCount = p.entCount;
+  p.entAssoc[3] = "door";  // left in a slot past the drawing by an associate that has gone
   ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::LoadLayer, 7), FileResult::Done);
+  EXPECT_EQ(p.entAssoc[3], "??????");
   EXPECT_EQ(p.entCount, 4);
   EXPECT_EQ(p.entLayer[2], 7);
   EXPECT_EQ(p.entLayer[3], 7);
