@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <cmath>
 #include <string>
 
 #include "files/drawing_reader.h"
@@ -14,6 +13,7 @@
 #include "qt/qt_file_system.h"
 #include "support/counting_canvas.h"
 #include "support/fakes.h"
+#include "support/mixed_drawing.h"
 
 namespace tav {
 namespace {
@@ -32,40 +32,19 @@ struct Drawing {
   std::string path = joinPath(folder.path().toStdString(), "bench.zkd");
 
   Drawing() {
-    unsigned seed = 2024;
-    auto next = [&](float range) {
-      seed = seed * 1664525u + 1013904223u;
-      return float(seed >> 8) / float(1u << 24) * range;
-    };
+    test::NumberStream next;
     for (int i = 1; i <= kEntities; ++i) {
       const float x = next(1600), y = next(1200);
-      p.entStatus[i] = Status::On;
       p.entLayer[i] = std::int16_t(i % 16);
       p.entColour[i] = makeRgb(0, 255, 255);
+      if (test::PutLineCircleOrArc(p, i, x, y, next)) continue;
+      p.entStatus[i] = Status::On;
       p.entX1[i] = x, p.entY1[i] = y;
-      const int kind = i % 20;
-      if (kind < 12) {
-        p.entType[i] = 1;
-        p.entX2[i] = x + next(200) - 100, p.entY2[i] = y + next(200) - 100;
-      } else if (kind < 15) {
-        p.entType[i] = 2;
-        p.entRadius[i] = 5 + next(60);
-      } else if (kind < 18) {
-        p.entType[i] = 3;
-        const float r = 5 + next(60);
-        const double a1 = next(6.28f), a2 = next(6.28f);
-        p.entRadius[i] = r;
-        p.entAngle1[i] = a1, p.entAngle2[i] = a2;
-        p.entX2[i] = x + r * float(std::cos(a1)), p.entY2[i] = y - r * float(std::sin(a1));
-        p.entX3[i] = x + r * float(std::cos(a2)), p.entY3[i] = y - r * float(std::sin(a2));
-        p.entX4[i] = x, p.entY4[i] = y - r;
-      } else {
-        p.entType[i] = 6;
-        p.entText[i] = "Note " + std::to_string(i % 1000);
-        p.entFont[i] = "Garamond";
-        p.entX2[i] = 12;
-        p.entAngle1[i] = next(360);
-      }
+      p.entType[i] = 6;
+      p.entText[i] = "Note " + std::to_string(i % 1000);
+      p.entFont[i] = "Garamond";
+      p.entX2[i] = 12;
+      p.entAngle1[i] = next(360);
     }
     p.entCount = kEntities + 1;
   }
