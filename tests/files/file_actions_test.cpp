@@ -187,6 +187,40 @@ TEST_F(FileActionsTest, AFileThatCannotBeReadLeavesTheDrawingAndTheDialogWithIts
   EXPECT_TRUE(f.visible);
 }
 
+TEST_F(FileActionsTest, ALibraryItemChosenForSavingIsWrittenUnderItsName) {
+  p.htName[0] = p.htName[1] = "brick";
+  p.htCount = 2;
+  p.mlName[0] = "wall";
+  p.mlCount = 1;
+  const int member = put(11, Status::Out);
+  p.entAssoc[member] = "door";
+  struct Case {
+    FileMode mode;
+    std::string* current;
+    const char* name;
+    const char* file;
+    std::size_t bytes;
+  };
+  const Case cases[] = {
+      {FileMode::SaveHatch, &p.htCurrent, "brick", "brick.zkh", 2 * 75},
+      {FileMode::SaveMultipleLines, &p.mlCurrent, "wall", "wall.zkm", 32},
+      {FileMode::SaveAssociate, &p.assocCurrent, "door", "door.zka", 90},
+  };
+  for (const Case& c : cases) {
+    *c.current = c.name;  // as the Selection List's click leaves it
+    p.stepNo = 1;
+    p.pendingAction = 3;
+    SetUpFileDialog(p, c.mode);
+    EXPECT_EQ(f.Text1.text, c.file);
+    EXPECT_EQ(p.pendingAction, 3);  // these modes leave it
+    frmfile::Command1_Click(p);
+    EXPECT_EQ(fs.contents.at(at(c.file)).size(), c.bytes) << c.file;
+    EXPECT_EQ(*c.current, "??????") << c.file;
+    EXPECT_EQ(p.stepNo, c.mode == FileMode::SaveAssociate ? 0 : 1) << c.file;
+    EXPECT_FALSE(f.visible) << c.file;
+  }
+}
+
 TEST_F(FileActionsTest, SaveDxfProposesTheDrawingsNameAndWritesThroughTheDxfWriter) {
   std::string written;
   f.writeDxf = [&written](Program&, const std::string& path) {
