@@ -5,7 +5,7 @@ namespace tav {
 struct Program;
 
 // Stores the settings, unloads the secondary windows (file dialog, filter dialog, Edits
-// palette, help window) and ends the program.
+// palette, Print Scale dialog, help window, in this order) and ends the program.
 void EndProgram(Program& p);
 
 namespace frmMain {

@@ -9,6 +9,7 @@
 #include "files/file_form.h"
 #include "libraries/boundary_polygon.h"
 #include "mainwindow/main_form.h"
+#include "print/print_scale_form.h"
 #include "program/platform.h"
 #include "render/text_kit.h"
 
@@ -35,6 +36,7 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   FileForm frmfile;  // the open and save dialog
 
   Canvas& canvas() { return platform.canvas; }
+  PrintScaleForm frmprintset;  // the Print Scale dialog
 };
 
 }  // namespace tav
