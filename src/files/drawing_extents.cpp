@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/number_text.h"
+#include "engine/view.h"
 #include "platform/canvas.h"
 #include "platform/text_metrics.h"
 #include "program/program.h"
@@ -65,7 +66,7 @@ void AddEntityExtents(const Program& p, int i, Extents& e) {
 }
 
 void FitViewToExtents(Program& p, const Extents& extents) {
-  Canvas& c = p.canvas();
+  const Canvas& c = p.canvas();
   Extents e = extents;
   if (!e.any) e = {p.viewXMin, p.viewYMin, p.viewXMax, p.viewYMax, true};
   float w = float(roundHalfEven(e.xMax - e.xMin));
@@ -75,16 +76,9 @@ void FitViewToExtents(Program& p, const Extents& extents) {
   if (h * ratio <= w) h = w / ratio;
   const float width = w * 1.05f, height = h * 1.05f;
   const float left = e.xMin - 0.025f * w, top = e.yMin - 0.025f * h;
-  const bool sized = std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
-  if (sized && std::isfinite(left) && std::isfinite(top)) {
-    c.setScale(left, top, width, height);
-  } else if (std::isfinite(e.xMin) && std::isfinite(e.yMin)) {
-    c.setScale(e.xMin, e.yMin, c.scaleWidth(), c.scaleHeight());
-  }
-  p.viewXMin = c.scaleLeft();
-  p.viewYMin = c.scaleTop();
-  p.viewXMax = p.viewXMin + c.scaleWidth();
-  p.viewYMax = p.viewYMin + c.scaleHeight();
+  // A view that SetView refuses (no size, or beyond the float range) keeps its size; its
+  // corner moves to the extents where it can.
+  if (!SetView(p, left, top, width, height)) SetView(p, e.xMin, e.yMin, c.scaleWidth(), c.scaleHeight());
 }
 
 }  // namespace tav
