@@ -1,5 +1,6 @@
 #include "edits/stretch.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,16 +41,17 @@ bool stretchable(int type) { return type >= 1 && type <= 10; }
 
 // The tested point pairs of each type; an ellipse and an angular dimension are tested at one
 // point and move whole.
-std::vector<int> testedPairs(int type) {
+constexpr int kEnds[] = {0, 1}, kFirst[] = {0}, kArcPoints[] = {1, 3, 2}, kCentre[] = {1}, kText[] = {0, 3},
+              kOrtho[] = {0, 1, 2, 3}, kRadial[] = {0, 1, 2, 4};
+std::span<const int> testedPairs(int type) {
   switch (type) {
-    case 1: return {0, 1};
-    case 2: case 5: return {0};
-    case 3: return {1, 3, 2};
-    case 4: return {1};
-    case 6: return {0, 3};
-    case 7: return {0, 1, 2, 3};
-    case 8: case 9: return {0, 1, 2, 4};
-    default: return {0};
+    case 1: return kEnds;
+    case 3: return kArcPoints;
+    case 4: return kCentre;
+    case 6: return kText;
+    case 7: return kOrtho;
+    case 8: case 9: return kRadial;
+    default: return kFirst;
   }
 }
 
