@@ -3,6 +3,7 @@
 #include "mainwindow/help.h"
 #include "mainwindow/main_events.h"
 #include "program/program.h"
+#include "settingsui/filter_form.h"
 
 namespace tav {
 
@@ -10,6 +11,7 @@ std::span<const FormBinding> ProgramForms() {
   static const FormBinding forms[] = {
       {"frmMain", [](Program& p) -> Form& { return p.frmMain; }, frmMain::Events},
       {"frmhelp", [](Program& p) -> Form& { return p.frmhelp; }, frmhelp::Events},
+      {"frmfilter", [](Program& p) -> Form& { return p.frmfilter; }, frmfilter::Events},
   };
   return forms;
 }

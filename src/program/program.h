@@ -10,6 +10,7 @@
 #include "mainwindow/main_form.h"
 #include "program/platform.h"
 #include "render/text_kit.h"
+#include "settingsui/filter_form.h"
 
 namespace tav {
 
@@ -26,13 +27,16 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   // The windows; ProgramForms() (program/forms.cpp) names each with its handler table.
   MainForm frmMain;
   HelpForm frmhelp;  // the help window
-  Form frmfilter, frmedit;  // secondary windows not built yet: the engine shows and hides them
+  FilterForm frmfilter;  // Filter Settings / Change Properties
+  Form frmedit;  // secondary window not built yet: the engine shows and hides it
   TextKits kits;  // one rotated-text kit per output target
   // The screen the windows are on, in twips (the part free for windows): the window layer
   // sets it before start-up.
   int screenWidth = 0, screenHeight = 0;
 
   Canvas& canvas() { return platform.canvas; }
+
+  std::int16_t layNameRow = 0;  // the layer row the last "Name Layer" choice picked; never reset
 };
 
 }  // namespace tav
