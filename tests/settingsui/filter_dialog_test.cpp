@@ -1,0 +1,139 @@
+#include "engine/surface_events.h"
+#include "settings_fixture.h"
+#include "settingsui/filter_form.h"
+
+namespace tav {
+namespace {
+
+struct FilterDialog : test::SettingsFixture {
+  FilterForm& f = p.frmfilter;
+  void raise(const char* control) { ASSERT_TRUE(RaiseEvent(p, std::string("frmfilter.") + control, Event::Click)); }
+  void chooseLayer(int row) {
+    f.List1.listIndex = row;
+    raise("List1");
+  }
+  // The Edits palette's Change, with entities selected.
+  void openChange() {
+    p.frmedit.visible = true;
+    OpenChangeProperties(p);
+  }
+};
+
+TEST_F(FilterDialog, OpensOnTheLayerListAndKeepsEarlierChoices) {
+  add(1, 2);
+  click("flt1");
+  EXPECT_TRUE(f.visible);
+  EXPECT_EQ(f.caption, "Filter Settings");
+  ASSERT_EQ(f.List1.items.size(), 16u);
+  EXPECT_EQ(f.List1.items[1], "No :Wk :1");
+  EXPECT_EQ(f.focus, "List1");
+  EXPECT_EQ(f.Text1.text, "All");
+
+  chooseLayer(3);
+  raise("ob11");
+  raise("cu8");
+  raise("st6");
+  EXPECT_EQ(f.Text1.text, "Layer:3");
+  EXPECT_EQ(f.Text5.text, "3");
+  EXPECT_EQ(f.Text2.text, "Dimension");
+  EXPECT_EQ(f.Text3.text, "4:Red");
+  EXPECT_EQ(f.Text3.foreColour, makeRgb(255, 0, 0));
+  EXPECT_EQ(f.Text4.text, "Dash");
+  EXPECT_EQ((std::vector<int>{p.filtLayer, p.filtType, p.filtColour, p.filtStyle}),
+            (std::vector<int>{3, 7, makeRgb(255, 0, 0), 1}));
+
+  raise("Command1");  // Accept keeps the criteria
+  EXPECT_FALSE(f.visible);
+  EXPECT_EQ(p.frmMain.focus, "pic1");
+  click("flt1");
+  EXPECT_EQ(f.Text1.text, "Layer:3");
+  EXPECT_EQ(p.filtType, 7);
+}
+
+TEST_F(FilterDialog, AClickInAReadOutShowsAllButKeepsTheCriterion) {
+  click("flt1");
+  chooseLayer(3);
+  raise("cu5");
+  f.focus = "Text1";
+  raise("Text1");
+  EXPECT_EQ(f.Text1.text, "All");
+  EXPECT_EQ(p.filtLayer, 3);
+  EXPECT_EQ(f.focus, "List1");
+  raise("Text3");
+  EXPECT_EQ(f.Text3.text, "All");
+  EXPECT_EQ(f.Text3.foreColour, kFilterTextColour);
+  EXPECT_EQ(p.filtColour, makeRgb(0, 0, 255));
+}
+
+TEST_F(FilterDialog, ResetAndCancelReturnEveryCriterionToAnyValue) {
+  for (const char* closing : {"rst1", "Command2"}) {
+    SCOPED_TRACE(closing);
+    click("flt1");
+    chooseLayer(2);
+    raise("ob5");
+    raise("cu6");
+    raise("st9");
+    p.frmMain.focus = "entry";
+    raise(closing);
+    EXPECT_EQ((std::vector<int>{p.filtLayer, p.filtType, p.filtColour, p.filtStyle}),
+              (std::vector<int>{-1, -1, p.frmMain.pic1.backColour, -1}));
+    for (const TextBox* box : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) EXPECT_EQ(box->text, "All");
+    EXPECT_EQ(f.Text3.foreColour, kFilterTextColour);
+    EXPECT_EQ(f.visible, std::string(closing) == "rst1") << "Reset leaves the window open";
+    EXPECT_EQ(p.frmMain.focus, "entry");
+  }
+}
+
+TEST_F(FilterDialog, TheReadOutsTakeNoTyping) {
+  for (const TextBox* box : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) EXPECT_TRUE(box->locked);
+  EXPECT_FALSE(f.Text5.visible);
+  EXPECT_FALSE(PasteText(p, "frmfilter.Text1", "Layer:999"));
+  EXPECT_EQ(f.Text1.text, "All");
+}
+
+TEST_F(FilterDialog, AMouseDownOnTheDrawingHidesIt) {
+  click("flt1");
+  frmMain::pic1_MouseDown(p, 1, 0, 10, 10);
+  EXPECT_FALSE(f.visible);
+}
+
+TEST_F(FilterDialog, ChangeOpensOnlyOverASelection) {
+  add(1, 1);
+  openChange();
+  EXPECT_EQ(p.frmMain.entry.text, "Nothing selected!");
+  EXPECT_FALSE(f.visible);
+  EXPECT_FALSE(p.frmedit.visible);
+
+  const int i = add(1, 1, Status::Sel);
+  p.funcName = p.lastFunc = p.lastFuncSeen = "Window Select";
+  openChange();
+  EXPECT_TRUE(f.visible);
+  EXPECT_EQ(f.caption, "Change Properties");
+  EXPECT_EQ(f.List1.items.size(), 16u);
+  EXPECT_EQ(p.funcName, "Change");
+  EXPECT_EQ(p.lastFunc, "Window Select");
+  EXPECT_EQ(p.editActive, 1);
+  EXPECT_EQ(p.entStatus[i], Status::Sel);
+  EXPECT_FALSE(p.frmedit.visible);
+}
+
+TEST_F(FilterDialog, CancelInChangePropertiesDropsTheSelectionAndWritesNothing) {
+  const int a = add(1, 1, Status::Sel), b = add(2, 1, Status::Sel);
+  p.funcName = p.lastFunc = p.lastFuncSeen = "Window Select";
+  openChange();
+  raise("cu8");
+  const int count = p.entCount, records = p.undoNext, group = p.undoGroupNo;
+  raise("Command2");
+  EXPECT_EQ(p.entCount, count);
+  EXPECT_EQ(p.undoNext, records);
+  EXPECT_EQ(p.undoGroupNo, group);
+  EXPECT_EQ(statuses({a, b}), (std::vector<Status>{Status::On, Status::On}));
+  EXPECT_EQ(p.filtColour, p.frmMain.pic1.backColour);
+  EXPECT_EQ(p.funcName, "Window Select");
+  EXPECT_EQ(p.editActive, 0);
+  EXPECT_FALSE(f.visible);
+  EXPECT_EQ(p.frmMain.focus, "pic1");
+}
+
+}  // namespace
+}  // namespace tav
