@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
+#include "engine/geometry.h"
 #include "engine/surface_events.h"
 #include "mainwindow/palette.h"
 #include "platform/canvas.h"
@@ -132,6 +134,52 @@ void BM_DimensionRubberBandQtCanvas(benchmark::State& state) {
   runMoves(state, b);
 }
 BENCHMARK(BM_DimensionRubberBandQtCanvas)->ArgName("angular")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tav
+
+// The rubber bands of a 64-side polygon (64 sides a move) and of "3pt. Arc" after its second
+// point (the arc through three points, a line and an arc a move), over the same drawings.
+namespace tav {
+namespace {
+
+template <typename Surface>
+void startShape(Bench<Surface>& b, void (*button)(Program&), std::initializer_list<PointF> points) {
+  Program& p = *b.program;
+  p.frmMain.freecurs.caption = "Ortho/Off";
+  p.polySides = 64;
+  button(p);
+  for (const PointF& c : points) frmMain::pic1_MouseDown(p, 1, 0, c.x, c.y);
+}
+
+template <typename Surface>
+void runShapeMoves(benchmark::State& state, void (*button)(Program&), std::initializer_list<PointF> points) {
+  if constexpr (std::is_same_v<Surface, QtCanvas>) ensureApplication();
+  Bench<Surface> b(int(state.range(0)));
+  startShape(b, button, points);
+  runMoves(state, b);
+  if (b.program->entCount != int(state.range(0)) + 1) state.SkipWithError("the rubber band stored something");
+}
+
+void BM_PolygonRubberBandEngine(benchmark::State& state) {
+  runShapeMoves<CountingCanvas>(state, frmMain::Command9_Click, {{400, 300}});
+}
+BENCHMARK(BM_PolygonRubberBandEngine)->Arg(0)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+void BM_PolygonRubberBandQtCanvas(benchmark::State& state) {
+  runShapeMoves<QtCanvas>(state, frmMain::Command9_Click, {{400, 300}});
+}
+BENCHMARK(BM_PolygonRubberBandQtCanvas)->Arg(0)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+void BM_Arc3ptRubberBandEngine(benchmark::State& state) {
+  runShapeMoves<CountingCanvas>(state, frmMain::Command5_Click, {{150, 300}, {400, 50}});
+}
+BENCHMARK(BM_Arc3ptRubberBandEngine)->Arg(0)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+void BM_Arc3ptRubberBandQtCanvas(benchmark::State& state) {
+  runShapeMoves<QtCanvas>(state, frmMain::Command5_Click, {{150, 300}, {400, 50}});
+}
+BENCHMARK(BM_Arc3ptRubberBandQtCanvas)->Arg(0)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tav

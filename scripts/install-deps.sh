@@ -2,8 +2,9 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 
+# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth locales)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth locales clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 
 #include "commands/commit.h"
 #include "commands/dimension_text.h"
-#include "commands/point_registers.h"
+#include "engine/point_registers.h"
 #include "database/entity_store.h"
 #include "database/number_text.h"
 #include "engine/geometry.h"

@@ -3,10 +3,17 @@
 // engine finds the row by the current funcName and reads everything it does differently for
 // the function from it. A function without procedures yet keeps its rules, so that its clicks
 // already count, turn and end as they will.
+#include "commands/angle_match.h"
 #include "commands/angular_dimension.h"
+#include "commands/arcs.h"
+#include "commands/circles.h"
+#include "commands/curve.h"
+#include "commands/ellipse.h"
 #include "commands/leader.h"
 #include "commands/line.h"
 #include "commands/ortho_dimension.h"
+#include "commands/point.h"
+#include "commands/polygon.h"
 #include "commands/radial_dimension.h"
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
@@ -33,18 +40,25 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Line", .step = LineStep, .preview = LinePreview, .typed = LineStep,
        .snaps = {.perpendicularAndTangent = true}},
       {.funcName = "Measure Distance", .step = LineStep, .preview = LinePreview},
-      {.funcName = "2pt. Circle"},
-      {.funcName = "3pt. Circle", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
-      {.funcName = "2pt. Arc"},
-      {.funcName = "3pt. Arc", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+      {.funcName = "2pt. Circle", .step = Circle2ptStep, .preview = Circle2ptPreview, .typed = Circle2ptStep},
+      {.funcName = "3pt. Circle", .step = Circle3ptStep, .preview = Circle3ptPreview, .orthoExempt = kNoOrtho,
+       .snaps = kPlainSnaps},
+      {.funcName = "2pt. Arc", .step = Arc2ptStep, .preview = Arc2ptPreview, .typed = Arc2ptStep},
+      {.funcName = "3pt. Arc", .step = Arc3ptStep, .preview = Arc3ptPreview, .orthoExempt = kNoOrtho,
+       .snaps = kPlainSnaps},
       // Its second point turns the ortho angle along the first axis for the third; leaving the
       // ellipse half made gives the user's ortho back.
-      {.funcName = "Ellipse", .onLeave = RestoreUserOrtho},
-      {.funcName = "Curve", .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
-      {.funcName = "Point", .orthoExempt = kNoOrthoOnClicks, .snaps = {.objectPlain = StepSet::All()}},
-      {.funcName = "Ortho Angle Match", .orthoExempt = kNoOrtho, .snaps = {.pointPlain = StepSet::All()}},
-      {.funcName = "Text Rotation Match", .orthoExempt = kNoOrtho},
-      {.funcName = "Polygon"},
+      {.funcName = "Ellipse", .step = EllipseStep, .preview = EllipsePreview, .typed = EllipseStep,
+       .onLeave = RestoreUserOrtho},
+      {.funcName = "Curve", .step = CurveStep, .preview = CurvePreview, .orthoExempt = kNoOrtho,
+       .snaps = kPlainSnaps},
+      {.funcName = "Point", .step = PointStep, .orthoExempt = kNoOrthoOnClicks,
+       .snaps = {.objectPlain = StepSet::All()}},
+      {.funcName = "Ortho Angle Match", .step = AngleMatchStep, .preview = AngleMatchPreview, .orthoExempt = kNoOrtho,
+       .snaps = {.pointPlain = StepSet::All()}},
+      {.funcName = "Text Rotation Match", .step = AngleMatchStep, .preview = AngleMatchPreview,
+       .orthoExempt = kNoOrtho},
+      {.funcName = "Polygon", .step = PolygonStep, .preview = PolygonPreview, .typed = PolygonStep},
       {.funcName = "Multiple Lines"},
       // Its one click is the first point of its run: there is no base point to turn it about.
       {.funcName = "Create Multiple Lines", .orthoExempt = kNoOrthoOnClicks},

@@ -2,7 +2,7 @@
 
 #include "commands/commit.h"
 #include "commands/dimension_text.h"
-#include "commands/point_registers.h"
+#include "engine/point_registers.h"
 #include "database/entity_store.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"

@@ -106,20 +106,31 @@ void formatMetricLength(Program& p) {
   p.frmMain.Text3.text = text;
 }
 
+// True when the value lies above the half at the cut digit `at` of its seven-digit text, a 5
+// there: its exact text shows a non-zero digit after that 5, also beyond the seven digits shown.
+// Where the seven-digit text shows a 5, the exact text has the same digits up to it, or a 4
+// followed by nines (a value below the half).
+bool aboveTheHalf(float value, std::size_t at) {
+  const std::string exact = formatFloatExact(value);
+  return exact.size() > at && exact[at] == '5' && exact.find_first_not_of('0', at + 1) != std::string::npos;
+}
+
 // The value of a float's seven-digit text cut after `keep` decimals, raised by one unit of the
-// last kept decimal when the first cut digit is 6 to 9 (a 5 is cut without raising). Sets
-// dime2 to the cut digit and dime3 to the cut text when digits were cut.
+// last kept decimal when the value lies above the half: a first cut digit of 6 to 9, or a 5
+// followed by any non-zero digit. A 5 with nothing after it is cut without raising. Sets dime2
+// to the cut digit and dime3 to the cut text when digits were cut.
 double cutDecimals(Program& p, float value, int keep) {
   const std::string text = formatFloat7(value);
   double c = 0;
   std::size_t point = text.find('.');
   if (point != std::string::npos && text.size() > point + keep + 1) {
-    const char digit = text[point + keep + 1];
-    const std::string cut = text.substr(0, point + keep + 1);
+    const std::size_t at = point + keep + 1;
+    const char digit = text[at];
+    const std::string cut = text.substr(0, at);
     p.frmMain.dime2.text = std::string(1, digit);
     p.frmMain.dime3.text = cut;
     parseNumber(cut, c);
-    if (digit > '5') c += std::pow(10.0, -keep);
+    if (digit > '5' || (digit == '5' && aboveTheHalf(value, at))) c += std::pow(10.0, -keep);
   } else {
     parseNumber(text, c);
   }

@@ -72,23 +72,20 @@ std::string formatHash000(double v) { return hashPattern(v, 3); }
 
 std::string formatZero000(double v) { return fixedText(v, 3); }
 
-std::string formatFloat7(float v) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v < 0 ? "-Inf" : "Inf";
-  if (v == 0) return "0";
-  // Seven significant digits in scientific form, then written out without an exponent.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::scientific, 6);
-  std::string sci(buf, res.ptr);
-  bool negative = sci[0] == '-';
+namespace {
+
+// Scientific text ("-1.2345e+02") written out without an exponent ("-123.45"), with no trailing
+// zeros after the point.
+std::string withoutExponent(std::string sci) {
+  const bool negative = sci[0] == '-';
   if (negative) sci.erase(0, 1);
-  std::size_t e = sci.find('e');
-  int exponent = std::atoi(sci.c_str() + e + 1);
-  std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);  // 7 digits, point removed
+  const std::size_t e = sci.find('e');
+  const int exponent = std::atoi(sci.c_str() + e + 1);
+  std::string digits = sci.substr(0, 1) + (e > 2 ? sci.substr(2, e - 2) : "");  // point removed
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   std::string out;
-  int pointAfter = exponent + 1;  // digits before the decimal point
+  const int pointAfter = exponent + 1;  // digits before the decimal point
   if (pointAfter <= 0) {
     out = "0." + std::string(std::size_t(-pointAfter), '0') + digits;
   } else if (std::size_t(pointAfter) >= digits.size()) {
@@ -97,6 +94,31 @@ std::string formatFloat7(float v) {
     out = digits.substr(0, std::size_t(pointAfter)) + "." + digits.substr(std::size_t(pointAfter));
   }
   return negative ? "-" + out : out;
+}
+
+// The text of the values that have no digits.
+const char* specialText(float v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v < 0 ? "-Inf" : "Inf";
+  if (v == 0) return "0";
+  return nullptr;
+}
+
+}  // namespace
+
+std::string formatFloat7(float v) {
+  if (const char* special = specialText(v)) return special;
+  // Seven significant digits in scientific form, then written out without an exponent.
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::scientific, 6);
+  return withoutExponent(std::string(buf, res.ptr));
+}
+
+std::string formatFloatExact(float v) {
+  if (const char* special = specialText(v)) return special;
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  return withoutExponent(std::string(buf, res.ptr));
 }
 
 std::string formatInteger(long long v) {

@@ -19,6 +19,9 @@ std::string formatZero000(double v);
 // A float as text with at most seven significant digits and no trailing zeros ("12.5", "3"),
 // always without an exponent ("0.00001234", "123456800").
 std::string formatFloat7(float v);
+// A float as the shortest text that reads back as the very same float (at most nine significant
+// digits), without an exponent ("123.45678", "0.125", "48").
+std::string formatFloatExact(float v);
 // Decimal digits of a whole number ("-12").
 std::string formatInteger(long long v);
 // A whole number (rounded half to even) as decimal digits, for values beyond the integer types.

@@ -127,11 +127,12 @@ void LoadSettings(Program& p) {
 
 void SaveSettings(Program& p) {
   writeKey(p, "tnam", p.frmMain.pic1.fontName);
-  writeKey(p, "tsize", formatFloat7(p.textSize));
-  writeKey(p, "asize", formatFloat7(p.arrowSize));
+  // Sizes and the tolerance in as many digits as a float needs to come back unchanged.
+  writeKey(p, "tsize", formatFloatExact(p.textSize));
+  writeKey(p, "asize", formatFloatExact(p.arrowSize));
   writeKey(p, "dstyle", formatInteger(p.dimStyle));
   writeKey(p, "tjust", formatInteger(p.textJust));
-  writeKey(p, "ntol", formatFloat7(p.numTolerance));
+  writeKey(p, "ntol", formatFloatExact(p.numTolerance));
   writeKey(p, "ncom", formatInteger(p.decimalComma));
   writeKey(p, "acom", formatInteger(p.angleFormat));
   writeKey(p, "nstyle", p.numStyle);

@@ -12,7 +12,8 @@ struct Program;
 // anything else keeps the current value. It then sets the check marks of the Numeric Display,
 // terminator, Tolerance, Angular Display and justification menus and applies the separator.
 void LoadSettings(Program& p);
-// Writes all nineteen keys; numbers always with '.'.
+// Writes all nineteen keys; numbers always with '.', a float in as many digits as it needs to
+// read back as the same float.
 void SaveSettings(Program& p);
 // Puts the check marks of the Numeric Display, terminator, Tolerance, Angular Display and
 // justification menus in line with the settings; a value no entry shows leaves its group

@@ -80,6 +80,11 @@ struct EngineState {
   std::function<void(Program&)> pickNearest = PickNearestEntity;
   // Set once a rubber band has placed the radial dimension's shoulder since its circle was picked.
   bool shoulderTracked = false;
+
+  // Curve: the centre of the last arc stored, and whether that arc ran counter-clockwise into
+  // the joint where the next one starts (1) or out of it (0).
+  float curveCentreX = 0, curveCentreY = 0;
+  std::int16_t curveTurn = 0;
 };
 
 }  // namespace tav

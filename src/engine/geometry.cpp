@@ -1,6 +1,8 @@
 #include "engine/geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace tav {
 
@@ -79,6 +81,162 @@ bool ArcSweepContains(double a1, double a2, double theta) {
   if (c < 0) c += kTwoPi;
   if (d < 0) d += kTwoPi;
   return c + d <= s * 0.01 + s;
+}
+
+EllipseAxes EllipseFromStored(PointF axisEnd, PointF centre, float ratio) {
+  EllipseAxes e;
+  e.centre = centre;
+  const double dx = double(axisEnd.x) - centre.x, dy = double(centre.y) - axisEnd.y;
+  e.a = std::hypot(dx, dy);
+  e.k = ratio;
+  e.dir = UnitVector(dx, dy);
+  return e;
+}
+
+PointF EllipsePointAt(const EllipseAxes& e, double cosT, double sinT) {
+  const double along = e.a * cosT, across = e.k * e.a * sinT;
+  return {float(e.centre.x + along * e.dir.x - across * e.dir.y),
+          float(e.centre.y - along * e.dir.y - across * e.dir.x)};
+}
+
+std::array<PointF, 4> EllipseAxisEnds(const EllipseAxes& e) {
+  const double cx = e.centre.x, cy = e.centre.y;
+  const double ax = e.a * e.dir.x, ay = e.a * e.dir.y;
+  const double bx = e.k * e.a * e.dir.y, by = e.k * e.a * e.dir.x;
+  return {{{float(cx + ax), float(cy - ay)},
+           {float(cx - ax), float(cy + ay)},
+           {float(cx + bx), float(cy + by)},
+           {float(cx - bx), float(cy - by)}}};
+}
+
+const std::array<CosSin, 36>& EllipseSampleParameters() {
+  static const std::array<CosSin, 36> samples = [] {
+    std::array<CosSin, 36> s;
+    for (int n = 0; n < 36; ++n) {
+      const double t = n * 10 * kRadiansPerDegree;
+      s[n] = {std::cos(t), std::sin(t)};
+    }
+    return s;
+  }();
+  return samples;
+}
+
+namespace {
+
+// A point computed in double, if it fits a float.
+std::optional<PointF> toPoint(double x, double y) {
+  const PointF pt{float(x), float(y)};
+  if (!std::isfinite(pt.x) || !std::isfinite(pt.y)) return std::nullopt;
+  return pt;
+}
+
+// The two points M + h n and M - h n, if both fit a float.
+std::optional<PointPair> pairAbout(double mx, double my, double h, double nx, double ny) {
+  const auto first = toPoint(mx + h * nx, my + h * ny);
+  const auto second = toPoint(mx - h * nx, my - h * ny);
+  if (!first || !second) return std::nullopt;
+  return PointPair{*first, *second};
+}
+
+}  // namespace
+
+PointF ProjectOntoLine(PointF b, PointF t, PointF s) {
+  const UnitVec u = UnitVector(double(t.x) - b.x, double(t.y) - b.y);
+  const double along = (double(s.x) - b.x) * u.x + (double(s.y) - b.y) * u.y;
+  return {float(b.x + along * u.x), float(b.y + along * u.y)};
+}
+
+std::optional<PointF> CrossingOfLines(PointF a1, PointF a2, PointF b1, PointF b2) {
+  const double ax = double(a2.x) - a1.x, ay = double(a2.y) - a1.y;
+  const double bx = double(b2.x) - b1.x, by = double(b2.y) - b1.y;
+  const double den = ax * by - ay * bx;
+  if (den == 0 || !std::isfinite(den)) return std::nullopt;
+  const double t = ((double(b1.x) - a1.x) * by - (double(b1.y) - a1.y) * bx) / den;
+  return toPoint(a1.x + t * ax, a1.y + t * ay);
+}
+
+std::optional<PointPair> LineMeetsCircle(PointF p1, PointF p2, PointF c, float r) {
+  const UnitVec u = UnitVector(double(p2.x) - p1.x, double(p2.y) - p1.y);
+  if (u.x == 0 && u.y == 0) return std::nullopt;
+  const double along = (double(c.x) - p1.x) * u.x + (double(c.y) - p1.y) * u.y;
+  const double fx = p1.x + along * u.x, fy = p1.y + along * u.y;
+  const double gx = c.x - fx, gy = c.y - fy;
+  const double hh = double(r) * r - (gx * gx + gy * gy);
+  if (!(hh >= 0)) return std::nullopt;
+  return pairAbout(fx, fy, std::sqrt(hh), u.x, u.y);
+}
+
+std::optional<PointPair> CirclesMeet(PointF ca, float ra, PointF cb, float rb) {
+  const double dx = double(cb.x) - ca.x, dy = double(cb.y) - ca.y;
+  const double d = std::hypot(dx, dy);
+  if (!(d > 0) || !std::isfinite(d)) return std::nullopt;
+  const double wx = dx / d, wy = dy / d;
+  const double a = (double(ra) * ra + d * d - double(rb) * rb) / (2 * d);
+  const double hh = double(ra) * ra - a * a;
+  if (!(hh >= 0)) return std::nullopt;
+  return pairAbout(ca.x + a * wx, ca.y + a * wy, std::sqrt(hh), -wy, wx);
+}
+
+std::optional<PointPair> TangentPoints(PointF b, PointF c, float r) {
+  const double dx = double(b.x) - c.x, dy = double(b.y) - c.y;
+  const double d = std::hypot(dx, dy);
+  if (!(d > r) || !std::isfinite(d)) return std::nullopt;
+  const double ux = dx / d, uy = dy / d;
+  // The chord joining the two tangent points lies r^2 / D from the centre towards B.
+  const double k = double(r) * r / d;
+  const double w = std::sqrt(std::max(0.0, double(r) * r - k * k));
+  return pairAbout(c.x + k * ux, c.y + k * uy, w, uy, -ux);
+}
+
+bool ArcSweepContainsStrictly(double a1, double a2, double theta) {
+  double s = a2 - a1, c = theta - a1, d = a2 - theta;
+  if (s < 0) s += kTwoPi;
+  if (c < 0) c += kTwoPi;
+  if (d < 0) d += kTwoPi;
+  // Inside, C + D equals S but for the last bits of the three differences.
+  return c + d <= s + 1e-12;
+}
+
+std::ostream& operator<<(std::ostream& os, PointF pt) { return os << "(" << pt.x << ", " << pt.y << ")"; }
+
+float Distance(PointF a, PointF b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
+
+double ArcMidAngle(double start, double end) {
+  double sweep = end - start;
+  if (sweep < 0) sweep += kTwoPi;
+  double mid = sweep / 2 + start;
+  if (mid > kTwoPi) mid -= kTwoPi;
+  return mid;
+}
+
+std::optional<PointF> CircleCentreThrough(PointF a, PointF b, PointF c) {
+  // Relative to a; the products of float differences are exact in double, so three points on
+  // one line give a cross product of exactly 0.
+  const double bx = double(b.x) - a.x, by = double(b.y) - a.y;
+  const double cx = double(c.x) - a.x, cy = double(c.y) - a.y;
+  const double cross = bx * cy - by * cx;
+  if (cross == 0 || !std::isfinite(cross)) return std::nullopt;
+  const double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+  const double ux = (cy * b2 - by * c2) / (2 * cross);
+  const double uy = (bx * c2 - cx * b2) / (2 * cross);
+  const PointF centre{float(a.x + ux), float(a.y + uy)};
+  if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return std::nullopt;
+  return centre;
+}
+
+std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last) {
+  const auto centre = CircleCentreThrough(first, through, last);
+  if (!centre) return std::nullopt;
+  const float radius = Distance(first, *centre);
+  const auto tFirst = ComputeAngleAboutCentre(centre->x, centre->y, first.x, first.y);
+  const auto tLast = ComputeAngleAboutCentre(centre->x, centre->y, last.x, last.y);
+  if (!std::isfinite(radius) || !tFirst || !tLast) return std::nullopt;
+  // Positive: `last` lies right of the direction first -> through as seen on the screen (y down),
+  // so the three points run clockwise and the counter-clockwise arc starts at `last`.
+  const double side = (double(through.x) - first.x) * (double(last.y) - first.y) -
+                      (double(through.y) - first.y) * (double(last.x) - first.x);
+  if (side > 0) return Arc3{*centre, radius, *tLast, *tFirst};
+  return Arc3{*centre, radius, *tFirst, *tLast};
 }
 
 }  // namespace tav

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <iosfwd>
 #include <optional>
 
 namespace tav {
@@ -61,5 +63,82 @@ double AngleOfPointAboutCentre(PointF c, PointF q);
 // S = a2 - a1, C = theta - a1, D = a2 - theta, each made non-negative by one turn, inside
 // when C + D <= S * 1.01 (inside C + D equals S; outside it is S plus a turn).
 bool ArcSweepContains(double a1, double a2, double theta);
+
+// An ellipse as stored: the end E of its first axis, its centre C and the ratio k of the second
+// semi-axis to the first. a = |E - C|; (cA, sA) is the first axis' direction with y counted
+// upward, (0, 0) when the axis has no length, so that every point of such an ellipse is C.
+struct EllipseAxes {
+  PointF centre;
+  double a = 0, k = 0;
+  UnitVec dir;
+};
+EllipseAxes EllipseFromStored(PointF axisEnd, PointF centre, float ratio);
+
+// The point at the parameter t, given cos t and sin t:
+// (Cx + a cos t cA - k a sin t sA, Cy - a cos t sA - k a sin t cA).
+PointF EllipsePointAt(const EllipseAxes& e, double cosT, double sinT);
+
+// The four ends of the axes: C + a(cA, -sA), C - a(cA, -sA), C + k a(sA, cA), C - k a(sA, cA).
+std::array<PointF, 4> EllipseAxisEnds(const EllipseAxes& e);
+
+// cos t and sin t of the 36 sample parameters 0, 10, ... 350 degrees (converted with
+// kRadiansPerDegree), computed once: the same for every ellipse.
+struct CosSin {
+  double cos = 1, sin = 0;
+};
+const std::array<CosSin, 36>& EllipseSampleParameters();
+// The projection of S onto the line from B towards T: B + ((S - B) . u) u, u the unit vector
+// from B to T; B itself when T equals B.
+PointF ProjectOntoLine(PointF b, PointF t, PointF s);
+
+// Where the infinite line through A1 and A2 crosses the infinite line through B1 and B2. None
+// when they are parallel, when either has no length, or when the crossing is not a float.
+std::optional<PointF> CrossingOfLines(PointF a1, PointF a2, PointF b1, PointF b2);
+
+struct PointPair {
+  PointF first, second;
+};
+
+// Where the infinite line through P1 and P2 meets the circle (C, r): F + h u and F - h u, F the
+// foot of C on the line and u the unit vector from P1 to P2; the same point twice where the
+// line touches. None when the line misses the circle or has no length.
+std::optional<PointPair> LineMeetsCircle(PointF p1, PointF p2, PointF c, float r);
+
+// The common points of two circles, mirror images across the line of the centres. None when
+// the circles lie apart, one inside the other, or on one centre.
+std::optional<PointPair> CirclesMeet(PointF ca, float ra, PointF cb, float rb);
+
+// The points where the two lines from B touch the circle (C, r). None when B lies inside the
+// circle or on it, where no line from B touches it elsewhere.
+std::optional<PointPair> TangentPoints(PointF b, PointF c, float r);
+
+// The sweep test of ArcSweepContains without its allowance: inside when C + D <= S, up to the
+// rounding of the sums, so that every direction of the arc passes and none beyond its ends.
+bool ArcSweepContainsStrictly(double a1, double a2, double theta);
+
+// Writes the point as "(x, y)", for messages and test failures.
+std::ostream& operator<<(std::ostream& os, PointF pt);
+
+// The distance between two points as a 32-bit value, so that equal distances compare equal.
+float Distance(PointF a, PointF b);
+
+// The angle halfway along the counter-clockwise sweep from start to end, wrapped once into the
+// turn: the arc from 5.5 to 1.0 has its middle at 0.10840735.
+double ArcMidAngle(double start, double end);
+
+// The centre of the circle through three points, or none when they lie on one line or the
+// centre lies beyond the float range.
+std::optional<PointF> CircleCentreThrough(PointF a, PointF b, PointF c);
+
+// The arc from `first` through `through` to `last`: its centre, radius (the distance of the
+// centre from `first`) and angles, held counter-clockwise from `start` to `end`. When the three
+// points follow each other clockwise on the screen the arc is held from `last` back to `first`,
+// otherwise from `first` to `last`. None when no circle passes through the three points.
+struct Arc3 {
+  PointF centre;
+  float radius = 0;
+  double start = 0, end = 0;
+};
+std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 
 }  // namespace tav

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "engine/snaps.h"
+#include "engine/view.h"
 #include "engine/window_select.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
@@ -58,13 +60,15 @@ constexpr std::array<std::pair<std::string_view, Snap>, 7> kOneShotSnaps = {{
     {"sm", Snap::Midpoint},
 }};
 
-// The held snap first, then the one-shot code, each test reading snapbox anew: a snap that
-// runs spends the code.
+// The held snap first, then the snap of the one-shot code armed before the click. Every snap
+// spends the code in snapbox as it starts, so the held snap empties the box; the armed snap
+// still runs after it, and a click with Shift held and "so" armed snaps to an object twice.
 void applySnaps(Program& p) {
+  const std::string armed = p.frmMain.snapbox.text;
   if (p.HoldSnap == 2) p.applySnap(p, Snap::Point);
   if (p.HoldSnap == 1) p.applySnap(p, Snap::Object);
   for (const auto& [code, kind] : kOneShotSnaps)
-    if (p.frmMain.snapbox.text == code) p.applySnap(p, kind);
+    if (armed == code) p.applySnap(p, kind);
 }
 
 void countWindowCorner(Program& p, float x, float y) {
@@ -217,15 +221,7 @@ void pic1_KeyDown(Program& p, int keyCode, int) {
     default: break;
   }
   // A view whose edges no longer fit a float cannot be drawn: such a pan is refused.
-  const bool fits = std::isfinite(left + width) && std::isfinite(top + height);
-  if (keyCode >= 37 && keyCode <= 40 && fits) {
-    c.setScale(left, top, width, height);
-    p.viewXMin = left;
-    p.viewYMin = top;
-    p.viewXMax = p.viewXMin + width;
-    p.viewYMax = p.viewYMin + height;
-    RedrawAll(p);
-  }
+  if (keyCode >= 37 && keyCode <= 40 && SetView(p, left, top, width, height)) RedrawAll(p);
   SetFocus(p, "pic1");
 }
 

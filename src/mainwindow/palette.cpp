@@ -5,6 +5,7 @@
 #include "database/journal.h"
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
+#include "engine/zoom.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
 #include "program/program.h"
@@ -207,6 +208,10 @@ void Command40_Click(Program& p) {
   if (FunctionTakesStepSnap(p) && DrawingHoldsCircleOrArc(p)) ArmSnap(p, "st");
   SetFocus(p, "pic1");
 }
+
+void Command42_Click(Program& p) { ZoomAll(p); }
+void Command43_Click(Program& p) { ArmZoomWindow(p); }
+void Command44_Click(Program& p) { ZoomOut(p); }
 
 }  // namespace frmMain
 

@@ -55,6 +55,10 @@ void Command37_Click(Program& p);  // "SI"
 void Command38_Click(Program& p);  // "SF"
 void Command39_Click(Program& p);  // "SN"
 void Command40_Click(Program& p);  // "ST"
+// Zoom buttons: the current function goes on at the new view.
+void Command42_Click(Program& p);  // "ZA" Zoom All
+void Command43_Click(Program& p);  // "ZW" arms Zoom Window
+void Command44_Click(Program& p);  // "ZO" Zoom Out
 }  // namespace frmMain
 
 }  // namespace tav

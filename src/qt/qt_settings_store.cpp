@@ -29,7 +29,11 @@ QString QtSettingsStore::fileOf(const std::string& app) const { return folder_ +
 
 std::string QtSettingsStore::get(const std::string& app, const std::string& section, const std::string& key) const {
   const QSettings ini(fileOf(app), QSettings::IniFormat);
-  return ini.value(keyOf(section, key)).toString().toStdString();
+  const QVariant value = ini.value(keyOf(section, key));
+  // An unquoted value with commas, as a hand-written file holds a number with a decimal comma
+  // ("tsize=60,5"), reads as a list: join it back into the text that was written.
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(',').toStdString();
+  return value.toString().toStdString();
 }
 
 void QtSettingsStore::set(const std::string& app, const std::string& section, const std::string& key,

@@ -1,13 +1,12 @@
 #pragma once
 #include <array>
 
+#include "engine/geometry.h"
+
 namespace tav {
 
-// A point and a segment in drawing units (y grows downward).
-struct DrawPt {
-  float x = 0, y = 0;
-  bool operator==(const DrawPt&) const = default;
-};
+// A point and a segment in drawing units (y grows downward): the plane geometry's point.
+using DrawPt = PointF;
 struct Segment {
   DrawPt a, b;
   bool operator==(const Segment&) const = default;

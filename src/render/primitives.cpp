@@ -22,6 +22,17 @@ constexpr double kGridLimit = 16777216;  // 2^24
 // Most pieces or chords submitted for one visible stretch.
 constexpr double kMostSubmitted = 4096;
 
+// One turn as the program's angles count it.
+constexpr double kTurn = 6.2831853;
+
+// The angle brought within 0..kTurn. An angle already there is kept exactly, so an arc from 0 to
+// kTurn stays a full turn.
+double withinOneTurn(double a) {
+  if (a >= 0 && a <= kTurn) return a;
+  const double r = std::fmod(a, kTurn);
+  return r < 0 ? r + kTurn : r;
+}
+
 bool allFinite(std::initializer_list<double> values) {
   for (double v : values)
     if (!std::isfinite(v)) return false;
@@ -87,12 +98,25 @@ void walkChords(Program& p, const TrigCurve& curve, double maxRadius, double t0,
   const ViewRect view = viewRectOf(p).widened(sagitta * 1.01 + 1e-9 * maxRadius);
   std::array<ParamInterval, 5> runs;
   const int count = visibleIntervals(curve, t0, std::min(n * step, 6.283185307179586), view, runs);
-  if (n <= kGridLimit) {
+  // The chords of each visible run on their grid: the first and last chord it touches.
+  auto gridChords = [&](int i, double& first, double& last) {
+    first = std::floor(runs[i].from / step);
+    last = std::min(n - 1, std::ceil(runs[i].to / step) - 1);
+  };
+  // On a view far wider than high the chords, a sixth of the visible height each, are too many
+  // for one visible run: such runs are divided instead, as a figure of too many chords is.
+  bool onGrid = n <= kGridLimit;
+  for (int i = 0; onGrid && i < count; ++i) {
+    double first, last;
+    gridChords(i, first, last);
+    onGrid = last - first + 1 <= kMostSubmitted;
+  }
+  if (onGrid) {
     double nextChord = 0;  // chords before this one were already walked
     for (int i = 0; i < count; ++i) {
-      const double first = std::max(nextChord, std::floor(runs[i].from / step));
-      const double last = std::min(n - 1, std::ceil(runs[i].to / step) - 1);
-      if (last - first + 1 > kMostSubmitted) return;  // cannot happen for a sane view
+      double first, last;
+      gridChords(i, first, last);
+      first = std::max(nextChord, first);
       for (double k = first; k <= last; ++k) {
         float ax, ay, bx, by;
         if (k == 0) {
@@ -108,8 +132,8 @@ void walkChords(Program& p, const TrigCurve& curve, double maxRadius, double t0,
     }
     return;
   }
-  // Too many chords to place on their grid: divide each visible run into chords of about the
-  // intended length.
+  // Too many chords to place on their grid or to submit: divide each visible run into chords of
+  // about the intended length, at most kMostSubmitted of them.
   for (int i = 0; i < count; ++i) {
     const double span = runs[i].to - runs[i].from;
     const double m = std::clamp(std::ceil(span / step), 1.0, kMostSubmitted);
@@ -188,12 +212,15 @@ void DrawCircleClipped(Program& p, DrawInstance, float cx, float cy, float r) {
   const float chord = height / 6.0f;
   const double n = std::max(36.0, roundedCount(double(circumference) / chord));
   const TrigCurve curve{cx, cy, r, 0.0, 0.0, -double(r)};
-  walkChords(p, curve, r, 0.0, 6.2831853 / n, n, float(cx + r), cy, CirclePoint{cx, cy, r});
+  walkChords(p, curve, r, 0.0, kTurn / n, n, float(cx + r), cy, CirclePoint{cx, cy, r});
 }
 
 void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, double a0, double a1,
                     float xs, float ys) {
   if (!allFinite({cx, cy, r, a0, a1, xs, ys}) || r < 0.0f) return;
+  // Both angles within one turn: a float holds them, and their sweep is at most a turn.
+  a0 = withinOneTurn(a0);
+  a1 = withinOneTurn(a1);
   const float height = p.canvas().scaleHeight();
   const bool oneCall = inst == DrawInstance::Redraw ? r < height : height / 2.0f > r;
   if (oneCall) {
@@ -201,15 +228,10 @@ void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, 
     return;
   }
   double sweep = a1 - a0;
-  if (sweep < 0) sweep += 6.2831853;
-  // Angles more than a turn apart end where their difference within one turn ends.
-  if (sweep > 6.2831853 || sweep < 0) {
-    sweep = std::fmod(sweep, 6.2831853);
-    if (sweep < 0) sweep += 6.2831853;
-  }
+  if (sweep < 0) sweep += kTurn;
   float length, segment;
   if (inst == DrawInstance::Redraw) {
-    length = float(double(float((r + r) * 3.1415927)) * (sweep / 6.2831853));
+    length = float(double(float((r + r) * 3.1415927)) * (sweep / kTurn));
     segment = height / 16.0f;
   } else {
     length = float((r + r) * sweep);
@@ -240,7 +262,7 @@ void DrawEllipse(Program& p, DrawInstance, float cx, float cy, float xe, float y
   };
   const double ak = double(a) * ratio;
   const TrigCurve curve{cx, cy, double(a) * ux, -ak * uy, -double(a) * uy, -ak * ux};
-  walkChords(p, curve, std::max(double(a), std::fabs(ak)), 0.0, 6.2831853 / n, n, xe, ye, pointAt);
+  walkChords(p, curve, std::max(double(a), std::fabs(ak)), 0.0, kTurn / n, n, xe, ye, pointAt);
 }
 
 void DrawPoint(Program& p, DrawInstance, float x, float y) {

@@ -32,6 +32,20 @@ float distance(float x1, float y1, float x2, float y2) {
   return float(std::sqrt(double(dx * dx + dy * dy)));
 }
 
+// How far an ellipse reaches from its centre: its larger semi-axis, the first one or the second
+// (the ratio times the first, and the ratio may exceed 1).
+float ellipseReach(const Program& p, int i) {
+  const float first = distance(p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i]);
+  return std::max(first, first * std::fabs(p.entX3[i]));
+}
+
+// How far a text reaches from its position, its upper-left corner, at any angle: the diagonal of
+// its box, from the recorded width allowance (1.2 times its width) and its height (its size).
+// A narrow, tall text reaches further down than across.
+float textReach(const Program& p, int i) {
+  return float(std::hypot(double(p.entRadius[i]), double(p.entX2[i])));
+}
+
 // True when the entity's cull rule says it cannot touch the view. Types without a rule pass.
 bool culled(const Program& p, int i) {
   const float x1 = p.entX1[i], y1 = p.entY1[i], x2 = p.entX2[i], y2 = p.entY2[i];
@@ -40,10 +54,11 @@ bool culled(const Program& p, int i) {
       return beyondOneSide(p, x1, y1, x2, y2);
     case 2:
     case 3:
-    case 6:
       return squareMissesView(p, x1, y1, p.entRadius[i]);
+    case 6:
+      return squareMissesView(p, x1, y1, textReach(p, i));
     case 4:
-      return squareMissesView(p, x2, y2, distance(x1, y1, x2, y2));
+      return squareMissesView(p, x2, y2, ellipseReach(p, i));
     case 7: {
       const auto xs = {x1, x2, p.entX3[i], p.entX4[i], p.entX5[i]};
       const auto ys = {y1, y2, p.entY3[i], p.entY4[i], p.entY5[i]};

@@ -60,6 +60,8 @@ const std::vector<Case> kTwoPlaceFeet = {
     {72, ".50'"},
     {1842.48f, "12.79'"},  // 12.795 feet: a third decimal 5 is cut
     {1842.624f, "12.80'"},  // 12.796 feet: a third decimal 6 raises the second
+    {1842.5952f, "12.80'"},  // 12.7958 feet: a 5 followed by a non-zero digit is above the half
+    {1842.4801f, "12.80'"},  // 12.795001 feet: the non-zero digit lies beyond the seven shown
 };
 
 const std::vector<Case> kThreePlaceInches = {
@@ -67,7 +69,10 @@ const std::vector<Case> kThreePlaceInches = {
     {72, "6.000\""},
     {0, ".000\""},
     {14.81592f, "1.235\""},  // 1.23466 inches
-    {14.81472f, "1.234\""},  // 1.23456 inches: a fourth decimal 5 is cut
+    {14.81472f, "1.235\""},  // 1.23456 inches: a 5 followed by a 6 is above the half
+    {64.47001f, "5.373\""},  // 5.372501 inches: a 5 followed by a non-zero digit raises
+    {1.482f, ".123\""},      // 0.1235 inches: a 5 with nothing after it is cut
+    {1.4820001f, ".124\""},  // 0.12350001 inches: the non-zero digit lies beyond the seven shown
 };
 
 const std::vector<Case> kMetric = {
@@ -117,6 +122,7 @@ TEST(FormatMeasurement, AreasInSquareFeetOrSquareMetres) {
       {square2400, "br", 0, "25.81m"},  {square2400, "br", 1, "25,81m"},  {2073.6f, "us", 0, "14.40'"},
       {2073.6f, "br", 0, "1.34m"},      {2073.6f, "br", 1, "1,34m"},      {0, "us", 0, ".00'"},
       {0, "br", 0, ".00m"},             {2073.6f, "us", 1, "14.40'"},
+      {2074.3345f, "2f", 0, "14.41'"},  // 14.405101 square feet: above the half
   };
   for (const AreaCase& c : cases) {
     EXPECT_EQ(format(c.value, c.style, 0.125f, c.comma, "Measure Area"), c.expected) << c.style << " " << c.value;

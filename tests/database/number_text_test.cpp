@@ -49,6 +49,12 @@ const std::vector<TextCase>& textCases() {
       {"float7 small, no exponent", [] { return formatFloat7(0.00001234f); }, "0.00001234"},
       {"float7 large, no exponent", [] { return formatFloat7(123456789.0f); }, "123456800"},
       {"float7 rounds to seven", [] { return formatFloat7(2.0f / 3.0f); }, "0.6666667"},
+      {"exact whole", [] { return formatFloatExact(48.0f); }, "48"},
+      {"exact eighth", [] { return formatFloatExact(0.125f); }, "0.125"},
+      {"exact beyond seven digits", [] { return formatFloatExact(123.45678f); }, "123.45678"},
+      {"exact negative", [] { return formatFloatExact(-12.5f); }, "-12.5"},
+      {"exact large, no exponent", [] { return formatFloatExact(1e20f); }, "100000000000000000000"},
+      {"exact small, no exponent", [] { return formatFloatExact(0.00001234f); }, "0.00001234"},
       {"integer", [] { return formatInteger(-32768); }, "-32768"},
       {"whole half to even", [] { return formatWhole(2.5); }, "2"},
       {"whole large", [] { return formatWhole(1e12); }, "1000000000000"},
@@ -96,6 +102,15 @@ TEST(NumberText, ParsesPointOrComma) {
     double v = -99;
     EXPECT_EQ(parseNumber(c.text, v), c.ok) << c.text;
     EXPECT_EQ(v, c.ok ? c.value : -99) << c.text;  // a failed read leaves the target alone
+  }
+}
+
+// Seven digits are not always enough to name a float; the exact text always is.
+TEST(NumberText, ExactTextReadsBackAsTheSameFloat) {
+  for (float v : {123.45678f, 0.1f, 1.0f / 3.0f, 16777215.0f, 3.4028235e38f, 1.17549435e-38f, 7e-45f}) {
+    double back = 0;
+    ASSERT_TRUE(parseNumber(formatFloatExact(v), back)) << v;
+    EXPECT_EQ(float(back), v);
   }
 }
 

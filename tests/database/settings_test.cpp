@@ -92,7 +92,7 @@ TEST(Settings, SaveThenLoadGivesBackAllNineteen) {
   test::TestProgram& t = rig.t;
   Program& p = t.p();
   p.frmMain.pic1.fontName = "Courier New";
-  p.textSize = 60.5f;
+  p.textSize = 123.45678f;  // more digits than seven: still comes back exactly
   p.arrowSize = 36.25f;
   p.dimStyle = 3;
   p.textJust = 2;

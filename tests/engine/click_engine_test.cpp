@@ -289,12 +289,13 @@ TEST_F(SnapOrderTest, TheHeldSnapRunsBeforeTheOneShotSnapAndBothSeeTheTurnedPoin
   }
 }
 
-TEST_F(SnapOrderTest, AHeldSnapThatSpendsTheCodeLeavesNoOneShotSnapToRun) {
+TEST_F(SnapOrderTest, AHeldSnapThatSpendsTheCodeStillLetsTheArmedSnapRunOnce) {
   spendsCode = true;
   p.HoldSnap = 1;
   p.frmMain.snapbox.text = "sp";
   d.click(100, 10);
-  EXPECT_EQ(snaps, (std::vector<Call>{{Snap::Object, std::hypot(100.0f, 10.0f), 0}}));
+  const float turned = std::hypot(100.0f, 10.0f);
+  EXPECT_EQ(snaps, (std::vector<Call>{{Snap::Object, turned, 0}, {Snap::Point, turned, 0}}));
   EXPECT_EQ(p.frmMain.snapbox.text, "");
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace tav {
 namespace {
@@ -87,6 +89,172 @@ TEST(Geometry, ArcSweepTestAcrossZero) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ArcSweepContains(c.a1, c.a2, c.theta), c.inside) << c.a1 << " " << c.a2 << " " << c.theta;
+}
+
+TEST(Geometry, EllipseSamplesAndAxisEnds) {
+  // Centre (100, 100), first axis to (100, 60) (straight up the screen), second semi-axis 20.
+  const EllipseAxes e = EllipseFromStored({100, 60}, {100, 100}, 0.5f);
+  const auto& t = EllipseSampleParameters();
+  EXPECT_EQ(EllipsePointAt(e, t[0].cos, t[0].sin), (PointF{100, 60}));  // the first-axis end itself
+  const PointF quarter = EllipsePointAt(e, t[9].cos, t[9].sin);        // 90 degrees: to the left
+  EXPECT_NEAR(quarter.x, 80, 1e-4);
+  EXPECT_NEAR(quarter.y, 100, 1e-4);
+  const PointF half = EllipsePointAt(e, t[18].cos, t[18].sin);
+  EXPECT_NEAR(half.x, 100, 1e-4);
+  EXPECT_NEAR(half.y, 140, 1e-4);
+  EXPECT_EQ(t[35].cos, std::cos(350 * kRadiansPerDegree));
+
+  EXPECT_EQ(EllipseAxisEnds(e), (std::array<PointF, 4>{{{100, 60}, {100, 140}, {120, 100}, {80, 100}}}));
+  // No first axis: every point is the centre.
+  const EllipseAxes dot = EllipseFromStored({7, 9}, {7, 9}, 2);
+  EXPECT_EQ(EllipsePointAt(dot, t[4].cos, t[4].sin), (PointF{7, 9}));
+  EXPECT_EQ(EllipseAxisEnds(dot), (std::array<PointF, 4>{{{7, 9}, {7, 9}, {7, 9}, {7, 9}}}));
+}
+
+TEST(Geometry, InfiniteLinesCrossBeyondTheirEndsAndParallelOnesNever) {
+  struct Case {
+    PointF a1, a2, b1, b2;
+    std::optional<PointF> crossing;
+  };
+  const Case cases[] = {
+      {{0, 0}, {100, 100}, {0, 100}, {100, 0}, PointF{50, 50}},
+      {{0, 0}, {100, 0}, {10, 10}, {20, 20}, PointF{0, 0}},  // both ends of one line on one side
+      {{100, -50}, {100, 50}, {0, 0}, {98, 10}, PointF{100, 10.204082f}},
+      {{0, 0}, {100, 0}, {0, 5}, {50, 5}, std::nullopt},     // parallel
+      {{0, 0}, {100, 0}, {20, 0}, {50, 0}, std::nullopt},    // one line
+      {{7, 7}, {7, 7}, {0, 5}, {50, 5}, std::nullopt},       // no direction
+      {{0, 0}, {1, 1e-39f}, {0, 1}, {1, 1}, std::nullopt},   // the crossing is beyond any float
+  };
+  for (const Case& c : cases) {
+    const auto got = CrossingOfLines(c.a1, c.a2, c.b1, c.b2);
+    ASSERT_EQ(got.has_value(), c.crossing.has_value());
+    if (!got) continue;
+    EXPECT_NEAR(got->x, c.crossing->x, 1e-4);
+    EXPECT_NEAR(got->y, c.crossing->y, 1e-4);
+  }
+}
+
+TEST(Geometry, LinesAndCirclesMeetInTwoPointsOrNone) {
+  const auto through = LineMeetsCircle({-100, 0}, {100, 0}, {0, 0}, 10);
+  ASSERT_TRUE(through);
+  EXPECT_EQ(through->first, (PointF{10, 0}));
+  EXPECT_EQ(through->second, (PointF{-10, 0}));
+  const auto touching = LineMeetsCircle({0, 10}, {5, 10}, {0, 0}, 10);
+  ASSERT_TRUE(touching);
+  EXPECT_EQ(touching->first, touching->second);
+  EXPECT_FALSE(LineMeetsCircle({0, 11}, {5, 11}, {0, 0}, 10));
+  EXPECT_FALSE(LineMeetsCircle({3, 3}, {3, 3}, {0, 0}, 10));
+
+  const auto overlapping = CirclesMeet({0, 0}, 50, {60, 0}, 50);
+  ASSERT_TRUE(overlapping);
+  EXPECT_NEAR(overlapping->first.x, 30, 1e-5);
+  EXPECT_NEAR(overlapping->second.x, 30, 1e-5);
+  EXPECT_NEAR(std::fabs(overlapping->first.y), 40, 1e-5);
+  EXPECT_EQ(overlapping->first.y, -overlapping->second.y);
+  EXPECT_FALSE(CirclesMeet({0, 0}, 50, {101, 0}, 50));  // apart
+  EXPECT_FALSE(CirclesMeet({0, 0}, 50, {10, 0}, 20));   // one inside the other
+  EXPECT_FALSE(CirclesMeet({0, 0}, 50, {0, 0}, 20));    // one centre
+}
+
+TEST(Geometry, TangentPointsFromOutsideOnly) {
+  const auto touch = TangentPoints({0, 0}, {100, 0}, 50);
+  ASSERT_TRUE(touch);
+  EXPECT_NEAR(touch->first.x, 75, 1e-4);
+  EXPECT_NEAR(touch->second.x, 75, 1e-4);
+  EXPECT_NEAR(touch->first.y, 43.30127, 1e-4);
+  EXPECT_NEAR(touch->second.y, -43.30127, 1e-4);
+  EXPECT_FALSE(TangentPoints({90, 0}, {100, 0}, 50));   // inside
+  EXPECT_FALSE(TangentPoints({50, 0}, {100, 0}, 50));   // on the circle
+  EXPECT_FALSE(TangentPoints({100, 0}, {100, 0}, 50));  // at the centre
+}
+
+TEST(Geometry, ProjectionOntoTheLineFromBTowardsT) {
+  EXPECT_EQ(ProjectOntoLine({0, 0}, {102.88f, 0}, {100, 30}), (PointF{100, 0}));
+  EXPECT_EQ(ProjectOntoLine({0, 0}, {0, -5}, {7, 40}), (PointF{0, 40}));  // behind T as well
+  EXPECT_EQ(ProjectOntoLine({3, 4}, {3, 4}, {7, 40}), (PointF{3, 4}));
+}
+
+TEST(Geometry, TheSweepTestWithoutAllowanceStillPassesEveryDirectionOfTheArc) {
+  struct Case {
+    double a1, a2, theta;
+    bool inside;
+  };
+  const Case cases[] = {
+      // Inside, where the three differences sum to the sweep only up to their last bit.
+      {4.601, 0.759, 5.2869730693, true},
+      {0.077, 3.028, 1.000663, true},
+      {5.5, 0.5, 0.0, true},
+      {5.5, 0.5, 5.5, true},
+      {5.5, 0.5, 0.5, true},
+      {5.5, 0.5, kPi, false},
+      {5.5, 0.5, 0.5001, false},
+      {1.0, 2.0, 0.9999, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ArcSweepContainsStrictly(c.a1, c.a2, c.theta), c.inside) << c.a1 << " " << c.a2 << " " << c.theta;
+}
+
+TEST(Geometry, MidAngleWrapsAcrossZero) {
+  EXPECT_DOUBLE_EQ(ArcMidAngle(0, kPi), kPi / 2);
+  EXPECT_NEAR(ArcMidAngle(5.5, 1.0), 0.10840735, 1e-9);  // sweep 1.7831853 through angle 0
+  EXPECT_NEAR(ArcMidAngle(6.0, 0.5), 0.10840735, 1e-9);
+  EXPECT_DOUBLE_EQ(ArcMidAngle(1.0, 1.0), 1.0);
+}
+
+TEST(Geometry, CircleThroughThreePointsInEitherOrderAndNoneOnALine) {
+  struct Case {
+    PointF a, b, c, centre;
+  };
+  const Case cases[] = {
+      {{0, 0}, {24, 0}, {0, 24}, {12, 12}},
+      {{0, 0}, {24, 0}, {-12, 12}, {12, 24}},  // obtuse at the first point
+      {{0, 0}, {24, 0}, {12, 6}, {12, -9}},    // obtuse at the last point
+      {{1000, 2000}, {1100, 2000}, {1000, 2100}, {1050, 2050}},
+  };
+  for (const Case& k : cases) {
+    for (const auto& [a, b, c] : {std::tuple{k.a, k.b, k.c}, std::tuple{k.c, k.b, k.a}, std::tuple{k.b, k.c, k.a}}) {
+      const auto centre = CircleCentreThrough(a, b, c);
+      ASSERT_TRUE(centre.has_value());
+      EXPECT_NEAR(centre->x, k.centre.x, 1e-4);
+      EXPECT_NEAR(centre->y, k.centre.y, 1e-4);
+    }
+  }
+  EXPECT_FALSE(CircleCentreThrough({0, 0}, {10, 0}, {20, 0}));
+  EXPECT_FALSE(CircleCentreThrough({0, 0}, {10, 10}, {10, 10}));  // last on the second
+  EXPECT_FALSE(CircleCentreThrough({0, 0}, {10, 10}, {0, 0}));    // last on the first
+  EXPECT_FALSE(CircleCentreThrough({-3e38f, 0}, {0, 1e-30f}, {3e38f, 0}));  // centre beyond the floats
+  // A nearly straight triple still has its very large circle.
+  EXPECT_TRUE(CircleCentreThrough({0, 0}, {10, 0.001f}, {20, 0}));
+}
+
+TEST(Geometry, ArcThroughThreePointsRunsThroughTheMiddleOne) {
+  struct Case {
+    PointF first, through, last;
+    double start, end;
+  };
+  const Case cases[] = {
+      {{0, 0}, {12, -12}, {24, 0}, 0, kPi},   // clockwise on the screen: held from the last point
+      {{0, 0}, {12, 12}, {24, 0}, kPi, 0},    // counter-clockwise: from the first point
+      {{24, 0}, {12, -12}, {0, 0}, 0, kPi},   // the same upper half given the other way
+  };
+  for (const Case& c : cases) {
+    const auto arc = FitArc3(c.first, c.through, c.last);
+    ASSERT_TRUE(arc.has_value());
+    EXPECT_NEAR(arc->centre.x, 12, 1e-5);
+    EXPECT_NEAR(arc->centre.y, 0, 1e-5);
+    EXPECT_EQ(arc->radius, 12);
+    EXPECT_EQ(arc->start, c.start);  // the ends lie on the axes: exact constants
+    EXPECT_EQ(arc->end, c.end);
+    const double throughAngle = AngleOfPointAboutCentre(arc->centre, c.through);
+    EXPECT_TRUE(ArcSweepContains(arc->start, arc->end, throughAngle));
+  }
+  // An obtuse triangle: the arc still passes through the middle point.
+  const auto obtuse = FitArc3({0, 0}, {24, 0}, {-12, 12});
+  ASSERT_TRUE(obtuse.has_value());
+  EXPECT_NEAR(obtuse->radius, 26.832816, 1e-4);
+  EXPECT_TRUE(ArcSweepContains(obtuse->start, obtuse->end, AngleOfPointAboutCentre(obtuse->centre, {24, 0})));
+  EXPECT_FALSE(FitArc3({0, 0}, {10, 0}, {20, 0}));
+  EXPECT_FALSE(FitArc3({0, 0}, {10, 0}, {10, 0}));
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "database/settings.h"
+#include "mainwindow/main_events.h"
+#include "program/program.h"
 #include "qt/qt_file_system.h"
 #include "qt/qt_printer.h"
 #include "qt/qt_settings_store.h"
 #include "qt/qt_text_metrics.h"
+#include "support/test_program.h"
 
 namespace tav {
 namespace {
@@ -95,6 +99,36 @@ TEST_F(SettingsTest, ValuesComeBackExactlyFromTheIniFile) {
   EXPECT_EQ(reread.get("Tavolin 4.00", "datest", "absent"), "");
   EXPECT_EQ(reread.get("Other App", "datest", "k0"), "");
   EXPECT_TRUE(QFile::exists(dir.path() + "/Tavolin 4.00.ini"));
+}
+
+// A settings file written by hand with decimal commas, loaded into a program as at start-up.
+TEST_F(SettingsTest, HandWrittenDecimalCommasLoadIntoTheProgram) {
+  QFile ini(dir.path() + "/Tavolin 4.00.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[datest]\ntsize=60,5\nntol=0,0625\nasize=12\nwkp=/home/user/drawings\n");
+  ini.close();
+
+  test::RecordingCanvas canvas;
+  test::FakeTextMetrics metrics;
+  QtSettingsStore store(dir.path());
+  test::RecordingPrinter printer;
+  test::MemoryFileSystem files;
+  test::FakeDesktopServices desktop;
+  Program p(Platform{canvas, metrics, store, printer, files, desktop});
+  frmMain::Form_Load(p);  // loads the settings as its last step
+  EXPECT_EQ(p.textSize, 60.5f);
+  EXPECT_EQ(p.numTolerance, 0.0625f);
+  EXPECT_EQ(p.arrowSize, 12.0f);
+  EXPECT_EQ(p.wkDirDrawing, "/home/user/drawings");
+  EXPECT_TRUE(p.frmMain.menu("dtol4").checked);
+
+  // Saved again, every size comes back as the same float.
+  p.textSize = 123.45678f;
+  SaveSettings(p);
+  Program again(Platform{canvas, metrics, store, printer, files, desktop});
+  LoadSettings(again);
+  EXPECT_EQ(again.textSize, 123.45678f);
+  EXPECT_EQ(again.numTolerance, 0.0625f);
 }
 
 TEST(TextMetricsTest, WidthFollowsTheSizeAndTheText) {

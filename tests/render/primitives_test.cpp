@@ -165,6 +165,24 @@ TEST_F(Primitives, ACircleFarLargerThanTheViewIsDrawnAsTheChordsOfItsVisiblePart
   EXPECT_GE(bottom, 30);
 }
 
+TEST_F(Primitives, AVeryWideViewStillShowsALargeCircle) {
+  // 1600 x 2 pixels: chords a third of a unit long, 4800 of them across the view, more than
+  // one visible stretch submits.
+  test::ProgramOn<test::RecordingCanvas> wide(1600, 2);
+  DrawCircleClipped(wide.p(), DrawInstance::Redraw, 800, 2e5f, 2e5f);  // top at (800, 0)
+  const auto ops = wide.canvas.opsOfKind(CanvasOp::Line);
+  ASSERT_FALSE(ops.empty());
+  EXPECT_LE(ops.size(), 4096u);
+  float left = 1e9, right = -1e9;
+  for (const auto& op : ops) {
+    EXPECT_NEAR(std::hypot(op.c - 800.0, op.d - 2e5), 2e5, 0.02);
+    left = std::min({left, op.a, op.c});
+    right = std::max({right, op.a, op.c});
+  }
+  EXPECT_LE(left, 0);
+  EXPECT_GE(right, 1600);
+}
+
 TEST_F(Primitives, AHugeCircleThroughTheViewLooksLikeTheCircle) {
   // Radius 1e7 whose top passes through (400, 300): across the view it is a level line.
   DrawCircleClipped(p(), DrawInstance::Redraw, 400, 300 + 1e7f, 1e7f);
@@ -202,6 +220,38 @@ TEST_F(Primitives, ArcThresholdsDifferBetweenInstances) {
   EXPECT_EQ(ops[0].a, 800);
   EXPECT_NEAR(ops[7].c, 400 + 400 * std::cos(1.0), 1e-3);
   EXPECT_NEAR(ops[7].d, 500 - 400 * std::sin(1.0), 1e-3);
+}
+
+TEST_F(Primitives, ArcAnglesAreTakenWithinOneTurnBeforeTheyBecomeFloats) {
+  struct Case {
+    double a0, a1;
+    float start, end;  // as the surface receives them
+  } cases[] = {
+      {0.5, 2.0, 0.5f, 2.0f},                   // within the turn: unchanged
+      {0.0, 6.2831853, 0.0f, 6.2831853f},       // a full turn stays a full turn
+      {-0.5, 1.0, float(6.2831853 - 0.5), 1.0f},  // the same arc, through angle 0
+      {6.2831853 + 1.0, 2.0, float(6.2831853 + 1.0 - 6.2831853), 2.0f},
+      {1e300, 1.0, float(std::fmod(1e300, 6.2831853)), 1.0f},  // beyond a float: was infinite
+      {1.0, -1e300, 1.0f, float(std::fmod(-1e300, 6.2831853) + 6.2831853)},
+  };
+  for (const auto& c : cases) {
+    t.canvas.reset();
+    DrawArcClipped(p(), DrawInstance::Redraw, 400, 300, 100, c.a0, c.a1, 500, 300);
+    ASSERT_EQ(t.canvas.ops.size(), 1u) << c.a0 << " " << c.a1;
+    const CanvasOp& op = t.canvas.ops[0];
+    ASSERT_EQ(op.kind, CanvasOp::Arc);
+    EXPECT_EQ(op.d, c.start) << c.a0 << " " << c.a1;
+    EXPECT_EQ(op.e, c.end) << c.a0 << " " << c.a1;
+  }
+  // In chords, a start beyond a float's range still gives the arc, not a chord to one point.
+  t.canvas.reset();
+  const double start = std::fmod(1e300, 6.2831853);
+  DrawArcClipped(p(), DrawInstance::Command, 400, 300, 300, 1e300, start + 1.0,
+                 float(400 + 300 * std::cos(start)), float(300 - 300 * std::sin(start)));
+  ASSERT_EQ(lines().size(), 6u);  // 2 x 300 x 1 / 100
+  for (const auto& op : lines()) EXPECT_NEAR(std::hypot(op.c - 400, op.d - 300), 300, 1e-3);
+  EXPECT_NEAR(lines()[5].c, 400 + 300 * std::cos(start + 1.0), 1e-3);
+  EXPECT_NEAR(lines()[5].d, 300 - 300 * std::sin(start + 1.0), 1e-3);
 }
 
 TEST_F(Primitives, ChordCountsPerInstanceFromTheVisibleHeight) {

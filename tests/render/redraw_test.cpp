@@ -73,8 +73,15 @@ TEST_F(Redraw, CullRulesAtTheirBounds) {
       {"circle square just left", 2, {-50, 300}, 49.99f, false},
       {"arc square touching below", 3, {400, 650, 400, 600}, 50, true},
       {"text square above", 6, {400, -60}, 50, false},
+      // A narrow text (width allowance 12) of size 48 hangs from its position into the view.
+      {"narrow tall text reaching down into the view", 6, {400, -40, 48}, 12, true},
+      {"narrow tall text wholly above", 6, {400, -60, 48}, 12, false},
       {"ellipse square right", 4, {1001, 300, 901, 300}, 0, false},
       {"ellipse square touching", 4, {900, 300, 850, 300}, 0, true},
+      // First semi-axis 100 upright, the second five times as long across towards the view.
+      {"ratio-5 ellipse reaching the view with its second axis", 4, {1000, 200, 1000, 300, 5}, 0, true},
+      {"ratio-5 ellipse just out of reach", 4, {1301, 200, 1301, 300, 5}, 0, false},
+      {"ratio -5 ellipse reaching the view", 4, {1000, 200, 1000, 300, -5}, 0, true},
       {"ortho dimension all left", 7, {-1, 0, -2, 0, -3, 0, -4, 0, -5, 0}, 0, false},
       {"ortho dimension one inside", 7, {-1, 0, -2, 0, -3, 0, -4, 0, 0, 0}, 0, true},
       {"point far away", 5, {-1e6f, -1e6f}, 0, true},
@@ -83,8 +90,11 @@ TEST_F(Redraw, CullRulesAtTheirBounds) {
   for (const auto& c : cases) {
     t.canvas.reset();
     p().entCount = 1;
+    p().clearSlot(1);
     const int i = add(c.type, c.points);
     p().entRadius[i] = c.radius;
+    p().entText[i] = "I";
+    p().entFont[i] = "Arial";
     p().entTermStyle[i] = 2;
     p().entAngle2[i] = 10;
     p().entArrowSize[i] = 10;

@@ -1,0 +1,116 @@
+// The object pick and the window selection on a full table of 60,000 mixed entities (60 %
+// lines, 15 % circles, 15 % arcs, 5 % ellipses, 5 % texts and dimensions), on a surface that
+// only counts: the repaint that follows a selection is bench_redraw's. Goal: a pick under 2 ms.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/object_pick.h"
+#include "engine/window_select.h"
+#include "program/program.h"
+#include "support/counting_canvas.h"
+#include "support/test_program.h"
+
+namespace tav {
+namespace {
+
+constexpr int kEntities = 60000;
+constexpr float kWidth = 1600, kHeight = 1200;
+
+// A Program on 800 x 600 pixels at 96 DPI showing 0..1600 x 0..1200, with a deterministic mix
+// of entities spread over the view.
+struct FullTable : test::ProgramOn<test::CountingCanvas> {
+  FullTable() : test::ProgramOn<test::CountingCanvas>(800, 600, 96) {
+    setView(0, 0, kWidth, kHeight);
+    Program& p = *program;
+    unsigned seed = 2024;
+    auto next = [&](float range) {
+      seed = seed * 1664525u + 1013904223u;
+      return float(seed >> 8) / float(1u << 24) * range;
+    };
+    for (int i = 1; i <= kEntities; ++i) {
+      const float x = next(kWidth), y = next(kHeight);
+      p.entStatus[i] = Status::On;
+      p.entX1[i] = x, p.entY1[i] = y;
+      const int kind = i % 20;
+      if (kind < 12) {  // lines
+        p.entType[i] = 1;
+        p.entX2[i] = x + next(200) - 100, p.entY2[i] = y + next(200) - 100;
+      } else if (kind < 15) {  // circles
+        p.entType[i] = 2;
+        p.entRadius[i] = 5 + next(60);
+      } else if (kind < 18) {  // arcs with their end and middle points
+        p.entType[i] = 3;
+        const float r = 5 + next(60);
+        const double a1 = next(6.28f), a2 = next(6.28f);
+        p.entRadius[i] = r;
+        p.entAngle1[i] = a1, p.entAngle2[i] = a2;
+        p.entX2[i] = x + r * float(std::cos(a1)), p.entY2[i] = y - r * float(std::sin(a1));
+        p.entX3[i] = x + r * float(std::cos(a2)), p.entY3[i] = y - r * float(std::sin(a2));
+        p.entX4[i] = x, p.entY4[i] = y - r;
+      } else if (kind == 18) {  // ellipses: axis end, centre, ratio
+        p.entType[i] = 4;
+        p.entX2[i] = x + next(80) - 40, p.entY2[i] = y + next(80) - 40;
+        p.entX3[i] = 0.2f + next(0.8f);
+      } else if (i % 40 == 19) {  // texts
+        p.entType[i] = 6;
+        p.entText[i] = "Note " + std::to_string(i % 100);
+        p.entFont[i] = "Garamond";
+        p.entX2[i] = 12;
+      } else {  // ortho dimensions
+        p.entType[i] = 7;
+        p.entX2[i] = x + 60, p.entY2[i] = y;
+        p.entX3[i] = x + 60, p.entY3[i] = y - 20;
+        p.entX4[i] = x, p.entY4[i] = y - 20;
+        p.entX5[i] = x + 20, p.entY5[i] = y - 32;
+        p.entArrowSize[i] = 8;
+        p.entText[i] = "5'-0\"";
+        p.entFont[i] = "Garamond";
+      }
+    }
+    p.entCount = kEntities + 1;
+  }
+};
+
+// One pick per iteration at a different click each time. Radial Dimension's pick only
+// reports, so no repaint follows and the figure is the scan alone.
+void BM_PickNearestEntity(benchmark::State& state) {
+  FullTable t;
+  Program& p = t.p();
+  p.funcName = "Radial Dimension";
+  int n = 0;
+  long long found = 0;
+  for (auto _ : state) {
+    p.ptClickX = float((n * 37) % 1600), p.ptClickY = float((n * 53) % 1200);
+    ++n;
+    PickNearestEntity(p);
+    found += p.pickIndex >= 0;
+    benchmark::DoNotOptimize(p.pickIndex);
+  }
+  state.counters["found"] = double(found) / double(n);
+}
+BENCHMARK(BM_PickNearestEntity)->Unit(benchmark::kMicrosecond);
+
+// A Window Select over the left half of the drawing, ending with its repaint on the counting
+// surface. The statuses go back to "on" outside the timing, so every window selects afresh.
+void BM_CompleteWindowOverHalf(benchmark::State& state) {
+  FullTable t;
+  Program& p = t.p();
+  p.funcName = p.lastFunc = "Window Select";
+  long long selected = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 1; i <= kEntities; ++i) p.entStatus[i] = Status::On;
+    state.ResumeTiming();
+    p.winX1 = 0, p.winY1 = 0, p.winX2 = kWidth / 2, p.winY2 = kHeight;
+    CompleteWindow(p);
+    benchmark::DoNotOptimize(p.entStatus.data());
+  }
+  for (int i = 1; i <= kEntities; ++i) selected += p.entStatus[i] == Status::Sel;
+  state.counters["selected"] = double(selected);
+}
+BENCHMARK(BM_CompleteWindowOverHalf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,47 @@
+// The midpoint snap: the middle of the line, circle or arc nearest the click.
+#include <cmath>
+
+#include "engine/snap_frame.h"
+#include "engine/snaps.h"
+
+namespace tav {
+
+namespace {
+
+// The middle of line, circle or arc i: a line's midpoint (its start when it has no length), a
+// circle's leftmost point, or the point of an arc's circle halfway through its sweep.
+PointF middleOf(const Program& p, int i) {
+  const float cx = p.entX1[i], cy = p.entY1[i];
+  if (p.entType[i] == 1) {
+    const PointF a{cx, cy}, b{p.entX2[i], p.entY2[i]};
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double half = std::hypot(dx, dy) / 2;
+    const UnitVec u = UnitVector(dx, dy);
+    return {float(a.x + half * u.x), float(a.y + half * u.y)};
+  }
+  const float r = p.entRadius[i];
+  if (p.entType[i] == 2) return {cx - r, cy};
+  double sweep = p.entAngle2[i] - p.entAngle1[i];
+  if (sweep < 0) sweep += kTwoPi;
+  double mid = p.entAngle1[i] + sweep / 2;
+  if (mid > kTwoPi) mid -= kTwoPi;
+  return ComputePointAtAngle(cx, cy, r, mid);
+}
+
+}  // namespace
+
+void SnapToMidpoint(Program& p) {
+  BeginSnap(p, MarksSnapped::Yes);
+  NearestCandidate best = ScanLinesAndCircles(p, ClickPoint(p), VisibleWidthTolerance(p), {});
+  if (best.replaced) {
+    p.pickIndex = best.index;
+    best.point = middleOf(p, best.index);
+  }
+  // A boundary vertex wins only when it is nearer the click than the entity found.
+  if (!InBlankLine(p) && GatesOf(p).boundary == BoundaryVertices::PointAndMidpointSnaps && p.bndCount != 0)
+    OfferBoundaryVertices(p, best);
+  p.pickDist = best.dist;
+  if (best.replaced) WriteSnappedPointOnDrawingDirection(p, best.point);
+}
+
+}  // namespace tav

@@ -1,0 +1,101 @@
+// Distances typed into the entry line: the functions that take one place their next point with
+// it; the others move no point and advance no step.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "commands/shape_driver.h"
+#include "mainwindow/palette.h"
+#include "mainwindow/value_boxes.h"
+
+namespace tav {
+namespace {
+
+TEST(TypedPoints, ATypedDistancePlacesTheNextPointFromTheBasePoint) {
+  struct Case {
+    const char* what;
+    void (*button)(Program&);
+    std::vector<PointF> clicks;
+    PointF cursor;
+    float inches;
+    void (*check)(const Program&);
+  };
+  const Case cases[] = {
+      {"2pt. Circle radius", frmMain::Command2_Click, {{120, 60}}, {150, 100}, 24,
+       [](const Program& p) { EXPECT_EQ(p.entRadius[1], 288); }},
+      {"Polygon corner", frmMain::Command9_Click, {{100, 100}}, {100, 0}, 2,
+       [](const Program& p) { EXPECT_EQ((PointF{p.entX1[1], p.entY1[1]}), (PointF{100, 76})); }},
+      {"2pt. Arc radius", frmMain::Command4_Click, {{0, 0}}, {30, 0}, 1,
+       [](const Program& p) {
+         EXPECT_EQ(p.stepNo, 2);
+         EXPECT_EQ(p.workRadius, 12);
+       }},
+      // Ortho is forced along the first axis: the typed distance is the second semi-axis.
+      {"Ellipse second semi-axis", frmMain::Command7_Click, {{0, 0}, {100, 0}}, {52, -40}, 2,
+       [](const Program& p) { EXPECT_FLOAT_EQ(p.entX3[1], 0.48f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ShapeDriver d;
+    c.button(d.p());
+    for (const PointF& k : c.clicks) d.moveAndClick(k.x, k.y);
+    d.move(c.cursor.x, c.cursor.y);
+    d.typeInches(c.inches);
+    c.check(d.p());
+  }
+}
+
+// The same clicks with a distance typed before the last one give the same result as without.
+TEST(TypedPoints, FunctionsThatTakeNoDistanceLeaveTheirPointsAndStepsAlone) {
+  struct Case {
+    void (*start)(Program&);
+    std::vector<PointF> clicks;
+  };
+  const Case cases[] = {
+      {frmMain::Command3_Click, {{0, 0}, {24, 0}, {0, 24}}},
+      {frmMain::Command5_Click, {{0, 0}, {12, -12}, {24, 0}}},
+      {frmMain::Command6_Click, {{0, 0}, {100, 0}, {200, 100}}},
+      {frmMain::Command8_Click, {{10, 20}, {30, 40}}},
+      {[](Program& p) {
+         int key = 'm';
+         ValueBoxKeyPress(p, "angle", key);
+       },
+       {{0, 0}, {100, -100}}},
+      {[](Program& p) {
+         int key = 'm';
+         ValueBoxKeyPress(p, "textrot", key);
+       },
+       {{0, 0}, {100, -100}}},
+  };
+  struct Outcome {
+    int entCount, stepNo;
+    float x1, y1, radius;
+    double orthoAngle, textAngle;
+    bool operator==(const Outcome&) const = default;
+  };
+  for (const Case& c : cases) {
+    Outcome outcome[2];
+    for (const bool typing : {false, true}) {
+      test::ShapeDriver d;
+      Program& p = d.p();
+      c.start(p);
+      SCOPED_TRACE(p.funcName);
+      for (std::size_t i = 0; i < c.clicks.size(); ++i) {
+        if (typing && i + 1 == c.clicks.size()) {
+          d.move(500, 500);
+          d.typeInches(3);
+        }
+        d.moveAndClick(c.clicks[i].x, c.clicks[i].y);
+      }
+      const int last = p.entCount - 1;
+      outcome[typing] = {p.entCount, p.stepNo, p.entX1[last], p.entY1[last], p.entRadius[last], p.orthoAngle,
+                         p.textAngle};
+    }
+    EXPECT_TRUE(outcome[0] == outcome[1]) << c.clicks.size() << " clicks";
+    EXPECT_TRUE(outcome[0].entCount > 1 || outcome[0].orthoAngle != 0 || outcome[0].textAngle != 0)
+        << "the clicks did something";
+  }
+}
+
+}  // namespace
+}  // namespace tav

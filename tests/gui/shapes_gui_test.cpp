@@ -1,0 +1,57 @@
+// The real main window offscreen: a circle drawn from the palette with two clicks shows on the
+// drawing surface where the drawing says it is.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "program/program.h"
+#include "qt/program_windows.h"
+#include "qt/qt_platform.h"
+
+namespace tav {
+namespace {
+
+TEST(ShapesGui, TwoPointCircleFromThePaletteShowsItsPixels) {
+  QTemporaryDir settingsFolder;  // the user's real settings are never touched
+  QtPlatform platform(settingsFolder.path());
+  Program program(platform.platform());
+  ProgramWindows windows(program, platform.canvas);
+  platform.desktop.setParent(&windows.main());
+  windows.start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main()));
+  DrawingSurface* surface = windows.surface();
+
+  QTest::mouseClick(windows.main().control("Command2"), Qt::LeftButton);  // "C2"
+  ASSERT_EQ(program.funcName, "2pt. Circle");
+  // The radius point level with the centre, so the ortho that is on at start-up keeps it.
+  const QPoint centre(200, 150), onCircle(280, 150);
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, centre);
+  QTest::mouseMove(surface, onCircle);
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, onCircle);
+  ASSERT_EQ(program.entCount, 2);
+  ASSERT_EQ(program.entType[1], 2);
+
+  // Twelve points round the stored circle, each looked for with its eight neighbours.
+  const Rgb pen = program.frmMain.setts.foreColour;
+  const QColor colour(redOf(pen), greenOf(pen), blueOf(pen));
+  const QImage shown = surface->grab().toImage();
+  int hits = 0;
+  for (int k = 0; k < 12; ++k) {
+    const double t = k * 3.14159265 / 6;
+    const QPointF at = surface->toWidget(float(program.entX1[1] + program.entRadius[1] * std::cos(t)),
+                                         float(program.entY1[1] - program.entRadius[1] * std::sin(t)));
+    bool found = false;
+    for (int dy = -1; dy <= 1 && !found; ++dy)
+      for (int dx = -1; dx <= 1 && !found; ++dx)
+        found = shown.pixelColor(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy) == colour;
+    hits += found;
+  }
+  EXPECT_EQ(hits, 12);
+  EXPECT_FALSE(shown.pixelColor(centre) == colour) << "a circle, not a disc";
+}
+
+}  // namespace
+}  // namespace tav
