@@ -32,8 +32,9 @@ void ChooseJustification(Program& p, int textJust) {
   SetFocus(p, "pic1");
 }
 
-// One-step size functions wait for the entry line; a function between its clicks keeps them off.
-void StartSizeFunction(Program& p, const char* function, float size) {
+}  // namespace
+
+void StartOneStepFunction(Program& p, const char* function, void (*prepare)(Program&)) {
   if (p.stepNo > 0) {
     SetFocus(p, "pic1");
     return;
@@ -41,13 +42,11 @@ void StartSizeFunction(Program& p, const char* function, float size) {
   LeaveFunction(p);
   p.stepNo = 1;
   p.funcName = function;
-  p.frmMain.Text3.text = SizeForPrompt(p, size);
+  if (prepare) prepare(p);
   ShowFunctionPrompt(p);
   p.frmMain.entry.text.clear();
   SetFocus(p, "entry");
 }
-
-}  // namespace
 
 std::string SizeForPrompt(const Program& p, float size) {
   const double shown = p.numStyle == "br" ? size * kCmPerUnit : double(size / float(kUnitsPerInch));
@@ -62,8 +61,12 @@ void dim3_Click(Program& p) { ChooseTerminator(p, 3); }
 void dim4_Click(Program& p) { ChooseTerminator(p, 2); }
 void dim5_Click(Program& p) { ChooseTerminator(p, 1); }
 
-void dim7_Click(Program& p) { StartSizeFunction(p, "Arrow Size", p.arrowSize); }
-void tk3_Click(Program& p) { StartSizeFunction(p, "Text Size", p.textSize); }
+void dim7_Click(Program& p) {
+  StartOneStepFunction(p, "Arrow Size", [](Program& q) { q.frmMain.Text3.text = SizeForPrompt(q, q.arrowSize); });
+}
+void tk3_Click(Program& p) {
+  StartOneStepFunction(p, "Text Size", [](Program& q) { q.frmMain.Text3.text = SizeForPrompt(q, q.textSize); });
+}
 
 void dim11_Click(Program& p) {
   if (p.stepNo > 0)
