@@ -154,22 +154,26 @@ TEST_F(Change, ASelectedEntityOfAnotherTypeGetsNoCopyAndIsShownAgain) {
   EXPECT_EQ(statuses({line, insert}), (std::vector<Status>{Status::Out, Status::On}));
 }
 
-// Without room for every copy, in the table or in one journal group, nothing changes.
+// Without room for every copy, in the table or in one journal group, nothing changes; copies
+// that just fit are all made.
 TEST_F(Change, WithoutRoomForEveryCopyNothingChanges) {
   struct Case {
     const char* name;
     int selected;
     int entCountBefore;
+    bool changes;
   } cases[] = {
-      {"table", 3, kLastEntitySlot - 1},
-      {"journal group", kJournalRing / 2 + 1, 0},
+      {"table full after the copies", 2, kLastEntitySlot - 3, true},
+      {"table one slot short", 3, kLastEntitySlot - 4, false},
+      {"journal group at its limit", kJournalRing / 2, 1, true},
+      {"journal group one pair over", kJournalRing / 2 + 1, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TestProgram fresh;
     Program& q = fresh.p();
     frmMain::Form_Load(q);
-    if (c.entCountBefore) q.entCount = c.entCountBefore;
+    q.entCount = c.entCountBefore;
     const int first = q.entCount;
     for (int k = 0; k < c.selected; ++k) {
       const int i = q.entCount++;
@@ -181,10 +185,16 @@ TEST_F(Change, WithoutRoomForEveryCopyNothingChanges) {
     OpenChangeProperties(q);
     RaiseEvent(q, "frmfilter.cu8", Event::Click);
     RaiseEvent(q, "frmfilter.Command1", Event::Click);
-    EXPECT_EQ(q.entCount, count);
-    EXPECT_EQ(q.undoNext, records);
-    EXPECT_EQ(q.entStatus[first], Status::Sel);
-    EXPECT_EQ(q.frmMain.entry.text, kOutOfMemoryMessage);
+    if (c.changes) {
+      EXPECT_EQ(q.entCount, count + c.selected);
+      EXPECT_EQ(q.undoNext, (records + 2 * c.selected) % kJournalRing);
+      EXPECT_EQ(q.entStatus[first], Status::Out);
+    } else {
+      EXPECT_EQ(q.entCount, count);
+      EXPECT_EQ(q.undoNext, records);
+      EXPECT_EQ(q.entStatus[first], Status::Sel);
+      EXPECT_EQ(q.frmMain.entry.text, kOutOfMemoryMessage);
+    }
   }
 }
 
@@ -257,11 +267,11 @@ TEST_F(SelectFont, NothingSelectedSaysSoWithoutADialog) {
 }
 
 TEST_F(SelectFont, WithoutRoomForEveryCopyNothingChanges) {
-  p.entCount = kLastEntitySlot;
-  const int a = add(6, 1, Status::Sel), b = add(6, 1, Status::Sel);
+  p.entCount = kLastEntitySlot - 1;
+  const int a = add(6, 1, Status::Sel), b = add(6, 1, Status::Sel);  // the last two slots
   t.desktop.fontAnswer = FontChoice{.face = "Courier"};
   click("tk14");
-  EXPECT_EQ(p.entCount, kLastEntitySlot + 2);
+  EXPECT_EQ(p.entCount, kLastEntitySlot + 1);
   EXPECT_EQ(statuses({a, b}), (std::vector<Status>{Status::Sel, Status::Sel}));
   EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
 }
