@@ -54,6 +54,14 @@ TEST_F(SettingsGui, ALayerAddedInTheWorkingLayerBoxShowsInTheSelectionList) {
   EXPECT_EQ(program.workLayer, 16);
   EXPECT_EQ(box->text(), "No :Wk :WALLS");
   EXPECT_EQ(list->item(1)->text(), "No :On :1");
+
+  // So does a line reached with an arrow key (the focus alone chooses none).
+  list->setFocus();
+  EXPECT_EQ(program.workLayer, 16);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_LT(program.workLayer, 16);
+  EXPECT_EQ(program.layState[program.workLayer], "Wk :");
+  EXPECT_EQ(box->text().toStdString(), program.layerLine(program.workLayer));
 }
 
 TEST_F(SettingsGui, TheFilterDialogTakesAColourFromItsMenuAndShowsItInThatColour) {
