@@ -16,6 +16,7 @@
 #include "settingsui/dimension_text_menus.h"
 #include "settingsui/filter_form.h"
 #include "settingsui/layers.h"
+#include "settingsui/library_menus.h"
 #include "settingsui/line_unit_menus.h"
 #include "settingsui/selection_list.h"
 
@@ -150,6 +151,20 @@ EventTable BuildEvents() {
       {"tk14", Event::Click, frmMain::tk14_Click},
       // Filter.
       {"flt1", Event::Click, frmMain::flt1_Click},
+      // Hatch, Associates and Multiple Lines.
+      {"ht3", Event::Click, frmMain::ht3_Click},
+      {"ht5", Event::Click, frmMain::ht5_Click},
+      {"ht7", Event::Click, frmMain::ht7_Click},
+      {"ht10", Event::Click, frmMain::ht10_Click},
+      {"ht11", Event::Click, frmMain::ht11_Click},
+      {"ass3", Event::Click, frmMain::ass3_Click},
+      {"ass5", Event::Click, frmMain::ass5_Click},
+      {"ass7", Event::Click, frmMain::ass7_Click},
+      {"ass9", Event::Click, frmMain::ass9_Click},
+      {"ass21", Event::Click, frmMain::ass21_Click},
+      {"ml3", Event::Click, frmMain::ml3_Click},
+      {"ml5", Event::Click, frmMain::ml5_Click},
+      {"ml9", Event::Click, frmMain::ml9_Click},
   };
   addValueBox<kAngle>(rows);
   addValueBox<kTextRotation>(rows);

@@ -7,7 +7,7 @@
 #include "render/redraw.h"
 #include "settingsui/change_properties.h"
 #include "settingsui/colours.h"
-#include "settingsui/layers.h"
+#include "settingsui/name_lists.h"
 
 namespace tav {
 
@@ -51,7 +51,7 @@ const std::vector<MenuEntry>& FilterMenuBar() {
 void OpenAs(Program& p, const char* mode) {
   FilterForm& f = p.frmfilter;
   f.caption = mode;
-  f.List1.items = LayerListLines(p);
+  f.List1.items = LayerLines(p, p.layCount - 1);
   f.List1.listIndex = -1;
   f.Show();
   SetFocus(p, "frmfilter.List1");

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "database/entity_store.h"
+#include "files/file_form.h"
 #include "mainwindow/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
+#include "settingsui/name_lists.h"
 
 namespace tav {
 
@@ -90,16 +92,9 @@ void NameLayer(Program& p, const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> LayerListLines(const Program& p) {
-  std::vector<std::string> lines;
-  for (int r = 0; r < std::min<int>(p.layCount, kLibraryRows); ++r) lines.push_back(p.layerLine(r));
-  return lines;
-}
-
 void RefillLayerList(Program& p) {
-  ListBox& list = p.frmMain.List1;
-  list.items = LayerListLines(p);
-  list.listIndex = -1;
+  FillLayerList(p, p.layCount - 1);
+  const ListBox& list = p.frmMain.List1;
   if (p.workLayer >= 0 && p.workLayer < int(list.items.size())) p.frmMain.Combo3.text = list.items[p.workLayer];
 }
 
@@ -157,19 +152,21 @@ void UnnameLayer(Program& p, int row) {
   RefillLayerList(p);
 }
 
+// The file dialog's action reads or writes the row in pickIndex; its mode resets pendingAction.
 void PrepareLoadLayer(Program& p, int row) {
   p.pickIndex = row;
   Mode(p) = "Set Working Layer";
-  p.pendingAction = 0;
+  SetUpFileDialog(p, FileMode::LoadLayer);
 }
 
+// A row without any slot has nothing to write; one whose entities were all deleted still does.
 void PrepareSaveLayer(Program& p, int row) {
   bool any = false;
   for (int i = 1; i < liveEnd(p) && !any; ++i) any = p.entLayer[i] == row;
   if (!any) return;
   p.pickIndex = row;
   Mode(p) = "Set Working Layer";
-  p.pendingAction = 0;
+  SetUpFileDialog(p, FileMode::SaveLayer);
 }
 
 namespace frmMain {

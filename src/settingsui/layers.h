@@ -1,13 +1,10 @@
 #pragma once
 #include <string>
-#include <vector>
 
 namespace tav {
 
 struct Program;
 
-// The Selection List lines of layer rows 0 to layCount - 1, in row order ("No :Wk :1").
-std::vector<std::string> LayerListLines(const Program& p);
 // The Selection List shows the layers again and the working-layer box the working layer.
 void RefillLayerList(Program& p);
 

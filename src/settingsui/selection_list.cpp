@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/leave_function.h"
+#include "files/file_form.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
@@ -76,10 +77,20 @@ void RemoveMultipleLines(Program& p, const Choice& c) {
   RemoveName(p, c, p.mlName, 0, std::clamp(p.mlCount, 0, kLibraryRows));
 }
 
-// A Save mode makes the chosen entry current for the file dialog's save.
-void SaveHatch(Program& p, const Choice& c) { p.htCurrent = c.text; }
-void SaveAssociate(Program& p, const Choice& c) { p.assocCurrent = c.text; }
-void SaveMultipleLines(Program& p, const Choice& c) { p.mlCurrent = c.text; }
+// A Save mode makes the chosen entry current and sets the file dialog up to save it under its
+// name; the mode, the current function and pendingAction stay.
+void SaveHatch(Program& p, const Choice& c) {
+  p.htCurrent = c.text;
+  SetUpFileDialog(p, FileMode::SaveHatch);
+}
+void SaveAssociate(Program& p, const Choice& c) {
+  p.assocCurrent = c.text;
+  SetUpFileDialog(p, FileMode::SaveAssociate);
+}
+void SaveMultipleLines(Program& p, const Choice& c) {
+  p.mlCurrent = c.text;
+  SetUpFileDialog(p, FileMode::SaveMultipleLines);
+}
 
 struct ModeRow {
   const char* mode;

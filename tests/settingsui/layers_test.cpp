@@ -1,4 +1,5 @@
 #include "database/entity_store.h"
+#include "files/drawing_reader.h"
 #include "settings_fixture.h"
 
 namespace tav {
@@ -189,6 +190,61 @@ TEST_F(Layers, AChoiceInAddModeDoesNothing) {
   EXPECT_EQ(p.workLayer, 1);
   EXPECT_EQ(p.frmMain.Label3.caption, "Add Layer");
   EXPECT_EQ(p.layState[4], "On :");
+}
+
+TEST_F(Layers, LoadSetsTheFileDialogUpToReadADrawingIntoTheRow) {
+  p.pendingAction = 3;
+  click("ly13");
+  choose(6);
+  const FileForm& f = p.frmfile;
+  EXPECT_EQ(p.pickIndex, 6);
+  EXPECT_EQ(p.frmMain.Label3.caption, "Set Working Layer");
+  EXPECT_EQ(p.pendingAction, 0);
+  EXPECT_TRUE(f.visible);
+  EXPECT_EQ(f.caption, "Load Layer");
+  EXPECT_EQ(f.Command1.caption, "Open");
+  EXPECT_EQ(f.Text1.text, "");
+  EXPECT_EQ(f.Text2.text, "Tavolin Drawing    *.zkd");
+  EXPECT_EQ(f.pattern, "*.zkd");
+  EXPECT_EQ(f.folder, p.wkDirDrawing);
+  EXPECT_EQ(f.focus, "Text1");
+
+  choose(6);  // the mode is "Set Working Layer" again
+  EXPECT_EQ(p.workLayer, 6);
+}
+
+TEST_F(Layers, SaveNeedsASlotOnTheRow) {
+  click("ly15");
+  choose(4);
+  EXPECT_FALSE(p.frmfile.visible);
+  EXPECT_EQ(p.frmMain.Label3.caption, "Save Layer");
+
+  add(1, 4, Status::Out);  // deleted, but the row has a slot
+  choose(4);
+  EXPECT_TRUE(p.frmfile.visible);
+  EXPECT_EQ(p.frmfile.caption, "Save Layer");
+  EXPECT_EQ(p.frmfile.Text1.text, "4.zkd");
+  EXPECT_EQ(p.pickIndex, 4);
+  EXPECT_EQ(p.frmMain.Label3.caption, "Set Working Layer");
+}
+
+// The name record lies on its row, so a saved layer carries its name into the drawing it
+// becomes.
+TEST_F(Layers, ASavedLayerKeepsItsName) {
+  click("ly9");
+  choose(3);
+  typeInLayerBox("DOORS\r");
+  add(1, 3);
+  click("ly15");
+  choose(3);
+  ASSERT_EQ(p.frmfile.Text1.text, "DOORS.zkd");
+  RaiseEvent(p, "frmfile.Command1", Event::Click);
+  const std::string path = p.frmfile.folder + "/DOORS.zkd";
+  ASSERT_TRUE(t.files.exists(path));
+
+  ASSERT_EQ(ReadDrawingFile(p, path, DrawingReadMode::Open), FileResult::Done);
+  EXPECT_EQ(p.layName[3], "DOORS");
+  EXPECT_EQ(p.frmMain.List1.items[3], "Yes:On :DOORS");
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST_F(SelectionList, ASelectChoiceStartsPlacingTheChosenEntry) {
     p.funcName = p.lastFunc = "Line";
     p.stepNo = 1;
     p.bndCount = 3;
+    t.canvas.clear();
     t.canvas.takeBackdrop();
     t.canvas.line(0, 0, 50, 50);
     p.frmMain.focus = "List1";
@@ -89,6 +90,41 @@ TEST_F(SelectionList, RemoveReachesAssociateMembersAndMultipleLineRows) {
   EXPECT_EQ(p.mlName[0], "??????");
   EXPECT_EQ(p.mlName[1], "??????");
   EXPECT_EQ(p.mlCount, 2);
+}
+
+// A Save choice proposes the entry's name in its library's work folder; the action button then
+// writes the entry of that name.
+TEST_F(SelectionList, ASaveChoiceSetsTheFileDialogUpForTheChosenEntry) {
+  struct Case {
+    const char* mode;
+    std::string Program::*current;
+    const char* name;
+    const char* typeText;
+    std::string DrawingSettings::*folder;
+  } cases[] = {
+      {"Save Hatch", &Program::htCurrent, "D.zkh", "Tavolin Hatch    *.zkh", &DrawingSettings::wkDirHatch},
+      {"Save Associate", &Program::assocCurrent, "D.zka", "Tavolin Associate    *.zka", &DrawingSettings::wkDirAssoc},
+      {"Save Multiple Lines", &Program::mlCurrent, "D.zkm", "Multiple Lines    *.zkm", &DrawingSettings::wkDirMl},
+  };
+  p.wkDirHatch = "/home/user/Documents/hatches";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    p.funcName = p.lastFunc = "Line";
+    p.pendingAction = 3;
+    showNames(c.mode, {"W", "D"});
+    choose(1);
+    const FileForm& f = p.frmfile;
+    EXPECT_EQ(p.*c.current, "D");
+    EXPECT_TRUE(f.visible);
+    EXPECT_EQ(f.caption, c.mode);
+    EXPECT_EQ(f.Text1.text, c.name);
+    EXPECT_EQ(f.Command1.caption, "Save");
+    EXPECT_EQ(f.Text2.text, c.typeText);
+    EXPECT_EQ(f.folder, p.*c.folder);
+    EXPECT_EQ(p.pendingAction, 3);
+    EXPECT_EQ(p.funcName, "Line");
+    EXPECT_EQ(p.frmMain.Label3.caption, c.mode);
+  }
 }
 
 TEST_F(SelectionList, NoChoiceOrAModeWithoutAnActionDoesNothing) {

@@ -12,13 +12,16 @@
 
 namespace tav::test {
 
-// A started program with a few helpers to lay out a drawing and drive the settings menus and
+// A started program, with the user's folders on the in-memory file system, and a few helpers to lay out a drawing and drive the settings menus and
 // the Selection List as the window does.
 struct SettingsFixture : testing::Test {
   TestProgram t;
   Program& p = t.p();
 
-  SettingsFixture() { frmMain::Form_Load(p); }
+  SettingsFixture() {
+    t.files.extraFolders = {"/home/user", "/home/user/Documents", "/home/user/Documents/hatches"};
+    frmMain::Form_Load(p);
+  }
 
   // An entity of `type` on `layer` at slot entCount, as a store would leave it; returns its slot.
   int add(int type, int layer, Status status = Status::On, int style = 0) {
