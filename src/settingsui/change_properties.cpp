@@ -5,13 +5,13 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "edits/edit_frame.h"
 #include "engine/selection.h"
 #include "mainwindow/focus.h"
 #include "platform/desktop_services.h"
 #include "program/program.h"
 #include "render/redraw.h"
 #include "settingsui/colours.h"
-#include "settingsui/entity_copy.h"
 #include "settingsui/filter_form.h"
 
 namespace tav {
@@ -20,13 +20,8 @@ namespace {
 
 int liveEnd(const Program& p) { return std::clamp(p.entCount, 1, kEntitySlots); }
 
-// The selected entities of the types that `counts` accepts.
-template <class Accepts>
-int CountSelectedOf(const Program& p, Accepts counts) {
-  int n = 0;
-  for (int i = 1; i < liveEnd(p); ++i) n += p.entStatus[i] == Status::Sel && counts(p.entType[i]);
-  return n;
-}
+bool DrawnType(int type) { return type >= 1 && type <= 10; }
+bool CarriesText(int type) { return type >= 6 && type <= 10; }
 
 // What the change gives each copy; empty where the copy keeps its entity's own value.
 struct NewProperties {
@@ -45,79 +40,67 @@ NewProperties ChosenProperties(const Program& p) {
   return chosen;
 }
 
-// Writes the copy of entity i at slot entCount with the chosen properties.
-void StoreChangedCopy(Program& p, int i, const NewProperties& chosen) {
-  const int n = p.entCount;
-  const int type = p.entType[i];
-  p.entLayer[n] = chosen.layer.value_or(p.entLayer[i]);
-  p.entColour[n] = chosen.colour.value_or(p.entColour[i]);
-  p.entStyle[n] = type <= 4 ? chosen.style.value_or(p.entStyle[i]) : type == 10 ? p.entStyle[i] : 0;
-  CopyEntityFields(p, i, n);
-  p.entStatus[n] = Status::On;
-  p.entType[n] = std::int16_t(type);
+// The style a replacing copy carries: lines, circles, arcs and ellipses their own (or the one
+// chosen), an angular dimension its arrow style, every other type 0.
+std::int16_t CopyStyle(const EntityRecord& r, std::optional<std::int16_t> chosen) {
+  if (r.type <= 4) return chosen.value_or(r.style);
+  return r.type == 10 ? r.style : 0;
 }
 
-// Writes the copy of text, dimension or leader i at slot entCount in another font.
-void StoreFontCopy(Program& p, int i, const std::string& font) {
-  const int n = p.entCount;
-  const int type = p.entType[i];
-  CopyEntityFields(p, i, n);
-  p.entFont[n] = font;
-  p.entLayer[n] = p.entLayer[i];
-  p.entColour[n] = p.entColour[i];
-  p.entStatus[n] = Status::On;
-  p.entStyle[n] = type == 10 ? p.entStyle[i] : 0;
-  p.entType[n] = std::int16_t(type);
-}
-
-// The replaced entity leaves the drawing in the open journal group.
-void TakeOut(Program& p, int i) {
-  p.entStatus[i] = Status::Out;
-  AppendJournalRecord(p, i, Status::Out);
-}
-
-bool CarriesText(int type) { return type >= 6 && type <= 10; }
-
-// Every selected text, dimension and leader is replaced by a copy in `font`, its copy's "on"
-// record followed by its own "out" record; every other selected entity is deselected. A run
-// that stores no copy leaves the journal as it was.
-void ReplaceInFont(Program& p, const std::string& font) {
-  int copies = 0;
+// Plans a copy of every selected entity of the types the drawing shows; a selected entity of
+// any other type gets none and is only released.
+template <class MakeCopy>
+EditPlan PlanCopies(const Program& p, bool (*copied)(int type), MakeCopy copyOf) {
+  EditPlan plan(p);
   for (int i = 1; i < liveEnd(p); ++i) {
     if (p.entStatus[i] != Status::Sel) continue;
-    if (!CarriesText(p.entType[i])) {
-      p.entStatus[i] = Status::On;
-    } else if (AppendEntity(p, [i, &font](Program& q) { StoreFontCopy(q, i, font); }, GroupClose::KeepOpen)) {
-      TakeOut(p, i);
-      ++copies;
-    }
+    if (copied(p.entType[i]))
+      plan.add(copyOf(RecordOf(p, i)));
+    else
+      plan.release(i);
   }
-  if (copies == 0) return;
+  return plan;
+}
+
+// Every selected text, dimension and leader replaced by a copy in `font`, each copy's "on"
+// record followed by its entity's "out" record; every other selected entity is released. A run
+// that stores no copy leaves the journal as it was. Without room for every copy nothing is
+// written and the result is false.
+bool ReplaceInFont(Program& p, const std::string& font) {
+  const EditPlan plan = PlanCopies(p, CarriesText, [](EntityRecord r) {
+    r.style = CopyStyle(r, std::nullopt);
+    return r;
+  });
+  const long long copies = (long long)plan.results().size();
+  if (plan.overflowed() || !RoomForEdit(p, copies, 2 * copies)) return false;
+  for (int i : plan.released()) p.entStatus[i] = Status::On;
+  for (const EntityRecord& r : plan.results()) {
+    AppendEntityCopy(p, r);
+    p.entFont[p.entCount - 1] = font;
+    RemoveOriginal(p, r.source);
+  }
+  if (copies == 0) return true;
   CloseJournalGroup(p);
   UpdateMemoryGauge(p);
+  return true;
 }
 
 }  // namespace
 
 void ChangeProperties(Program& p) {
-  if (!RoomToReplace(p, CountSelectedOf(p, DrawnType))) return;
   const NewProperties chosen = ChosenProperties(p);
-  // The copies first, each journalled "on"; the bound is read again at every step, and the
-  // copies it meets are "on" and passed over.
-  int copies = 0;
-  for (int i = 1; i < liveEnd(p); ++i)
-    if (p.entStatus[i] == Status::Sel && DrawnType(p.entType[i]))
-      copies += AppendEntity(p, [i, &chosen](Program& q) { StoreChangedCopy(q, i, chosen); }, GroupClose::KeepOpen);
-  // Then the entities they replace, in slot order. A selected entity of another type has no
-  // copy, so it is only deselected.
-  for (int i = 1; i < liveEnd(p); ++i) {
-    if (p.entStatus[i] != Status::Sel) continue;
-    if (DrawnType(p.entType[i]))
-      TakeOut(p, i);
-    else
-      p.entStatus[i] = Status::On;
-  }
-  if (copies > 0) CloseJournalGroup(p);
+  const EditPlan plan = PlanCopies(p, DrawnType, [&chosen](EntityRecord r) {
+    r.layer = chosen.layer.value_or(r.layer);
+    r.colour = chosen.colour.value_or(r.colour);
+    r.style = CopyStyle(r, chosen.style);
+    return r;
+  });
+  // The copies are appended first, each journalled "on", then the entities they replace go
+  // "out"; a change too large for the table or one journal group is refused whole.
+  if (!CommitPlan(p, plan, Originals::Remove)) return;
+  for (const EntityRecord& r : plan.results())
+    if (validLibraryRow(r.layer)) p.layUsed[r.layer] = "Yes:";
+  if (!plan.results().empty()) CloseJournalGroup(p);
   UpdateMemoryGauge(p);
   FinishChange(p);
 }
@@ -132,9 +115,9 @@ void tk14_Click(Program& p) {
   const std::optional<FontChoice> chosen = p.platform.desktop.chooseFont(FontChoice{.face = p.frmMain.setts.fontName});
   if (!chosen || chosen->face.empty()) {
     DeselectAll(p);  // no font chosen: the selection is dropped, nothing is replaced
-  } else {
-    if (!RoomToReplace(p, CountSelectedOf(p, CarriesText))) return;
-    ReplaceInFont(p, chosen->face);
+  } else if (!ReplaceInFont(p, chosen->face)) {
+    p.frmMain.entry.text = kOutOfMemoryMessage;  // the selection stays for another try
+    return;
   }
   RedrawAll(p);
   SetFocus(p, "pic1");

@@ -1,5 +1,6 @@
 #include "settingsui/filter_form.h"
 
+#include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "mainwindow/focus.h"
@@ -119,6 +120,7 @@ void OpenChangeProperties(Program& p) {
   if (CountSelected(p) == 0) {
     p.frmMain.entry.text = "Nothing selected!";
   } else {
+    LeaveFunction(p);  // a window begun in the select function is dropped
     p.stepNo = 0;
     p.editActive = 1;
     p.funcName = "Change";

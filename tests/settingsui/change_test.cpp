@@ -154,8 +154,9 @@ TEST_F(Change, ASelectedEntityOfAnotherTypeGetsNoCopyAndIsShownAgain) {
   EXPECT_EQ(statuses({line, insert}), (std::vector<Status>{Status::Out, Status::On}));
 }
 
-// Without room for every copy, in the table or in one journal group, nothing changes; copies
-// that just fit are all made.
+// Without room for every copy, in the table or in one journal group, no copy is made and no
+// entity removed: the change ends as a right click ends an edit. Copies that just fit are all
+// made.
 TEST_F(Change, WithoutRoomForEveryCopyNothingChanges) {
   struct Case {
     const char* name;
@@ -192,8 +193,10 @@ TEST_F(Change, WithoutRoomForEveryCopyNothingChanges) {
     } else {
       EXPECT_EQ(q.entCount, count);
       EXPECT_EQ(q.undoNext, records);
-      EXPECT_EQ(q.entStatus[first], Status::Sel);
+      EXPECT_EQ(q.entStatus[first], Status::On);
       EXPECT_EQ(q.frmMain.entry.text, kOutOfMemoryMessage);
+      EXPECT_EQ(q.funcName, "Window Select");
+      EXPECT_FALSE(q.frmfilter.visible);
     }
   }
 }

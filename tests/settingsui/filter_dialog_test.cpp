@@ -12,10 +12,10 @@ struct FilterDialog : test::SettingsFixture {
     f.List1.listIndex = row;
     raise("List1");
   }
-  // The Edits palette's Change, with entities selected.
+  // The Edits palette's Change.
   void openChange() {
     p.frmedit.visible = true;
-    OpenChangeProperties(p);
+    ASSERT_TRUE(RaiseEvent(p, "frmedit.Command10", Event::Click));
   }
 };
 
@@ -106,7 +106,9 @@ TEST_F(FilterDialog, ChangeOpensOnlyOverASelection) {
 
   const int i = add(1, 1, Status::Sel);
   p.funcName = p.lastFunc = p.lastFuncSeen = "Window Select";
+  p.winCount = 1;  // a first corner given before the palette was used
   openChange();
+  EXPECT_EQ(p.winCount, 0);
   EXPECT_TRUE(f.visible);
   EXPECT_EQ(f.caption, "Change Properties");
   EXPECT_EQ(f.List1.items.size(), 16u);
