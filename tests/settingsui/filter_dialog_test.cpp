@@ -97,6 +97,70 @@ TEST_F(FilterDialog, AMouseDownOnTheDrawingHidesIt) {
   EXPECT_FALSE(f.visible);
 }
 
+struct WindowSelectFiltered : FilterDialog {
+  // An entity of `type` whose every point lies within 100..110.
+  int inWindow(int type, int layer = 1, Rgb colour = makeRgb(0, 255, 255)) {
+    const int i = add(type, layer);
+    for (auto* c : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entY3, &p.entX4, &p.entY4, &p.entX5, &p.entY5})
+      (*c)[i] = 100 + float(i % 10);
+    p.entX3[i] = type == 4 ? 0.5f : 105;
+    p.entRadius[i] = 2;
+    p.entColour[i] = colour;
+    return i;
+  }
+  // Window Select Filtered over 0..200 by 0..200.
+  void selectFiltered() {
+    click("Command18");
+    frmMain::pic1_MouseDown(p, 1, 0, 0, 0);
+    frmMain::pic1_MouseDown(p, 1, 0, 200, 200);
+  }
+  std::vector<int> selected() const {
+    std::vector<int> out;
+    for (int i = 1; i < p.entCount; ++i)
+      if (p.entStatus[i] == Status::Sel) out.push_back(p.entType[i]);
+    return out;
+  }
+};
+
+TEST_F(WindowSelectFiltered, DimensionTakesEveryDimensionTypeAndLeader) {
+  for (int type = 1; type <= 10; ++type) inWindow(type);
+  click("flt1");
+  raise("ob11");
+  raise("Command1");
+  selectFiltered();
+  EXPECT_EQ(selected(), (std::vector<int>{7, 8, 9, 10}));
+}
+
+TEST_F(WindowSelectFiltered, ALayerShownAsAllStillFilters) {
+  const int onTwo = inWindow(1, 2), onThree = inWindow(1, 3);
+  click("flt1");
+  chooseLayer(2);
+  raise("Text1");
+  raise("Command1");
+  EXPECT_EQ(f.Text1.text, "All");
+  selectFiltered();
+  EXPECT_EQ(statuses({onTwo, onThree}), (std::vector<Status>{Status::Sel, Status::On}));
+}
+
+// Only shown entities are tested: one selected before stays selected, whatever its colour.
+TEST_F(WindowSelectFiltered, AColourTakesOnlyShownEntitiesOfThatColour) {
+  const int red = inWindow(1, 1, makeRgb(255, 0, 0)), blue = inWindow(1, 1, makeRgb(0, 0, 255));
+  const int blueSelected = inWindow(1, 1, makeRgb(0, 0, 255));
+  p.entStatus[blueSelected] = Status::Sel;
+  click("flt1");
+  raise("cu8");
+  raise("Command1");
+  selectFiltered();
+  EXPECT_EQ(statuses({red, blue, blueSelected}), (std::vector<Status>{Status::Sel, Status::On, Status::Sel}));
+
+  // After a change every criterion holds its any-value again.
+  openChange();
+  raise("Command2");
+  p.entStatus[red] = Status::On;
+  selectFiltered();
+  EXPECT_EQ(statuses({red, blue}), (std::vector<Status>{Status::Sel, Status::Sel}));
+}
+
 TEST_F(FilterDialog, ChangeOpensOnlyOverASelection) {
   add(1, 1);
   openChange();
