@@ -4,7 +4,7 @@
 
 namespace tav {
 
-bool AppendEntity(Program& p, const std::function<void(Program&)>& store, GroupClose close) {
+bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close) {
   const int slot = p.entCount;
   if (slot > kLastEntitySlot) {
     // Refused whole: storing nothing but still journalling and counting the slot would leave

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 
 namespace tav {
 
@@ -27,11 +26,10 @@ void UpdateMemoryGauge(Program& p);
 
 enum class GroupClose { Close, KeepOpen };
 
-// Appends one entity through a store routine (or any procedure that writes slot entCount):
-// clears slot entCount, stores it, journals it "on", closes the journal group when asked,
-// marks its layer used and raises entCount.
+// Appends one entity through a store routine: clears slot entCount, stores it, journals it
+// "on", closes the journal group when asked, marks its layer used and raises entCount.
 // With the table full nothing is stored, journalled or counted, the entry line shows the
 // memory message, and the result is false.
-bool AppendEntity(Program& p, const std::function<void(Program&)>& store, GroupClose close = GroupClose::Close);
+bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close = GroupClose::Close);
 
 }  // namespace tav
