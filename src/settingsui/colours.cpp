@@ -5,7 +5,8 @@
 namespace tav {
 
 const ColourRow* ColourOfValue(Rgb value) {
-  const auto it = std::find_if(kColourTable.begin(), kColourTable.end(), [value](const ColourRow& c) { return c.value == value; });
+  const auto it =
+      std::find_if(kColourTable.begin(), kColourTable.end(), [value](const ColourRow& c) { return c.value == value; });
   return it == kColourTable.end() ? nullptr : &*it;
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/leave_function.h"
-#include "files/file_form.h"
 #include "engine/prompts.h"
+#include "files/file_form.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
 #include "program/program.h"

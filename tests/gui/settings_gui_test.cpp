@@ -87,7 +87,8 @@ TEST_F(SettingsGui, TheFilterDialogTakesAColourFromItsMenuAndShowsItInThatColour
   EXPECT_TRUE(colourBox->isReadOnly());
   EXPECT_EQ(program.filtColour, makeRgb(255, 0, 0));
 
-  QTest::mouseClick(layers->viewport(), Qt::LeftButton, Qt::NoModifier, layers->visualItemRect(layers->item(3)).center());
+  const QPoint rowThree = layers->visualItemRect(layers->item(3)).center();
+  QTest::mouseClick(layers->viewport(), Qt::LeftButton, Qt::NoModifier, rowThree);
   EXPECT_EQ(qobject_cast<QLineEdit*>(dialog->control("Text1"))->text(), "Layer:3");
 
   QTest::mouseClick(dialog->control("Command1"), Qt::LeftButton);  // Accept

@@ -12,8 +12,8 @@
 
 namespace tav::test {
 
-// A started program, with the user's folders on the in-memory file system, and a few helpers to lay out a drawing and drive the settings menus and
-// the Selection List as the window does.
+// A started program, with the user's folders on the in-memory file system, and a few helpers
+// to lay out a drawing and drive the settings menus and the Selection List as the window does.
 struct SettingsFixture : testing::Test {
   TestProgram t;
   Program& p = t.p();
