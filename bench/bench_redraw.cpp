@@ -149,8 +149,7 @@ void BM_BareQPainterLoop(benchmark::State& state) {
 BENCHMARK(BM_BareQPainterLoop)->Unit(benchmark::kMillisecond);
 
 // The redraw (bands as the machine's cores give) and the bare loop, taken turn about in the
-// same run so that both see the same load; reports both times, their ratio and the peak
-// memory of the process.
+// same run so that both see the same load; reports both times and their ratio.
 void BM_RedrawAgainstBareLoop(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   ensureApplication();
@@ -175,12 +174,12 @@ void BM_RedrawAgainstBareLoop(benchmark::State& state) {
   state.counters["redraw_ms"] = 1000 * redrawSeconds / n;
   state.counters["loop_ms"] = 1000 * loopSeconds / n;
   state.counters["ratio"] = redrawSeconds / loopSeconds;
-  state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_RedrawAgainstBareLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The redraw with the text cache filled to its budget with texts that are not in the drawing,
-// so the peak memory is that of the largest cache the canvas keeps.
+// so the peak memory is that of the largest cache the canvas keeps. The peak is the process's:
+// run this benchmark alone (--benchmark_filter=FullTextCache) to read the redraw's own.
 void BM_RedrawWithFullTextCache(benchmark::State& state) {
   ensureApplication();
   QtCanvas canvas(kWidth, kHeight, 96);

@@ -43,6 +43,42 @@ QPolygonF underlineBar(const QFont& font, qreal ascent, qreal advance) {
   return QPolygonF(QRectF(0, centre - thickness / 2, std::floor(advance), thickness));
 }
 
+// Lays a text out in the font of a face: the glyphs and their positions when one font of the
+// face holds them all, else the text itself for Qt to shape when it is drawn.
+std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<const FontFace>& face,
+                                   ThreadFonts& fonts) {
+  auto made = std::make_shared<TextLayout>();
+  made->face = face;
+  const QFont& font = fonts.font(*face);
+  const QFontMetricsF metrics(font);
+  QTextLayout shaper(text, font);
+  shaper.beginLayout();
+  const QTextLine line = shaper.createLine();
+  shaper.endLayout();
+  const QList<QGlyphRun> runs = shaper.glyphRuns();
+  made->reshaped = !line.isValid() || line.textLength() != text.size() || runs.size() > 1 || hasControl(text) ||
+                   (runs.size() == 1 && runs.front().rawFont() != fonts.rawFont(*face));
+  made->ascent = made->reshaped ? metrics.ascent() : line.ascent();
+  const qreal advance = made->reshaped ? metrics.horizontalAdvance(text) : line.horizontalAdvance();
+  if (made->reshaped) {
+    made->text = text;
+  } else if (!runs.isEmpty()) {
+    const QGlyphRun& run = runs.front();
+    made->glyphs = run.glyphIndexes();
+    made->positions = run.positions();
+    // The line's box and every glyph's own: a glyph may reach beyond the ascent or the advance.
+    made->bounds = QRectF(0, 0, advance, line.height());
+    for (qsizetype i = 0; i < made->glyphs.size(); ++i)
+      made->bounds |= run.rawFont().boundingRect(made->glyphs[i]).translated(made->positions[i]);
+  }
+  if (face->underline) {
+    made->underline = underlineBar(font, made->ascent, advance);
+    made->bounds |= made->underline.boundingRect();
+  }
+  made->bounds.adjust(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
+  return made;
+}
+
 }  // namespace
 
 QFont faceFont(const FontFace& face) {
@@ -128,31 +164,8 @@ std::shared_ptr<const TextLayout> TextCache::layout(const std::string& utf8, con
     return it->second->second;
   }
 
-  auto made = std::make_shared<TextLayout>();
-  made->face = f;
-  const QString text = QString::fromUtf8(utf8);
-  const QFont& qfont = fonts_.font(*f);
-  QTextLayout shaper(text, qfont);
-  shaper.beginLayout();
-  QTextLine line = shaper.createLine();
-  shaper.endLayout();
-  const QList<QGlyphRun> runs = shaper.glyphRuns();
-  made->ascent = line.isValid() ? line.ascent() : QFontMetricsF(qfont).ascent();
-  made->reshaped = !line.isValid() || line.textLength() != text.size() || runs.size() > 1 || hasControl(text) ||
-                   (runs.size() == 1 && runs.front().rawFont() != fonts_.rawFont(*f));
-  if (made->reshaped) {
-    made->text = text;
-    made->ascent = QFontMetricsF(qfont).ascent();
-  } else if (!runs.isEmpty()) {
-    made->glyphs = runs.front().glyphIndexes();
-    made->positions = runs.front().positions();
-    made->bounds = runs.front().boundingRect();
-  }
-  if (f->underline && !text.isEmpty()) {
-    made->underline = underlineBar(qfont, made->ascent, line.isValid() ? line.horizontalAdvance() : 0);
-    made->bounds |= made->underline.boundingRect();
-  }
-  made->bounds.adjust(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
+  const std::shared_ptr<TextLayout> made = layOut(QString::fromUtf8(utf8), f, fonts_);
+  // What the entry holds, roughly: the layout and its glyphs, the key twice, the bookkeeping.
   made->bytes = sizeof(TextLayout) + std::size_t(made->glyphs.size()) * (sizeof(quint32) + sizeof(QPointF)) +
                 std::size_t(made->text.size()) * sizeof(QChar) + 2 * utf8.size() + 160;
 
