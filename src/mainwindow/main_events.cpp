@@ -2,7 +2,10 @@
 #include "mainwindow/main_events.h"
 
 #include "database/journal.h"
+#include "engine/blank_line.h"
+#include "engine/entry_line.h"
 #include "engine/ortho.h"
+#include "mainwindow/file_menu.h"
 #include "mainwindow/focus.h"
 #include "mainwindow/help.h"
 #include "mainwindow/palette.h"
@@ -65,6 +68,8 @@ EventTable BuildEvents() {
       {"Command44", Event::Click, frmMain::Command44_Click},
       {"freecurs", Event::Click, frmMain::freecurs_Click},
       {"entry", Event::Click, frmMain::entry_Click},
+      {"entry", Event::KeyPress, frmMain::entry_KeyPress},
+      {"blank", Event::Click, frmMain::blank_Click},
       {"memy", Event::Click, surfaceTakesTheFocus},
       {"setts", Event::Click, surfaceTakesTheFocus},
       {"ang1", Event::Click, frmMain::ang1_Click},
@@ -76,6 +81,15 @@ EventTable BuildEvents() {
       {"hlp3", Event::Click, frmMain::hlp3_Click},
       {"undu", Event::Click, frmMain::undu_Click},
       {"redu", Event::Click, frmMain::redu_Click},
+      {"Form", Event::Unload, frmMain::Form_Unload},
+      {"fil4", Event::Click, frmMain::fil4_Click},
+      {"fil5", Event::Click, frmMain::fil5_Click},
+      {"fil7", Event::Click, frmMain::fil7_Click},
+      {"fil9", Event::Click, frmMain::fil9_Click},
+      {"fil14", Event::Click, frmMain::fil14_Click},
+      {"ht8", Event::Click, frmMain::ht8_Click},
+      {"ass10", Event::Click, frmMain::ass10_Click},
+      {"ml6", Event::Click, frmMain::ml6_Click},
   };
   addValueBox<kAngle>(rows);
   addValueBox<kTextRotation>(rows);

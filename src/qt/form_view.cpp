@@ -226,6 +226,14 @@ void FormView::closeEvent(QCloseEvent* event) {
   afterEvent_();
 }
 
+void FormView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && parentWidget()) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   Bound* b = boundOf(watched);
   if (!b) return QMainWindow::eventFilter(watched, event);
@@ -314,8 +322,10 @@ void FormView::refreshControl(Bound& b) {
     b.shown = *label;
     auto* l = static_cast<QLabel*>(w);
     if (l->text() != qs(label->caption)) l->setText(qs(label->caption));
+    if (l->wordWrap() != label->wordWrap) l->setWordWrap(label->wordWrap);
+    if (label->wordWrap) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setVisible(label->visible);
-    place(l, label->geo, true);
+    place(l, label->geo, !label->wordWrap);
   } else if (const TextBox* box = row.as<TextBox>()) {
     if (unchanged(b.shown, *box)) return;
     const TextBox* before = std::get_if<TextBox>(&b.shown);

@@ -50,14 +50,29 @@ class RecordingPrinter : public Printer {
   int penWidth = 1;
   int documents = 0;
   std::vector<std::string> log;
+
+  // What reached the page, in order, each with the pen width it was given.
+  struct PageLine {
+    float x1, y1, x2, y2;
+    int penWidth;
+  };
+  struct PageText {
+    int x, y;
+    std::string text;
+    DeviceFont font;
+  };
+  std::vector<PageLine> lines;
+  std::vector<PageLine> points;  // x1, y1 only
+  std::vector<PageText> texts;
 };
 
 // Files held in memory, keyed by full path; folders are the parents of the files plus those
 // added by hand.
 class MemoryFileSystem : public FileSystem {
  public:
-  std::vector<std::string> volumes() const override { return {"/"}; }
-  std::string volumeOf(const std::string&) const override { return "/"; }
+  std::vector<std::string> volumes() const override { return volumeRoots; }
+  // The longest volume root that holds the path.
+  std::string volumeOf(const std::string& path) const override;
   std::vector<std::string> folders(const std::string& folder) const override;
   std::vector<std::string> files(const std::string& folder, const std::string& pattern) const override;
   bool isFolder(const std::string& path) const override;
@@ -72,6 +87,10 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::string> contents;
   std::vector<std::string> extraFolders;
   bool failWrites = false;
+  std::vector<std::string> volumeRoots = {"/"};
+  // Free space: a write that needs more stops part way, as on a full disk; the temporary file
+  // it had begun is removed and the target keeps its old bytes.
+  std::size_t freeBytes = std::size_t(-1);
 };
 
 // Desktop services that record every question and answer from a queue of answers (the first
