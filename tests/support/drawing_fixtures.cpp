@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "mixed_drawing.h"
 #include "program/program.h"
 
 namespace tav::test {
 
 void FillMixedDrawing(Program& p, int count, float width, float height) {
-  unsigned seed = 12345;
-  auto next = [&](float range) {
-    seed = seed * 1664525u + 1013904223u;
-    return float(seed >> 8) / float(1u << 24) * range;
-  };
+  NumberStream next{12345};
   const Rgb colours[] = {makeRgb(0, 0, 255), makeRgb(0, 255, 0), makeRgb(0, 255, 255), makeRgb(255, 0, 0)};
   for (int i = 1; i <= count; ++i) {
     const float x = next(width), y = next(height);
