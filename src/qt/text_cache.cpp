@@ -22,6 +22,13 @@ constexpr qreal kTextMargin = 2;
 constexpr std::size_t kThreadFontLimit = 64;
 constexpr std::size_t kFaceLimit = 256;
 
+// The Qt font of a face, made the same way on every thread.
+QFont faceFont(const FontFace& face) {
+  QFont font(face.family);
+  if (face.pixelSize > 0) font.setPixelSize(face.pixelSize);
+  return font;
+}
+
 // Characters a single shaped line does not lay out as drawn text does (line and paragraph
 // breaks, controls): a text holding one is left to Qt to shape each time.
 bool hasControl(const QString& text) {
@@ -80,12 +87,6 @@ std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<co
 }
 
 }  // namespace
-
-QFont faceFont(const FontFace& face) {
-  QFont font(face.family);
-  if (face.pixelSize > 0) font.setPixelSize(face.pixelSize);
-  return font;
-}
 
 ThreadFonts::Entry& ThreadFonts::entry(const FontFace& face) {
   if (auto it = byFace_.find(face.id); it != byFace_.end()) return it->second;

@@ -36,8 +36,9 @@ struct TextLayout {
   std::shared_ptr<const FontFace> face;
   QList<quint32> glyphs;
   QList<QPointF> positions;
-  // Set when the glyphs came from more than one font (a character the face lacks): such a text
-  // is shaped again by Qt each time it is drawn, from `text` at the base line `ascent`.
+  // Set when one run of the face's own font cannot hold the text (a character the face lacks,
+  // mixed directions, a control character): such a text is shaped again by Qt each time it is
+  // drawn, from `text` at the base line `ascent`.
   bool reshaped = false;
   QString text;
   qreal ascent = 0;
@@ -61,9 +62,6 @@ class ThreadFonts {
   Entry& entry(const FontFace& face);
   std::unordered_map<std::uint64_t, Entry> byFace_;
 };
-
-// The Qt font of a face, made the same way on every thread.
-QFont faceFont(const FontFace& face);
 
 // Draws a laid-out text with its top-left corner on the device point, rotated about it by the
 // escapement (tenths of a degree, counter-clockwise on the screen), in the colour given.
