@@ -78,7 +78,7 @@ TEST(BandedRedrawTest, TheLargeMixedDrawingIsTheSameInBands) {
 // Figures across the band edges of 2, 3, 5 and 8 bands of a 480 x 360 picture (rows 45, 72, 90,
 // 120, 135, 144, 180, 216, 240, 270, 288, 315): overlapping figures of different colours,
 // every dash style, texts at several angles, underlined or not, selected figures, points on
-// band edges and a dimension.
+// band edges, a text Qt shapes anew on every draw and a dimension.
 TEST(BandedRedrawTest, OverlapsDashesAndTurnedTextsAtBandEdgesAreTheSameInBands) {
   BandedRedraw t(480, 360, 96);
   Program& p = t.p;
@@ -109,6 +109,7 @@ TEST(BandedRedrawTest, OverlapsDashesAndTurnedTextsAtBandEdgesAreTheSameInBands)
     t.addText(k % 2 ? kAqua : kYellow, 40 + 52.0f * float(k), 40 + 40.0f * float(k), 14 + 3.0f * float(k % 4),
               angles[k], "Band Text Ég", k % 3 == 0);
   t.addText(kRed, 150, 130, 40, 20, "Overlap", true);
+  t.addText(kGreen, 300, 200, 18, 60, "Tab\tshaped anew", true);  // a control character: Qt shapes it each time
   const int ortho = t.add(7, kRed, {20, 300, 200, 300, 200, 265, 20, 265, 90, 250});
   p.entTermStyle[ortho] = 1;
   p.entArrowSize[ortho] = 10;
