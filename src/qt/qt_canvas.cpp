@@ -71,6 +71,7 @@ QtCanvas::~QtCanvas() {
 void QtCanvas::setBands(int bands) {
   paintRecorded();
   bands_ = std::clamp(bands, 1, kMostBands);
+  if (bands_ == 1) team_.reset();  // one pass needs no threads
 }
 
 void QtCanvas::paintRecorded() const {
