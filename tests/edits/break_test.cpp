@@ -140,7 +140,8 @@ TEST(Break, AnArcLosesOnlyWhatLiesBetweenTheFeet) {
     d.arc(0, 0, 10, c.s, c.e);
     breakAt(d, test::Toward({0, 0}, c.first, 30), test::Toward({0, 0}, c.second, 40));
     ASSERT_EQ(p.entCount, 2 + int(c.pieces.size()));
-    for (std::size_t k = 0; k < c.pieces.size(); ++k) test::ExpectArc(p, 2 + int(k), c.pieces[k].a1, c.pieces[k].a2, 2e-6);
+    for (std::size_t k = 0; k < c.pieces.size(); ++k)
+      test::ExpectArc(p, 2 + int(k), c.pieces[k].a1, c.pieces[k].a2, 2e-6);
     EXPECT_EQ(p.entStatus[1], c.original);
   }
 }

@@ -20,8 +20,8 @@ inline void ExpectArc(const Program& p, int i, double a1, double a2, double tole
   const PointF c{p.entX1[i], p.entY1[i]};
   const float r = p.entRadius[i];
   const double mid = ArcMidAngle(p.entAngle1[i], p.entAngle2[i]);
-  const PointF at[] = {ComputePointAtAngle(c.x, c.y, r, p.entAngle1[i]), ComputePointAtAngle(c.x, c.y, r, p.entAngle2[i]),
-                       ComputePointAtAngle(c.x, c.y, r, mid)};
+  const PointF at[] = {ComputePointAtAngle(c.x, c.y, r, p.entAngle1[i]),
+                       ComputePointAtAngle(c.x, c.y, r, p.entAngle2[i]), ComputePointAtAngle(c.x, c.y, r, mid)};
   const PointF stored[] = {{p.entX2[i], p.entY2[i]}, {p.entX3[i], p.entY3[i]}, {p.entX4[i], p.entY4[i]}};
   for (int k = 0; k < 3; ++k) {
     EXPECT_NEAR(stored[k].x, at[k].x, 2e-3) << "point " << k + 2;

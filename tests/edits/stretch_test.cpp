@@ -221,7 +221,8 @@ TEST(Stretch, TheRubberBandDrawsTheStretchedSelectionOverABackdropWithoutIt) {
   d.click(90, -10);
   d.move(110, 20);
   const auto lines = [](const std::vector<test::CanvasOp>& ops) {
-    return std::count_if(ops.begin(), ops.end(), [](const test::CanvasOp& op) { return op.kind == test::CanvasOp::Line; });
+    return std::count_if(ops.begin(), ops.end(),
+                         [](const test::CanvasOp& op) { return op.kind == test::CanvasOp::Line; });
   };
   EXPECT_EQ(lines(d.canvas.ops) - lines(d.canvas.backdrop), 4) << "the rectangle";
   d.click(110, 20);
