@@ -4,7 +4,6 @@
 
 #include "database/entity_store.h"
 #include "edits/cutting_fixture.h"
-#include "engine/prompts.h"
 
 namespace tav {
 namespace {
@@ -66,7 +65,7 @@ TEST(CuttingEditLimits, MovingADimensionTextIntoAFullTableIsRefused) {
   p.entCount = kLastEntitySlot;
   const int i = d.dimension(7, {0, 60, 100, 60, 100, 50, 0, 50, 50, 40});
   p.entStatus[i] = Status::On;
-  p.funcName = "Move Dimension Text";
+  RaiseEvent(p, "frmMain.dim11", Event::Click);
   d.click(50, 40);
   d.moveAndClick(80, 10);
   EXPECT_EQ(p.entCount, kLastEntitySlot + 1);

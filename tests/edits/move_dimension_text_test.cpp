@@ -2,22 +2,17 @@
 // along the dimension line, and the copy the second click stores.
 #include "database/journal.h"
 #include "edits/cutting_fixture.h"
-#include "engine/prompts.h"
 
 namespace tav {
 namespace {
 
 using test::Records;
 
-// The function as the Dimensions menu arms it, with Object Select the last function.
+// The Dimensions menu's "Move Dimension Text", chosen in Object Select.
 void arm(test::EditDriver& d) {
-  Program& p = d.p();
-  p.funcName = p.lastFunc = "Object Select";
-  ShowFunctionPrompt(p);
-  RedrawAll(p);
-  p.funcName = "Move Dimension Text";
-  p.stepNo = 0;
-  ShowFunctionPrompt(p);
+  frmMain::Command20_Click(d.p());  // "OS"
+  ASSERT_TRUE(RaiseEvent(d.p(), "frmMain.dim11", Event::Click));
+  ASSERT_EQ(d->funcName, "Move Dimension Text");
 }
 
 // The dimension line from (0,50) (P4) to (100,50) (P3), its text at (50,40).
