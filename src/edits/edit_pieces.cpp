@@ -8,8 +8,8 @@ namespace tav {
 
 namespace {
 
-EntityRecord pieceOf(const Program& p, int source, std::int16_t type) {
-  EntityRecord r;
+EditResult pieceOf(const Program& p, int source, std::int16_t type) {
+  EditResult r;
   r.source = source;
   r.type = type;
   r.layer = p.entLayer[source];
@@ -20,16 +20,16 @@ EntityRecord pieceOf(const Program& p, int source, std::int16_t type) {
 
 }  // namespace
 
-EntityRecord LinePiece(const Program& p, int source, PointF a, PointF b) {
-  EntityRecord r = pieceOf(p, source, 1);
+EditResult LinePiece(const Program& p, int source, PointF a, PointF b) {
+  EditResult r = pieceOf(p, source, 1);
   r.pt[0] = a;
   r.pt[1] = b;
   return r;
 }
 
-EntityRecord ArcPiece(const Program& p, int source, PointF c, float r, double a1, double a2, PointF start,
+EditResult ArcPiece(const Program& p, int source, PointF c, float r, double a1, double a2, PointF start,
                       PointF end) {
-  EntityRecord arc = pieceOf(p, source, 3);
+  EditResult arc = pieceOf(p, source, 3);
   arc.pt[0] = c;
   arc.pt[1] = start;
   arc.pt[2] = end;
@@ -40,7 +40,7 @@ EntityRecord ArcPiece(const Program& p, int source, PointF c, float r, double a1
   return arc;
 }
 
-bool RefitArc(EntityRecord& r, PointF start, PointF middle, PointF end) {
+bool RefitArc(EditResult& r, PointF start, PointF middle, PointF end) {
   const auto fit = FitArc3(start, middle, end);
   if (!fit) return false;
   const PointF c = fit->centre;

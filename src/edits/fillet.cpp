@@ -122,7 +122,7 @@ std::optional<Corner> cornerOf(const Program& p, PointF click, float r) {
 
 // The fillet arc about the centre, the shorter way between the tangent points (from the first
 // one when they lie half a turn apart). None when a tangent point has no direction.
-std::optional<EntityRecord> filletArc(const Program& p, const Corner& corner, float r) {
+std::optional<EditResult> filletArc(const Program& p, const Corner& corner, float r) {
   const PointF c = corner.centre, tf = corner.first.tangent, ts = corner.second.tangent;
   const auto beta = ComputeAngleAboutCentre(c.x, c.y, tf.x, tf.y);
   const auto gamma = ComputeAngleAboutCentre(c.x, c.y, ts.x, ts.y);
@@ -138,7 +138,7 @@ std::optional<EntityRecord> filletArc(const Program& p, const Corner& corner, fl
 // The part of line i its pick point keeps: from its first end to the tangent point when the
 // tangent point lies at least as far from that end as the pick point, else from the tangent
 // point to its second end.
-EntityRecord keptLine(const Program& p, int i, PointF t) {
+EditResult keptLine(const Program& p, int i, PointF t) {
   const PointF p1 = startOf(p, i), pick{p.entX5[i], p.entY5[i]};
   if (Distance(t, p1) >= Distance(pick, p1)) return LinePiece(p, i, p1, t);
   return LinePiece(p, i, t, endOf(p, i));
@@ -146,7 +146,7 @@ EntityRecord keptLine(const Program& p, int i, PointF t) {
 
 // The part of arc i its pick point keeps: from its start to the tangent point when the pick
 // point lies on the way counter-clockwise between them, else from the tangent point to its end.
-EntityRecord keptArc(const Program& p, int i, PointF t) {
+EditResult keptArc(const Program& p, int i, PointF t) {
   const PointF o = startOf(p, i), s = endOf(p, i), e{p.entX3[i], p.entY3[i]}, pick{p.entX5[i], p.entY5[i]};
   const double atT = AngleOfPointAboutCentre(o, t);
   const double atS = ComputeAngleAboutCentre(o.x, o.y, s.x, s.y).value_or(p.entAngle1[i]);
@@ -158,7 +158,7 @@ EntityRecord keptArc(const Program& p, int i, PointF t) {
   return ArcPiece(p, i, o, r, atT, p.entAngle2[i], t, e);
 }
 
-EntityRecord keptPart(const Program& p, const Contact& contact) {
+EditResult keptPart(const Program& p, const Contact& contact) {
   return p.entType[contact.slot] == 1 ? keptLine(p, contact.slot, contact.tangent)
                                       : keptArc(p, contact.slot, contact.tangent);
 }
@@ -166,7 +166,7 @@ EntityRecord keptPart(const Program& p, const Contact& contact) {
 // Appends the fillet arc (none at radius 0) and each kept part followed by its original's
 // removal, all or nothing. False when refused for want of room, which ends the function.
 bool commitFillet(Program& p, const Corner& corner, float r) {
-  std::optional<EntityRecord> arc;
+  std::optional<EditResult> arc;
   if (r > 0) {
     arc = filletArc(p, corner, r);
     if (!arc) return true;

@@ -62,7 +62,7 @@ void commit(Program& p) {
     return;
   }
   const int i = p.pickIndex;
-  EntityRecord copy = RecordOf(p, i);
+  EditResult copy = RecordOf(p, i);
   copy.pt[4] = {p.ptX[kTrial], p.ptY[kTrial]};
   copy.angle2 = p.arrowSize;  // as a new ortho dimension is stored
   copy.style = 0;

@@ -44,7 +44,7 @@ std::optional<ScaledText> scaledText(const Program& p, int i, PointF s, float h,
 
 // The second semi-axis ends at Q, a right angle counter-clockwise from the first; the new ratio
 // is |S(Q) - S(C)| over the scaled first semi-axis.
-void scaleEllipse(EntityRecord& r, const EntityPoints& src, const Scaling& scale) {
+void scaleEllipse(EditResult& r, const EntityPoints& src, const Scaling& scale) {
   const PointF e1 = src[0], c = src[1];
   const float k = src[2].x;
   const float a = Distance(e1, c);
@@ -55,7 +55,7 @@ void scaleEllipse(EntityRecord& r, const EntityPoints& src, const Scaling& scale
 
 // A radial dimension's arrow point (a leader's fourth pair by the same rule) on the ray from the
 // new centre towards the new elbow, at the old radius stretched by f.
-void placeArrowPoint(EntityRecord& r, const EntityPoints& src, float stretch) {
+void placeArrowPoint(EditResult& r, const EntityPoints& src, float stretch) {
   const float d = stretch * Distance(src[3], src[0]);
   const float along = Distance(r.pt[1], r.pt[0]);
   const float ux = (r.pt[1].x - r.pt[0].x) / along, uy = (r.pt[1].y - r.pt[0].y) / along;
@@ -64,7 +64,7 @@ void placeArrowPoint(EntityRecord& r, const EntityPoints& src, float stretch) {
 
 // The angular dimension's arc ends scaled give its new angles; under a mirror image they and the
 // legs exchange. None when a scaled arc end falls onto the scaled angle point.
-bool scaleAngular(EntityRecord& r, const EntityPoints& src, const Scaling& scale) {
+bool scaleAngular(EditResult& r, const EntityPoints& src, const Scaling& scale) {
   const PointF c = r.pt[0];
   const PointF q1 = scale(ComputePointAtAngle(src[0].x, src[0].y, r.radius, r.angle1));
   const PointF q2 = scale(ComputePointAtAngle(src[0].x, src[0].y, r.radius, r.angle2));
@@ -81,8 +81,8 @@ bool scaleAngular(EntityRecord& r, const EntityPoints& src, const Scaling& scale
 }
 
 // Entity i scaled, or none when it has no sound copy.
-std::optional<EntityRecord> scaled(const Program& p, int i, const Scaling& scale) {
-  EntityRecord r = RecordOf(p, i);
+std::optional<EditResult> scaled(const Program& p, int i, const Scaling& scale) {
+  EditResult r = RecordOf(p, i);
   const EntityPoints src = r.pt;
   for (int k : PointsOfType(r.type)) r.pt[k] = scale(src[k]);
   switch (r.type) {

@@ -58,7 +58,7 @@ std::span<const int> testedPairs(int type) {
 // The ortho dimension's text placed for its new dimension line P3-P4 (pairs 2 and 3): read from
 // the end that keeps it upright, centred by its present text's length, 1.5 arrow sizes off the
 // line. False for a line of no length.
-bool placeDimensionText(const Program& p, int i, EntityRecord& r) {
+bool placeDimensionText(const Program& p, int i, EditResult& r) {
   const PointF p3 = r.pt[2], p4 = r.pt[3];
   const auto direction = ComputeAngleAboutCentre(p4.x, p4.y, p3.x, p3.y);
   if (!direction) return false;
@@ -71,7 +71,7 @@ bool placeDimensionText(const Program& p, int i, EntityRecord& r) {
 
 // The radial dimension's arrow point on its old radius about the new centre, towards the new
 // elbow. False when the elbow lies on the centre.
-bool placeArrowPoint(const EntityRecord& before, EntityRecord& r) {
+bool placeArrowPoint(const EditResult& before, EditResult& r) {
   const PointF c = r.pt[0], elbow = r.pt[1];
   if (elbow == c) return false;
   const float radius = Distance(before.pt[3], before.pt[0]);
@@ -83,13 +83,13 @@ bool placeArrowPoint(const EntityRecord& before, EntityRecord& r) {
 // Entity i stretched, and whether its geometry changed (an ortho dimension then needs its new
 // length as its text).
 struct Stretched {
-  EntityRecord record;
+  EditResult record;
   bool changed = false;
 };
 Stretched stretched(const Program& p, int i, const Stretching& s) {
-  const EntityRecord before = RecordOf(p, i);
+  const EditResult before = RecordOf(p, i);
   Stretched out{before};
-  EntityRecord& r = out.record;
+  EditResult& r = out.record;
   if (r.type >= 5 && r.type <= 8) r.style = 0;
   bool anyInside = false;
   for (int k : testedPairs(r.type)) {
@@ -121,7 +121,7 @@ Stretched stretched(const Program& p, int i, const Stretching& s) {
 
 // Draws the stretched entity i: an arc and an ortho dimension from their new radius, angles and
 // text angle, every other type through the redraw's own per-entity draw.
-void drawStretched(Program& p, int i, const EntityRecord& r) {
+void drawStretched(Program& p, int i, const EditResult& r) {
   switch (r.type) {
     case 3:
       SetPreviewPen(p);
@@ -161,7 +161,7 @@ void setWindow(Program& p) {
 }
 
 // The new length of a changed ortho dimension, formatted in the display units.
-std::string newDimensionText(Program& p, const EntityRecord& r) {
+std::string newDimensionText(Program& p, const EditResult& r) {
   p.measValue = Distance(r.pt[2], r.pt[3]);
   FormatMeasurement(p);
   return p.frmMain.Text3.text;

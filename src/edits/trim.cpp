@@ -80,14 +80,14 @@ bool nearTheView(const Program& p, PointF x) {
 
 // The piece of line i that its pick point keeps: from its start to the cut when the pick point
 // lies between them, else from the cut to its end.
-EntityRecord linePiece(const Program& p, int i, PointF cut, float slack) {
+EditResult linePiece(const Program& p, int i, PointF cut, float slack) {
   const PointF s{p.entX1[i], p.entY1[i]}, e{p.entX2[i], p.entY2[i]}, pick{p.entX5[i], p.entY5[i]};
   const float a = Distance(s, cut), viaPick = Distance(cut, pick) + Distance(s, pick);
   if ((1 - slack) * a < viaPick && viaPick < (1 + slack) * a) return LinePiece(p, i, s, cut);
   return LinePiece(p, i, cut, e);
 }
 
-std::optional<EntityRecord> trimLine(const Program& p, int i, const Cutter& cutter) {
+std::optional<EditResult> trimLine(const Program& p, int i, const Cutter& cutter) {
   const PointF s{p.entX1[i], p.entY1[i]}, e{p.entX2[i], p.entY2[i]};
   if (cutter.isLine) {
     const auto cut = CrossingOfLines(s, e, cutter.a, cutter.b);
@@ -102,7 +102,7 @@ std::optional<EntityRecord> trimLine(const Program& p, int i, const Cutter& cutt
 // The arc i with one end moved to the cut: inside the arc the pick point keeps its side of the
 // cut; outside it (or on an end) the end nearer the pick point moves, the end when both are as
 // near. An end moved onto the other end makes the whole circle.
-std::optional<EntityRecord> arcPiece(const Program& p, int i, PointF cut) {
+std::optional<EditResult> arcPiece(const Program& p, int i, PointF cut) {
   const PointF c{p.entX1[i], p.entY1[i]}, pick{p.entX5[i], p.entY5[i]};
   const double a1 = p.entAngle1[i], a2 = p.entAngle2[i];
   const auto atCut = ComputeAngleAboutCentre(c.x, c.y, cut.x, cut.y);
@@ -121,7 +121,7 @@ std::optional<EntityRecord> arcPiece(const Program& p, int i, PointF cut) {
   const PointF start = endMoves ? PointF{p.entX2[i], p.entY2[i]} : cut;
   const PointF end = endMoves ? cut : PointF{p.entX3[i], p.entY3[i]};
   const double from = endMoves ? a1 : x, to = endMoves ? x : a2;
-  EntityRecord piece = ArcPiece(p, i, c, p.entRadius[i], from, to, start, end);
+  EditResult piece = ArcPiece(p, i, c, p.entRadius[i], from, to, start, end);
   if (from == to) {
     piece.type = 2;
     piece.pt[3] = {};
@@ -129,7 +129,7 @@ std::optional<EntityRecord> arcPiece(const Program& p, int i, PointF cut) {
   return piece;
 }
 
-std::optional<EntityRecord> trimArc(const Program& p, int i, const Cutter& cutter) {
+std::optional<EditResult> trimArc(const Program& p, int i, const Cutter& cutter) {
   const PointF c{p.entX1[i], p.entY1[i]}, pick{p.entX5[i], p.entY5[i]};
   const float r = p.entRadius[i];
   std::optional<PointF> cut;
