@@ -86,7 +86,8 @@ int toleranceEntry(float tolerance) {
   return -1;
 }
 
-// Puts the check marks of the five settings menus in line with the settings.
+}  // namespace
+
 void CheckSettingsMenus(Program& p) {
   checkOne(p, {"num1", "num2", "num3", "num4", "num5"}, numericDisplayEntry(p));
   checkOne(p, {"dim3", "dim4", "dim5"}, p.dimStyle == 3 ? 0 : p.dimStyle == 2 ? 1 : p.dimStyle == 1 ? 2 : -1);
@@ -94,8 +95,6 @@ void CheckSettingsMenus(Program& p) {
   checkOne(p, {"ang1", "ang2"}, p.angleFormat == 0 ? 0 : p.angleFormat == 1 ? 1 : -1);
   checkOne(p, {"tk7", "tk8", "tk9"}, p.textJust == 0 ? 0 : p.textJust == 2 ? 1 : p.textJust == 1 ? 2 : -1);
 }
-
-}  // namespace
 
 void LoadSettings(Program& p) {
   // The stored font is the drawing surface's; the line-settings box and new text follow it.

@@ -15,6 +15,10 @@ void LoadSettings(Program& p);
 // Writes all nineteen keys; numbers always with '.', a float in as many digits as it needs to
 // read back as the same float.
 void SaveSettings(Program& p);
+// Puts the check marks of the Numeric Display, terminator, Tolerance, Angular Display and
+// justification menus in line with the settings: in each group only the entry of the value in
+// force is checked, none when the value is outside the group.
+void CheckSettingsMenus(Program& p);
 // Rewrites every '.' or ',' in the six value boxes (memy, angle, textrot, assrot, hatrot,
 // snapper) as ',' when decimalComma is 1 and '.' when it is 0; any other flag leaves them.
 void ApplyDecimalSeparator(Program& p);

@@ -239,4 +239,11 @@ std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last) {
   return Arc3{*centre, radius, *tFirst, *tLast};
 }
 
+PointF RotatePointAbout(PointF pivot, PointF q, double r) {
+  const auto angle = ComputeAngleAboutCentre(pivot.x, pivot.y, q.x, q.y);
+  if (!angle) return q;
+  const double d = std::hypot(double(q.x) - pivot.x, double(q.y) - pivot.y);
+  return ComputePointAtAngle(pivot.x, pivot.y, d, WrapAngleOnce(*angle + r));
+}
+
 }  // namespace tav

@@ -141,4 +141,10 @@ struct Arc3 {
 };
 std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 
+// Q turned about the pivot P by r radians, counter-clockwise on the screen: its angle about P
+// (ComputeAngleAboutCentre) grows by r, wrapped once, and the point at that angle and Q's
+// distance is taken as ComputePointAtAngle gives it, exactly on the four axis directions. A
+// point on the pivot stays where it is.
+PointF RotatePointAbout(PointF pivot, PointF q, double r);
+
 }  // namespace tav

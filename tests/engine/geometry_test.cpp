@@ -257,5 +257,34 @@ TEST(Geometry, ArcThroughThreePointsRunsThroughTheMiddleOne) {
   EXPECT_FALSE(FitArc3({0, 0}, {10, 0}, {10, 0}));
 }
 
+TEST(GeometryTest, RotatePointAboutTurnsCounterClockwiseOnTheScreenAndLandsExactlyOnTheAxes) {
+  struct Case {
+    PointF pivot, q;
+    double r;
+    PointF expected;
+  };
+  const Case cases[] = {
+      {{0, 0}, {12, 0}, kHalfPi, {0, -12}},        // right to up on the screen
+      {{0, 0}, {12, 0}, kPi, {-12, 0}},
+      {{0, 0}, {12, 0}, kThreeHalfPi, {0, 12}},
+      {{120, 0}, {144, 0}, kHalfPi, {120, -24}},  // about another pivot
+      {{120, 0}, {144, 0}, 0, {144, 0}},
+      {{5, 5}, {5, 5}, 1.0, {5, 5}},               // the pivot itself stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.r);
+    EXPECT_EQ(RotatePointAbout(c.pivot, c.q, c.r), c.expected) << c.q;
+  }
+  // Sums that miss the constants by their last bits are near the axes, not on them: down by a
+  // quarter turn comes past the full turn and is wrapped once.
+  const PointF down = RotatePointAbout({0, 0}, {0, 12}, kHalfPi);
+  EXPECT_NEAR(down.x, 12, 1e-5);
+  EXPECT_NEAR(down.y, 0, 1e-5);
+  // Between the axes the distance is kept: (12, 0) by 30 degrees.
+  const PointF turned = RotatePointAbout({0, 0}, {12, 0}, 30 * kRadiansPerDegree);
+  EXPECT_NEAR(turned.x, 12 * std::cos(30 * kRadiansPerDegree), 1e-5);
+  EXPECT_NEAR(turned.y, -12 * std::sin(30 * kRadiansPerDegree), 1e-5);
+}
+
 }  // namespace
 }  // namespace tav
