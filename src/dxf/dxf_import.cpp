@@ -92,15 +92,18 @@ void layOutText(Program& p, int i) {
   p.entRadius[i] = float(0.8 * width);
 }
 
-// A polyline segment: a line, or the arc its bulge gives through the middle of its sagitta.
+// A polyline segment: a line, or the arc its bulge gives through the middle of its sagitta. A
+// sagitta below a millionth of the chord or of the points' distance from the origin is lost in
+// the points' precision: such a segment, like one whose ends coincide, stays a line.
 void convertSegment(Program& p, int i) {
   const PointF s = toDrawing(p.entX1[i], p.entY1[i]), e = toDrawing(p.entX2[i], p.entY2[i]);
-  const float bulge = p.entX3[i];
-  if (bulge != 0 && !(s == e)) {
-    const double length = std::hypot(double(e.x) - s.x, double(e.y) - s.y);
+  const double length = std::hypot(double(e.x) - s.x, double(e.y) - s.y);
+  const double sagitta = p.entX3[i] * length / 2;
+  const double reach = std::max({length, std::fabs(double(s.x)), std::fabs(double(s.y)), std::fabs(double(e.x)),
+                                 std::fabs(double(e.y))});
+  if (length > 0 && std::fabs(sagitta) > reach * 1e-6) {
     const double c = (double(e.x) - s.x) / length, n = (double(s.y) - e.y) / length;
     const double mx = s.x + length / 2 * c, my = s.y - length / 2 * n;
-    const double sagitta = bulge * length / 2;
     const PointF middle{float(mx + sagitta * n), float(my + sagitta * c)};
     if (const auto arc = FitArc3(s, middle, e)) {
       setPoint(p.entX1, p.entY1, i, arc->centre);
