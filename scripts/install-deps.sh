@@ -4,7 +4,7 @@ set -euo pipefail
 
 # clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth locales clang libclang-rt-14-dev)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth locales clang libclang-rt-14-dev poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -17,8 +17,10 @@
 #include "commands/radial_dimension.h"
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
+#include "engine/edited_text.h"
 #include "engine/object_pick.h"
 #include "engine/ortho.h"
+#include "engine/typed_text.h"
 
 namespace tav {
 
@@ -39,51 +41,55 @@ std::span<const CommandProcs> CommandTable() {
       // Drawing commands.
       {.funcName = "Line", .step = LineStep, .preview = LinePreview, .typed = LineStep,
        .snaps = {.perpendicularAndTangent = true}},
-      {.funcName = "Measure Distance", .step = LineStep, .preview = LinePreview},
+      // A typed distance ends the measured segment at the point laid off.
+      {.funcName = "Measure Distance", .step = LineStep, .preview = LinePreview, .typed = LineStep},
       {.funcName = "2pt. Circle", .step = Circle2ptStep, .preview = Circle2ptPreview, .typed = Circle2ptStep},
       {.funcName = "3pt. Circle", .step = Circle3ptStep, .preview = Circle3ptPreview, .orthoExempt = kNoOrtho,
-       .snaps = kPlainSnaps},
+       .snaps = kPlainSnaps, .noTypedDistance = true},
       {.funcName = "2pt. Arc", .step = Arc2ptStep, .preview = Arc2ptPreview, .typed = Arc2ptStep},
       {.funcName = "3pt. Arc", .step = Arc3ptStep, .preview = Arc3ptPreview, .orthoExempt = kNoOrtho,
-       .snaps = kPlainSnaps},
+       .snaps = kPlainSnaps, .noTypedDistance = true},
       // Its second point turns the ortho angle along the first axis for the third; leaving the
       // ellipse half made gives the user's ortho back.
       {.funcName = "Ellipse", .step = EllipseStep, .preview = EllipsePreview, .typed = EllipseStep,
        .onLeave = RestoreUserOrtho},
       {.funcName = "Curve", .step = CurveStep, .preview = CurvePreview, .orthoExempt = kNoOrtho,
-       .snaps = kPlainSnaps},
+       .snaps = kPlainSnaps, .noTypedDistance = true},
       {.funcName = "Point", .step = PointStep, .orthoExempt = kNoOrthoOnClicks,
-       .snaps = {.objectPlain = StepSet::All()}},
+       .snaps = {.objectPlain = StepSet::All()}, .noTypedDistance = true},
       {.funcName = "Ortho Angle Match", .step = AngleMatchStep, .preview = AngleMatchPreview, .orthoExempt = kNoOrtho,
-       .snaps = {.pointPlain = StepSet::All()}},
+       .snaps = {.pointPlain = StepSet::All()}, .noTypedDistance = true},
       {.funcName = "Text Rotation Match", .step = AngleMatchStep, .preview = AngleMatchPreview,
-       .orthoExempt = kNoOrtho},
-      {.funcName = "Polygon", .step = PolygonStep, .preview = PolygonPreview, .typed = PolygonStep},
+       .orthoExempt = kNoOrtho, .noTypedDistance = true},
+      {.funcName = "Polygon", .step = PolygonStep, .preview = PolygonPreview, .typed = PolygonStep,
+       .keyPress = SideCountKeyPress},
       {.funcName = "Multiple Lines"},
       // Its one click is the first point of its run: there is no base point to turn it about.
-      {.funcName = "Create Multiple Lines", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Create Multiple Lines", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
       // Only the dimension-line position (step 3) is turned; the rubber band shows at step 2.
       {.funcName = "Ortho Dimension", .step = OrthoDimensionStep, .preview = OrthoDimensionPreview,
        .typed = OrthoDimensionStep, .orthoExempt = {.onClick = StepSet::AllBut(3)}, .snaps = kPlainSnaps,
        .blankHandOver = BlankHandOver::Snapped},
-      {.funcName = "Place Text", .orthoExempt = kNoOrtho, .basePointEnds = false,
+      {.funcName = "Place Text", .keyPress = PlaceTextKeyPress, .orthoExempt = kNoOrtho, .basePointEnds = false,
        .snaps = {.objectPlain = StepSet::All()}},
       {.funcName = "Radial Dimension", .step = RadialDimensionStep, .preview = RadialDimensionPreview,
        .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
       {.funcName = "Leader", .step = LeaderStep, .preview = LeaderPreview, .text = DrawLeaderText,
-       .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+       .keyPress = LeaderKeyPress, .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
       {.funcName = "Angular Dimension", .step = AngularDimensionStep, .preview = AngularDimensionPreview,
        .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .blankHandOver = BlankHandOver::Snapped},
-      {.funcName = "Text Edit", .orthoExempt = kNoOrthoOnClicks, .deselectOnReturn = true},
+      {.funcName = "Text Edit", .keyPress = TextEditKeyPress, .onLeave = EndTextEdit, .orthoExempt = kNoOrthoOnClicks,
+       .deselectOnReturn = true},
       {.funcName = "Text Size"},
       {.funcName = "Arrow Size"},
 
       // Hatches, associates and areas.
-      {.funcName = "Create Hatch", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Create Hatch", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Place Hatch", .snaps = {.boundary = BoundaryVertices::PointAndMidpointSnaps}},
       {.funcName = "Hatch Scale"},
       {.funcName = "Place Associate", .orthoExempt = kNoOrtho, .basePointEnds = false, .snaps = kPlainSnaps},
-      {.funcName = "Create Associate", .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
+      {.funcName = "Create Associate", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks,
+       .snaps = kPlainSnaps},
       {.funcName = "Measure Area", .orthoExempt = kNoOrtho,
        .snaps = {.pointPlain = StepSet::All(), .boundary = BoundaryVertices::PointSnap}},
 
@@ -100,7 +106,7 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Radial Copy", .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Rotate", .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Scale", .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Fillet", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Fillet", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Concentric Copy"},
       {.funcName = "Change"},
       {.funcName = "Move Dimension Text", .orthoExempt = kNoOrtho, .blankHandOver = BlankHandOver::Nothing},
@@ -109,7 +115,8 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Object Select", .step = PickNearestEntity, .click = ClickRoute::Pick, .selects = true},
       {.funcName = "Window Select", .click = ClickRoute::WindowCorners, .selects = true},
       {.funcName = "Window Select Filtered", .click = ClickRoute::WindowCorners, .selects = true},
-      {.funcName = "Blank Line", .step = BlankLineStep, .preview = BlankLinePreview, .click = ClickRoute::BlankLine},
+      {.funcName = kBlankLineFunction, .step = BlankLineStep, .preview = BlankLinePreview,
+       .keyPress = BlankLineKeyPress, .click = ClickRoute::BlankLine},
   };
   return kTable;
 }

@@ -35,6 +35,9 @@ struct DrawingSettings {
   float prnFactor = 1.0f;
   float prnPageWidth = 0, prnPageHeight = 0;
   std::int16_t prnOrientation = 0;
+  // The page mapping of the last print job: twips per drawing unit, and the offsets that a
+  // scaled drawing point loses to land on the page (twips).
+  float prnScale = 0, prnOffsetX = 0, prnOffsetY = 0;
 
   // Work drives (volume roots) and folders of drawings, associates, hatches, multiple-line
   // styles and DXF files.

@@ -99,6 +99,9 @@ struct CommandProcs {
   bool selects = false;
   // A right click that returns to this function drops the selection and redraws.
   bool deselectOnReturn = false;
+  // Its steps take no typed distance: one typed into the entry line moves no point and
+  // advances no step, even where `typed` is set.
+  bool noTypedDistance = false;
 };
 
 // Every function's row; the commands keep the table, one row per function name.

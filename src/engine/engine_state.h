@@ -85,6 +85,9 @@ struct EngineState {
   // the joint where the next one starts (1) or out of it (0).
   float curveCentreX = 0, curveCentreY = 0;
   std::int16_t curveTurn = 0;
+
+  float xformX = 1, xformY = 1;  // X and Y factors of Scale, typed in the entry line
+  double orthoRelAngle = 0;      // Blank Line's rubber-band angle less the ortho angle, radians
 };
 
 }  // namespace tav

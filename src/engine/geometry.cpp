@@ -239,6 +239,17 @@ std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last) {
   return Arc3{*centre, radius, *tFirst, *tLast};
 }
 
+PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir) {
+  double ux = std::cos(a), uy = -std::sin(a);  // screen direction, y downward
+  switch (dir) {
+    case 2: ux = -std::sin(a), uy = -std::cos(a); break;
+    case 3: ux = -std::cos(a), uy = std::sin(a); break;
+    case 4: ux = std::sin(a), uy = std::cos(a); break;
+    default: break;
+  }
+  return {float(x0 + d * ux), float(y0 + d * uy)};
+}
+
 PointF RotatePointAbout(PointF pivot, PointF q, double r) {
   const auto angle = ComputeAngleAboutCentre(pivot.x, pivot.y, q.x, q.y);
   if (!angle) return q;

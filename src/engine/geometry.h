@@ -141,6 +141,11 @@ struct Arc3 {
 };
 std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 
+// The point at distance d from (x0, y0) along ortho direction `dir` of the ortho angle a:
+// 1 along a, 2 along a + 90 degrees, 3 along a + 180, 4 along a + 270 (any other value counts
+// as 1). A negative distance goes the opposite way.
+PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir);
+
 // Q turned about the pivot P by r radians, counter-clockwise on the screen: its angle about P
 // (ComputeAngleAboutCentre) grows by r, wrapped once, and the point at that angle and Q's
 // distance is taken as ComputePointAtAngle gives it, exactly on the four axis directions. A

@@ -169,7 +169,8 @@ void ShowFunctionPrompt(Program& p) {
                       p.promptText;
   p.workAngle = 0;
   p.redrawLeavesSelectionOut = false;
-  p.frmMain.blank.caption = "Blank/Off";
+  // The button reads "Blank/On" for as long as the construction runs, whatever rebuilds the prompt.
+  if (p.commands.row(p.funcName).click != ClickRoute::BlankLine) p.frmMain.blank.caption = "Blank/Off";
   p.frmedit.visible = false;
 
   if (p.lastFunc == p.lastFuncSeen) return;

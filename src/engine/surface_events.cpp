@@ -15,6 +15,7 @@
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "engine/snaps.h"
+#include "engine/typed_text.h"
 #include "engine/view.h"
 #include "engine/window_select.h"
 #include "mainwindow/focus.h"
@@ -33,6 +34,37 @@ void AdvanceStep(Program& p) {
   if (p.stepNo < std::numeric_limits<std::int16_t>::max()) ++p.stepNo;
 }
 
+namespace {
+
+// One-shot snap codes of snapbox, tested in this order.
+constexpr std::array<std::pair<std::string_view, Snap>, 7> kOneShotSnaps = {{
+    {"sp", Snap::Point},
+    {"so", Snap::Object},
+    {"si", Snap::Intersection},
+    {"sf", Snap::Percentage},
+    {"sn", Snap::Perpendicular},
+    {"st", Snap::Tangent},
+    {"sm", Snap::Midpoint},
+}};
+
+}  // namespace
+
+// Every snap spends the code in snapbox as it starts, so the held snap empties the box; the
+// armed snap still runs after it, and a click with Shift held and "so" armed snaps to an
+// object twice.
+void ApplySnaps(Program& p) {
+  const std::string armed = p.frmMain.snapbox.text;
+  // A construction point has no step for the perpendicular and tangent snaps to act at.
+  const bool blankLine = p.commands.row(p.funcName).click == ClickRoute::BlankLine;
+  if (p.HoldSnap == 2) p.applySnap(p, Snap::Point);
+  if (p.HoldSnap == 1) p.applySnap(p, Snap::Object);
+  for (const auto& [code, kind] : kOneShotSnaps) {
+    if (armed != code) continue;
+    if (blankLine && (kind == Snap::Perpendicular || kind == Snap::Tangent)) continue;
+    p.applySnap(p, kind);
+  }
+}
+
 namespace frmMain {
 
 namespace {
@@ -47,28 +79,6 @@ const CommandProcs& currentRow(const Program& p) { return p.commands.row(p.funcN
 // Zoom Window or a window selection takes the clicks as window corners.
 bool collectsWindowCorners(const Program& p) {
   return p.frmMain.snaplab.caption == kZoomWindowLabel || currentRow(p).click == ClickRoute::WindowCorners;
-}
-
-// One-shot snap codes of snapbox, tested in this order.
-constexpr std::array<std::pair<std::string_view, Snap>, 7> kOneShotSnaps = {{
-    {"sp", Snap::Point},
-    {"so", Snap::Object},
-    {"si", Snap::Intersection},
-    {"sf", Snap::Percentage},
-    {"sn", Snap::Perpendicular},
-    {"st", Snap::Tangent},
-    {"sm", Snap::Midpoint},
-}};
-
-// The held snap first, then the snap of the one-shot code armed before the click. Every snap
-// spends the code in snapbox as it starts, so the held snap empties the box; the armed snap
-// still runs after it, and a click with Shift held and "so" armed snaps to an object twice.
-void applySnaps(Program& p) {
-  const std::string armed = p.frmMain.snapbox.text;
-  if (p.HoldSnap == 2) p.applySnap(p, Snap::Point);
-  if (p.HoldSnap == 1) p.applySnap(p, Snap::Object);
-  for (const auto& [code, kind] : kOneShotSnaps)
-    if (armed == code) p.applySnap(p, kind);
 }
 
 void countWindowCorner(Program& p, float x, float y) {
@@ -169,7 +179,7 @@ void pic1_MouseDown(Program& p, int button, int, float x, float y) {
   }
 
   if (p.stepNo >= 2 && OrthoIsOn(p) && !row.orthoExempt.onClick.contains(p.stepNo)) TurnOntoOrtho(p);
-  applySnaps(p);
+  ApplySnaps(p);
   p.frmMain.snaplab.caption.clear();
 
   // A click on this run's base point ends the function. Before the second point the current
@@ -230,9 +240,14 @@ void pic1_KeyUp(Program& p, int, int) {
   SetFocus(p, "pic1");
 }
 
-// Typed characters on the drawing surface belong to the typed-text commands, which are not
-// built yet: a key press changes nothing.
-void pic1_KeyPress(Program&, int&) {}
+// A typed character goes to the current function's key procedure, or else by the surface's own
+// rule for typed values.
+void pic1_KeyPress(Program& p, int& keyAscii) {
+  if (const KeyProc keyPress = currentRow(p).keyPress)
+    keyPress(p, keyAscii);
+  else
+    TypedValueKeyPress(p, keyAscii);
+}
 
 }  // namespace frmMain
 }  // namespace tav

@@ -13,6 +13,11 @@ void SetBasePoint(Program& p, float x, float y);
 // largest step the counter holds stays at that step instead of wrapping to a negative one.
 void AdvanceStep(Program& p);
 
+// The held snap (Ctrl: point, Shift: object), then the snap of the one-shot code in snapbox
+// armed before the point was given, through p.applySnap. A Blank Line point takes every code
+// but perpendicular and tangent.
+void ApplySnaps(Program& p);
+
 // Events of the drawing surface pic1, as the window forwards them. Buttons: 1 left, 2 right,
 // 4 middle. shift: 1 Shift, 2 Ctrl, 4 Alt. x, y in the surface's user scale.
 namespace frmMain {

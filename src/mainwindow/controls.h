@@ -36,6 +36,7 @@ struct Label {
   std::string caption{};
   bool visible = true;
   Geometry geo{};
+  bool wordWrap = false;  // breaks its caption into lines within its width instead of growing
   bool operator==(const Label&) const = default;
 };
 

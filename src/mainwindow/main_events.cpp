@@ -2,6 +2,8 @@
 #include "mainwindow/main_events.h"
 
 #include "database/journal.h"
+#include "engine/blank_line.h"
+#include "engine/entry_line.h"
 #include "engine/ortho.h"
 #include "mainwindow/focus.h"
 #include "mainwindow/help.h"
@@ -65,6 +67,8 @@ EventTable BuildEvents() {
       {"Command44", Event::Click, frmMain::Command44_Click},
       {"freecurs", Event::Click, frmMain::freecurs_Click},
       {"entry", Event::Click, frmMain::entry_Click},
+      {"entry", Event::KeyPress, frmMain::entry_KeyPress},
+      {"blank", Event::Click, frmMain::blank_Click},
       {"memy", Event::Click, surfaceTakesTheFocus},
       {"setts", Event::Click, surfaceTakesTheFocus},
       {"ang1", Event::Click, frmMain::ang1_Click},

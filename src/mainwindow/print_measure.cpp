@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/desktop_services.h"
 #include "platform/printer.h"
+#include "print/print_scale_form.h"
 #include "program/program.h"
 
 namespace tav {
@@ -31,7 +32,8 @@ void picset_Click(Program& p) {
     p.frmMain.entry.text = "Nothing selected!";
     return;
   }
-  // The Print Scale dialog that fits the selection to the page belongs to the print subsystem.
+  ShowPrintScale(p);
+  p.frmprintset.Show();
 }
 
 void prtstp_Click(Program& p) {

@@ -20,7 +20,8 @@ class Printer {
   virtual int logicalDpiY() const = 0;
 
   virtual void setScale(float left, float top, float width, float height) = 0;
-  virtual void setPenWidth(int pixels) = 0;
+  // The pen width in dots of 1/600 inch, whatever the device's resolution.
+  virtual void setPenWidth(int dots) = 0;
   virtual void line(float x1, float y1, float x2, float y2) = 0;
   virtual void point(float x, float y) = 0;
   virtual void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "database/utf8_text.h"
 #include "program/forms.h"
 #include "program/program.h"
 
@@ -48,7 +49,7 @@ bool run(std::string_view target, Event event, Program& p, Args&... args) {
   return true;
 }
 
-// UTF-8 text as code points and back; a byte that starts no valid sequence stands for itself.
+// UTF-8 text as code points; a byte that starts no valid sequence stands for itself.
 std::u32string decode(const std::string& text) {
   std::u32string out;
   for (std::size_t i = 0; i < text.size();) {
@@ -63,26 +64,6 @@ std::u32string decode(const std::string& text) {
     for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     out.push_back(c);
     i += length;
-  }
-  return out;
-}
-
-std::string encode(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
   }
   return out;
 }
@@ -109,7 +90,7 @@ std::optional<std::string> filterByKeys(Program& p, std::string_view target, con
     RaiseEvent(p, target, Event::KeyPress, key);
     if (form && form->focus != focus) return std::nullopt;
     if (key <= 0 || key == kEnter || key == kBackspace || key == kEscape) continue;
-    passed += encode(char32_t(key));
+    passed += Utf8Of(char32_t(key));
   }
   return passed;
 }
@@ -149,14 +130,14 @@ bool PasteText(Program& p, std::string_view target, std::string text) {
   std::erase_if(pasted, [](char32_t c) { return c < 32 || c == 127; });
   std::string passed;
   if (HasHandler(target, Event::Paste)) {
-    for (char32_t c : pasted) passed += encode(c);
+    for (char32_t c : pasted) passed += Utf8Of(c);
     RaiseEvent(p, target, Event::Paste, passed);
   } else if (HasHandler(target, Event::KeyPress)) {
     const std::optional<std::string> filtered = filterByKeys(p, target, pasted);
     if (!filtered) return false;
     passed = *filtered;
   } else {
-    for (char32_t c : pasted) passed += encode(c);
+    for (char32_t c : pasted) passed += Utf8Of(c);
   }
   if (passed.empty()) return false;
   box->selStart = std::max(box->selStart, 0);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/help.h"
 #include "mainwindow/main_events.h"
+#include "print/print_scale_form.h"
 #include "program/program.h"
 
 namespace tav {
@@ -10,6 +11,7 @@ std::span<const FormBinding> ProgramForms() {
   static const FormBinding forms[] = {
       {"frmMain", [](Program& p) -> Form& { return p.frmMain; }, frmMain::Events},
       {"frmhelp", [](Program& p) -> Form& { return p.frmhelp; }, frmhelp::Events},
+      {"frmprintset", [](Program& p) -> Form& { return p.frmprintset; }, frmprintset::Events},
   };
   return forms;
 }

@@ -8,6 +8,7 @@
 #include "engine/engine_state.h"
 #include "libraries/boundary_polygon.h"
 #include "mainwindow/main_form.h"
+#include "print/print_scale_form.h"
 #include "program/platform.h"
 #include "render/text_kit.h"
 
@@ -33,6 +34,7 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   int screenWidth = 0, screenHeight = 0;
 
   Canvas& canvas() { return platform.canvas; }
+  PrintScaleForm frmprintset;  // the Print Scale dialog
 };
 
 }  // namespace tav

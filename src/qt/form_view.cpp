@@ -314,8 +314,10 @@ void FormView::refreshControl(Bound& b) {
     b.shown = *label;
     auto* l = static_cast<QLabel*>(w);
     if (l->text() != qs(label->caption)) l->setText(qs(label->caption));
+    if (l->wordWrap() != label->wordWrap) l->setWordWrap(label->wordWrap);
+    if (label->wordWrap) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setVisible(label->visible);
-    place(l, label->geo, true);
+    place(l, label->geo, !label->wordWrap);
   } else if (const TextBox* box = row.as<TextBox>()) {
     if (unchanged(b.shown, *box)) return;
     const TextBox* before = std::get_if<TextBox>(&b.shown);

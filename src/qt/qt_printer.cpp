@@ -10,13 +10,16 @@ namespace tav {
 
 namespace {
 constexpr double kTwipsPerPoint = 20.0;
+constexpr double kPenDotsPerInch = 600.0;
 }
 
 QtPrinter::QtPrinter(const QString& pdfFallbackFile) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(pdfFallbackFile);
-  }
+  if (QPrinterInfo::availablePrinters().isEmpty()) printToPdf(pdfFallbackFile);
+}
+
+void QtPrinter::printToPdf(const QString& file) {
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(file);
 }
 
 QtPrinter::~QtPrinter() {
@@ -50,7 +53,9 @@ QPointF QtPrinter::toDevice(float x, float y) const {
   return {(double(x) - left_) * printer_->width() / width_, (double(y) - top_) * printer_->height() / height_};
 }
 
-QPen QtPrinter::pen() const { return QPen(Qt::black, std::max(penWidth_, 1)); }
+QPen QtPrinter::pen() const {
+  return QPen(Qt::black, std::max(penWidth_, 1) * printer_->resolution() / kPenDotsPerInch);
+}
 
 void QtPrinter::line(float x1, float y1, float x2, float y2) {
   const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);

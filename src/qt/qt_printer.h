@@ -23,13 +23,15 @@ class QtPrinter : public Printer {
   int logicalDpiY() const override { return printer_->logicalDpiY(); }
 
   void setScale(float left, float top, float width, float height) override;
-  void setPenWidth(int pixels) override { penWidth_ = pixels; }
+  void setPenWidth(int dots) override { penWidth_ = dots; }
   void line(float x1, float y1, float x2, float y2) override;
   void point(float x, float y) override;
   void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
   void endDocument() override;
 
   QPrinter& qprinter() { return *printer_; }
+  // Sends the pages to a PDF file from now on, whether or not a printer is installed.
+  void printToPdf(const QString& file);
   bool printsToPdf() const { return printer_->outputFormat() == QPrinter::PdfFormat; }
 
  private:
@@ -41,7 +43,7 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
-  int penWidth_ = 1;
+  int penWidth_ = 1;  // dots of 1/600 inch
 };
 
 }  // namespace tav

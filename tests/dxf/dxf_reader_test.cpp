@@ -115,7 +115,9 @@ TEST_F(DxfReaderTest, GroupCodesAndKeywordsMatchWholeLinesExactly) {
     ASSERT_EQ(import(Entities({c.keyword, c.code, "1", " 11", "1", "  0"})), DxfResult::Done);
     const auto slots = drawingSlots();
     ASSERT_EQ(slots.size(), c.line ? 1u : 0u);
-    if (c.line) EXPECT_EQ(p().entX1[slots[0]], c.x1);
+    if (c.line) {
+      EXPECT_EQ(p().entX1[slots[0]], c.x1);
+    }
   }
 }
 
@@ -379,7 +381,11 @@ TEST_F(DxfReaderTest, TheDrawingIsNamedAfterTheFile) {
 
 TEST_F(DxfReaderTest, TablesStopAtTheirLastRowAndSlot) {
   std::string layers = test::DxfText({"LAYER"});
-  for (int r = 0; r < 1005; ++r) layers += test::DxfText({"LAYER", "  2", "L" + std::to_string(r)});
+  for (int r = 0; r < 1005; ++r) {
+    std::string name = "L";
+    name += std::to_string(r);
+    layers += test::DxfText({"LAYER", "  2", name});
+  }
   std::string lines;
   for (int k = 0; k < kLastEntitySlot + 5; ++k) lines += test::DxfText({"LINE", " 10", "1", "  0"});
   ASSERT_EQ(import(layers + InEntities(lines)), DxfResult::Done);

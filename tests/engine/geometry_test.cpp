@@ -288,3 +288,25 @@ TEST(GeometryTest, RotatePointAboutTurnsCounterClockwiseOnTheScreenAndLandsExact
 
 }  // namespace
 }  // namespace tav
+
+namespace tav {
+namespace {
+
+TEST(Geometry, PointsAlongTheFourOrthoDirections) {
+  struct Case {
+    double a, d;
+    int dir;
+    PointF at;
+  } cases[] = {
+      {0, 10, 1, {110, 50}}, {0, 10, 2, {100, 40}}, {0, 10, 3, {90, 50}}, {0, 10, 4, {100, 60}},
+      {0, 10, 7, {110, 50}},  // not a direction: along the angle itself
+      {0, -10, 2, {100, 60}},  // a negative distance goes the opposite way
+  };
+  for (const Case& c : cases) EXPECT_EQ(PointAlongOrthoDirection(100, 50, c.d, c.a, c.dir), c.at) << c.dir;
+  const PointF turned = PointAlongOrthoDirection(0, 0, 2, kPi / 6, 2);  // 120 degrees
+  EXPECT_NEAR(turned.x, -1, 1e-6);
+  EXPECT_NEAR(turned.y, -std::sqrt(3.0), 1e-6);
+}
+
+}  // namespace
+}  // namespace tav

@@ -14,66 +14,37 @@
 
 #include "engine/surface_events.h"
 #include "mainwindow/main_events.h"
-#include "mainwindow/palette.h"
+#include "program/event_registry.h"
+#include "program/forms.h"
+#include "support/form_events.h"
 #include "support/test_program.h"
 
 namespace tav {
 namespace {
 
-// ---- How the main window's events reach the core: the one place that knows the registry.
+// ---- How window events reach the core: every handler of every form, through the registry.
 
-void click(Program& p, const std::string& control) { ClickControl(p, control); }
+// One event a user can raise: "form.control" and its kind. Built from the forms' own event
+// tables, so that every window and command added later is reached without a change here.
+struct Target {
+  std::string name;
+  Event event;
+};
 
-void addMenuEntries(std::vector<std::string>& names, const std::vector<MenuEntry>& entries) {
-  for (const MenuEntry& e : entries) {
-    if (!e.name.empty() && !e.separator) names.push_back(e.name);
-    addMenuEntries(names, e.children);
-  }
-}
-
-// Every control a click can reach: the menu bar and the palette as the window builds them, so
-// that a command added to either is reached without a change here, and the toggles and boxes
-// of the main window.
-const std::vector<std::string>& clickableControls() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> all;
-    addMenuEntries(all, MainMenuBar());
-    for (const PaletteButton& b : PaletteButtons()) all.push_back(b.name);
-    for (const char* other : {"freecurs", "blank", "entry", "memy", "angle", "textrot", "assrot", "hatrot",
-                              "snapper", "Combo3", "setts"})
-      all.push_back(other);
-    return all;
+const std::vector<Target>& targets() {
+  static const std::vector<Target> all = [] {
+    std::vector<Target> list;
+    for (const FormBinding& form : ProgramForms())
+      for (const EventRow& row : form.events()) {
+        if (row.event == Event::Load) continue;  // a window is loaded once, before the events
+        list.push_back({std::string(form.name) + "." + std::string(row.control), row.event});
+      }
+    return list;
   }();
-  return names;
+  return all;
 }
 
-// A key typed into a text box, as the window's box does it: the core's key handler may replace
-// or cancel the key; a key it lets through edits the box's text, and the core hears the change.
-void typeInto(Program& p, const std::string& box, int key) {
-  TextBoxKeyPress(p, box, key);
-  if (key == 0 || key == 13 || key == 27) return;
-  const TextBox* control = p.frmMain.textBox(box);
-  if (!control) return;
-  std::string text = control->text;
-  if (key == 8) {
-    if (!text.empty()) text.pop_back();
-  } else {
-    text += char(key);  // a byte of the typed text: the box holds UTF-8
-  }
-  TextBoxChanged(p, box, text);
-}
-
-void leaveBox(Program& p, const std::string& box) { TextBoxLostFocus(p, box); }
-
-// The box's whole text replaced at once, as a paste does.
-void pasteInto(Program& p, const std::string& box, const std::string& text) { TextBoxChanged(p, box, text); }
-
-// The text boxes the user types into.
-const std::vector<std::string>& typingBoxes() {
-  static const std::vector<std::string> names = {"entry", "angle", "textrot", "assrot", "hatrot", "snapper",
-                                                 "Combo3"};
-  return names;
-}
+void click(Program& p, const std::string& target) { RaiseEvent(p, target, Event::Click); }
 
 // ---- Reading the input.
 
@@ -144,56 +115,71 @@ int typedKey(Input& in) {
   return key == 255 ? int(in.word()) : key;  // now and then a character beyond one byte
 }
 
-void playOneEvent(Program& p, Input& in) {
-  switch (in.byte() % 11) {
-    case 0:
-      click(p, in.pick(clickableControls()));
+// Raises one handler of some form with the value its kind takes: a key for KeyPress (typed into
+// the box as its window does), a text for Paste, a cancel flag for Unload.
+void raise(Program& p, const Target& t, Input& in) {
+  switch (t.event) {
+    case Event::KeyPress:
+      test::TypeKeys(p, t.name, std::string(1, char(in.byte())));
       break;
-    case 1: {
+    case Event::Paste:
+      PasteText(p, t.name, in.text());
+      break;
+    case Event::Unload: {
+      int cancel = 0;
+      RaiseEvent(p, t.name, t.event, cancel);
+      break;
+    }
+    default:
+      if (!RaiseEvent(p, t.name, t.event)) {
+        int value = 0;
+        if (!RaiseEvent(p, t.name, t.event, value)) {
+          std::string text = in.text();
+          RaiseEvent(p, t.name, t.event, text);
+        }
+      }
+      break;
+  }
+}
+
+void playOneEvent(Program& p, Input& in) {
+  switch (in.byte() % 9) {
+    case 0:
+    case 1:
+      raise(p, in.pick(targets()), in);
+      break;
+    case 2: {
       const int button = mouseButton(in), shift = in.byte() % 8;
       const float x = coordinate(in), y = coordinate(in);
       frmMain::pic1_MouseDown(p, button, shift, x, y);
       break;
     }
-    case 2: {
+    case 3: {
       const int button = mouseButton(in), shift = in.byte() % 8;
       const float x = coordinate(in), y = coordinate(in);
       frmMain::pic1_MouseMove(p, button, shift, x, y);
       break;
     }
-    case 3: {
+    case 4: {
       const int key = in.byte();
       frmMain::pic1_KeyDown(p, key, in.byte() % 8);
       break;
     }
-    case 4: {
+    case 5: {
       const int key = in.byte();
       frmMain::pic1_KeyUp(p, key, in.byte() % 8);
       break;
     }
-    case 5: {
+    case 6: {
       int key = typedKey(in);
       frmMain::pic1_KeyPress(p, key);
       break;
     }
-    case 6: {
-      const std::string& box = in.pick(typingBoxes());
-      typeInto(p, box, typedKey(in));
-      break;
-    }
     case 7:
-      leaveBox(p, in.pick(typingBoxes()));
-      break;
-    case 8: {
-      const std::string& box = in.pick(typingBoxes());
-      pasteInto(p, box, in.text());
-      break;
-    }
-    case 9:
-      click(p, "undu");
+      click(p, "frmMain.undu");
       break;
     default:
-      click(p, "redu");
+      click(p, "frmMain.redu");
       break;
   }
 }

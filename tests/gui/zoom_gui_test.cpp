@@ -3,27 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <memory>
 
+#include "gui_program.h"
 #include "platform/canvas.h"
-#include "program/program.h"
-#include "qt/program_windows.h"
-#include "qt/qt_platform.h"
 
 namespace tav {
 namespace {
 
 TEST(ZoomGui, ZoomAllShowsADrawingThatLayOutsideTheView) {
-  QTemporaryDir settingsFolder;  // the user's real settings are never touched
-  QtPlatform platform(settingsFolder.path());
-  Program p(platform.platform());
-  ProgramWindows windows(p, platform.canvas);
-  windows.start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main()));
-  DrawingSurface* surface = windows.surface();
+  test::GuiProgram gui;
+  ASSERT_TRUE(gui.exposed());
+  Program& p = gui.p;
+  QtPlatform& platform = gui.platform;
+  ProgramWindows& windows = gui.windows;
+  DrawingSurface* surface = gui.surface();
 
   // A triangle far to the right of and below the view of start-up.
   const float corners[][2] = {{5000, 4000}, {5600, 4000}, {5300, 4500}};

@@ -25,13 +25,16 @@ void RecordingPrinter::setScale(float l, float t, float w, float h) {
                 std::to_string(h));
 }
 void RecordingPrinter::line(float x1, float y1, float x2, float y2) {
+  lines.push_back({x1, y1, x2, y2, penWidth});
   log.push_back("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
                 std::to_string(y2));
 }
 void RecordingPrinter::point(float x, float y) {
+  points.push_back({x, y, x, y, penWidth});
   log.push_back("point " + std::to_string(x) + " " + std::to_string(y));
 }
 void RecordingPrinter::textOut(int x, int y, const std::string& utf8, const DeviceFont& font) {
+  texts.push_back({x, y, utf8, font});
   log.push_back("text " + std::to_string(x) + " " + std::to_string(y) + " " + utf8 + " " + font.face + " " +
                 std::to_string(font.height) + " " + std::to_string(font.escapement));
 }

@@ -50,6 +50,20 @@ class RecordingPrinter : public Printer {
   int penWidth = 1;
   int documents = 0;
   std::vector<std::string> log;
+
+  // What reached the page, in order, each with the pen width it was given.
+  struct PageLine {
+    float x1, y1, x2, y2;
+    int penWidth;
+  };
+  struct PageText {
+    int x, y;
+    std::string text;
+    DeviceFont font;
+  };
+  std::vector<PageLine> lines;
+  std::vector<PageLine> points;  // x1, y1 only
+  std::vector<PageText> texts;
 };
 
 // Files held in memory, keyed by full path; folders are the parents of the files plus those

@@ -1,0 +1,41 @@
+#include "database/utf8_text.h"
+
+namespace tav {
+
+namespace {
+bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+}  // namespace
+
+std::string Utf8Of(char32_t c) {
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
+  std::string out;
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | (c >> 6));
+    out += char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | (c >> 18));
+    out += char(0x80 | ((c >> 12) & 0x3F));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+std::vector<std::string> Utf8Characters(const std::string& text) {
+  std::vector<std::string> chars;
+  for (char byte : text) {
+    if (chars.empty() || !continues(byte))
+      chars.emplace_back(1, byte);
+    else
+      chars.back() += byte;
+  }
+  return chars;
+}
+
+}  // namespace tav

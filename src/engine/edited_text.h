@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+// Text Edit's keys, acting on the text or dimension its click picked (editIndex): a character
+// key or Backspace changes the working text, which the row's `text` procedure shows in the
+// entity's place; Enter replaces the entity by a copy carrying the new text, the old one set
+// "out", both in one journal group, so one Undo brings the old text back. Keys change nothing
+// while no live text or dimension is picked or the function has no `text` procedure.
+void TextEditKeyPress(Program& p, int& keyAscii);
+
+// Text Edit ends: no entity is under edit any more.
+void EndTextEdit(Program& p);
+
+}  // namespace tav

@@ -1,0 +1,292 @@
+#include "engine/entry_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/blank_line.h"
+#include "engine/command_registry.h"
+#include "engine/geometry.h"
+#include "engine/ortho.h"
+#include "engine/prompts.h"
+#include "engine/surface_events.h"
+#include "engine/typed_number.h"
+#include "engine/typed_text.h"
+#include "mainwindow/focus.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr char kNameInUse[] = "Name already exists!";
+constexpr char kNoName[] = "??????";  // stands for "none" in every name column
+// A typed point nearer its base than this would make a figure of no length.
+constexpr float kShortestTypedDistance = 0.012f;
+
+// Which value the entry line takes now.
+enum class EntryValue {
+  None,       // no value: keys go in as typed and Enter does nothing
+  SideCount,  // Polygon before its centre
+  HatchScale,
+  NewName,  // of a multiple-line style, hatch or associate
+  Degrees,  // Radial Copy and Rotate, once the centre is given
+  Copies,   // Radial Copy
+  XFactor,  // Scale
+  YFactor,
+  Distance,  // from step 1 in any other function, and in Blank Line once it has a point
+};
+
+// Which value the entry line takes, by function and step; the first matching row decides.
+// Functions without a row take a distance from step 1 on.
+struct EntryRoute {
+  std::string_view funcName;
+  StepSet steps;
+  EntryValue value;
+};
+constexpr EntryRoute kRoutes[] = {
+    {"Polygon", StepSet::Only(0), EntryValue::SideCount},
+    {"Hatch Scale", StepSet::All(), EntryValue::HatchScale},
+    {"Create Multiple Lines", StepSet::All(), EntryValue::NewName},
+    {"Create Hatch", StepSet::All(), EntryValue::NewName},
+    {"Create Associate", StepSet::All(), EntryValue::NewName},
+    {"Radial Copy", StepSet::Only(1), EntryValue::Degrees},
+    {"Radial Copy", StepSet::Only(2), EntryValue::Copies},
+    {"Radial Copy", StepSet::All(), EntryValue::None},
+    // Degrees count only once the centre is given: before it they would turn about a stale point.
+    {"Rotate", StepSet::Only(1), EntryValue::Degrees},
+    {"Rotate", StepSet::All(), EntryValue::None},
+    {"Scale", StepSet::Only(1), EntryValue::XFactor},
+    {"Scale", StepSet::Only(2), EntryValue::YFactor},
+    {"Scale", StepSet::All(), EntryValue::None},
+};
+
+// Functions whose typed distance sets a size instead of placing a point. A size of 0 or less
+// is ignored, except that a fillet radius may be 0 (a sharp corner).
+struct SizeRoute {
+  std::string_view funcName;
+  float DrawingSettings::*size;
+  bool takesZero;
+  bool returnsToLastFunc;  // a one-shot function, done once the size is set
+};
+constexpr SizeRoute kSizes[] = {
+    {"Fillet", &DrawingSettings::filletRadius, true, false},
+    {"Text Size", &DrawingSettings::textSize, false, true},
+    {"Arrow Size", &DrawingSettings::arrowSize, false, true},
+};
+
+bool isDigit(int key) { return key >= '0' && key <= '9'; }
+
+// Cancels the key unless `kept`.
+void keepIf(int& key, bool kept) {
+  if (!kept) key = 0;
+}
+
+void filterKey(EntryValue value, int& key) {
+  const bool backspace = key == kBackspaceKey;
+  switch (value) {
+    case EntryValue::None:
+    case EntryValue::NewName: return;
+    case EntryValue::SideCount: return keepIf(key, isDigit(key) || backspace);
+    case EntryValue::HatchScale:
+      if (key == ',') key = '.';
+      return keepIf(key, isDigit(key) || key == '.' || backspace);
+    case EntryValue::Degrees:
+    case EntryValue::Copies:
+    case EntryValue::XFactor:
+    case EntryValue::YFactor: return keepIf(key, (key >= '-' && key <= '9') || backspace);
+    case EntryValue::Distance:
+      if (key == ',') key = '.';
+      return keepIf(key, isDigit(key) || key == '+' || key == '-' || key == '.' || key == '\'' || backspace);
+  }
+}
+
+// The usual end of an Enter: the text emptied, the prompt rebuilt, the drawing surface focused.
+void backToSurface(Program& p) {
+  p.frmMain.entry.text.clear();
+  ShowFunctionPrompt(p);
+  SetFocus(p, "pic1");
+}
+
+// Hands the value to the function's procedure, where it has one.
+void handToFunction(Program& p) {
+  if (const CommandProc typed = p.commands.row(p.funcName).typed)
+    typed(p);
+  else
+    SetFocus(p, "pic1");
+}
+
+void takeSideCount(Program& p) {
+  const auto n = ReadTypedInt16(p.frmMain.entry.text);
+  if (n && *n >= 3 && *n <= 64) p.polySides = *n;
+  backToSurface(p);
+}
+
+void takeHatchScale(Program& p) {
+  const auto v = ReadTypedFloat(p.frmMain.entry.text);
+  if (v && *v >= 0.1f && *v <= 64) p.hatchScale = *v;
+  p.frmMain.entry.text.clear();
+  ShowFunctionPrompt(p);
+  p.stepNo = 0;
+  SetFocus(p, "pic1");
+}
+
+bool anyNameIs(const std::vector<std::string>& names, int first, int end, const std::string& name) {
+  end = std::clamp(end, first, int(names.size()));
+  return std::find(names.begin() + first, names.begin() + end, name) != names.begin() + end;
+}
+
+// The name's column, among the rows in use, and the register the new name goes to.
+struct NameTable {
+  const std::vector<std::string>* names;
+  int first, end;
+  std::string* current;
+};
+NameTable nameTableOf(Program& p) {
+  if (p.funcName == "Create Multiple Lines") return {&p.mlName, 0, p.mlCount, &p.mlCurrent};
+  if (p.funcName == "Create Hatch") return {&p.htName, 0, p.htCount, &p.htCurrent};
+  return {&p.entAssoc, 1, p.entCount, &p.assocCurrent};
+}
+
+void takeNewName(Program& p) {
+  TextBox& entry = p.frmMain.entry;
+  if (entry.text.empty()) return;
+  const NameTable table = nameTableOf(p);
+  if (entry.text == kNoName || anyNameIs(*table.names, table.first, table.end, entry.text)) {
+    entry.text = kNameInUse;
+    entry.selStart = int(entry.text.size());
+    SetFocus(p, "entry");
+    return;
+  }
+  *table.current = entry.text;
+  entry.text.clear();
+  p.stepNo = 1;
+  ShowFunctionPrompt(p);
+  SetFocus(p, "pic1");
+}
+
+// Degrees, copies and factors: a text that does not read leaves the value as it was, and the
+// step advances all the same. The first value of Radial Copy and Scale keeps the focus for the
+// second; the last one runs the edit.
+void takeEditValue(Program& p, EntryValue value) {
+  TextBox& entry = p.frmMain.entry;
+  if (entry.text.empty()) return;
+  switch (value) {
+    case EntryValue::Degrees:
+      if (const auto v = ReadTypedDouble(entry.text)) p.rotDegrees = std::clamp(*v, -360.0, 360.0);
+      break;
+    case EntryValue::Copies:
+      if (const auto v = ReadTypedInt32(entry.text)) p.pickIndex = *v;
+      p.pickIndex = std::clamp(p.pickIndex, 2, 64);
+      break;
+    case EntryValue::XFactor:
+      if (const auto v = ReadTypedFloat(entry.text)) p.xformX = *v;
+      break;
+    default:
+      if (const auto v = ReadTypedFloat(entry.text)) p.xformY = *v;
+      break;
+  }
+  entry.text.clear();
+  AdvanceStep(p);
+  const bool secondValueFollows =
+      (value == EntryValue::Degrees && p.funcName == "Radial Copy") || value == EntryValue::XFactor;
+  if (secondValueFollows) {
+    ShowFunctionPrompt(p);
+    SetFocus(p, "entry");
+    return;
+  }
+  if (value == EntryValue::Degrees) AdvanceStep(p);  // Rotate has no copies step
+  p.editActive = 0;
+  handToFunction(p);
+}
+
+// The typed point is laid off from the base point along the ortho direction, or with ortho
+// off towards the cursor, and handed to the function as a click there. Refused where it would
+// make a figure of no length, where no direction exists, or beyond the range of coordinates,
+// and in functions whose steps take no typed distance.
+void placeTypedPoint(Program& p, float d) {
+  const CommandProcs& row = p.commands.row(p.funcName);
+  if (row.noTypedDistance || !row.typed || std::fabs(d) < kShortestTypedDistance) return backToSurface(p);
+  PointF at;
+  if (OrthoIsOn(p)) {
+    at = PointAlongOrthoDirection(p.ptBaseX, p.ptBaseY, d, p.orthoAngle, p.orthoDir);
+  } else {
+    const double dx = double(p.ptCurX) - p.ptBaseX, dy = double(p.ptBaseY) - p.ptCurY;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return backToSurface(p);
+    at = {float(p.ptBaseX + d * dx / length), float(p.ptBaseY - d * dy / length)};
+  }
+  if (!std::isfinite(at.x) || !std::isfinite(at.y)) return backToSurface(p);
+  p.ptCurX = at.x, p.ptCurY = at.y;
+  AdvanceStep(p);
+  row.typed(p);
+  SetFocus(p, "pic1");
+}
+
+void setSize(Program& p, const SizeRoute& route, float d) {
+  if (d > 0 || (route.takesZero && d == 0)) p.*route.size = d;
+  if (route.returnsToLastFunc) {
+    p.funcName = p.lastFunc;
+    p.stepNo = 0;
+  }
+  ShowFunctionPrompt(p);
+  SetFocus(p, "pic1");
+}
+
+void takeDistance(Program& p) {
+  TextBox& entry = p.frmMain.entry;
+  if (entry.text.empty()) return backToSurface(p);
+  const auto d = ReadTypedDistance(entry.text, p.numStyle == "br");
+  entry.text.clear();
+  if (!d) return backToSurface(p);
+  p.measValue = *d;
+  if (p.funcName == kBlankLineFunction) {
+    BlankLineTypedPoint(p, *d);
+    SetFocus(p, "pic1");
+    return;
+  }
+  for (const SizeRoute& route : kSizes)
+    if (route.funcName == p.funcName) return setSize(p, route, *d);
+  if (p.funcName == "Concentric Copy") return handToFunction(p);  // makes the copies, ends the function
+  placeTypedPoint(p, *d);
+}
+
+EntryValue currentEntryValue(const Program& p) {
+  if (p.funcName == kBlankLineFunction) return p.blankCount == 0 ? EntryValue::None : EntryValue::Distance;
+  for (const EntryRoute& route : kRoutes)
+    if (route.funcName == p.funcName && route.steps.contains(p.stepNo)) return route.value;
+  return p.stepNo == 0 ? EntryValue::None : EntryValue::Distance;
+}
+
+void applyEnter(Program& p, EntryValue value) {
+  switch (value) {
+    case EntryValue::None: return;
+    case EntryValue::SideCount: return takeSideCount(p);
+    case EntryValue::HatchScale: return takeHatchScale(p);
+    case EntryValue::NewName: return takeNewName(p);
+    case EntryValue::Degrees:
+    case EntryValue::Copies:
+    case EntryValue::XFactor:
+    case EntryValue::YFactor: return takeEditValue(p, value);
+    case EntryValue::Distance: return takeDistance(p);
+  }
+}
+
+}  // namespace
+
+namespace frmMain {
+
+void entry_KeyPress(Program& p, int& keyAscii) {
+  const EntryValue value = currentEntryValue(p);
+  if (keyAscii == kEnterKey && value != EntryValue::None) {
+    keyAscii = 0;
+    return applyEnter(p, value);
+  }
+  filterKey(value, keyAscii);
+}
+
+}  // namespace frmMain
+
+}  // namespace tav

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+// The entry line `entry`: the message line, and the box that takes the values the current
+// function asks for: side counts, the hatch scale, new names, degrees, copies and scale factors,
+// and typed distances, which place the next point, set a size or move the Blank Line point.
+// Typing starts on the drawing surface, which hands the first key over (typed_text.h).
+
+namespace frmMain {
+// Filters the key for the value the current function takes at its step (it may replace the key
+// or cancel it with 0; a key left as it is goes into the text) and on Enter reads the text and
+// applies it.
+void entry_KeyPress(Program& p, int& keyAscii);
+}  // namespace frmMain
+
+}  // namespace tav

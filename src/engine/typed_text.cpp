@@ -1,0 +1,152 @@
+#include "engine/typed_text.h"
+
+#include <algorithm>
+
+#include "commands/advance_text_line.h"
+#include "commands/commit.h"
+#include "database/entity_store.h"
+#include "database/utf8_text.h"
+#include "engine/prompts.h"
+#include "engine/surface_events.h"
+#include "mainwindow/focus.h"
+#include "platform/canvas.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+bool isDigit(int key) { return key >= '0' && key <= '9'; }
+
+// The key becomes the whole text of the entry line, a message included, with the caret after
+// it, and the entry line takes the keys that follow. A control character starts nothing.
+void startEntryLine(Program& p, int key) {
+  if (IsControlKey(key)) return;
+  p.frmMain.entry.text = Utf8Of(char32_t(key));
+  p.frmMain.entry.selStart = 1;
+  SetFocus(p, "entry");
+}
+
+// A digit, ".", "-" or "'" starts a typed distance, and so does "," as "."; "+" does not,
+// although the entry line takes it later.
+void startDistance(Program& p, int& key) {
+  if (key == ',') key = '.';
+  if (isDigit(key) || key == '.' || key == '-' || key == '\'') startEntryLine(p, key);
+}
+
+// Place Text's Enter with a text: the line is drawn for good in the current colour, solid, and
+// stored as a text entity in a journal group of its own. False when the table is full.
+bool storeTextLine(Program& p, CommandProc text) {
+  p.canvas().setPen(p.curColour, kSolid);
+  const bool stored = CommitEntity(p, text, StoreTextEntity);
+  SetPreviewPen(p);
+  return stored;
+}
+
+// The next line starts empty, one line further on.
+void startNextLine(Program& p) {
+  SetFocus(p, "pic1");
+  p.frmMain.Text3.text.clear();
+  p.typedCount = 0;
+  AdvanceTextLine(p);
+  p.ptX[1] = p.ptBaseX, p.ptY[1] = p.ptBaseY;
+}
+
+enum class TextFunction { PlaceText, Leader };
+
+void typedTextKey(Program& p, int key, TextFunction function) {
+  const CommandProc text = p.commands.row(p.funcName).text;
+  if (!text || (function == TextFunction::PlaceText && p.stepNo == 0)) {
+    SetFocus(p, "pic1");
+    return;
+  }
+  if (key != kEnterKey) {
+    if (IsControlKey(key) && key != kBackspaceKey) return;
+    ApplyTypedKey(p, JoinedTypedText(p), key);
+    ShowWorkingText(p, text);
+    return;
+  }
+  p.canvas().restoreBackdrop();
+  if (p.typedCount > 0) {
+    p.frmMain.Text3.text = JoinedTypedText(p);
+    if (function == TextFunction::Leader) {
+      // The text is done: the leader's clicks come next. Once they have begun, Enter only
+      // keeps the changed text.
+      if (p.stepNo == 0) AdvanceStep(p);
+      ShowFunctionPrompt(p);
+      SetFocus(p, "pic1");
+      return;
+    }
+    if (!storeTextLine(p, text)) {  // the memory message is shown; the line stays typed
+      text(p);
+      return;
+    }
+  }
+  startNextLine(p);
+}
+
+}  // namespace
+
+void ShowWorkingText(Program& p, void (*text)(Program&)) {
+  p.canvas().restoreBackdrop();
+  if (!p.frmMain.Text3.text.empty()) text(p);
+  SetFocus(p, "pic1");
+}
+
+bool IsControlKey(int key) { return (key >= 0 && key < 32) || key == 127; }
+
+std::string JoinedTypedText(const Program& p) {
+  std::string joined;
+  const int count = std::clamp<int>(p.typedCount, 0, kTypedCharsMax);
+  for (int i = 1; i <= count; ++i) joined += p.typedChars[i];
+  return joined;
+}
+
+void LoadTypedText(Program& p, const std::string& text) {
+  const std::vector<std::string> chars = Utf8Characters(text);
+  const int count = std::min<int>(int(chars.size()), kTypedCharsMax);
+  for (int i = 0; i < count; ++i) p.typedChars[i + 1] = chars[i];
+  p.typedCount = std::int16_t(count);
+  p.frmMain.Text3.text = text;
+}
+
+void ApplyTypedKey(Program& p, const std::string& text, int key) {
+  std::vector<std::string> chars = Utf8Characters(text);
+  if (key == kBackspaceKey) {
+    if (!chars.empty()) chars.pop_back();
+  } else if (!IsControlKey(key) && chars.size() < std::size_t(kTypedCharsMax)) {
+    chars.push_back(Utf8Of(char32_t(key)));
+  }
+  std::string joined;
+  for (const std::string& c : chars) joined += c;
+  LoadTypedText(p, joined);
+}
+
+void TypedValueKeyPress(Program& p, int& key) {
+  if (p.stepNo == 0)
+    SetFocus(p, "pic1");
+  else
+    startDistance(p, key);
+}
+
+void SideCountKeyPress(Program& p, int& key) {
+  if (p.stepNo != 0) return TypedValueKeyPress(p, key);
+  if (isDigit(key))
+    startEntryLine(p, key);
+  else
+    SetFocus(p, "pic1");
+}
+
+void EveryKeyStartsEntryLine(Program& p, int& key) { startEntryLine(p, key); }
+
+void BlankLineKeyPress(Program& p, int& key) {
+  if (p.blankCount == 0)
+    SetFocus(p, "pic1");
+  else
+    startDistance(p, key);
+}
+
+void PlaceTextKeyPress(Program& p, int& key) { typedTextKey(p, key, TextFunction::PlaceText); }
+void LeaderKeyPress(Program& p, int& key) { typedTextKey(p, key, TextFunction::Leader); }
+
+}  // namespace tav

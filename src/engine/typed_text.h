@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+namespace tav {
+
+struct Program;
+
+// Keys typed on the drawing surface. Each function's row may name the procedure its keys go to
+// (the `keyPress` column); a function without one takes typed values by the surface's own rule,
+// TypedValueKeyPress. Enter is code 13, Backspace code 8.
+
+// The most characters a typed text holds (typedChars 1..99).
+inline constexpr int kTypedCharsMax = 99;
+inline constexpr int kEnterKey = 13, kBackspaceKey = 8;
+
+// The surface's own rule: before the first point a key only gives the surface the focus; from
+// step 1 a digit, ".", "-" or "'" starts the entry line, and so does "," as "."; any other key
+// does nothing.
+void TypedValueKeyPress(Program& p, int& keyAscii);
+// Polygon: at step 0 a digit starts the side count in the entry line, any other key only gives
+// the surface the focus; later as the surface's own rule.
+void SideCountKeyPress(Program& p, int& keyAscii);
+// The new names and the fillet radius: every printable key starts the entry line.
+void EveryKeyStartsEntryLine(Program& p, int& keyAscii);
+// Blank Line: before its first point a key only gives the surface the focus; then as a
+// function from step 1.
+void BlankLineKeyPress(Program& p, int& keyAscii);
+
+// Place Text and Leader build their text from the keys. A character key adds one character
+// (at most 99), Backspace drops the last, and the text is drawn again by the row's `text`
+// procedure. Enter in Place Text stores the line as a text entity and moves the anchor one
+// line on; in Leader it moves on to placing the leader. Until the function has a `text`
+// procedure its keys change nothing, and Place Text takes no keys before its first click.
+void PlaceTextKeyPress(Program& p, int& keyAscii);
+void LeaderKeyPress(Program& p, int& keyAscii);
+
+// The typed characters 1..typedCount joined.
+std::string JoinedTypedText(const Program& p);
+// Puts a text into the working text Text3 and its first 99 characters into the typed
+// characters, as Text Edit does with the text it picks.
+void LoadTypedText(Program& p, const std::string& text);
+// Applies a key other than Enter to `text`: Backspace drops its last character, a printable
+// character is added while the text holds fewer than 99, any other control character is
+// ignored. The result becomes the working text Text3 and, as far as they reach, the typed
+// characters.
+void ApplyTypedKey(Program& p, const std::string& text, int keyAscii);
+
+// Puts the backdrop back and draws the working text Text3 with `text` unless it is empty; the
+// surface keeps the focus.
+void ShowWorkingText(Program& p, void (*text)(Program&));
+
+// Whether a key is a control character (codes below 32, and 127).
+bool IsControlKey(int keyAscii);
+
+}  // namespace tav

@@ -1,0 +1,190 @@
+#include "print/line_work.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "database/number_text.h"
+#include "engine/geometry.h"
+#include "engine/selection.h"
+#include "mainwindow/main_events.h"
+#include "platform/printer.h"
+#include "print/page_mapping.h"
+#include "print/printed_dimensions.h"
+#include "program/program.h"
+#include "render/redraw.h"
+
+namespace tav {
+
+namespace {
+
+// The palette's eight colours and the pen width each prints with. Kept here until the colour
+// table has a home of its own.
+struct PenOfColour {
+  Rgb colour;
+  int dots;
+};
+constexpr PenOfColour kPenWidths[] = {
+    {makeRgb(0, 0, 255), 1},     {makeRgb(0, 255, 0), 2},    {makeRgb(0, 255, 255), 4},  {makeRgb(255, 0, 0), 6},
+    {makeRgb(255, 0, 255), 8},   {makeRgb(255, 128, 0), 10}, {makeRgb(255, 255, 0), 12}, {makeRgb(255, 255, 255), 14},
+};
+
+// Chord and piece counts stay within 16 bits whatever the size or sweep.
+constexpr double kMostPieces = 32767;
+constexpr double kTwoDegrees = 0.0349066;
+
+// Counts the pieces of a chain 1, 2, ..., 8, 1, 2, ...
+class PieceCounter {
+ public:
+  int next() { return c_ = c_ % 8 + 1; }
+
+ private:
+  int c_ = 0;
+};
+
+DrawPt along(DrawPt from, UnitVec d, double length) {
+  return {float(from.x + length * d.x), float(from.y + length * d.y)};
+}
+
+}  // namespace
+
+int PrintPenWidth(Rgb colour) {
+  for (const PenOfColour& pen : kPenWidths)
+    if (pen.colour == colour) return pen.dots;
+  return 0;
+}
+
+void SetPrintPenWidth(Program& p, Rgb colour) {
+  if (const int dots = PrintPenWidth(colour)) p.platform.printer.setPenWidth(dots);
+}
+
+bool BlankPiece(int style, int piece) {
+  // Bit k set: piece k + 1 of every eight is blank.
+  static constexpr unsigned kBlanks[] = {0x00, 0xC0, 0xAA, 0xA0, 0xA8};
+  if (style < 0 || style > 4 || piece < 1 || piece > 8) return false;
+  return (kBlanks[style] >> (piece - 1)) & 1u;
+}
+
+void PrintPatternedLine(Program& p, DrawPt a, DrawPt b, int style) {
+  if (style == kSolid) {
+    PrintPageLine(p, a, b);
+    return;
+  }
+  const float length = PageDistance(a, b);
+  const UnitVec d = UnitVector(double(b.x) - a.x, double(b.y) - a.y);
+  const double pieceOfPage = double(p.prnPageWidth) / 200.0;
+  const double n = std::min(kMostPieces, std::max(16.0, roundHalfEven(length / pieceOfPage)));
+  const double piece = length / n;
+  PieceCounter counter;
+  DrawPt prev = a;
+  for (int k = 1; k <= int(n); ++k) {
+    const int c = counter.next();
+    const DrawPt next = along(prev, d, piece);
+    if (!(k <= n - 2 && BlankPiece(style, c))) PrintPageLine(p, prev, next);
+    prev = next;
+  }
+}
+
+void PrintArcChords(Program& p, DrawPt centre, float radius, double start, double end, int style) {
+  double sweep = end - start;
+  if (sweep < 0) sweep += kTwoPi;
+  if (!std::isfinite(sweep) || !std::isfinite(start)) return;
+  double n = roundHalfEven(sweep / kTwoDegrees);
+  if (n * kTwoDegrees > sweep) n -= 1;
+  n = std::clamp(n, 8.0, kMostPieces);
+  const double step = sweep / n;
+  auto pointAt = [&](double angle) {
+    const PointF on = ComputePointAtAngle(centre.x, centre.y, radius, angle);
+    return DrawPt{on.x, on.y};
+  };
+  double angle = start;
+  DrawPt prev = pointAt(angle);
+  PieceCounter counter;
+  for (int k = 1; k <= int(n); ++k) {
+    const int c = counter.next();
+    angle += step;
+    if (angle > kTwoPi) angle -= kTwoPi;
+    const DrawPt next = pointAt(angle);
+    if (!(k <= n - 2 && BlankPiece(style, c))) PrintPageLine(p, prev, next);
+    prev = next;
+  }
+}
+
+void PrintEllipseChords(Program& p, DrawPt axisEnd, DrawPt centre, float ratio, int style) {
+  const double ax = double(axisEnd.x) - centre.x, ay = double(axisEnd.y) - centre.y;
+  const double a = std::hypot(ax, ay);
+  const UnitVec d = UnitVector(ax, ay);
+  const UnitVec e{d.y, -d.x};  // d turned a quarter turn counter-clockwise on the page
+  PieceCounter counter;
+  DrawPt prev = axisEnd;
+  // The first half runs from the axis end to the opposite one, the second half back; the
+  // count of pieces runs on across the halves, the pass that ends the first half included.
+  for (const double half : {1.0, -1.0}) {
+    float degrees = 0;
+    for (;;) {
+      const int c = counter.next();
+      degrees += 2;
+      if (degrees > 180) break;
+      const double theta = degrees * kRadiansPerDegree;
+      const double along1 = a * std::cos(theta), along2 = double(ratio) * a * std::sin(theta);
+      const DrawPt next{float(centre.x + half * (along1 * d.x + along2 * e.x)),
+                        float(centre.y + half * (along1 * d.y + along2 * e.y))};
+      if (!BlankPiece(style, c)) PrintPageLine(p, prev, next);
+      prev = next;
+    }
+  }
+}
+
+namespace {
+
+DrawPt pagePointOf(const Program& p, const std::vector<float>& xs, const std::vector<float>& ys, int i) {
+  return PagePoint(p, xs[i], ys[i]);
+}
+
+void printEntity(Program& p, int i) {
+  const int type = p.entType[i];
+  if ((type >= 1 && type <= 5) || (type >= 7 && type <= 10)) SetPrintPenWidth(p, p.entColour[i]);
+  const DrawPt pt1 = pagePointOf(p, p.entX1, p.entY1, i), pt2 = pagePointOf(p, p.entX2, p.entY2, i),
+               pt3 = pagePointOf(p, p.entX3, p.entY3, i), pt4 = pagePointOf(p, p.entX4, p.entY4, i);
+  const int style = p.entStyle[i];
+  switch (type) {
+    case 1: PrintPatternedLine(p, pt1, pt2, style); break;
+    case 2:
+      // A circle is printed as an arc of one whole turn, and keeps those angles.
+      p.entAngle1[i] = 0;
+      p.entAngle2[i] = kTwoPi;
+      PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), 0, kTwoPi, style);
+      break;
+    case 3: PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], style); break;
+    case 4: PrintEllipseChords(p, pt1, pt2, p.entX3[i], style); break;
+    case 5: PrintPagePoint(p, pt1); break;
+    case 7: PrintOrthoDimension(p, i, pt1, pt2, pt3, pt4); break;
+    case 8: PrintRadialDimension(p, i, pt1, pt2, pt3, pt4); break;
+    case 9: PrintLeader(p, i, pt1, pt2, pt3); break;
+    case 10:
+      PrintAngularDimension(p, i, pt1, pt2, pt3);
+      // Its style field holds the terminator: the dimension arc prints unbroken.
+      PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], kSolid);
+      break;
+    default: break;  // texts went out with the text pass
+  }
+}
+
+}  // namespace
+
+void PrintLineWork(Program& p) {
+  Printer& printer = p.platform.printer;
+  if (printer.available()) {
+    for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i)
+      if (p.entStatus[i] == Status::Sel) printEntity(p, i);
+    printer.endDocument();
+  }
+  EndPrintJob(p);
+}
+
+void EndPrintJob(Program& p) {
+  DeselectAll(p);
+  ReadView(p);
+  RedrawAll(p);
+}
+
+}  // namespace tav

@@ -1,0 +1,48 @@
+#pragma once
+#include "mainwindow/controls.h"
+#include "program/event_registry.h"
+
+namespace tav {
+
+struct Program;
+
+// The Print Scale dialog frmprintset: the fitted scale value (drawing inches per inch of paper)
+// in Text1, where the user may type a larger one, and Print and Cancel. Text2 keeps the fitted
+// value and is never shown.
+struct PrintScaleForm : Form {
+  PrintScaleForm() {
+    caption = "Print Scale";
+    geo = Geometry{0, 0, 3930, 1395};
+  }
+  Control<Label> Label1{this, "Label1",
+                        {.caption = "The fitted scale value is displayed below. Click on the text box to enter a "
+                                    "new value. This value must be greater than the fitted value.",
+                         .geo = {120, 120, 3645, 795},
+                         .wordWrap = true}};
+  Control<TextBox> Text1{this, "Text1",
+                         {.foreColour = makeRgb(255, 255, 192), .backColour = kBlack, .geo = {120, 960, 1815, 285}}};
+  Control<CommandButton> Command1{this, "Command1", {.caption = "Print", .geo = {2160, 960, 735, 375}}};
+  Control<CommandButton> Command2{this, "Command2", {.caption = "Cancel", .geo = {3000, 960, 735, 375}}};
+  Control<TextBox> Text2{this, "Text2", {.visible = false, .geo = {2040, 720, 1815, 285}}};
+};
+
+// Writes the scale at which the selection just fits the page, with half an inch to spare, into
+// the dialog's two boxes (it does not show the dialog); the view window is the visible one
+// again afterwards. A selection without width or height fits at 1.
+void ShowPrintScale(Program& p);
+
+namespace frmprintset {
+// A click in the box empties it for a new value.
+void Text1_Click(Program& p);
+// Digits, "." (also typed as ","), "-" and Backspace go in; Enter takes a value larger than
+// the fitted one, or puts the fitted one back, and moves to Print.
+void Text1_KeyPress(Program& p, int& key);
+// Print: a value below the fitted one (or none) puts the fitted one back; otherwise the
+// selection prints at that scale and the dialog closes.
+void Command1_Click(Program& p);
+// Cancel: the selection is released and the dialog closes without printing.
+void Command2_Click(Program& p);
+const EventTable& Events();
+}  // namespace frmprintset
+
+}  // namespace tav

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/entity_store.h"
+#include "database/journal.h"
+#include "engine/edited_text.h"
+#include "engine/typed_text.h"
+#include "engine/typing_driver.h"
+
+namespace tav {
+namespace {
+
+using test::CanvasOp;
+
+// Stand-in for the procedures that draw the working text: shows Text3 at the anchor and leaves
+// the drawing position there, as left-justified text is placed.
+void showAtAnchor(Program& p) {
+  p.ptX[1] = p.ptBaseX, p.ptY[1] = p.ptBaseY;
+  p.canvas().textOut(int(p.ptBaseX), int(p.ptBaseY), p.frmMain.Text3.text, DeviceFont{});
+}
+// Stand-in for the Text Edit drawing: the new text's drawing position is computed as (7, 9).
+void showEdited(Program& p) {
+  p.ptX[1] = 7, p.ptY[1] = 9;
+  p.canvas().textOut(7, 9, p.frmMain.Text3.text, DeviceFont{});
+}
+
+// The function's own row, with a stand-in for its `text` procedure.
+void drawTextWith(Program& p, const std::string& func, CommandProc text) {
+  CommandProcs row = p.commands.row(func);
+  row.text = text;
+  p.commands.add(row);
+}
+
+void start(Program& p, const std::string& func, int step = 0) {
+  p.funcName = p.lastFunc = func;
+  p.stepNo = std::int16_t(step);
+}
+
+struct TypingBench {
+  test::TypingDriver d;
+  Program& p = d.p();
+
+  void start(const std::string& func, int step = 0) { tav::start(p, func, step); }
+  void drawTextWith(const std::string& func, CommandProc text) { tav::drawTextWith(p, func, text); }
+  std::vector<std::string> shownTexts() {
+    std::vector<std::string> texts;
+    for (const CanvasOp& op : d.canvas.opsOfKind(CanvasOp::Text)) texts.push_back(op.text);
+    return texts;
+  }
+  // Text Edit of one entity at slot 1, picked and loaded as the Text Edit click leaves it.
+  void pick(int type, const std::string& text) {
+    p.entCount = 2;
+    p.entType[1] = std::int16_t(type);
+    p.entStatus[1] = Status::Sel;
+    p.entText[1] = text;
+    p.entX1[1] = 1, p.entY1[1] = 2, p.entX2[1] = 3, p.entY2[1] = 4, p.entX3[1] = 5;
+    p.entY3[1] = 6, p.entX4[1] = 7, p.entY4[1] = 8, p.entX5[1] = 9, p.entY5[1] = 10;
+    p.entTermStyle[1] = 2, p.entArrowSize[1] = 36, p.entRadius[1] = 11;
+    p.entAngle1[1] = 30, p.entAngle2[1] = 1.5, p.entAngle3[1] = 2.5;
+    p.entFont[1] = "Arial", p.entLayer[1] = 3, p.entColour[1] = makeRgb(1, 2, 3), p.entStyle[1] = 4;
+    drawTextWith("Text Edit", showEdited);
+    start("Text Edit", 1);
+    p.editIndex = 1;
+    LoadTypedText(p, text);
+  }
+};
+
+struct TypedTextTest : ::testing::Test, TypingBench {};
+using TextEditTest = TypedTextTest;
+
+TEST_F(TypedTextTest, TheFirstKeyOnTheSurfaceStartsTheEntryLineWhereTheFunctionTakesAValue) {
+  struct Case {
+    const char* func;
+    int step;
+    int blankCount;
+    int key;
+    const char* entry;  // the entry line afterwards ("msg": left as it was)
+  } cases[] = {
+      {"Create Hatch", 0, 0, 'W', "W"},  {"Create Hatch", 0, 0, 9, "msg"},  // Tab starts nothing
+      {"Fillet", 1, 0, 'r', "r"},        {"Polygon", 0, 0, '5', "5"},       {"Polygon", 0, 0, 'x', "msg"},
+      {"Polygon", 1, 0, ',', "."},       {"Line", 1, 0, ',', "."},          {"Line", 1, 0, '+', "msg"},
+      {"Line", 1, 0, '\'', "'"},         {"Line", 1, 0, '-', "-"},          {"Line", 1, 0, 'x', "msg"},
+      {"Line", 0, 0, '5', "msg"},        {"Blank Line", 0, 0, '5', "msg"},  {"Blank Line", 0, 1, '5', "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.func) + " step " + std::to_string(c.step) + " key " + std::to_string(c.key));
+    start(c.func, c.step);
+    p.blankCount = std::int16_t(c.blankCount);
+    p.frmMain.entry.text = "msg";
+    p.frmMain.focus = "pic1";
+    d.key(c.key);
+    EXPECT_EQ(p.frmMain.entry.text, c.entry);
+    const bool started = std::string(c.entry) != "msg";
+    EXPECT_EQ(p.frmMain.focus, started ? "entry" : "pic1");
+    if (started) {
+      EXPECT_EQ(p.frmMain.entry.selStart, 1);
+    }
+  }
+}
+
+TEST_F(TypedTextTest, PlaceTextStoresEachLineAsATextEntityAndMovesTheAnchorALineDown) {
+  drawTextWith("Place Text", showAtAnchor);
+  start("Place Text");
+  p.curColour = makeRgb(255, 0, 0);
+  p.curStyle = kDash;
+  d.click(0, 0);
+  d.type("abc\rde\r");
+
+  ASSERT_EQ(p.entCount, 3);
+  const std::vector<std::string> texts{"abc", "de"};
+  const std::vector<float> anchors{0, 52.8f};
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.entType[i], 6);
+    EXPECT_EQ(p.entText[i], texts[i - 1]);
+    EXPECT_EQ((std::vector<float>{p.entX4[i], p.entY4[i], p.entX1[i], p.entY1[i]}),
+              (std::vector<float>{0, anchors[i - 1], 0, anchors[i - 1]}));
+  }
+  ASSERT_EQ(p.undoNext, 2);
+  EXPECT_NE(p.undoGroup[0], p.undoGroup[1]);
+  EXPECT_EQ(p.ptBaseY, float(52.8f + 52.8));
+  EXPECT_EQ(p.typedCount, 0);
+  EXPECT_EQ(p.frmMain.Text3.text, "");
+  EXPECT_EQ(p.stepNo, 1);
+  // Both lines stay on the surface and in the backdrop, drawn solid in the current colour.
+  const std::vector<CanvasOp> shown = d.canvas.opsOfKind(CanvasOp::Text);
+  ASSERT_EQ(shown.size(), 2u);
+  for (const CanvasOp& op : shown) {
+    EXPECT_EQ(op.colour, p.curColour);
+    EXPECT_EQ(op.style, kSolid);
+  }
+  EXPECT_EQ(d.canvas.backdrop.size(), d.canvas.ops.size());
+  EXPECT_EQ(d.canvas.penColour(), kWhite);
+  EXPECT_EQ(d.canvas.penStyle(), kDot);
+}
+
+TEST_F(TypedTextTest, ALineHoldsNinetyNineCharactersAndBackspaceTakesTheLastOff) {
+  drawTextWith("Place Text", showAtAnchor);
+  start("Place Text");
+  d.click(0, 0);
+  d.type(std::string(98, 'a') + "bc");
+  EXPECT_EQ(p.typedCount, 99);
+  EXPECT_EQ(p.frmMain.Text3.text, std::string(98, 'a') + "b");
+  d.type("\b");
+  EXPECT_EQ(p.frmMain.Text3.text, std::string(98, 'a'));
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{std::string(98, 'a')}));
+}
+
+TEST_F(TypedTextTest, BackspaceThatEmptiesTheLineWipesItAndEnterThenStoresNothing) {
+  drawTextWith("Place Text", showAtAnchor);
+  start("Place Text");
+  d.click(0, 100);
+  d.type("x\b");
+  EXPECT_TRUE(shownTexts().empty());
+  EXPECT_EQ(p.frmMain.Text3.text, "");
+  d.type("\r");
+  EXPECT_EQ(p.entCount, 1);
+  EXPECT_EQ(p.ptBaseY, float(100 + 52.8));  // an empty line leaves a gap
+}
+
+TEST_F(TypedTextTest, OnlyPrintableCharactersEnterATextAndBackspaceTakesAWholeCharacter) {
+  drawTextWith("Place Text", showAtAnchor);
+  start("Place Text");
+  d.click(0, 0);
+  for (int key : {int('a'), 9, 27, 0xE9, 0x20AC}) d.key(key);
+  EXPECT_EQ(p.typedCount, 3);
+  EXPECT_EQ(p.frmMain.Text3.text, "a\u00e9\u20ac");
+  d.type("\b");
+  EXPECT_EQ(p.frmMain.Text3.text, "a\u00e9");
+}
+
+TEST_F(TypedTextTest, PlaceTextTakesNoKeysBeforeItsFirstClickOrWithoutATextProcedure) {
+  start("Place Text");
+  d.click(0, 0);
+  d.type("ab\r");  // no procedure to show the text yet
+  EXPECT_EQ(p.typedCount, 0);
+  EXPECT_EQ(p.entCount, 1);
+  EXPECT_EQ(p.ptBaseY, 0);
+
+  drawTextWith("Place Text", showAtAnchor);
+  start("Place Text");
+  d.type("ab\r");  // before the first click the anchor is left over from earlier work
+  EXPECT_EQ(p.typedCount, 0);
+  EXPECT_EQ(p.entCount, 1);
+}
+
+TEST_F(TypedTextTest, WithTheTableFullPlaceTextKeepsTheLineAndShowsTheMemoryMessage) {
+  drawTextWith("Place Text", showAtAnchor);
+  start("Place Text");
+  d.click(0, 0);
+  p.entCount = kLastEntitySlot + 1;
+  d.type("ab\r");
+  EXPECT_EQ(p.entCount, kLastEntitySlot + 1);
+  EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
+  EXPECT_EQ(p.frmMain.Text3.text, "ab");
+  EXPECT_EQ(p.typedCount, 2);
+  EXPECT_EQ(p.ptBaseY, 0);
+}
+
+TEST_F(TypedTextTest, LeaderTakesItsTextFirstAndEnterMovesOnToItsPoints) {
+  drawTextWith("Leader", showAtAnchor);
+  start("Leader");
+  d.type("\r");  // an empty text: nothing to place yet
+  EXPECT_EQ(p.stepNo, 0);
+  d.type("NOTE\r");
+  EXPECT_EQ(p.stepNo, 1);
+  EXPECT_EQ(p.frmMain.Text3.text, "NOTE");
+  EXPECT_EQ(p.typedCount, 4);  // kept for the leader's clicks
+  EXPECT_TRUE(p.frmMain.caption.ends_with("(Enter beginning point of leader:)"));
+  d.type("S\r");  // a changed text once the points have begun keeps the step
+  EXPECT_EQ(p.stepNo, 1);
+  EXPECT_EQ(p.frmMain.Text3.text, "NOTES");
+  EXPECT_EQ(p.entCount, 1);
+}
+
+TEST_F(TextEditTest, EditingAnOrthoDimensionKeepsItsGeometryAndOneUndoBringsTheOldTextBack) {
+  pick(7, "10'");
+  d.type("\b\b\b12'");
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{"12'"}));
+  d.type("\r");
+
+  ASSERT_EQ(p.entCount, 3);
+  EXPECT_EQ(p.entType[2], 7);
+  EXPECT_EQ(p.entText[2], "12'");
+  EXPECT_EQ((std::vector<float>{p.entX1[2], p.entY1[2], p.entX2[2], p.entY2[2], p.entX3[2], p.entY3[2], p.entX4[2],
+                                p.entY4[2], p.entX5[2], p.entY5[2]}),
+            (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(p.entTermStyle[2], 2);
+  EXPECT_EQ(p.entArrowSize[2], 36);
+  EXPECT_EQ(p.entStyle[2], 0);
+  EXPECT_EQ(p.entRadius[2], 0);  // not a field of this type: not copied
+  EXPECT_EQ(p.entStatus[1], Status::Out);
+  EXPECT_EQ(p.entStatus[2], Status::On);
+  ASSERT_EQ(p.undoNext, 2);
+  EXPECT_EQ(p.undoGroup[0], p.undoGroup[1]);
+  EXPECT_EQ(p.stepNo, 0);
+  EXPECT_EQ(p.editIndex, -1);
+  EXPECT_EQ(p.typedCount, 0);
+
+  frmMain::undu_Click(p);
+  EXPECT_EQ(p.entStatus[1], Status::On);
+  EXPECT_EQ(p.entStatus[2], Status::Out);
+}
+
+TEST_F(TextEditTest, EachTypeKeepsItsOwnFields) {
+  // A leader has no fourth point; an angular dimension keeps its arc and its style field.
+  struct Case {
+    int type;
+    float x4, radius;
+    double angle3;
+    int style;
+  } cases[] = {{8, 7, 0, 0, 0}, {9, 0, 0, 0, 0}, {10, 7, 11, 2.5, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    TypingBench fixture;
+    fixture.pick(c.type, "A");
+    fixture.d.type("B\r");
+    const Program& q = fixture.p;
+    EXPECT_EQ(q.entType[2], c.type);
+    EXPECT_EQ(q.entText[2], "AB");
+    EXPECT_EQ(q.entX4[2], c.x4);
+    EXPECT_EQ(q.entX5[2], 9);
+    EXPECT_EQ(q.entRadius[2], c.radius);
+    EXPECT_EQ(q.entAngle2[2], 1.5);
+    EXPECT_EQ(q.entAngle3[2], c.angle3);
+    EXPECT_EQ(q.entStyle[2], c.style);
+    EXPECT_EQ(q.entFont[2], "Arial");
+    EXPECT_EQ(q.entLayer[2], 3);
+  }
+}
+
+TEST_F(TextEditTest, ATextTakesItsNewPositionAndWidthAndALongTextIsNeverCutShort) {
+  const std::string longText(120, 'w');
+  pick(6, longText);
+  p.entX2[1] = 10;  // size
+  EXPECT_EQ(p.typedCount, 99);
+  d.type("x");  // full: ignored, the whole text stays
+  EXPECT_EQ(p.frmMain.Text3.text, longText);
+  d.type("\b\r");
+
+  ASSERT_EQ(p.entCount, 3);
+  EXPECT_EQ(p.entText[2], std::string(119, 'w'));
+  EXPECT_EQ((std::vector<float>{p.entX1[2], p.entY1[2]}), (std::vector<float>{7, 9}));
+  EXPECT_EQ((std::vector<float>{p.entX2[2], p.entY2[2], p.entX4[2], p.entY4[2]}), (std::vector<float>{10, 4, 7, 8}));
+  EXPECT_FLOAT_EQ(p.entRadius[2], 1.2f * 119 * 0.5f * 10);  // fixed metrics: half the size per character
+  EXPECT_EQ(p.entAngle1[2], 30);
+  EXPECT_EQ(p.entStyle[2], 0);
+
+  TypingBench again;
+  again.pick(6, longText);
+  again.d.type("\r");
+  EXPECT_EQ(again.p.entText[2], longText);
+}
+
+TEST_F(TextEditTest, KeysChangeNothingUnlessThisRunPickedALiveTextOrDimension) {
+  struct Case {
+    const char* name;
+    int editIndex;
+    int type;
+    Status status;
+  } cases[] = {
+      {"nothing picked", -1, 7, Status::Sel},
+      {"a line", 1, 1, Status::Sel},
+      {"removed", 1, 7, Status::Out},
+      {"past the last entity", 2, 7, Status::Sel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypingBench t;
+    t.pick(7, "old");
+    t.p.editIndex = c.editIndex;
+    t.p.entType[1] = std::int16_t(c.type);
+    t.p.entStatus[1] = c.status;
+    t.d.type("x\b\r");
+    EXPECT_EQ(t.p.entCount, 2);
+    EXPECT_EQ(t.p.entStatus[1], c.status);
+    EXPECT_EQ(t.p.frmMain.Text3.text, "old");
+    EXPECT_EQ(t.p.undoNext, 0);
+  }
+}
+
+TEST_F(TextEditTest, WithTheTableFullNothingIsStoredOrRemoved) {
+  pick(7, "old");
+  p.entCount = kLastEntitySlot + 1;
+  p.entStatus[1] = Status::Sel;
+  d.type("\r");
+  EXPECT_EQ(p.entStatus[1], Status::Sel);
+  EXPECT_EQ(p.undoNext, 0);
+  EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
+}
+
+TEST_F(TextEditTest, EndingTheFunctionForgetsTheEntityUnderEdit) {
+  pick(7, "old");
+  d.rightClick();
+  EXPECT_EQ(p.editIndex, -1);
+}
+
+}  // namespace
+}  // namespace tav
