@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "database/utf8_text.h"
+
 namespace tav {
 
 namespace {
@@ -20,19 +22,6 @@ char ByteOfChar(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
   const auto* hit = std::find(kHighControls.begin(), kHighControls.end(), c);
   return hit != kHighControls.end() ? char(0x80 + (hit - kHighControls.begin())) : '?';
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
 }
 
 // One UTF-8 character at `i`, moving past it; a byte that starts no valid sequence is one
@@ -80,7 +69,7 @@ std::string DxfTextToUtf8(std::string_view bytes) {
   out.reserve(bytes.size());
   for (const char b : bytes) {
     const unsigned char u = static_cast<unsigned char>(b);
-    AppendUtf8(out, u >= 0x80 && u <= 0x9F ? kHighControls[u - 0x80] : u);
+    out += Utf8Of(u >= 0x80 && u <= 0x9F ? kHighControls[u - 0x80] : u);
   }
   return out;
 }

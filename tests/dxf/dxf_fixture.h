@@ -12,10 +12,14 @@
 
 namespace tav::test {
 
-// A program on the test fakes for writing and reading DXF files. Entities go into the next slot
-// with their points in field order (x1, y1, x2, y2, ... x5, y5), selected unless told otherwise.
-struct DxfFixture : TestProgram {
+// A program on the test fakes for writing and reading DXF files, on a surface of 800 x 600
+// pixels unless told otherwise. Entities go into the next slot with their points in field order
+// (x1, y1, x2, y2, ... x5, y5), selected unless told otherwise.
+struct DxfFixture : ProgramOn<RecordingCanvas> {
   static constexpr char kFolder[] = "/home/user/dxf";
+
+  explicit DxfFixture(int pixelWidth = 800, int pixelHeight = 600)
+      : ProgramOn<RecordingCanvas>(pixelWidth, pixelHeight, 96) {}
 
   int add(int type, std::vector<float> points, Status status = Status::Sel) {
     Program& pr = p();

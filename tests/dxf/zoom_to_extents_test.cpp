@@ -19,18 +19,10 @@ std::ostream& operator<<(std::ostream& os, const Scale& s) {
 }
 
 // A program whose surface is `width` x `height` pixels.
-struct Surface : test::ProgramOn<test::RecordingCanvas> {
-  Surface(int width, int height) : test::ProgramOn<test::RecordingCanvas>(width, height, 96) {}
+struct Surface : test::DxfFixture {
+  Surface(int width, int height) : test::DxfFixture(width, height) {}
   int add(int type, std::vector<float> points, Status status = Status::On) {
-    Program& pr = p();
-    const int i = pr.entCount++;
-    pr.clearSlot(i);
-    pr.entType[i] = std::int16_t(type);
-    pr.entStatus[i] = status;
-    std::vector<float>* fields[] = {&pr.entX1, &pr.entY1, &pr.entX2, &pr.entY2, &pr.entX3,
-                                    &pr.entY3, &pr.entX4, &pr.entY4, &pr.entX5, &pr.entY5};
-    for (std::size_t k = 0; k < points.size() && k < 10; ++k) (*fields[k])[i] = points[k];
-    return i;
+    return test::DxfFixture::add(type, std::move(points), status);
   }
   Scale zoom() {
     ZoomToDrawingExtents(p());
