@@ -177,8 +177,23 @@ bool expandInserts(Program& p) {
   return true;
 }
 
+// Whether every point and the radius of slot i are numbers a drawing can hold: values at the
+// edge of the file's range may leave it on the way to drawing units.
+bool finiteGeometry(const Program& p, int i) {
+  for (const std::vector<float>* field : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3, &p.entY3, &p.entX4,
+                                          &p.entY4, &p.entX5, &p.entY5, &p.entRadius})
+    if (!std::isfinite((*field)[i])) return false;
+  return true;
+}
+
+// The current settings from the imported entities; the raw material of the import (inserts and
+// the lines of blocks) and any entity that cannot be drawn are set "out".
 void takeSettingsAndHideMaterial(Program& p) {
   for (int i = 1; i < p.entCount; ++i) {
+    if (!finiteGeometry(p, i)) {
+      p.entStatus[i] = Status::Out;
+      continue;
+    }
     p.curColour = p.entColour[i];
     p.curStyle = p.entStyle[i];
     if (p.entType[i] == 6) {
