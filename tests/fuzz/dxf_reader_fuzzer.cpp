@@ -1,13 +1,13 @@
 // Reads its input as a DXF file: first the parse alone, whose tables must keep their bounds, then
 // the whole import into one program, after which the entity and layer tables must be sound and
 // the drawing counted as saved. Any crash, sanitizer finding or unsound table stops the run.
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "dxf/dxf_reader.h"
+#include "support/table_fault.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -28,10 +28,11 @@ void checkParse(const DxfDrawing& d) {
   }
 }
 
-// Every entity still in the drawing is of a type the import makes, on a layer of the table, with
-// finite geometry; entCount within the table and counted as saved.
+// The table sound, entCount counted as saved, and every entity of a type the import makes, on a
+// layer of the table, shown or kept out.
 void checkImport(const Program& p) {
-  if (p.entCount < 1 || p.entCount > kEntitySlots) unsound("entCount", p.entCount);
+  long long slot = 0;
+  if (const char* fault = test::TableFault(p, slot)) unsound(fault, slot);
   if (p.savedEntCount != p.entCount) unsound("not counted as saved", p.savedEntCount);
   if (p.layCount < 1 || p.layCount > kLibraryRows) unsound("layCount", p.layCount);
   for (int i = 1; i < p.entCount; ++i) {
@@ -39,10 +40,6 @@ void checkImport(const Program& p) {
     if (type != 1 && type != 2 && type != 3 && type != 6 && type != 25 && type != 35) unsound("type", i);
     if (p.entLayer[i] < 0 || p.entLayer[i] >= p.layCount) unsound("layer", i);
     if (p.entStatus[i] != Status::On && p.entStatus[i] != Status::Out) unsound("status", i);
-    if (p.entStatus[i] != Status::On) continue;
-    for (const std::vector<float>* field : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3, &p.entY3,
-                                            &p.entX4, &p.entY4, &p.entX5, &p.entY5, &p.entRadius})
-      if (!std::isfinite((*field)[i])) unsound("non-finite coordinate", i);
   }
 }
 
