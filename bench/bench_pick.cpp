@@ -10,6 +10,7 @@
 #include "engine/window_select.h"
 #include "program/program.h"
 #include "support/counting_canvas.h"
+#include "support/mixed_drawing.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -24,32 +25,14 @@ struct FullTable : test::ProgramOn<test::CountingCanvas> {
   FullTable() : test::ProgramOn<test::CountingCanvas>(800, 600, 96) {
     setView(0, 0, kWidth, kHeight);
     Program& p = *program;
-    unsigned seed = 2024;
-    auto next = [&](float range) {
-      seed = seed * 1664525u + 1013904223u;
-      return float(seed >> 8) / float(1u << 24) * range;
-    };
+    test::NumberStream next;
     for (int i = 1; i <= kEntities; ++i) {
       const float x = next(kWidth), y = next(kHeight);
+      if (test::PutLineCircleOrArc(p, i, x, y, next)) continue;
       p.entStatus[i] = Status::On;
       p.entX1[i] = x, p.entY1[i] = y;
       const int kind = i % 20;
-      if (kind < 12) {  // lines
-        p.entType[i] = 1;
-        p.entX2[i] = x + next(200) - 100, p.entY2[i] = y + next(200) - 100;
-      } else if (kind < 15) {  // circles
-        p.entType[i] = 2;
-        p.entRadius[i] = 5 + next(60);
-      } else if (kind < 18) {  // arcs with their end and middle points
-        p.entType[i] = 3;
-        const float r = 5 + next(60);
-        const double a1 = next(6.28f), a2 = next(6.28f);
-        p.entRadius[i] = r;
-        p.entAngle1[i] = a1, p.entAngle2[i] = a2;
-        p.entX2[i] = x + r * float(std::cos(a1)), p.entY2[i] = y - r * float(std::sin(a1));
-        p.entX3[i] = x + r * float(std::cos(a2)), p.entY3[i] = y - r * float(std::sin(a2));
-        p.entX4[i] = x, p.entY4[i] = y - r;
-      } else if (kind == 18) {  // ellipses: axis end, centre, ratio
+      if (kind == 18) {  // ellipses: axis end, centre, ratio
         p.entType[i] = 4;
         p.entX2[i] = x + next(80) - 40, p.entY2[i] = y + next(80) - 40;
         p.entX3[i] = 0.2f + next(0.8f);

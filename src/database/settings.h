@@ -16,8 +16,8 @@ void LoadSettings(Program& p);
 // read back as the same float.
 void SaveSettings(Program& p);
 // Puts the check marks of the Numeric Display, terminator, Tolerance, Angular Display and
-// justification menus in line with the settings: in each group only the entry of the value in
-// force is checked, none when the value is outside the group.
+// justification menus in line with the settings; a value no entry shows leaves its group
+// unchecked.
 void CheckSettingsMenus(Program& p);
 // Rewrites every '.' or ',' in the six value boxes (memy, angle, textrot, assrot, hatrot,
 // snapper) as ',' when decimalComma is 1 and '.' when it is 0; any other flag leaves them.

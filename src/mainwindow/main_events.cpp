@@ -5,6 +5,7 @@
 #include "engine/blank_line.h"
 #include "engine/entry_line.h"
 #include "engine/ortho.h"
+#include "mainwindow/file_menu.h"
 #include "mainwindow/focus.h"
 #include "mainwindow/help.h"
 #include "mainwindow/palette.h"
@@ -80,6 +81,15 @@ EventTable BuildEvents() {
       {"hlp3", Event::Click, frmMain::hlp3_Click},
       {"undu", Event::Click, frmMain::undu_Click},
       {"redu", Event::Click, frmMain::redu_Click},
+      {"Form", Event::Unload, frmMain::Form_Unload},
+      {"fil4", Event::Click, frmMain::fil4_Click},
+      {"fil5", Event::Click, frmMain::fil5_Click},
+      {"fil7", Event::Click, frmMain::fil7_Click},
+      {"fil9", Event::Click, frmMain::fil9_Click},
+      {"fil14", Event::Click, frmMain::fil14_Click},
+      {"ht8", Event::Click, frmMain::ht8_Click},
+      {"ass10", Event::Click, frmMain::ass10_Click},
+      {"ml6", Event::Click, frmMain::ml6_Click},
   };
   addValueBox<kAngle>(rows);
   addValueBox<kTextRotation>(rows);

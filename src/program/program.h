@@ -6,6 +6,7 @@
 #include "database/multiline_table.h"
 #include "database/undo_journal.h"
 #include "engine/engine_state.h"
+#include "files/file_form.h"
 #include "libraries/boundary_polygon.h"
 #include "mainwindow/main_form.h"
 #include "print/print_scale_form.h"
@@ -32,6 +33,7 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   // The screen the windows are on, in twips (the part free for windows): the window layer
   // sets it before start-up.
   int screenWidth = 0, screenHeight = 0;
+  FileForm frmfile;  // the open and save dialog
 
   Canvas& canvas() { return platform.canvas; }
   PrintScaleForm frmprintset;  // the Print Scale dialog

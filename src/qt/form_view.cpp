@@ -226,6 +226,14 @@ void FormView::closeEvent(QCloseEvent* event) {
   afterEvent_();
 }
 
+void FormView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && parentWidget()) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   Bound* b = boundOf(watched);
   if (!b) return QMainWindow::eventFilter(watched, event);

@@ -52,6 +52,8 @@ class FormView : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape closes a secondary window as its close box does.
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace tav {
 
@@ -79,8 +78,13 @@ std::optional<std::string> QtFileSystem::readFile(const std::string& path) const
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The whole file in one read; a file that grows meanwhile is read as far as its size was.
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  std::string bytes(size, '\0');
+  in.read(bytes.data(), std::streamsize(size));
   if (in.bad()) return std::nullopt;
+  bytes.resize(std::size_t(in.gcount()));
   return bytes;
 }
 

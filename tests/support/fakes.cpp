@@ -112,8 +112,18 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path) c
   return it->second;
 }
 
+std::string MemoryFileSystem::volumeOf(const std::string& path) const {
+  std::string best = "/";
+  for (const std::string& root : volumeRoots)
+    if (root.size() > best.size() && path.compare(0, root.size(), root) == 0 &&
+        (path.size() == root.size() || path[root.size()] == '/'))
+      best = root;
+  return best;
+}
+
 bool MemoryFileSystem::writeFileAtomic(const std::string& path, const std::string& bytes) {
   if (failWrites) return false;
+  if (bytes.size() > freeBytes) return false;  // the part written went to a temporary file
   contents[path] = bytes;
   return true;
 }

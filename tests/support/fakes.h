@@ -70,8 +70,9 @@ class RecordingPrinter : public Printer {
 // added by hand.
 class MemoryFileSystem : public FileSystem {
  public:
-  std::vector<std::string> volumes() const override { return {"/"}; }
-  std::string volumeOf(const std::string&) const override { return "/"; }
+  std::vector<std::string> volumes() const override { return volumeRoots; }
+  // The longest volume root that holds the path.
+  std::string volumeOf(const std::string& path) const override;
   std::vector<std::string> folders(const std::string& folder) const override;
   std::vector<std::string> files(const std::string& folder, const std::string& pattern) const override;
   bool isFolder(const std::string& path) const override;
@@ -86,6 +87,10 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::string> contents;
   std::vector<std::string> extraFolders;
   bool failWrites = false;
+  std::vector<std::string> volumeRoots = {"/"};
+  // Free space: a write that needs more stops part way, as on a full disk; the temporary file
+  // it had begun is removed and the target keeps its old bytes.
+  std::size_t freeBytes = std::size_t(-1);
 };
 
 // Desktop services that record every question and answer from a queue of answers (the first

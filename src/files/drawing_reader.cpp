@@ -1,0 +1,193 @@
+#include "files/drawing_reader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "database/entity_store.h"
+#include "database/journal.h"
+#include "database/number_text.h"
+#include "database/settings.h"
+#include "files/drawing_extents.h"
+#include "mainwindow/focus.h"
+#include "platform/canvas.h"
+#include "platform/file_system.h"
+#include "platform/text_metrics.h"
+#include "program/program.h"
+#include "render/redraw.h"
+#include "settingsui/name_lists.h"
+
+namespace tav {
+
+namespace {
+
+constexpr std::int16_t kHeaderType = 24;
+constexpr std::int16_t kLayerNameType = 25;
+constexpr Rgb kLightGrey = 0xE0E0E0;
+constexpr double kRadiansPerDegreeAsStored = 0.0174533;
+constexpr const char* kStyleNames[] = {"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot"};
+
+// The row a layer-name record names: its X1 less 2, rounded half to even.
+double NamedRow(float x1) { return roundHalfEven(double(x1) - 2.0); }
+
+bool RowsInTable(const EntityRecord& r) {
+  if (!validLibraryRow(r.layer)) return false;
+  if (r.type != kLayerNameType) return true;
+  const double row = NamedRow(r.x1);
+  return row >= 0 && row < kLibraryRows;
+}
+
+std::int16_t IntegerSetting(float v) { return std::int16_t(std::clamp(roundHalfEven(v), -32768.0, 32767.0)); }
+
+// Moves a record into a slot; the fields a file does not keep start as an entity's own: no
+// associate name, no DXF block.
+void StoreInSlot(Program& p, int slot, EntityRecord& r) {
+  StoreRecord(p, slot, r, kEntityLayout);
+  p.entAssoc[slot] = "??????";
+  p.entBlock[slot].clear();
+  if (p.entColour[slot] == kLightGrey) p.entColour[slot] = kWhite;
+  p.entStatus[slot] = Status::On;
+}
+
+void ApplyHeader(Program& p) {
+  p.textSize = p.entX1[0];
+  p.arrowSize = p.entY1[0];
+  p.dimStyle = IntegerSetting(p.entX2[0]);
+  p.textJust = IntegerSetting(p.entY2[0]);
+  p.numTolerance = p.entX3[0];
+  p.decimalComma = IntegerSetting(p.entY3[0]);
+  p.angleFormat = IntegerSetting(p.entX4[0]);
+  p.textFont = p.entFont[0];
+  p.numStyle = p.entText[0];
+  p.workLayer = p.entLayer[0];
+  p.curColour = p.entColour[0];
+  p.curStyle = p.entStyle[0];
+
+  MainForm& f = p.frmMain;
+  f.setts.foreColour = p.curColour;
+  f.setts.fontName = p.textFont;
+  f.pic1.fontName = p.textFont;
+  if (p.curStyle >= 0 && p.curStyle <= 4) f.setts.text = kStyleNames[p.curStyle];
+  CheckSettingsMenus(p);
+  ApplyDecimalSeparator(p);
+}
+
+// The anchor of a text: along its baseline by its justification, from 0.75 of its width.
+void RecomputeTextAnchor(Program& p, int i) {
+  float d = 0.75f * p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], false);
+  if (p.entY2[i] == 1)
+    d = 1.1f * d;
+  else if (p.entY2[i] == 2)
+    d = d / 2;
+  else
+    d = 0;
+  const double a = p.entAngle1[i] * kRadiansPerDegreeAsStored;
+  p.entX4[i] = float(p.entX1[i] + d * std::cos(a));
+  p.entY4[i] = float(p.entY1[i] - d * std::sin(a));
+}
+
+// Rows 0..highest are rebuilt as shown, unused and named by number, then named and marked
+// used from the drawing; the Selection List lists them and layCount counts them.
+void RebuildLayers(Program& p, int highest) {
+  for (int row = 0; row <= highest; ++row) {
+    p.layUsed[row] = "No :";
+    p.layState[row] = row == p.workLayer ? "Wk :" : "On :";
+    p.layName[row] = formatInteger(row);
+  }
+  for (int i = 1; i < p.entCount; ++i) {
+    const int type = p.entType[i];
+    if (type == 6) RecomputeTextAnchor(p, i);
+    if (type == kLayerNameType)
+      p.layName[int(NamedRow(p.entX1[i]))] = p.entText[i];
+    else if (type >= 1 && type <= 10)
+      p.layUsed[p.entLayer[i]] = "Yes:";
+  }
+  MainForm& f = p.frmMain;
+  f.Label3.caption = "Set Working Layer";
+  FillLayerList(p, highest);
+  f.Combo3.text = p.workLayer <= highest ? f.List1.items[p.workLayer] : std::string();
+  p.layCount = std::int16_t(highest + 1);
+  f.Text3.text.clear();
+}
+
+void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
+  EmptyJournal(p);
+  std::fill(p.entAssoc.begin(), p.entAssoc.end(), "??????");
+  for (int slot = 0; slot < int(records.size()); ++slot) {
+    StoreInSlot(p, slot, records[slot]);
+    p.layUsed[p.entLayer[slot]] = "Yes:";
+  }
+  p.entCount = std::int32_t(records.size());
+  MarkDrawingSaved(p);
+
+  int highest = 0;
+  Extents extents;
+  for (int i = 1; i < p.entCount; ++i) {
+    if (p.entType[i] == kLayerNameType) highest = std::max(highest, int(NamedRow(p.entX1[i])));
+    highest = std::max(highest, int(p.entLayer[i]));
+    AddEntityExtents(p, i, extents);
+  }
+  FitViewToExtents(p, extents);
+  ApplyHeader(p);
+  RebuildLayers(p, highest);
+
+  RedrawAll(p);
+  UpdateMemoryGauge(p);
+  for (int i = 1; i < p.entCount; ++i) {
+    if (p.entType[i] == 1) {
+      p.entX3[i] = (p.entX1[i] + p.entX2[i]) / 2;
+      p.entY3[i] = (p.entY1[i] + p.entY2[i]) / 2;
+    } else if (p.entType[i] == 2) {
+      p.entX2[i] = p.entX1[i] - p.entRadius[i];
+      p.entY2[i] = p.entY1[i];
+    }
+  }
+  p.stepNo = 0;
+  SetFocus(p, "pic1");
+}
+
+void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row) {
+  for (EntityRecord& r : records) {
+    StoreInSlot(p, p.entCount, r);
+    p.entLayer[p.entCount] = std::int16_t(row);
+    ++p.entCount;
+  }
+  p.layUsed[row] = "Yes:";
+  FillLayerList(p, p.layCount - 1);
+  RedrawAll(p);
+  UpdateMemoryGauge(p);
+}
+
+}  // namespace
+
+FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capacity,
+                        std::vector<EntityRecord>& records) {
+  records.clear();
+  records.reserve(std::min<std::size_t>(bytes.size() / 90 + 1, std::size_t(std::max(capacity, 0))));
+  return ParseRecords<EntityRecord>(bytes, kEntityLayout, [&](EntityRecord& r) {
+    if (mode == DrawingReadMode::LoadLayer) {
+      if (r.type == kHeaderType || r.type == kLayerNameType) return FileResult::Done;
+    } else if (!RowsInTable(r)) {
+      return FileResult::Damaged;
+    }
+    if (int(records.size()) >= capacity) return FileResult::TooMany;
+    records.push_back(std::move(r));
+    return FileResult::Done;
+  });
+}
+
+FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow) {
+  const bool open = mode == DrawingReadMode::Open;
+  if (!open && !validLibraryRow(layerRow)) return FileResult::NotRead;
+  const std::optional<std::string> bytes = p.platform.files.readFile(path);
+  if (!bytes) return FileResult::NotRead;
+  const int capacity = open ? kEntitySlots : kLastEntitySlot + 1 - std::max(p.entCount, 1);
+  std::vector<EntityRecord> records;
+  if (FileResult result = ParseDrawing(*bytes, mode, capacity, records); result != FileResult::Done) return result;
+  if (open)
+    CommitOpen(p, records);
+  else
+    CommitLayer(p, records, layerRow);
+  return FileResult::Done;
+}
+
+}  // namespace tav

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/file_result.h"
+#include "files/records.h"
+
+namespace tav {
+
+struct Program;
+
+enum class DrawingReadMode {
+  Open,       // the file replaces the drawing
+  LoadLayer,  // the file's entities are added to the drawing on one layer row
+};
+
+// Reads the records of a drawing file that the mode keeps, checking them all before anything
+// is changed. Open keeps every record (the first is the header) and takes at most `capacity`;
+// every record's layer, and the row a layer-name record names (its X1 - 2, rounded half to
+// even), must lie in 0..999. Load Layer drops header and layer-name records and takes at
+// most `capacity` of the others; their layers are replaced, so they are not checked.
+FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capacity,
+                        std::vector<EntityRecord>& records);
+
+// Reads the file at `path` into the drawing. Nothing changes unless the whole file reads.
+//
+// Open: the journal is emptied, the records fill the table from slot 0 (all "on"; light grey
+// &HE0E0E0 becomes white), every associate name is reset, the drawing counts as saved, the
+// settings come from the header, the layer rows up to the highest one used or named are
+// rebuilt and listed, text anchors, line midpoints and circle quadrant points are recomputed,
+// the view is fitted to the drawing and the drawing repainted.
+//
+// Load Layer: the entities are appended on `layerRow`, which is marked used; the layer list
+// is refilled and the drawing repainted; nothing else changes.
+FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow = -1);
+
+}  // namespace tav

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "files/file_result.h"
+
+namespace tav {
+
+struct Program;
+
+// What a drawing file keeps after its header.
+enum class DrawingSaveMode {
+  Whole,     // every "on", "off" and selected slot; the selection is made "on"
+  Selected,  // the selected slots and every layer-name record
+  Layer,     // the slots of one layer row that are not removed
+};
+
+// Fills slot 0, the drawing header, from the drawing settings: text and arrow size, dimension
+// style, justification, tolerance, decimal comma and angle format (integers as floats), the
+// display units in the text, the font, the working layer, the current colour and line style,
+// type 24, status "on". Its other fields keep what they hold.
+void StoreSettingsInHeader(Program& p);
+
+// The bytes of a drawing file: the header, then in slot order each slot the mode keeps. A
+// layer file keeps the slots of `layerRow`.
+std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow = -1);
+
+// Saves the drawing, the selection or a layer into `path` in one atomic write. Done: a whole
+// save makes the selection "on" and counts the drawing as saved; a saved selection becomes
+// "on" and is repainted. NotSaved: the old file, the statuses and the saved count are kept.
+FileResult WriteDrawingFile(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow = -1);
+
+}  // namespace tav

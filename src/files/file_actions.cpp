@@ -1,0 +1,204 @@
+#include "files/file_actions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/prompts.h"
+#include "files/drawing_reader.h"
+#include "files/drawing_writer.h"
+#include "files/file_form.h"
+#include "files/file_names.h"
+#include "files/library_files.h"
+#include "files/new_drawing.h"
+#include "mainwindow/file_menu.h"
+#include "mainwindow/focus.h"
+#include "platform/canvas.h"
+#include "platform/desktop_services.h"
+#include "platform/file_system.h"
+#include "program/program.h"
+#include "settingsui/name_lists.h"
+
+namespace tav {
+
+namespace {
+
+class BusyPointer {
+ public:
+  explicit BusyPointer(Program& p) : desktop_(p.platform.desktop) { desktop_.setBusy(true); }
+  ~BusyPointer() { desktop_.setBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  DesktopServices& desktop_;
+};
+
+// The dialog goes away after an action; the file list lists what was written next time.
+void CloseDialog(Program& p) {
+  p.frmfile.visible = false;
+  RefreshFileList(p);
+  SetFocus(p, "pic1");
+}
+
+// A read or write that failed: its message in the entry line, the dialog left as it is.
+bool Failed(Program& p, FileResult result) {
+  if (result == FileResult::Done) return false;
+  p.frmMain.entry.text = std::string(FileResultMessage(result));
+  return true;
+}
+
+// A library item is loaded already when a row in use (first..end-1) carries the file's base
+// name.
+bool Loaded(const std::vector<std::string>& names, int first, int end, const std::string& base) {
+  return std::find(names.begin() + first, names.begin() + end, base) != names.begin() + end;
+}
+bool HatchLoaded(const Program& p, const std::string& base) {
+  return Loaded(p.htName, 0, std::clamp(p.htCount, 0, kLibraryRows), base);
+}
+bool MultiLineLoaded(const Program& p, const std::string& base) {
+  return Loaded(p.mlName, 0, std::clamp(p.mlCount, 0, kLibraryRows), base);
+}
+bool AssociateLoaded(const Program& p, const std::string& base) {
+  return Loaded(p.entAssoc, 1, std::clamp(p.entCount, 1, kEntitySlots), base);
+}
+
+void OpenFile(Program& p, const FileType& type, const std::string& name, const std::string& path) {
+  FileForm& f = p.frmfile;
+  const std::string base = BaseName(name);
+  const std::string_view pattern = type.pattern;
+  if (pattern == "*.zkd") {
+    const bool layer = f.caption == "Load Layer";
+    if (Failed(p, ReadDrawingFile(p, path, layer ? DrawingReadMode::LoadLayer : DrawingReadMode::Open, p.pickIndex)))
+      return;
+    if (!layer) p.drawingName = name;
+    CloseDialog(p);
+    ShowFunctionPrompt(p);
+  } else if (pattern == "*.zkh") {
+    if (HatchLoaded(p, base)) return CloseDialog(p);
+    if (Failed(p, ReadHatchFile(p, path))) return;
+    p.htCurrent = name;
+    CloseDialog(p);
+    FillHatchNameList(p);
+    SetFocus(p, "List1");
+  } else if (pattern == "*.zka") {
+    if (AssociateLoaded(p, base)) return CloseDialog(p);
+    if (Failed(p, ReadAssociateFile(p, path, base))) return;
+    CloseDialog(p);
+    FillAssociateNameList(p);
+    p.stepNo = 1;
+    p.funcName = p.lastFunc = "Place Associate";
+    p.canvas().restoreBackdrop();
+    ShowFunctionPrompt(p);
+    SetFocus(p, "pic1");
+  } else if (pattern == "*.zkm") {
+    if (MultiLineLoaded(p, base)) return CloseDialog(p);
+    if (Failed(p, ReadMultiLineFile(p, path))) return;
+    CloseDialog(p);
+    FillMultiLineNameList(p);
+    SetFocus(p, "List1");
+  } else if (pattern == "*.dxf") {
+    if (!f.readDxf || Failed(p, f.readDxf(p, path))) return;
+    p.dxfName = name;
+    CloseDialog(p);
+    ShowFunctionPrompt(p);
+  }
+}
+
+// What a whole drawing saved under Save Changes was waiting for; after a plain save, only the
+// caption with the new name.
+void CarryOutPending(Program& p) {
+  const int pending = p.pendingAction;
+  if (pending == 1) return EndProgram(p);
+  if (pending >= 2 && pending <= 4) {
+    NewDrawing(p);
+    p.pendingAction = 0;
+    if (pending == 3) return SetUpFileDialog(p, FileMode::OpenDrawing);
+    if (pending == 4) return SetUpFileDialog(p, FileMode::OpenDxf);
+    return CloseDialog(p);
+  }
+  ShowFunctionPrompt(p);
+  CloseDialog(p);
+}
+
+void SaveFile(Program& p, const FileType& type, const std::string& name, const std::string& path) {
+  FileForm& f = p.frmfile;
+  p.*type.folder = f.folder;
+  const std::string_view pattern = type.pattern;
+  if (pattern == "*.zkd") {
+    const DrawingSaveMode mode = f.caption == "Save Layer"      ? DrawingSaveMode::Layer
+                                 : f.caption == "Save Selected" ? DrawingSaveMode::Selected
+                                                                : DrawingSaveMode::Whole;
+    if (Failed(p, WriteDrawingFile(p, path, mode, p.pickIndex))) return;
+    if (mode != DrawingSaveMode::Whole) return CloseDialog(p);
+    p.drawingName = name;
+    return CarryOutPending(p);
+  }
+  FileResult result = FileResult::Done;
+  if (pattern == "*.zkh") result = WriteHatchFile(p, path);
+  if (pattern == "*.zka") result = WriteAssociateFile(p, path);
+  if (pattern == "*.zkm") result = WriteMultiLineFile(p, path);
+  if (pattern == "*.dxf") {
+    if (!f.writeDxf) return;
+    result = f.writeDxf(p, path);
+    if (result == FileResult::Done) p.dxfName = name;
+  }
+  if (Failed(p, result)) return;
+  CloseDialog(p);
+}
+
+}  // namespace
+
+namespace frmfile {
+
+void Command1_Click(Program& p) {
+  BusyPointer busy(p);
+  FileForm& f = p.frmfile;
+  if (f.Text1.text.empty()) {
+    f.focus = "File1";
+    return;
+  }
+  const bool open = f.Command1.caption == "Open";
+  const bool save = f.Command1.caption == "Save" || f.Command1.caption == "Overwrite?";
+  const FileType* type = FileTypeOfPattern(f.pattern);
+  if ((!open && !save) || type == nullptr) return;
+  const std::optional<std::string> name = ActionFileName(f.Text1.text, save, type->extension);
+  if (!name) {
+    f.Text1.text.clear();
+    f.Text1.selStart = 0;
+    f.focus = "Text1";
+    return;
+  }
+  f.Text1.text = *name;
+  const std::string path = joinPath(f.folder, *name);
+  if (open)
+    OpenFile(p, *type, *name, path);
+  else
+    SaveFile(p, *type, *name, path);
+}
+
+void Command2_Click(Program& p) {
+  p.frmfile.visible = false;
+  SetFocus(p, "pic1");
+  if (p.frmfile.Command1.caption == "Open") return;
+  switch (p.pendingAction) {
+    case 1: return EndProgram(p);
+    case 2:
+      NewDrawing(p);
+      p.pendingAction = 0;
+      return;
+    case 3:
+      NewDrawing(p);
+      p.pendingAction = 0;
+      return SetUpFileDialog(p, FileMode::OpenDrawing);
+    case 4:
+      p.canvas().clear();
+      p.canvas().takeBackdrop();
+      p.pendingAction = 0;
+      return SetUpFileDialog(p, FileMode::OpenDxf);
+    default: return;
+  }
+}
+
+}  // namespace frmfile
+
+}  // namespace tav

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+namespace frmfile {
+
+// The action button. With an empty name box it only focuses the file list. Otherwise the name
+// is checked (a save also gives it the type's extension; an unusable name empties the name box
+// and focuses it) and joined to the folder shown, then, by the button and the pattern:
+//  "Open": a drawing is opened or, in "Load Layer", added on the chosen layer; a hatch, an
+//   associate or a multiple-line style is read unless one of that base name is loaded already,
+//   and the Selection List offers the library's names (after an associate, Place Associate
+//   waits for its location); a DXF file goes to the DXF reader.
+//  "Save" or "Overwrite?" (both save at once): the folder becomes the type's remembered folder
+//   and the drawing, selection, layer, library item or DXF selection is written; a whole
+//   drawing saved under Save Changes then carries out what was pending.
+// A file that cannot be read or written shows its message in the entry line and leaves
+// everything, the dialog included, as it was. The busy pointer lasts as long as the action.
+void Command1_Click(Program& p);
+
+// The second button: hides the dialog; in a save mode it carries out the pending exit, close
+// or open without saving.
+void Command2_Click(Program& p);
+
+}  // namespace frmfile
+
+}  // namespace tav

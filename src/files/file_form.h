@@ -1,0 +1,104 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/drawing_settings.h"
+#include "files/file_result.h"
+#include "mainwindow/controls.h"
+
+namespace tav {
+
+struct Program;
+
+// A file type of the dialog. Its pattern is its key everywhere: the file list's pattern tells
+// which type the dialog serves.
+struct FileType {
+  std::string_view pattern;    // "*.zkd"
+  std::string_view extension;  // ".zkd"
+  std::string_view typeText;   // "Tavolin Drawing    *.zkd"
+  std::string DrawingSettings::*drive;   // the type's remembered drive (a volume root)
+  std::string DrawingSettings::*folder;  // and folder
+};
+// The type of a pattern, or null for a pattern that is none of the five.
+const FileType* FileTypeOfPattern(std::string_view pattern);
+
+// The dialog's modes; each is a caption and a row of the mode table.
+enum class FileMode {
+  OpenDrawing,
+  LoadLayer,
+  OpenAssociate,
+  OpenHatch,
+  OpenMultipleLines,
+  OpenDxf,
+  SaveFile,
+  SaveSelected,
+  SaveLayer,
+  SaveChanges,
+  SaveHatch,
+  SaveAssociate,
+  SaveMultipleLines,
+  SaveDxf,
+};
+
+// The open and save dialog, frmfile: a drive list, a folder list and a file list, the name
+// box Text1, the action button Command1 ("Open", "Save" or "Overwrite?"), the type box Text2
+// and the second button Command2 ("Close", or "End" before an exit). The caption is the mode.
+// The folder the dialog shows is where the name box's bare name is read or written: it is
+// joined to the name, and the process's current folder is never changed. The controls are
+// declared in their Tab order.
+struct FileForm : Form {
+  FileForm();
+
+  Control<Label> Label1{this, "Label1", {.caption = "File Name", .geo = {120, 5280, 975, 255}}};
+  // The volume roots; listIndex is the drive shown.
+  Control<DriveListBox> Drive1{this, "Drive1", {ListBox{.geo = {120, 120, 4455, 315}}}};
+  // The open folder's ancestors from its drive's root, then its subfolders.
+  Control<DirListBox> Dir1{this, "Dir1", {ListBox{.geo = {120, 600, 4455, 2340}}}};
+  // The files of the open folder that match the pattern.
+  Control<FileListBox> File1{this, "File1", {ListBox{.geo = {120, 3120, 4455, 2040}}}};
+  Control<TextBox> Text1{this, "Text1", {.geo = {120, 5520, 3135, 285}}};
+  Control<CommandButton> Command1{this, "Command1", {.geo = {3480, 5520, 1095, 375}}};
+  Control<Label> Label2{this, "Label2", {.caption = "File Type", .geo = {120, 5880, 855, 255}}};
+  Control<CommandButton> Command2{this, "Command2", {.caption = "Close", .geo = {3480, 6120, 1095, 375}}};
+  // Describes the file type; nothing reads it back.
+  Control<TextBox> Text2{this, "Text2", {.geo = {120, 6120, 3135, 285}, .locked = true}};
+
+  std::string drive;    // the drive shown
+  std::string folder;   // the folder shown by the folder list and the file list
+  std::string pattern;  // the file list's pattern
+  std::vector<std::string> dirPaths;                // the folder of each Dir1 line
+  std::map<std::string, std::string> driveFolders;  // the folder last shown on each drive
+
+  // The DXF reader and writer: both take the full path of the file. A reader replaces the
+  // drawing (associate names reset, the drawing counted as saved); a writer writes the
+  // selection. Empty until DXF exchange is built: the action then does nothing.
+  std::function<FileResult(Program&, const std::string& path)> readDxf, writeDxf;
+};
+
+// A caption beginning with "Save" is a save mode; any other is an open mode.
+bool IsSaveMode(const FileForm& f);
+
+// Sets the dialog up for a mode and shows it: the type's remembered drive and folder (one that
+// cannot be shown is skipped), the pattern, the proposed name, the captions and the type text.
+// An open mode focuses the name box; a save mode focuses the file list, which turns the action
+// button into "Overwrite?" when the proposed name is listed. The mode's row says whether
+// pendingAction is reset; the second button reads "End" only in Save Changes before an exit.
+void SetUpFileDialog(Program& p, FileMode mode);
+// The Save Changes question: pendingAction := what follows (1 exit, 2 close, 3 open drawing,
+// 4 open DXF) and the dialog set up as "Save Changes".
+void AskSaveChanges(Program& p, int pendingAction);
+
+// Opens a folder in the folder and file lists and notes it as its drive's folder. A folder that
+// does not exist leaves the lists as they are; false then.
+bool ShowFolder(Program& p, std::string folder);
+// Shows a drive: its last folder, or its root (the home folder on the home folder's drive).
+bool ShowDrive(Program& p, std::string drive);
+// Lists the open folder's files again.
+void RefreshFileList(Program& p);
+// Whether the name box's text is one of the listed files, letter case kept.
+bool NameIsListed(const FileForm& f);
+
+}  // namespace tav

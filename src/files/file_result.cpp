@@ -1,0 +1,18 @@
+#include "files/file_result.h"
+
+#include "database/entity_store.h"
+
+namespace tav {
+
+std::string_view FileResultMessage(FileResult result) {
+  switch (result) {
+    case FileResult::Done: return "";
+    case FileResult::NotRead: return "File not read!";
+    case FileResult::Damaged: return "File is damaged!";
+    case FileResult::TooMany: return kOutOfMemoryMessage;
+    case FileResult::NotSaved: return "File not saved!";
+  }
+  return "";
+}
+
+}  // namespace tav

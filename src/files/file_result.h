@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace tav {
+
+// How a read or write of one file ended. Every outcome but Done leaves the drawing and the
+// libraries as they were.
+enum class FileResult {
+  Done,
+  NotRead,   // the file could not be opened or read
+  Damaged,   // no complete record, a record cut short, a non-finite number, a layer beyond the table
+  TooMany,   // more records than the table takes
+  NotSaved,  // the file could not be written; the old file is kept
+};
+
+// The entry-line message of an outcome ("" for Done).
+std::string_view FileResultMessage(FileResult result);
+
+}  // namespace tav

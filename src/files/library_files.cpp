@@ -1,0 +1,111 @@
+#include "files/library_files.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "files/records.h"
+#include "platform/file_system.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr char kNone[] = "??????";
+
+// Reads every record of a file into `records`, refusing more than `room`; `check` may refuse
+// a record as damaged.
+template <typename Record, typename Layout, typename Check>
+FileResult ReadAll(const Program& p, const std::string& path, const Layout& layout, int room,
+                   std::vector<Record>& records, Check check) {
+  const std::optional<std::string> bytes = p.platform.files.readFile(path);
+  if (!bytes) return FileResult::NotRead;
+  return ParseRecords<Record>(*bytes, layout, [&](Record& r) {
+    if (!check(r)) return FileResult::Damaged;
+    if (int(records.size()) >= room) return FileResult::TooMany;
+    records.push_back(std::move(r));
+    return FileResult::Done;
+  });
+}
+
+// Writes the rows first..end-1 of a table whose `names` equal `current`; with no current item
+// ("??????") the file is empty.
+template <typename Record, typename Layout>
+bool WriteNamed(Program& p, const std::string& path, const Layout& layout, int first, int end,
+                const std::vector<std::string>& names, const std::string& current) {
+  std::string out;
+  Record r;
+  for (int row = first; row < end && current != kNone; ++row) {
+    if (names[row] != current) continue;
+    LoadRecord(p, row, r, layout);
+    EncodeRecord(out, r, layout);
+  }
+  return p.platform.files.writeFileAtomic(path, out);
+}
+
+// A hatch or multiple-line file: its rows appended at `count`, each keeping its own name.
+template <typename Record, typename Layout>
+FileResult ReadLibraryRows(Program& p, const std::string& path, const Layout& layout, std::int32_t& count) {
+  std::vector<Record> records;
+  const int room = kLibraryRows - std::clamp(count, 0, kLibraryRows);
+  const FileResult result = ReadAll(p, path, layout, room, records, [](const Record&) { return true; });
+  if (result != FileResult::Done) return result;
+  for (Record& r : records) StoreRecord(p, count++, r, layout);
+  return FileResult::Done;
+}
+
+// The rows of the current hatch or style; the current name is cleared once they are written.
+template <typename Record, typename Layout>
+FileResult WriteLibraryRows(Program& p, const std::string& path, const Layout& layout, std::int32_t count,
+                            const std::vector<std::string>& names, std::string& current) {
+  if (!WriteNamed<Record>(p, path, layout, 0, std::clamp(count, 0, kLibraryRows), names, current))
+    return FileResult::NotSaved;
+  current = kNone;
+  return FileResult::Done;
+}
+
+}  // namespace
+
+FileResult ReadHatchFile(Program& p, const std::string& path) {
+  return ReadLibraryRows<HatchElementRecord>(p, path, kHatchLayout, p.htCount);
+}
+
+FileResult WriteHatchFile(Program& p, const std::string& path) {
+  return WriteLibraryRows<HatchElementRecord>(p, path, kHatchLayout, p.htCount, p.htName, p.htCurrent);
+}
+
+FileResult ReadAssociateFile(Program& p, const std::string& path, const std::string& name) {
+  std::vector<EntityRecord> records;
+  const int room = kLastEntitySlot + 1 - std::clamp(p.entCount, 1, kLastEntitySlot + 1);
+  const FileResult result = ReadAll(p, path, kEntityLayout, room, records,
+                                    [](const EntityRecord& r) { return validLibraryRow(r.layer); });
+  if (result != FileResult::Done) return result;
+  for (EntityRecord& r : records) {
+    const int slot = p.entCount++;
+    p.clearSlot(slot);
+    StoreRecord(p, slot, r, kEntityLayout);
+    p.entStatus[slot] = Status::Out;
+    p.entAssoc[slot] = name;
+    p.layUsed[p.entLayer[slot]] = "Yes:";
+  }
+  return FileResult::Done;
+}
+
+FileResult WriteAssociateFile(Program& p, const std::string& path) {
+  const int end = std::clamp(p.entCount, 0, kLastEntitySlot + 1);
+  if (!WriteNamed<EntityRecord>(p, path, kEntityLayout, 0, end, p.entAssoc, p.assocCurrent))
+    return FileResult::NotSaved;
+  p.stepNo = 0;
+  p.assocCurrent = kNone;
+  return FileResult::Done;
+}
+
+FileResult ReadMultiLineFile(Program& p, const std::string& path) {
+  return ReadLibraryRows<MultiLineMemberRecord>(p, path, kMultiLineLayout, p.mlCount);
+}
+
+FileResult WriteMultiLineFile(Program& p, const std::string& path) {
+  return WriteLibraryRows<MultiLineMemberRecord>(p, path, kMultiLineLayout, p.mlCount, p.mlName, p.mlCurrent);
+}
+
+}  // namespace tav

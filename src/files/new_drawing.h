@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+// Replaces the drawing by an empty, unnamed one: the surface and the backdrop are cleared,
+// entCount and savedEntCount are 1, the journal is emptied (no record of the old drawing can
+// act on the slots the new one reuses), the 16 start layers are rebuilt and listed, every
+// associate name is "??????", the name is "untitled.zkd" and the caption is rebuilt. Settings,
+// libraries, the current function and the view stay.
+void NewDrawing(Program& p);
+
+}  // namespace tav

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tav {
+
+// Text inside the program is UTF-8; drawing, library and DXF files keep it in Windows-1252.
+// A character the code page cannot hold is written "?", and so is a byte that is not valid
+// UTF-8. The five bytes the code page leaves unassigned (81, 8D, 8F, 90, 9D) read as the
+// characters U+0081, U+008D, U+008F, U+0090 and U+009D and are written back as the same bytes.
+
+// Appends the Windows-1252 bytes of a UTF-8 text to `out`.
+void AppendWindows1252(std::string& out, std::string_view utf8);
+std::string ToWindows1252(std::string_view utf8);
+
+// Appends the UTF-8 text of Windows-1252 bytes to `out`.
+void AppendUtf8FromWindows1252(std::string& out, std::string_view bytes);
+std::string FromWindows1252(std::string_view bytes);
+
+}  // namespace tav

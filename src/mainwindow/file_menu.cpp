@@ -1,0 +1,95 @@
+#include "mainwindow/file_menu.h"
+
+#include "database/journal.h"
+#include "database/settings.h"
+#include "engine/selection.h"
+#include "files/file_form.h"
+#include "files/new_drawing.h"
+#include "platform/desktop_services.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr char kNothingSelected[] = "Nothing Selected!";
+
+enum Pending { kExit = 1, kClose = 2, kOpenDrawing = 3, kOpenDxf = 4 };
+
+// Asks Save Changes with `pending` to follow when the drawing has unsaved work; otherwise
+// carries on with `otherwise`.
+template <typename Otherwise>
+void UnlessChanged(Program& p, int pending, Otherwise otherwise) {
+  if (DrawingChanged(p))
+    AskSaveChanges(p, pending);
+  else
+    otherwise();
+}
+
+}  // namespace
+
+void EndProgram(Program& p) {
+  SaveSettings(p);
+  for (Form* f : {static_cast<Form*>(&p.frmfile), &p.frmfilter, &p.frmedit, static_cast<Form*>(&p.frmprintset),
+                  static_cast<Form*>(&p.frmhelp)})
+    f->visible = f->loaded = false;
+  p.platform.desktop.quit();
+}
+
+namespace frmMain {
+
+void fil4_Click(Program& p) {
+  UnlessChanged(p, kOpenDrawing, [&] { SetUpFileDialog(p, FileMode::OpenDrawing); });
+}
+
+void fil5_Click(Program& p) {
+  UnlessChanged(p, kClose, [&] { NewDrawing(p); });
+}
+
+void fil7_Click(Program& p) { SetUpFileDialog(p, FileMode::SaveFile); }
+
+void fil9_Click(Program& p) {
+  if (CountSelected(p) == 0) {
+    p.frmMain.entry.text = kNothingSelected;
+    return;
+  }
+  SetUpFileDialog(p, FileMode::SaveSelected);
+}
+
+void fil14_Click(Program& p) {
+  p.stepNo = 0;
+  UnlessChanged(p, kExit, [&] { EndProgram(p); });
+}
+
+void dd2_Click(Program& p) {
+  UnlessChanged(p, kOpenDxf, [&] { SetUpFileDialog(p, FileMode::OpenDxf); });
+}
+
+void dd4_Click(Program& p) {
+  if (CountSelected(p) == 0) {
+    p.frmMain.entry.text = kNothingSelected;
+    return;
+  }
+  // The drawing's name less its last four characters; a shorter name keeps the last DXF name.
+  if (p.drawingName.size() >= 4) p.dxfName = p.drawingName.substr(0, p.drawingName.size() - 4) + ".dxf";
+  SetUpFileDialog(p, FileMode::SaveDxf);
+}
+
+void ht8_Click(Program& p) { SetUpFileDialog(p, FileMode::OpenHatch); }
+void ass10_Click(Program& p) { SetUpFileDialog(p, FileMode::OpenAssociate); }
+void ml6_Click(Program& p) { SetUpFileDialog(p, FileMode::OpenMultipleLines); }
+
+void Form_Unload(Program& p, int& cancel) {
+  p.stepNo = 0;
+  p.pendingAction = kExit;
+  if (DrawingChanged(p)) {
+    cancel = 1;
+    AskSaveChanges(p, kExit);
+    return;
+  }
+  EndProgram(p);
+}
+
+}  // namespace frmMain
+
+}  // namespace tav

@@ -1,0 +1,76 @@
+#include "settingsui/name_lists.h"
+
+#include <algorithm>
+
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr char kNone[] = "??????";
+
+struct NameSource {
+  int first, end;  // rows first..end-1
+  const std::vector<std::string>* names;
+  std::string* current;
+  bool skipEmpty;
+};
+
+NameSource SourceOf(Program& p, NameLibrary library) {
+  switch (library) {
+    case NameLibrary::Hatch: return {0, std::clamp(p.htCount, 0, kLibraryRows), &p.htName, &p.htCurrent, false};
+    case NameLibrary::Associate:
+      return {1, std::clamp(p.entCount, 1, kEntitySlots), &p.entAssoc, &p.assocCurrent, true};
+    case NameLibrary::MultiLine:
+      return {0, std::clamp(p.mlCount, 0, kLibraryRows), &p.mlName, &p.mlCurrent, false};
+  }
+  return {0, 0, &p.htName, &p.htCurrent, false};
+}
+
+bool AnyAssociateMember(const Program& p) {
+  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  return std::any_of(p.entType.begin() + 1, p.entType.begin() + end,
+                     [](std::int16_t type) { return type >= 11 && type <= 20; });
+}
+
+}  // namespace
+
+void BuildNameList(Program& p, NameLibrary library, const std::string& mode) {
+  const NameSource source = SourceOf(p, library);
+  ListBox& list = p.frmMain.List1;
+  p.frmMain.Label3.caption = mode;
+  list.items.clear();
+  list.listIndex = -1;
+  std::string& current = *source.current;
+  current = kNone;
+  for (int row = source.first; row < source.end; ++row) {
+    const std::string& name = (*source.names)[row];
+    if (name == kNone || name == current || (source.skipEmpty && name.empty())) continue;
+    current = name;
+    list.items.push_back(name);
+  }
+}
+
+void FillHatchNameList(Program& p) {
+  if (p.htCount == 0) return;
+  p.stepNo = 0;
+  BuildNameList(p, NameLibrary::Hatch, "Select Hatch");
+}
+
+void FillAssociateNameList(Program& p) {
+  if (!AnyAssociateMember(p)) return;
+  p.stepNo = 0;
+  BuildNameList(p, NameLibrary::Associate, "Select Associate");
+}
+
+void FillMultiLineNameList(Program& p) { BuildNameList(p, NameLibrary::MultiLine, "Select Multiple Lines"); }
+
+void FillLayerList(Program& p, int lastRow) {
+  ListBox& list = p.frmMain.List1;
+  list.items.clear();
+  list.listIndex = -1;
+  for (int row = 0; row <= std::min(lastRow, kLibraryRows - 1); ++row) list.items.push_back(p.layerLine(row));
+}
+
+}  // namespace tav

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace tav {
+
+struct Program;
+
+// The Selection List's name lists. Every list of library names is built by one procedure:
+// Label3 := the mode, the list emptied, the current name := "??????", then the rows scanned in
+// order; a name is added (and becomes the current name) unless it is "??????", equals the name
+// added last, or, for associates, is empty. A name whose rows lie in two runs is listed twice.
+enum class NameLibrary { Hatch, Associate, MultiLine };
+void BuildNameList(Program& p, NameLibrary library, const std::string& mode);
+
+// After a hatch file is read: the hatch names under "Select Hatch", stepNo 0. Nothing while the
+// hatch library is empty.
+void FillHatchNameList(Program& p);
+// After an associate file is read: the associate names under "Select Associate", stepNo 0.
+// Nothing while no entity is an associate member (types 11 to 20).
+void FillAssociateNameList(Program& p);
+// After a multiple-line file is read: the style names under "Select Multiple Lines"; stepNo
+// is left as it is.
+void FillMultiLineNameList(Program& p);
+
+// The layer lines of rows 0 to lastRow, in row order ("No :Wk :1").
+void FillLayerList(Program& p, int lastRow);
+
+}  // namespace tav

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "database/journal.h"
+#include "files/drawing_reader.h"
+#include "files/drawing_writer.h"
+#include "files/file_fixture.h"
+#include "files/records.h"
+
+namespace tav {
+namespace {
+
+constexpr char kPath[] = "/home/user/d.zkd";
+
+EntityRecord Header() {
+  EntityRecord h;
+  h.x1 = 48, h.y1 = 48, h.x2 = 1, h.x3 = 0.125f, h.layer = 1, h.type = 24, h.text = "us", h.font = "Garamond";
+  return h;
+}
+EntityRecord Line(float x1, float y1, float x2, float y2, int layer = 1) {
+  EntityRecord r;
+  r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2, r.layer = std::int16_t(layer), r.type = 1;
+  return r;
+}
+EntityRecord LayerName(int row, const std::string& name) {
+  EntityRecord r;
+  r.x1 = float(row + 2), r.type = 25, r.text = name;
+  return r;
+}
+std::string FileOf(const std::vector<EntityRecord>& records) {
+  std::string bytes;
+  for (const EntityRecord& r : records) EncodeRecord(bytes, r, kEntityLayout);
+  return bytes;
+}
+
+struct DrawingReaderTest : test::FilesTest {
+  FileResult open(const std::vector<EntityRecord>& records) {
+    fs.contents[kPath] = FileOf(records);
+    return ReadDrawingFile(p, kPath, DrawingReadMode::Open);
+  }
+};
+
+TEST_F(DrawingReaderTest, TheSettingsGoThroughTheHeaderAndBack) {
+  p.dimStyle = 2, p.numStyle = "br", p.decimalComma = 1, p.textJust = 2, p.angleFormat = 1;
+  p.numTolerance = 0.0625f, p.textSize = 60, p.arrowSize = 30, p.textFont = "Arial", p.curStyle = 3;
+  p.curColour = makeRgb(255, 0, 0);
+  ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done);
+  frmMain::Form_Load(p);
+  ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done);
+  EXPECT_EQ(p.dimStyle, 2);
+  EXPECT_EQ(p.numStyle, "br");
+  EXPECT_EQ(p.decimalComma, 1);
+  EXPECT_EQ(p.textJust, 2);
+  EXPECT_EQ(p.angleFormat, 1);
+  EXPECT_EQ(p.numTolerance, 0.0625f);
+  EXPECT_EQ(p.textSize, 60.0f);
+  EXPECT_EQ(p.arrowSize, 30.0f);
+  EXPECT_EQ(p.textFont, "Arial");
+  EXPECT_EQ(p.frmMain.pic1.fontName, "Arial");
+  EXPECT_EQ(p.curColour, makeRgb(255, 0, 0));
+  EXPECT_EQ(p.frmMain.setts.foreColour, makeRgb(255, 0, 0));
+  EXPECT_EQ(p.frmMain.setts.text, "Dash-Dot");
+  for (const char* checked : {"dim4", "num5", "tk8", "ang2", "dtol4"})
+    EXPECT_TRUE(p.frmMain.menus.at(checked).checked) << checked;
+  for (const char* unchecked : {"dim5", "num1", "num4", "tk7", "ang1", "dtol3"})
+    EXPECT_FALSE(p.frmMain.menus.at(unchecked).checked) << unchecked;
+  EXPECT_EQ(p.frmMain.menus.at("dim4").caption, "Open Arrow Style");
+  EXPECT_EQ(p.frmMain.menus.at("num5").caption, "Comma Metric");
+}
+
+TEST_F(DrawingReaderTest, AnOpenedDrawingIsShownUnselectedOnEveryLayerAndLightGreyTurnsWhite) {
+  EntityRecord grey = Line(0, 0, 10, 0, 2);
+  grey.colour = 0xE0E0E0;
+  EntityRecord red = Line(0, 5, 10, 5, 3);
+  red.colour = makeRgb(255, 0, 0);
+  ASSERT_EQ(open({Header(), grey, red}), FileResult::Done);
+  EXPECT_EQ(p.entCount, 3);
+  EXPECT_EQ(p.savedEntCount, 3);
+  EXPECT_FALSE(DrawingChanged(p));
+  EXPECT_EQ(p.entColour[1], kWhite);
+  EXPECT_EQ(p.entColour[2], makeRgb(255, 0, 0));
+  EXPECT_EQ(p.entStatus[1], Status::On);
+  EXPECT_EQ(p.entX3[1], 5.0f);  // the line's midpoint is worked out again
+  EXPECT_EQ(p.frmMain.List1.items,
+            (std::vector<std::string>{"No :On :0", "No :Wk :1", "Yes:On :2", "Yes:On :3"}));
+  EXPECT_EQ(p.layCount, 4);
+  EXPECT_EQ(p.frmMain.Combo3.text, "No :Wk :1");
+  EXPECT_EQ(d.canvas.opsOfKind(test::CanvasOp::Line).size(), 2u);
+}
+
+TEST_F(DrawingReaderTest, TheLaterNameOfARowWinsAndANamedRowIsListed) {
+  ASSERT_EQ(open({Header(), LayerName(3, "A"), Line(0, 0, 1, 1), LayerName(3, "B"), LayerName(6, "Top")}),
+            FileResult::Done);
+  EXPECT_EQ(p.frmMain.List1.items[3], "No :On :B");
+  EXPECT_EQ(p.frmMain.List1.items.size(), 7u);
+  EXPECT_EQ(p.frmMain.List1.items[6], "No :On :Top");
+}
+
+TEST_F(DrawingReaderTest, AWorkingLayerAboveEveryUsedRowIsNotListed) {
+  EntityRecord h = Header();
+  h.layer = 40;
+  ASSERT_EQ(open({h, Line(0, 0, 1, 1, 2)}), FileResult::Done);
+  EXPECT_EQ(p.workLayer, 40);
+  EXPECT_EQ(p.layCount, 3);
+  EXPECT_EQ(p.frmMain.Combo3.text, "");
+}
+
+TEST_F(DrawingReaderTest, TheViewFitsTheDrawingWithTheSurfacesProportionsAndAMargin) {
+  d.canvas.resize(800, 400);
+  ASSERT_EQ(open({Header(), Line(0, 0, 100, 100)}), FileResult::Done);
+  EXPECT_FLOAT_EQ(d.canvas.scaleWidth(), 210);
+  EXPECT_FLOAT_EQ(d.canvas.scaleHeight(), 105);
+  EXPECT_FLOAT_EQ(d.canvas.scaleLeft(), -5);
+  EXPECT_FLOAT_EQ(d.canvas.scaleTop(), -2.5f);
+  EXPECT_FLOAT_EQ(p.viewXMax, 205);
+  EXPECT_FLOAT_EQ(p.viewYMax, 102.5f);
+}
+
+TEST_F(DrawingReaderTest, AViewThatWouldBeEmptyOrEndlessKeepsItsSize) {
+  struct Case {
+    EntityRecord entity;
+    float left, top;
+  };
+  EntityRecord point;
+  point.type = 5, point.x1 = 30, point.y1 = 40;
+  const float huge = std::numeric_limits<float>::max();
+  const Case cases[] = {
+      {point, 30, 40},                           // one point: the corner moves to it
+      {Line(-huge, -huge, huge, huge), -huge, -huge},  // wider than a float: its corner only
+  };
+  for (const Case& c : cases) {
+    d.setView(0, 0, 800, 600);
+    ASSERT_EQ(open({Header(), c.entity}), FileResult::Done);
+    EXPECT_EQ(d.canvas.scaleWidth(), 800);
+    EXPECT_EQ(d.canvas.scaleHeight(), 600);
+    EXPECT_EQ(d.canvas.scaleLeft(), c.left);
+    EXPECT_EQ(d.canvas.scaleTop(), c.top);
+    EXPECT_TRUE(std::isfinite(p.viewXMax) && std::isfinite(p.viewYMax));
+  }
+}
+
+TEST_F(DrawingReaderTest, NothingCanBeUndoneAfterAnOpen) {
+  drawLine(10, 10, 100, 10);
+  ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done);
+  drawLine(10, 50, 100, 50);
+  ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done);
+  ASSERT_EQ(p.entCount, 2);
+  frmMain::undu_Click(p);
+  frmMain::redu_Click(p);
+  EXPECT_EQ(p.entStatus[1], Status::On);
+  EXPECT_FALSE(DrawingChanged(p));
+}
+
+TEST_F(DrawingReaderTest, ALayerFileGoesOntoTheChosenRowAloneAndCountsAsAChange) {
+  EntityRecord h = Header();
+  h.x1 = 99;  // a text size the load must not take
+  fs.contents[kPath] = FileOf({h, Line(0, 0, 5, 5, 2), LayerName(7, "Walls"), Line(1, 1, 6, 6, 900)});
+  put(1);
+  p.savedEntCount = p.entCount;
+  p.entAssoc[3] = "door";  // left in a slot past the drawing by an associate that has gone
+  ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::LoadLayer, 7), FileResult::Done);
+  EXPECT_EQ(p.entAssoc[3], "??????");
+  EXPECT_EQ(p.entCount, 4);
+  EXPECT_EQ(p.entLayer[2], 7);
+  EXPECT_EQ(p.entLayer[3], 7);
+  EXPECT_EQ(p.entX2[3], 6.0f);
+  EXPECT_EQ(p.textSize, 48.0f);
+  EXPECT_EQ(p.frmMain.List1.items[7], "Yes:On :7");
+  EXPECT_TRUE(DrawingChanged(p));
+
+  fs.contents[kPath] = FileOf({h});
+  p.layUsed[8] = "No :";
+  ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::LoadLayer, 8), FileResult::Done);
+  EXPECT_EQ(p.entCount, 4);
+  EXPECT_EQ(p.layUsed[8], "Yes:");
+}
+
+TEST_F(DrawingReaderTest, ADamagedFileChangesNothing) {
+  const std::string good = FileOf({Header(), Line(0, 0, 1, 1)});
+  EntityRecord nan = Line(0, 0, 1, 1);
+  nan.angle2 = std::numeric_limits<double>::quiet_NaN();
+  EntityRecord badName = LayerName(0, "x");
+  badName.x1 = 1001.5f;  // row 999.5 rounds to 1000
+  struct Case {
+    const char* what;
+    std::string bytes;
+    FileResult result;
+  };
+  const Case cases[] = {
+      {"empty", "", FileResult::Damaged},
+      {"header and 10 bytes", good.substr(0, 110), FileResult::Damaged},
+      {"NaN", FileOf({Header(), nan}), FileResult::Damaged},
+      {"layer 1000", FileOf({Header(), Line(0, 0, 1, 1, 1000)}), FileResult::Damaged},
+      {"name of row 1000", FileOf({Header(), badName}), FileResult::Damaged},
+      {"working layer -1", FileOf({[] { auto h = Header(); h.layer = -1; return h; }()}), FileResult::Damaged},
+  };
+  drawLine(10, 10, 100, 10);
+  for (const Case& c : cases) {
+    fs.contents[kPath] = c.bytes;
+    EXPECT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), c.result) << c.what;
+    EXPECT_EQ(p.entCount, 2) << c.what;
+    EXPECT_EQ(p.entX2[1], 100.0f) << c.what;
+    EXPECT_TRUE(DrawingChanged(p)) << c.what;
+  }
+  EXPECT_EQ(ReadDrawingFile(p, "/home/user/none.zkd", DrawingReadMode::Open), FileResult::NotRead);
+}
+
+TEST_F(DrawingReaderTest, MoreRecordsThanTheTableHoldsAreRefused) {
+  std::string bytes;
+  EncodeRecord(bytes, Header(), kEntityLayout);
+  std::string line;
+  EncodeRecord(line, Line(0, 0, 1, 1), kEntityLayout);
+  for (int i = 0; i < kLastEntitySlot; ++i) bytes += line;
+  fs.contents[kPath] = bytes;
+  ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done);  // 60000 entities fit
+  EXPECT_EQ(p.entCount, kLastEntitySlot + 1);
+
+  frmMain::Form_Load(p);
+  fs.contents[kPath] = bytes + line;
+  EXPECT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::TooMany);
+  EXPECT_EQ(p.entCount, 1);
+
+  put(1);
+  fs.contents[kPath] = bytes;
+  EXPECT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::LoadLayer, 2), FileResult::TooMany);
+  EXPECT_EQ(p.entCount, 2);
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/drawing_writer.h"
+#include "files/file_fixture.h"
+#include "files/records.h"
+
+namespace tav {
+namespace {
+
+// The X1 of every record after the header: the fixture's entities carry their slot there.
+std::vector<int> SlotsIn(const std::string& bytes) {
+  std::vector<int> slots;
+  ParseRecords<EntityRecord>(bytes, kEntityLayout, [&](EntityRecord& r) {
+    slots.push_back(int(r.x1));
+    return FileResult::Done;
+  });
+  if (!slots.empty()) slots.erase(slots.begin());
+  return slots;
+}
+
+std::string StatusesOf(const Program& p) {
+  std::string out;
+  for (int i = 1; i < p.entCount; ++i) out += std::string(statusText(p.entStatus[i])) + " ";
+  return out;
+}
+
+struct DrawingWriterTest : test::FilesTest {
+  DrawingWriterTest() {
+    put(1, Status::On, 3);
+    put(1, Status::Sel, 3);
+    put(1, Status::Out, 3);
+    put(1, Status::Off, 3);
+    put(25, Status::On, 0);  // a layer-name record; its own layer field is whatever the slot held
+    put(2, Status::Sel, 5);
+  }
+};
+
+TEST_F(DrawingWriterTest, EachModeWritesItsRecordsAndLeavesItsStatuses) {
+  struct Case {
+    DrawingSaveMode mode;
+    int layer;
+    std::vector<int> written;
+    std::string statuses;
+    bool saved;
+  };
+  const Case cases[] = {
+      {DrawingSaveMode::Whole, -1, {1, 2, 4, 5, 6}, "on on out off on on ", true},
+      {DrawingSaveMode::Selected, -1, {2, 5, 6}, "on on out off on on ", false},
+      {DrawingSaveMode::Layer, 3, {1, 2, 4}, "on sel out off on sel ", false},
+      {DrawingSaveMode::Layer, 0, {5}, "on sel out off on sel ", false},
+      {DrawingSaveMode::Layer, 9, {}, "on sel out off on sel ", false},
+  };
+  for (const Case& c : cases) {
+    const Status start[] = {Status::On, Status::Sel, Status::Out, Status::Off, Status::On, Status::Sel};
+    for (int i = 1; i < p.entCount; ++i) p.entStatus[i] = start[i - 1];
+    p.savedEntCount = 1;
+    ASSERT_EQ(WriteDrawingFile(p, "/home/user/t.zkd", c.mode, c.layer), FileResult::Done);
+    const std::string bytes = fs.contents.at("/home/user/t.zkd");
+    EXPECT_EQ(SlotsIn(bytes), c.written) << int(c.mode) << " " << c.layer;
+    EXPECT_EQ(StatusesOf(p), c.statuses) << int(c.mode) << " " << c.layer;
+    EXPECT_EQ(p.savedEntCount == p.entCount, c.saved) << int(c.mode) << " " << c.layer;
+    if (c.written.empty()) {
+      EXPECT_EQ(bytes.size(), 100u);  // the header alone
+    }
+  }
+}
+
+TEST_F(DrawingWriterTest, AFailedWriteKeepsTheOldFileTheSelectionAndTheUnsavedState) {
+  fs.contents["/home/user/t.zkd"] = "old bytes";
+  fs.failWrites = true;
+  EXPECT_EQ(WriteDrawingFile(p, "/home/user/t.zkd", DrawingSaveMode::Whole), FileResult::NotSaved);
+  EXPECT_EQ(fs.contents.at("/home/user/t.zkd"), "old bytes");
+  EXPECT_EQ(StatusesOf(p), "on sel out off on sel ");
+  EXPECT_EQ(p.savedEntCount, 1);
+}
+
+TEST_F(DrawingWriterTest, ASavedSelectionIsRepaintedUnselected) {
+  ASSERT_EQ(WriteDrawingFile(p, "/home/user/t.zkd", DrawingSaveMode::Selected), FileResult::Done);
+  EXPECT_GE(d.canvas.clears, 1);
+  for (const auto& op : d.canvas.ops) EXPECT_NE(op.colour, kWhite) << "a selected entity is drawn white";
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/journal.h"
+#include "files/drawing_writer.h"
+#include "files/file_actions.h"
+#include "files/file_dialog.h"
+#include "files/file_fixture.h"
+#include "files/file_form.h"
+#include "files/library_files.h"
+#include "mainwindow/file_menu.h"
+
+namespace tav {
+namespace {
+
+constexpr char kDocs[] = "/home/user/Documents";
+
+struct FileActionsTest : test::FilesTest {
+  FileForm& f = p.frmfile;
+
+  std::string at(const std::string& name) { return std::string(kDocs) + "/" + name; }
+  // Clicks a listed file and the action button.
+  void choose(const std::string& name) {
+    const auto it = std::find(f.File1.items.begin(), f.File1.items.end(), name);
+    ASSERT_NE(it, f.File1.items.end()) << name;
+    f.File1.listIndex = int(it - f.File1.items.begin());
+    frmfile::File1_Click(p);
+    frmfile::Command1_Click(p);
+  }
+  void hatchFile(const std::string& file, const std::string& name, int rows) {
+    const int keep = p.htCount;
+    for (int r = 0; r < rows; ++r) p.htName[p.htCount++] = name;
+    p.htCurrent = name;
+    WriteHatchFile(p, at(file));
+    p.htCount = keep;
+  }
+};
+
+TEST_F(FileActionsTest, ADrawingOpenedFromTheListReplacesTheDrawingUnderItsName) {
+  drawLine(10, 10, 100, 10);
+  frmMain::fil7_Click(p);
+  f.Text1.text = "plan.zkd";
+  frmfile::Command1_Click(p);
+  frmMain::fil5_Click(p);
+  const int a = put(11, Status::Out);
+  p.entAssoc[a] = "door";
+  p.savedEntCount = p.entCount;
+
+  frmMain::fil4_Click(p);
+  choose("plan.zkd");
+  EXPECT_FALSE(f.visible);
+  EXPECT_EQ(p.drawingName, "plan.zkd");
+  EXPECT_NE(p.frmMain.caption.find("Drawing Name: plan.zkd "), std::string::npos);
+  EXPECT_EQ(p.entCount, 2);
+  EXPECT_EQ(p.entAssoc[a], "??????");
+  EXPECT_EQ(p.frmMain.focus, "pic1");
+  EXPECT_EQ(d.canvas.opsOfKind(test::CanvasOp::Line).size(), 1u);
+}
+
+TEST_F(FileActionsTest, LayersAndSelectionsAreSavedAndLoadedWithoutRenamingTheDrawing) {
+  drawLine(10, 10, 100, 10);
+  drawLine(10, 50, 100, 50);
+  p.entLayer[2] = 7;
+  p.layName[7] = "Walls";
+  p.pickIndex = 7;
+  SetUpFileDialog(p, FileMode::SaveLayer);
+  EXPECT_EQ(f.Text1.text, "Walls.zkd");
+  frmfile::Command1_Click(p);
+  EXPECT_EQ(fs.contents.at(at("Walls.zkd")).size(), 100u + 90);
+
+  p.entStatus[1] = Status::Sel;
+  frmMain::fil9_Click(p);
+  EXPECT_EQ(f.Text1.text, "selected.zkd");
+  frmfile::Command1_Click(p);
+  EXPECT_EQ(fs.contents.at(at("selected.zkd")).size(), 100u + 90);
+  EXPECT_EQ(p.entStatus[1], Status::On);
+
+  p.pickIndex = 3;
+  SetUpFileDialog(p, FileMode::LoadLayer);
+  choose("Walls.zkd");
+  EXPECT_EQ(p.entCount, 4);
+  EXPECT_EQ(p.entLayer[3], 3);
+  EXPECT_EQ(p.drawingName, "untitled.zkd");
+  EXPECT_TRUE(DrawingChanged(p));
+}
+
+TEST_F(FileActionsTest, SaveSelectedNeedsASelection) {
+  drawLine(10, 10, 100, 10);
+  p.pendingAction = 2;
+  frmMain::fil9_Click(p);
+  EXPECT_EQ(p.frmMain.entry.text, "Nothing Selected!");
+  EXPECT_FALSE(f.visible);
+  p.entStatus[1] = Status::Sel;
+  frmMain::fil9_Click(p);
+  EXPECT_TRUE(f.visible);
+  EXPECT_EQ(p.pendingAction, 2);
+}
+
+TEST_F(FileActionsTest, AHatchFileIsListedForPlacingUnlessItIsLoadedAlready) {
+  hatchFile("C.zkh", "C", 2);
+  hatchFile("A.zkh", "A", 1);
+  p.htName[0] = "A";
+  p.htName[1] = "B";
+  p.htCount = 2;
+  frmMain::ht8_Click(p);
+  choose("C.zkh");
+  EXPECT_EQ(p.htCount, 4);
+  EXPECT_EQ(p.frmMain.Label3.caption, "Select Hatch");
+  EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(p.htCurrent, "C");
+  EXPECT_EQ(p.frmMain.focus, "List1");
+
+  p.frmMain.List1.items.clear();
+  frmMain::ht8_Click(p);
+  choose("A.zkh");
+  EXPECT_EQ(p.htCount, 4);
+  EXPECT_FALSE(f.visible);
+  EXPECT_TRUE(p.frmMain.List1.items.empty());
+  EXPECT_EQ(p.frmMain.focus, "pic1");
+}
+
+TEST_F(FileActionsTest, AnAssociateReadIsReadyToPlace) {
+  const int a = put(11, Status::Out, 4);
+  p.entAssoc[a] = "x";
+  p.assocCurrent = "x";
+  WriteAssociateFile(p, at("door.old.zka"));
+  frmMain::fil5_Click(p);
+  frmfile::Command2_Click(p);  // closed without saving
+  ASSERT_EQ(p.entCount, 1);
+
+  frmMain::ass10_Click(p);
+  EXPECT_EQ(f.caption, "Open Associate");
+  choose("door.old.zka");
+  EXPECT_EQ(p.entCount, 2);
+  EXPECT_EQ(p.entAssoc[1], "door");
+  EXPECT_EQ(p.entStatus[1], Status::Out);
+  EXPECT_EQ(p.funcName, "Place Associate");
+  EXPECT_EQ(p.lastFunc, "Place Associate");
+  EXPECT_EQ(p.stepNo, 1);
+  EXPECT_EQ(p.assocCurrent, "door");
+  EXPECT_EQ(p.frmMain.Label3.caption, "Select Associate");
+  EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"door"}));
+  EXPECT_NE(p.frmMain.caption.find("(Enter location of associate:)"), std::string::npos);
+
+  frmMain::ass10_Click(p);
+  choose("door.old.zka");  // loaded already
+  EXPECT_EQ(p.entCount, 2);
+}
+
+TEST_F(FileActionsTest, AMultipleLineStyleReadIsListed) {
+  p.mlName[0] = "wall";
+  p.mlCount = 1;
+  p.mlCurrent = "wall";
+  WriteMultiLineFile(p, at("wall.zkm"));
+  p.mlName[0] = "pipe";
+  frmMain::ml6_Click(p);
+  EXPECT_EQ(f.caption, "Open Multiple Lines");
+  choose("wall.zkm");
+  EXPECT_EQ(p.mlCount, 2);
+  EXPECT_EQ(p.frmMain.Label3.caption, "Select Multiple Lines");
+  EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"pipe", "wall"}));
+  EXPECT_EQ(p.mlCurrent, "wall");
+}
+
+TEST_F(FileActionsTest, AFileThatCannotBeReadLeavesTheDrawingAndTheDialogWithItsMessage) {
+  fs.contents[at("empty.zkd")] = "";
+  fs.contents[at("empty.zkh")] = "";
+  drawLine(10, 10, 100, 10);
+  frmMain::fil7_Click(p);
+  frmfile::Command1_Click(p);
+  frmMain::fil4_Click(p);
+  choose("empty.zkd");
+  EXPECT_EQ(p.frmMain.entry.text, "File is damaged!");
+  EXPECT_TRUE(f.visible);
+  EXPECT_EQ(p.entCount, 2);
+  EXPECT_EQ(p.drawingName, "untitled.zkd");
+
+  fs.contents.erase(at("untitled.zkd"));  // gone between the listing and the click
+  choose("untitled.zkd");
+  EXPECT_EQ(p.frmMain.entry.text, "File not read!");
+
+  frmMain::ht8_Click(p);
+  choose("empty.zkh");
+  EXPECT_EQ(p.frmMain.entry.text, "File is damaged!");
+  EXPECT_EQ(p.htCount, 0);
+  EXPECT_TRUE(f.visible);
+}
+
+TEST_F(FileActionsTest, ALibraryItemChosenForSavingIsWrittenUnderItsName) {
+  p.htName[0] = p.htName[1] = "brick";
+  p.htCount = 2;
+  p.mlName[0] = "wall";
+  p.mlCount = 1;
+  const int member = put(11, Status::Out);
+  p.entAssoc[member] = "door";
+  struct Case {
+    FileMode mode;
+    std::string* current;
+    const char* name;
+    const char* file;
+    std::size_t bytes;
+  };
+  const Case cases[] = {
+      {FileMode::SaveHatch, &p.htCurrent, "brick", "brick.zkh", 2 * 75},
+      {FileMode::SaveMultipleLines, &p.mlCurrent, "wall", "wall.zkm", 32},
+      {FileMode::SaveAssociate, &p.assocCurrent, "door", "door.zka", 90},
+  };
+  for (const Case& c : cases) {
+    *c.current = c.name;  // as the Selection List's click leaves it
+    p.stepNo = 1;
+    p.pendingAction = 3;
+    SetUpFileDialog(p, c.mode);
+    EXPECT_EQ(f.Text1.text, c.file);
+    EXPECT_EQ(p.pendingAction, 3);  // these modes leave it
+    frmfile::Command1_Click(p);
+    EXPECT_EQ(fs.contents.at(at(c.file)).size(), c.bytes) << c.file;
+    EXPECT_EQ(*c.current, "??????") << c.file;
+    EXPECT_EQ(p.stepNo, c.mode == FileMode::SaveAssociate ? 0 : 1) << c.file;
+    EXPECT_FALSE(f.visible) << c.file;
+  }
+}
+
+TEST_F(FileActionsTest, SaveDxfProposesTheDrawingsNameAndWritesThroughTheDxfWriter) {
+  std::string written;
+  f.writeDxf = [&written](Program&, const std::string& path) {
+    written = path;
+    return FileResult::Done;
+  };
+  drawLine(10, 10, 100, 10);
+  frmMain::dd4_Click(p);
+  EXPECT_EQ(p.frmMain.entry.text, "Nothing Selected!");
+  p.entStatus[1] = Status::Sel;
+  p.drawingName = "plan.old";
+  frmMain::dd4_Click(p);
+  EXPECT_EQ(f.caption, "Save DXF");
+  EXPECT_EQ(f.Text1.text, "plan.dxf");
+  frmfile::Command1_Click(p);
+  EXPECT_EQ(written, at("plan.dxf"));
+  EXPECT_EQ(p.dxfName, "plan.dxf");
+  EXPECT_FALSE(f.visible);
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/journal.h"
+#include "files/file_fixture.h"
+#include "files/library_files.h"
+
+namespace tav {
+namespace {
+
+struct LibraryFilesTest : test::FilesTest {
+  void hatchRow(const std::string& name, float x1) {
+    const int row = p.htCount++;
+    p.htName[row] = name;
+    p.htX1[row] = x1;
+    p.htType[row] = 1;
+    p.htAngle2[row] = 0.5;
+  }
+};
+
+TEST_F(LibraryFilesTest, AHatchIsWrittenRecordByRecordAndReadBackAfterTheRowsInMemory) {
+  hatchRow("brick", 1);
+  hatchRow("stone", 2);
+  hatchRow("brick", 3);
+  hatchRow("brick", 4);
+  p.htCurrent = "brick";
+  ASSERT_EQ(WriteHatchFile(p, "/home/user/brick.zkh"), FileResult::Done);
+  EXPECT_EQ(p.htCurrent, "??????");
+  const std::string bytes = fs.contents.at("/home/user/brick.zkh");
+  ASSERT_EQ(bytes.size(), 225u);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(bytes.substr(r * 75 + 68, 7), std::string("\x05\x00" "brick", 7)) << r;
+
+  ASSERT_EQ(ReadHatchFile(p, "/home/user/brick.zkh"), FileResult::Done);
+  ASSERT_EQ(p.htCount, 7);
+  for (int row = 4; row < 7; ++row) {
+    EXPECT_EQ(p.htName[row], "brick");
+    EXPECT_EQ(p.htAngle2[row], 0.5);
+  }
+  EXPECT_EQ(p.htX1[6], 4.0f);
+}
+
+TEST_F(LibraryFilesTest, AMultipleLineStyleGoesToItsFileAndBack) {
+  p.mlCount = 3;
+  const char* names[] = {"wall", "??????", "wall"};
+  for (int row = 0; row < 3; ++row) {
+    p.mlName[row] = names[row];
+    p.mlOffset[row] = float(row) - 1.5f;
+    p.mlColour[row] = makeRgb(row, 2, 3);
+    p.mlStyle[row] = std::int16_t(row);
+  }
+  p.mlCurrent = "wall";
+  ASSERT_EQ(WriteMultiLineFile(p, "/home/user/wall.zkm"), FileResult::Done);
+  EXPECT_EQ(fs.contents.at("/home/user/wall.zkm").size(), 2u * (28 + 4));
+  EXPECT_EQ(p.mlCurrent, "??????");
+  ASSERT_EQ(ReadMultiLineFile(p, "/home/user/wall.zkm"), FileResult::Done);
+  ASSERT_EQ(p.mlCount, 5);
+  EXPECT_EQ(p.mlOffset[4], 0.5f);
+  EXPECT_EQ(p.mlColour[4], makeRgb(2, 2, 3));
+  EXPECT_EQ(p.mlStyle[4], 2);
+  EXPECT_EQ(p.mlName[3], "wall");
+}
+
+TEST_F(LibraryFilesTest, AnAssociatesMembersAreHiddenNamedAfterTheFileAndMarkTheirLayers) {
+  const int a = put(11, Status::Out, 4);
+  const int b = put(16, Status::Out, 6);
+  put(1, Status::On, 9);
+  p.entAssoc[a] = p.entAssoc[b] = "door";
+  p.assocCurrent = "door";
+  p.stepNo = 2;
+  ASSERT_EQ(WriteAssociateFile(p, "/home/user/door.old.zka"), FileResult::Done);
+  EXPECT_EQ(p.stepNo, 0);
+  EXPECT_EQ(p.assocCurrent, "??????");
+
+  frmMain::Form_Load(p);
+  ASSERT_EQ(ReadAssociateFile(p, "/home/user/door.old.zka", "door"), FileResult::Done);
+  ASSERT_EQ(p.entCount, 3);
+  for (int slot : {1, 2}) {
+    EXPECT_EQ(p.entStatus[slot], Status::Out);
+    EXPECT_EQ(p.entAssoc[slot], "door");
+  }
+  EXPECT_EQ(p.entType[2], 16);
+  EXPECT_EQ(p.layUsed[4], "Yes:");
+  EXPECT_EQ(p.layUsed[6], "Yes:");
+  EXPECT_EQ(p.layUsed[9], "No :");
+  EXPECT_TRUE(DrawingChanged(p));
+}
+
+TEST_F(LibraryFilesTest, AFileThatDoesNotFitOrIsDamagedAddsNothing) {
+  hatchRow("a", 1);
+  p.htCurrent = "a";
+  ASSERT_EQ(WriteHatchFile(p, "/home/user/a.zkh"), FileResult::Done);
+  const std::string one = fs.contents.at("/home/user/a.zkh");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int htCount;
+    FileResult result;
+  };
+  const Case cases[] = {
+      {"empty", "", 1, FileResult::Damaged},
+      {"cut short", one + one.substr(0, 40), 1, FileResult::Damaged},
+      {"infinite", one.substr(0, 44) + std::string("\x00\x00\x00\x00\x00\x00\xf0\x7f", 8) + one.substr(52), 1,
+       FileResult::Damaged},
+      {"two rows into one free row", one + one, 999, FileResult::TooMany},
+      {"one row into one free row", one, 999, FileResult::Done},
+  };
+  for (const Case& c : cases) {
+    fs.contents["/home/user/t.zkh"] = c.bytes;
+    p.htCount = c.htCount;
+    EXPECT_EQ(ReadHatchFile(p, "/home/user/t.zkh"), c.result) << c.what;
+    EXPECT_EQ(p.htCount, c.htCount + (c.result == FileResult::Done ? 1 : 0)) << c.what;
+  }
+  EXPECT_EQ(ReadMultiLineFile(p, "/home/user/none.zkm"), FileResult::NotRead);
+}
+
+TEST_F(LibraryFilesTest, AFailedWriteKeepsTheCurrentItemForAnotherTry) {
+  hatchRow("brick", 1);
+  p.htCurrent = "brick";
+  fs.failWrites = true;
+  EXPECT_EQ(WriteHatchFile(p, "/home/user/brick.zkh"), FileResult::NotSaved);
+  EXPECT_EQ(p.htCurrent, "brick");
+  EXPECT_FALSE(fs.contents.count("/home/user/brick.zkh"));
+}
+
+}  // namespace
+}  // namespace tav

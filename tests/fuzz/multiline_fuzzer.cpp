@@ -1,0 +1,9 @@
+// The multiple-line file reader, driven through the file dialog (see library_fuzz.h).
+#include "library_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tav;
+  return fuzz::RunRowsReader<MultiLineMemberRecord>(data, size, FileMode::OpenMultipleLines, "in.zkm",
+                                                    kMultiLineLayout, &MultiLineTable::mlCount,
+                                                    &MultiLineTable::mlName);
+}
