@@ -33,8 +33,8 @@ namespace tav {
 namespace {
 
 constexpr int kEntities = 60000;
-constexpr char kFolder[] = "/bench";
 constexpr char kName[] = "generated.dxf";
+constexpr char kPath[] = "/bench/generated.dxf";
 
 void ensureApplication() {
   static int argc = 1;
@@ -130,7 +130,7 @@ struct Bench {
   Bench(Canvas& canvas, TextMetrics& metrics) {
     program = std::make_unique<Program>(Platform{canvas, metrics, settings, printer, files, desktop});
     canvas.setScale(0, 0, 1600, 1000);
-    files.contents[std::string(kFolder) + "/" + kName] = GeneratedFile();
+    files.contents[kPath] = GeneratedFile();
   }
 };
 
@@ -170,9 +170,8 @@ BENCHMARK(BM_DxflibParse)->Unit(benchmark::kMillisecond);
 void BM_ReadIntoTable(benchmark::State& state) {
   Bench b;
   Program& p = *b.program;
-  const std::string path = std::string(kFolder) + "/" + kName;
   for (auto _ : state) {
-    const std::optional<std::string> bytes = b.files.readFile(path);
+    const std::optional<std::string> bytes = b.files.readFile(kPath);
     const DxfDrawing d = ParseDxf(*bytes);
     StoreDxfDrawing(p, d, kName);
     benchmark::DoNotOptimize(p.entCount);
@@ -184,7 +183,7 @@ void BM_ReadIntoTable(benchmark::State& state) {
 #ifdef TAVOLIN_HAVE_DXFLIB
   // How many times faster than dxflib, each over the same bytes.
   const auto start = std::chrono::steady_clock::now();
-  StoreDxfDrawing(p, ParseDxf(*b.files.readFile(path)), kName);
+  StoreDxfDrawing(p, ParseDxf(*b.files.readFile(kPath)), kName);
   const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   state.counters["x_dxflib"] = DxflibSeconds() / ours;
 #endif
@@ -199,7 +198,7 @@ void BM_ReadDxfFileZoomAndRedrawOnQtCanvas(benchmark::State& state) {
   QtTextMetrics metrics;
   Bench b(canvas, metrics);
   for (auto _ : state) {
-    if (ReadDxfFile(*b.program, kFolder, kName) != DxfResult::Done) state.SkipWithError("not read");
+    if (ReadDxfFile(*b.program, kPath) != FileResult::Done) state.SkipWithError("not read");
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
   state.SetItemsProcessed(state.iterations() * kEntities);
@@ -211,14 +210,14 @@ BENCHMARK(BM_ReadDxfFileZoomAndRedrawOnQtCanvas)->Unit(benchmark::kMillisecond);
 void BM_WriteDxfFile(benchmark::State& state) {
   Bench b;
   Program& p = *b.program;
-  ReadDxfFile(p, kFolder, kName);
+  ReadDxfFile(p, kPath);
   std::int64_t written = 0;
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 1; i <= kEntities; ++i) p.entStatus[i] = Status::Sel;
     state.ResumeTiming();
-    if (WriteDxfFile(p, kFolder, "written.dxf") != DxfResult::Done) state.SkipWithError("not written");
-    written = std::int64_t(b.files.contents[std::string(kFolder) + "/written.dxf"].size());
+    if (WriteDxfFile(p, "/bench/written.dxf") != FileResult::Done) state.SkipWithError("not written");
+    written = std::int64_t(b.files.contents["/bench/written.dxf"].size());
   }
   state.SetItemsProcessed(state.iterations() * kEntities);
   state.SetBytesProcessed(state.iterations() * written);

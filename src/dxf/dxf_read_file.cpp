@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "database/journal.h"
 #include "dxf/dxf_import.h"
 #include "dxf/dxf_reader.h"
-#include "dxf/dxf_text.h"
+#include "files/windows1252.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
@@ -33,7 +34,7 @@ void setLayers(Program& p, const DxfDrawing& d) {
   const std::vector<std::string>& names = d.layers.empty() ? fallback : d.layers;
   p.layCount = std::int16_t(std::min<std::size_t>(names.size(), kLibraryRows));
   for (int r = 0; r < p.layCount; ++r) {
-    p.layName[r] = DxfTextToUtf8(names[r]);
+    p.layName[r] = FromWindows1252(names[r]);
     p.layState[r] = r == 0 ? "Wk :" : "On :";
     p.layUsed[r] = "Yes:";
   }
@@ -52,9 +53,9 @@ void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
   p.entRadius[i] = e.radius;
   p.entAngle1[i] = e.angle1, p.entAngle2[i] = e.angle2;
   p.entLayer[i] = e.layer, p.entStyle[i] = e.style, p.entColour[i] = e.colour;
-  p.entBlock[i] = e.block >= 0 ? DxfTextToUtf8(d.blocks[e.block]) : kNoBlock;
+  p.entBlock[i] = e.block >= 0 ? FromWindows1252(d.blocks[e.block]) : kNoBlock;
   if (e.type == 6) {
-    p.entText[i] = DxfTextToUtf8(e.text);
+    p.entText[i] = FromWindows1252(e.text);
     p.entFont[i] = "Garamond";
   }
 }
@@ -81,14 +82,14 @@ void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileNam
   }
 }
 
-DxfResult ReadDxfFile(Program& p, const std::string& folder, const std::string& name) {
-  const std::optional<std::string> bytes = p.platform.files.readFile(joinPath(folder, name));
-  if (!bytes) return DxfResult::NotRead;
+FileResult ReadDxfFile(Program& p, const std::string& path) {
+  const std::optional<std::string> bytes = p.platform.files.readFile(path);
+  if (!bytes) return FileResult::NotRead;
   const DxfDrawing d = ParseDxf(*bytes);
-  if (d.damaged) return DxfResult::Damaged;
-  StoreDxfDrawing(p, d, name);
+  if (d.damaged) return FileResult::Damaged;
+  StoreDxfDrawing(p, d, std::filesystem::path(path).filename().string());
   FinishDxfImport(p, d.tooMany);
-  return DxfResult::Done;
+  return FileResult::Done;
 }
 
 }  // namespace tav

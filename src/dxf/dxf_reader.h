@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dxf/dxf_result.h"
+#include "files/file_result.h"
 #include "dxf/dxf_vocabulary.h"
 
 namespace tav {
@@ -54,9 +54,10 @@ DxfDrawing ParseDxf(std::string_view bytes);
 // journal is emptied and each entity is stored in a cleared slot from 1 on.
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName);
 
-// Opens the DXF file `name` in `folder` as a new drawing: the whole file is read first, and a
-// file that cannot be read (NotRead) or is cut short (Damaged) leaves the drawing as it was.
-// Otherwise the drawing is replaced (StoreDxfDrawing) and finished (FinishDxfImport).
-DxfResult ReadDxfFile(Program& p, const std::string& folder, const std::string& name);
+// Opens the DXF file at `path` (a folder and a bare name) as a new drawing: the whole file is
+// read first, and a file that cannot be read (NotRead) or is cut short (Damaged) leaves the
+// drawing as it was. Otherwise the drawing is replaced (StoreDxfDrawing, named after the bare
+// name) and finished (FinishDxfImport).
+FileResult ReadDxfFile(Program& p, const std::string& path);
 
 }  // namespace tav

@@ -1,10 +1,11 @@
 #include "dxf/dxf_records.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dxf/dxf_number.h"
-#include "dxf/dxf_text.h"
 #include "dxf/dxf_vocabulary.h"
+#include "files/windows1252.h"
 #include "program/program.h"
 
 namespace tav {
@@ -119,7 +120,15 @@ void DxfOutput::real(double v) {
 }
 
 void DxfOutput::text(std::string_view utf8) {
-  AppendDxfText(out_, utf8);
+  // A line break cannot stand inside a value line: a CR LF pair, a lone CR and a lone LF each
+  // become one blank.
+  for (std::size_t at = 0; at <= utf8.size();) {
+    const std::size_t brk = std::min(utf8.find_first_of("\r\n", at), utf8.size());
+    AppendWindows1252(out_, utf8.substr(at, brk - at));
+    if (brk == utf8.size()) break;
+    out_ += ' ';
+    at = brk + (utf8[brk] == '\r' && brk + 1 < utf8.size() && utf8[brk + 1] == '\n' ? 2 : 1);
+  }
   out_ += "\r\n";
 }
 

@@ -109,12 +109,12 @@ std::string DxfFileOfSelection(const Program& p) {
   return std::move(out.bytes());
 }
 
-DxfResult WriteDxfFile(Program& p, const std::string& folder, const std::string& name) {
-  if (!p.platform.files.writeFileAtomic(joinPath(folder, name), DxfFileOfSelection(p))) return DxfResult::NotSaved;
+FileResult WriteDxfFile(Program& p, const std::string& path) {
+  if (!p.platform.files.writeFileAtomic(path, DxfFileOfSelection(p))) return FileResult::NotSaved;
   DeselectAll(p);
   RedrawAll(p);
   SetFocus(p, "pic1");
-  return DxfResult::Done;
+  return FileResult::Done;
 }
 
 }  // namespace tav

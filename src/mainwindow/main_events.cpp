@@ -90,6 +90,8 @@ EventTable BuildEvents() {
       {"ht8", Event::Click, frmMain::ht8_Click},
       {"ass10", Event::Click, frmMain::ass10_Click},
       {"ml6", Event::Click, frmMain::ml6_Click},
+      {"dd2", Event::Click, frmMain::dd2_Click},
+      {"dd4", Event::Click, frmMain::dd4_Click},
   };
   addValueBox<kAngle>(rows);
   addValueBox<kTextRotation>(rows);

@@ -64,10 +64,13 @@ struct DxfFixture : ProgramOn<RecordingCanvas> {
     return records;
   }
 
+  // The path of a file in the DXF folder.
+  static std::string path(const std::string& name) { return std::string(kFolder) + "/" + name; }
+
   // Reads `text` as the file `name` in the DXF folder.
-  DxfResult import(const std::string& text, const std::string& name = "plan.dxf") {
-    files.contents[std::string(kFolder) + "/" + name] = text;
-    return ReadDxfFile(p(), kFolder, name);
+  FileResult import(const std::string& text, const std::string& name = "plan.dxf") {
+    files.contents[path(name)] = text;
+    return ReadDxfFile(p(), path(name));
   }
 
   static std::vector<std::string> linesOf(const std::string& bytes) {

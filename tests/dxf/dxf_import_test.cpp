@@ -14,7 +14,7 @@ struct DxfImportTest : ::testing::Test, test::DxfFixture {
   std::vector<int> importEntities(std::initializer_list<std::string_view> records, const std::string& before = "") {
     const std::string file = before + test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) +
                              test::DxfText(records) + test::DxfText({"ENDSEC", "  0", "EOF"});
-    EXPECT_EQ(import(file), DxfResult::Done);
+    EXPECT_EQ(import(file), FileResult::Done);
     std::vector<int> out;
     for (int i = 1; i < p().entCount; ++i)
       if (p().entType[i] != 25) out.push_back(i);

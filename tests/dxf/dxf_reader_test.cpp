@@ -39,7 +39,7 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
                                                         " 20", "2", " 30", "0", " 11", "3", " 21", "4", " 31", "0",
                                                         "  0", "CIRCLE", "  8", "DOORS", " 10", "0", " 20", "0",
                                                         " 40", "1", "  0", "ENDSEC", "  0", "EOF"});
-  ASSERT_EQ(import(file), DxfResult::Done);
+  ASSERT_EQ(import(file), FileResult::Done);
   Program& pr = p();
   EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0", "Yes:On :WALLS"}));
   EXPECT_EQ(pr.workLayer, 0);
@@ -91,7 +91,7 @@ TEST_F(DxfReaderTest, LinesEndAtCrLfLfOrCr) {
   mixed = "  0\r\nLINE\n 10\r1\r\n 20\n2\r 11\r\n3\n 21\r4\n  0";  // the last line without an end
   for (const std::string& file : {lf, cr, crlf, mixed}) {
     p().entCount = 1;
-    ASSERT_EQ(import(file), DxfResult::Done);
+    ASSERT_EQ(import(file), FileResult::Done);
     EXPECT_EQ(pt(1, 1), (PointF{12, -24}));
     EXPECT_EQ(pt(1, 2), (PointF{36, -48}));
   }
@@ -112,7 +112,7 @@ TEST_F(DxfReaderTest, GroupCodesAndKeywordsMatchWholeLinesExactly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.keyword) + "|" + c.code);
     p().entCount = 1;
-    ASSERT_EQ(import(Entities({c.keyword, c.code, "1", " 11", "1", "  0"})), DxfResult::Done);
+    ASSERT_EQ(import(Entities({c.keyword, c.code, "1", " 11", "1", "  0"})), FileResult::Done);
     const auto slots = drawingSlots();
     ASSERT_EQ(slots.size(), c.line ? 1u : 0u);
     if (c.line) {
@@ -126,7 +126,7 @@ TEST_F(DxfReaderTest, AKeywordAsAValueStartsAnEntityOnlyOutsideTheHandlers) {
   // and inside a circle's record it is passed over.
   ASSERT_EQ(import(test::DxfText({"  9", "$X", "  1", "LINE", " 10", "2", "  0"}) +
                    Entities({"TEXT", "  1", "LINE", " 40", "1", "  0", "CIRCLE", "  7", "LINE", " 10", "3", "  0"})),
-            DxfResult::Done);
+            FileResult::Done);
   const auto slots = drawingSlots();
   ASSERT_EQ(slots.size(), 3u);
   EXPECT_EQ(p().entType[slots[0]], 1);
@@ -148,7 +148,7 @@ TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesLeaveTheF
     SCOPED_TRACE(c.value);
     p().entCount = 1;
     // The first value stands until a second one reads.
-    ASSERT_EQ(import(Entities({"LINE", " 10", "1", " 10", c.value, "  0"})), DxfResult::Done);
+    ASSERT_EQ(import(Entities({"LINE", " 10", "1", " 10", c.value, "  0"})), FileResult::Done);
     EXPECT_EQ(p().entX1[1], c.x1);
   }
 }
@@ -164,7 +164,7 @@ TEST_F(DxfReaderTest, ArcAnglesLoseWholeTurnsAndWhatIsLeftOfATurnIsNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
     p().entCount = 1;
-    ASSERT_EQ(import(Entities({"ARC", " 40", "1", " 50", c.degrees, " 51", c.degrees, "  0"})), DxfResult::Done);
+    ASSERT_EQ(import(Entities({"ARC", " 40", "1", " 50", c.degrees, " 51", c.degrees, "  0"})), FileResult::Done);
     EXPECT_NEAR(p().entAngle1[1], c.radians, 1e-12);
     EXPECT_NEAR(p().entAngle2[1], c.radians, 1e-12);
   }
@@ -186,7 +186,7 @@ TEST_F(DxfReaderTest, ColoursAndLineTypesComeFromTheirTables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colour);
     p().entCount = 1;
-    ASSERT_EQ(import(Entities({"CIRCLE", " 62", c.colour, "  6", c.lineType, " 40", "1", "  0"})), DxfResult::Done);
+    ASSERT_EQ(import(Entities({"CIRCLE", " 62", c.colour, "  6", c.lineType, " 40", "1", "  0"})), FileResult::Done);
     EXPECT_EQ(p().entColour[1], c.rgb);
     EXPECT_EQ(p().entStyle[1], c.style);
   }
@@ -226,7 +226,7 @@ TEST_F(DxfReaderTest, APolylineIsOneSegmentPerVertexPairClosedByItsHeadersFlag) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     p().entCount = 1;
-    ASSERT_EQ(import(InEntities(Polyline(c.header, c.second))), DxfResult::Done);
+    ASSERT_EQ(import(InEntities(Polyline(c.header, c.second))), FileResult::Done);
     const auto slots = drawingSlots();
     ASSERT_EQ(slots.size(), c.segments);
     EXPECT_EQ(pt(slots[0], 1), (PointF{0, 0}));
@@ -243,7 +243,7 @@ TEST_F(DxfReaderTest, APolylineIsOneSegmentPerVertexPairClosedByItsHeadersFlag) 
 TEST_F(DxfReaderTest, EverySegmentTakesTheHeadersPropertiesAndAVertexItsOwn) {
   ASSERT_EQ(import(kLayerTable + InEntities(Polyline({"  8", "WALLS", "  6", "DASHED", " 62", "4", " 70", "1"},
                                                      {" 62", "5"}))),
-            DxfResult::Done);
+            FileResult::Done);
   const auto slots = drawingSlots();
   ASSERT_EQ(slots.size(), 3u);
   // The vertex's colour is the segment's that ends at it; the closing segment takes the last
@@ -260,7 +260,7 @@ TEST_F(DxfReaderTest, AVertexWithoutCoordinatesEndsThePolylinesSegments) {
   const std::string records = test::DxfText({"POLYLINE", " 70", "1", "  0", "VERTEX", " 10", "0", " 20", "0", "  0",
                                              "VERTEX", " 10", "1", " 20", "0", "  0", "VERTEX", "  0", "VERTEX",
                                              " 10", "2", " 20", "0", "  0", "SEQEND", "  0"});
-  ASSERT_EQ(import(InEntities(records)), DxfResult::Done);
+  ASSERT_EQ(import(InEntities(records)), FileResult::Done);
   const auto slots = drawingSlots();
   ASSERT_EQ(slots.size(), 2u);  // the first segment and the closing one
   EXPECT_EQ(pt(slots[1], 1), (PointF{12, 0}));
@@ -272,7 +272,7 @@ TEST_F(DxfReaderTest, OnlyTheLinesOfAnHcBlockAreItsMembers) {
                                             "LINE", " 11", "1", "  0", "LINE", " 21", "1", "  0", "CIRCLE", " 40",
                                             "1", "  0", "ENDBLK", "  0", "BLOCK", "  2", "DOOR", "  0", "LINE",
                                             " 11", "2", "  0", "ENDBLK", "  0", "ENDSEC"});
-  ASSERT_EQ(import(blocks + Entities({"LINE", " 11", "3", "  0"})), DxfResult::Done);
+  ASSERT_EQ(import(blocks + Entities({"LINE", " 11", "3", "  0"})), FileResult::Done);
   const auto slots = drawingSlots();
   ASSERT_EQ(slots.size(), 5u);
   const Status statuses[] = {Status::Out, Status::Out, Status::On, Status::On, Status::On};
@@ -288,7 +288,7 @@ TEST_F(DxfReaderTest, OfTheLayerLinesBeforeTheEntitiesTheFirstNamesTheTable) {
   // Names and texts are Windows-1252 in the file.
   ASSERT_EQ(import(test::DxfText({"LAYER", "LAYER", "  5", "A", "  2", "caf\xE9", "LAYER", " 70", "0", "  2", "2"}) +
                    Entities({"TEXT", "  1", "\xE0 \x80", "  8", "2", "  0", "LAYER", "  2", "late", "  0"})),
-            DxfResult::Done);
+            FileResult::Done);
   EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :caf\xC3\xA9", "Yes:On :2"}));
   EXPECT_EQ(p().entText[1], "\xC3\xA0 \xE2\x82\xAC");
   EXPECT_EQ(p().entLayer[1], 1);
@@ -297,7 +297,7 @@ TEST_F(DxfReaderTest, OfTheLayerLinesBeforeTheEntitiesTheFirstNamesTheTable) {
 TEST_F(DxfReaderTest, WithoutALayerTableRowZeroIsTheOneLayer) {
   for (const std::string& file : {std::string(), Entities({"LINE", "  8", "WALLS", "  0"})}) {
     p().entCount = 1;
-    ASSERT_EQ(import(file), DxfResult::Done);
+    ASSERT_EQ(import(file), FileResult::Done);
     EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0"}));
     EXPECT_EQ(p().entType[p().entCount - 1], 25);
     EXPECT_EQ(p().frmMain.List1.items, (Lines{"Yes:Wk :0"}));
@@ -334,7 +334,7 @@ TEST_F(DxfReaderTest, AFileThatIsCutShortOrCannotBeReadLeavesTheDrawingAsItWas) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(import(c.file), DxfResult::Damaged);
+    EXPECT_EQ(import(c.file), FileResult::Damaged);
     const Kept after{p().entCount, p().drawingName, p().entText[i], p().layName[0], p().undoNext};
     EXPECT_EQ(after.entCount, before.entCount);
     EXPECT_EQ(after.name, before.name);
@@ -342,7 +342,7 @@ TEST_F(DxfReaderTest, AFileThatIsCutShortOrCannotBeReadLeavesTheDrawingAsItWas) 
     EXPECT_EQ(after.layer, before.layer);
     EXPECT_EQ(after.undoNext, before.undoNext);
   }
-  EXPECT_EQ(ReadDxfFile(p(), kFolder, "missing.dxf"), DxfResult::NotRead);
+  EXPECT_EQ(ReadDxfFile(p(), path("missing.dxf")), FileResult::NotRead);
   EXPECT_EQ(p().entCount, before.entCount);
   EXPECT_EQ(p().drawingName, before.name);
 }
@@ -357,7 +357,7 @@ TEST_F(DxfReaderTest, TheImportStartsFromClearedSlotsAndAnEmptyJournal) {
   p().undoNext = 9;
   p().wkDirDxf = "/dxf";
   p().wkDriveDxf = "/";
-  ASSERT_EQ(import(Entities({"LINE", "  0"})), DxfResult::Done);
+  ASSERT_EQ(import(Entities({"LINE", "  0"})), FileResult::Done);
   EXPECT_EQ(p().entX5[1], 0);
   EXPECT_EQ(p().entArrowSize[1], 0);
   EXPECT_EQ(p().entText[1], "");
@@ -374,7 +374,7 @@ TEST_F(DxfReaderTest, TheDrawingIsNamedAfterTheFile) {
       {"house.dxf", "house.zkd"}, {"HOUSE.DXF", "HOUSE.zkd"}, {"plan", "plan.zkd"},
       {"a.dxf.bak", "a.dxf.bak.zkd"}, {".dxf", ".zkd"}, {"x.Dxf", "x.zkd"}};
   for (const auto& [file, name] : cases) {
-    ASSERT_EQ(import("", file), DxfResult::Done);
+    ASSERT_EQ(import("", file), FileResult::Done);
     EXPECT_EQ(p().drawingName, name);
   }
 }
@@ -388,7 +388,7 @@ TEST_F(DxfReaderTest, TablesStopAtTheirLastRowAndSlot) {
   }
   std::string lines;
   for (int k = 0; k < kLastEntitySlot + 5; ++k) lines += test::DxfText({"LINE", " 10", "1", "  0"});
-  ASSERT_EQ(import(layers + InEntities(lines)), DxfResult::Done);
+  ASSERT_EQ(import(layers + InEntities(lines)), FileResult::Done);
   EXPECT_EQ(p().layCount, kLibraryRows);
   EXPECT_EQ(p().layName[999], "L999");
   // Every slot holds a line: no room is left for the layer-name records.

@@ -35,8 +35,8 @@ struct DxfRoundTripTest : ::testing::Test, test::DxfFixture {
   }
   // Writes the selection as plan.dxf and opens it again.
   void trip() {
-    ASSERT_EQ(WriteDxfFile(p(), kFolder, "plan.dxf"), DxfResult::Done);
-    ASSERT_EQ(ReadDxfFile(p(), kFolder, "plan.dxf"), DxfResult::Done);
+    ASSERT_EQ(WriteDxfFile(p(), path("plan.dxf")), FileResult::Done);
+    ASSERT_EQ(ReadDxfFile(p(), path("plan.dxf")), FileResult::Done);
   }
   std::vector<int> shown() {
     std::vector<int> out;

@@ -61,7 +61,7 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
       "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' >'" + listing.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::vector<Primitive> expected = ReadPrimitives(listing);
-  ASSERT_EQ(import(ReadBytes(file)), DxfResult::Done);
+  ASSERT_EQ(import(ReadBytes(file)), FileResult::Done);
 
   Program& pr = p();
   std::vector<int> shown;

@@ -226,8 +226,8 @@ TEST_F(DxfWriterTest, OnlySelectedEntitiesOfTypesOneToTenAreWrittenAndTheSelecti
   EXPECT_EQ(test::ValueOf(records[1], " 11"), "6");
 
   const std::string expected = DxfFileOfSelection(p());
-  ASSERT_EQ(WriteDxfFile(p(), kFolder, "plan.dxf"), DxfResult::Done);
-  EXPECT_EQ(files.contents.at(std::string(kFolder) + "/plan.dxf"), expected);
+  ASSERT_EQ(WriteDxfFile(p(), path("plan.dxf")), FileResult::Done);
+  EXPECT_EQ(files.contents.at(path("plan.dxf")), expected);
   for (int i = 1; i < p().entCount; ++i) EXPECT_NE(p().entStatus[i], Status::Sel) << i;
   EXPECT_EQ(p().entStatus[name], Status::On);
   EXPECT_EQ(p().entStatus[member], Status::On);
@@ -238,17 +238,17 @@ TEST_F(DxfWriterTest, OnlySelectedEntitiesOfTypesOneToTenAreWrittenAndTheSelecti
 }
 
 TEST_F(DxfWriterTest, AWriteThatFailsKeepsTheOldFileAndTheSelection) {
-  const std::string path = std::string(kFolder) + "/plan.dxf";
-  files.contents[path] = "old";
+  const std::string file = path("plan.dxf");
+  files.contents[file] = "old";
   const int i = line(0, 0, 12, 0);
   files.failWrites = true;
-  EXPECT_EQ(WriteDxfFile(p(), kFolder, "plan.dxf"), DxfResult::NotSaved);
-  EXPECT_EQ(files.contents[path], "old");
+  EXPECT_EQ(WriteDxfFile(p(), path("plan.dxf")), FileResult::NotSaved);
+  EXPECT_EQ(files.contents[file], "old");
   EXPECT_EQ(p().entStatus[i], Status::Sel);
 
   files.failWrites = false;
-  EXPECT_EQ(WriteDxfFile(p(), kFolder, "plan.dxf"), DxfResult::Done);
-  EXPECT_NE(files.contents[path].find("LINE\r\n"), std::string::npos);
+  EXPECT_EQ(WriteDxfFile(p(), path("plan.dxf")), FileResult::Done);
+  EXPECT_NE(files.contents[file].find("LINE\r\n"), std::string::npos);
   EXPECT_EQ(p().entStatus[i], Status::On);
 }
 

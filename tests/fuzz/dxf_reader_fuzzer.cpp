@@ -52,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static tav::test::TestProgram t;
   t.files.contents["/in/fuzz.dxf"] = bytes;
-  if (tav::ReadDxfFile(t.p(), "/in", "fuzz.dxf") == tav::DxfResult::Done) tav::checkImport(t.p());
+  if (tav::ReadDxfFile(t.p(), "/in/fuzz.dxf") == tav::FileResult::Done) tav::checkImport(t.p());
   return 0;
 }
