@@ -397,5 +397,21 @@ TEST_F(DxfReaderTest, TablesStopAtTheirLastRowAndSlot) {
   EXPECT_EQ(p().frmMain.entry.text, kOutOfMemoryMessage);
 }
 
+TEST_F(DxfReaderTest, ExpansionsAndLayerRecordsTakeTheSlotsThatRemain) {
+  // A block of three lines, 59,994 lines of the drawing and one insert: 59,998 slots, so two of
+  // the insert's three copies find a slot and the layer-name record none.
+  std::string file = test::DxfText({"HCX"});
+  for (int k = 0; k < 3; ++k) file += test::DxfText({"LINE", " 11", std::to_string(k + 1), "  0"});
+  file += test::DxfText({"ENDBLK", "ENTITIES"});
+  for (int k = 0; k < kLastEntitySlot - 6; ++k) file += test::DxfText({"LINE", " 10", "1", "  0"});
+  file += test::DxfText({"INSERT", "  2", "HCX", "  0"});
+  ASSERT_EQ(import(file), FileResult::Done);
+  EXPECT_EQ(p().entCount, kLastEntitySlot + 1);
+  EXPECT_EQ(p().entType[kLastEntitySlot - 2], 35);
+  EXPECT_EQ(pt(kLastEntitySlot - 1, 2), (PointF{12, 0}));
+  EXPECT_EQ(pt(kLastEntitySlot, 2), (PointF{24, 0}));
+  EXPECT_EQ(p().frmMain.entry.text, kOutOfMemoryMessage);
+}
+
 }  // namespace
 }  // namespace tav
