@@ -60,12 +60,13 @@ const std::string& GeneratedFile() {
       std::snprintf(buffer, sizeof buffer, "%.4f", v);
       line(buffer);
     };
-    for (const char* l : {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0", "ENDSEC", "  0",
-                          "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", " 70", "     6"})
+    for (const char* l : {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0", "ENDSEC",
+                          "  0", "SECTION", "  2", "TABLES", "  0", "TABLE",    "  2", "LAYER",  " 70", "     6"})
       line(l);
     for (int k = 0; k < 6; ++k)
-      for (const std::string& l : std::initializer_list<std::string>{
-               "  0", "LAYER", "  2", "LAYER" + std::to_string(k), " 70", "     0", " 62", "     7", "  6", "CONTINUOUS"})
+      for (const std::string& l :
+           std::initializer_list<std::string>{"  0", "LAYER", "  2", "LAYER" + std::to_string(k), " 70", "     0",
+                                              " 62", "     7", "  6", "CONTINUOUS"})
         line(l);
     for (const char* l : {"  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"}) line(l);
     for (int i = 0; i < kEntities; ++i) {

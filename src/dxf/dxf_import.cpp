@@ -59,7 +59,7 @@ void layOutText(Program& p, int i) {
   const float measured = p.platform.metrics.textWidth(p.entText[i], kImportFont, size, false);
   const double width = std::isfinite(measured) ? measured : 0.0;
   const double a = p.entAngle1[i] * kRadiansPerDegree;  // along the baseline
-  double up = a + kHalfPi;                               // from the baseline to the top of the letters
+  double up = a + kHalfPi;                              // from the baseline to the top of the letters
   if (up > kTwoPi) up -= kTwoPi;
   const float group72 = p.entY2[i];
 
@@ -99,8 +99,8 @@ void convertSegment(Program& p, int i) {
   const PointF s = toDrawing(p.entX1[i], p.entY1[i]), e = toDrawing(p.entX2[i], p.entY2[i]);
   const double length = std::hypot(double(e.x) - s.x, double(e.y) - s.y);
   const double sagitta = p.entX3[i] * length / 2;
-  const double reach = std::max({length, std::fabs(double(s.x)), std::fabs(double(s.y)), std::fabs(double(e.x)),
-                                 std::fabs(double(e.y))});
+  const double reach = std::max(
+      {length, std::fabs(double(s.x)), std::fabs(double(s.y)), std::fabs(double(e.x)), std::fabs(double(e.y))});
   if (length > 0 && std::fabs(sagitta) > reach * 1e-6) {
     const double c = (double(e.x) - s.x) / length, n = (double(s.y) - e.y) / length;
     const double mx = s.x + length / 2 * c, my = s.y - length / 2 * n;

@@ -78,12 +78,18 @@ class Parser {
     std::string_view line;
     while (!d_.damaged && in_.next(line)) {
       if (!inEntities_ && beforeEntities(line)) continue;
-      if (line == "LINE") entity(1);
-      else if (line == "CIRCLE") entity(2);
-      else if (line == "ARC") entity(3);
-      else if (line == "TEXT") entity(6);
-      else if (line == "INSERT") entity(35);
-      else if (line == "POLYLINE") polyline();
+      if (line == "LINE")
+        entity(1);
+      else if (line == "CIRCLE")
+        entity(2);
+      else if (line == "ARC")
+        entity(3);
+      else if (line == "TEXT")
+        entity(6);
+      else if (line == "INSERT")
+        entity(35);
+      else if (line == "POLYLINE")
+        polyline();
     }
     return std::move(d_);
   }
@@ -123,7 +129,8 @@ class Parser {
     if (!value(line)) return;
     if (int(d_.layers.size()) >= kLibraryRows) return;
     d_.layers.emplace_back(line);
-    if (layerRows_.find(line) == layerRows_.end()) layerRows_.emplace(std::string(line), std::int16_t(d_.layers.size() - 1));
+    if (layerRows_.find(line) == layerRows_.end())
+      layerRows_.emplace(std::string(line), std::int16_t(d_.layers.size() - 1));
   }
 
   int blockIndex(std::string_view name) {
@@ -148,15 +155,31 @@ class Parser {
   // Whether a group belongs to an entity kind, so that its value line is read with it.
   static bool handles(int type, int code) {
     switch (code) {
-      case 8: case 6: case 62: return type != 35;
-      case 10: case 20: return true;
-      case 11: case 21: return type == 1 || type == 6;
-      case 40: return type == 2 || type == 3 || type == 6;
-      case 50: return type == 3 || type == 6 || type == 35;
-      case 51: return type == 3;
-      case 1: case 72: return type == 6;
-      case 2: case 41: case 42: return type == 35;
-      default: return false;
+      case 8:
+      case 6:
+      case 62:
+        return type != 35;
+      case 10:
+      case 20:
+        return true;
+      case 11:
+      case 21:
+        return type == 1 || type == 6;
+      case 40:
+        return type == 2 || type == 3 || type == 6;
+      case 50:
+        return type == 3 || type == 6 || type == 35;
+      case 51:
+        return type == 3;
+      case 1:
+      case 72:
+        return type == 6;
+      case 2:
+      case 41:
+      case 42:
+        return type == 35;
+      default:
+        return false;
     }
   }
 
@@ -165,8 +188,12 @@ class Parser {
   static void apply(DxfEntity& e, int code, std::string_view v) {
     const bool text = e.type == 6;
     switch (code) {
-      case 10: readFloat(v, e.x1); break;
-      case 20: readFloat(v, e.y1); break;
+      case 10:
+        readFloat(v, e.x1);
+        break;
+      case 20:
+        readFloat(v, e.y1);
+        break;
       case 11:
         readFloat(v, text ? e.x3 : e.x2);
         e.alignment = text;
@@ -175,11 +202,22 @@ class Parser {
         readFloat(v, text ? e.y3 : e.y2);
         e.alignment = text;
         break;
-      case 40: readFloat(v, text ? e.x2 : e.radius); break;
-      case 41: readFloat(v, e.x2); break;
-      case 42: case 72: readFloat(v, e.y2); break;
-      case 1: e.text = v; break;
-      case 51: readArcAngle(v, e.angle2); break;
+      case 40:
+        readFloat(v, text ? e.x2 : e.radius);
+        break;
+      case 41:
+        readFloat(v, e.x2);
+        break;
+      case 42:
+      case 72:
+        readFloat(v, e.y2);
+        break;
+      case 1:
+        e.text = v;
+        break;
+      case 51:
+        readArcAngle(v, e.angle2);
+        break;
       case 50:
         if (e.type == 3) {
           readArcAngle(v, e.angle1);
@@ -189,7 +227,8 @@ class Parser {
           e.angle1 = degrees * kRadiansPerDegree;
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 

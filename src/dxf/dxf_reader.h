@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "files/file_result.h"
 #include "dxf/dxf_vocabulary.h"
+#include "files/file_result.h"
 
 namespace tav {
 
@@ -24,18 +24,18 @@ struct DxfEntity {
   double angle1 = 0, angle2 = 0;
   std::int16_t layer = 0, style = 0;
   Rgb colour = kDxfDefaultColour;
-  int block = -1;           // index into DxfDrawing::blocks; -1 for none
-  bool alignment = false;   // a text's second alignment point was given
-  std::string text;         // a text's value, as the file's bytes
+  int block = -1;          // index into DxfDrawing::blocks; -1 for none
+  bool alignment = false;  // a text's second alignment point was given
+  std::string text;        // a text's value, as the file's bytes
 };
 
 // A whole DXF file as read. Names and texts are the file's bytes.
 struct DxfDrawing {
-  std::vector<std::string> layers;    // the LAYER table's entries, at most 1000
-  std::vector<std::string> blocks;    // the block names entities refer to
-  std::vector<DxfEntity> entities;    // in file order, at most one per entity slot
-  bool damaged = false;               // the file ends inside an entity, a layer entry or a polyline
-  bool tooMany = false;               // entities beyond the last slot were left out
+  std::vector<std::string> layers;  // the LAYER table's entries, at most 1000
+  std::vector<std::string> blocks;  // the block names entities refer to
+  std::vector<DxfEntity> entities;  // in file order, at most one per entity slot
+  bool damaged = false;             // the file ends inside an entity, a layer entry or a polyline
+  bool tooMany = false;             // entities beyond the last slot were left out
 };
 
 // Reads a text DXF file line by line (lines end at CR LF, LF or CR). Group codes are three

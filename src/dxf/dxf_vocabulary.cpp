@@ -17,18 +17,16 @@ constexpr Rgb kBlue = kPaletteByNumber[1];
 constexpr std::array<std::string_view, 9> kNumberLines = {"     0", "     1", "     2", "     3", "     4",
                                                           "     5", "     6", "     7", "     8"};
 
-constexpr std::array<std::string_view, 5> kLineTypesByStyle = {"CONTINUOUS", "DASHED", "DOT", "DASHDOT",
-                                                               "PHANTOM"};
+constexpr std::array<std::string_view, 5> kLineTypesByStyle = {"CONTINUOUS", "DASHED", "DOT", "DASHDOT", "PHANTOM"};
 
 struct LineTypeRow {
   std::string_view name;
   std::int16_t style;
 };
 constexpr LineTypeRow kLineTypesRead[] = {
-    {"CONTINUOUS", 0}, {"BROKEN", 1},  {"HIDDEN", 1},  {"DASHED", 1},  {"GENLT_0", 0}, {"GENLT_1", 1},
-    {"GENLT_2", 1},    {"GENLT_3", 1}, {"GENLT_4", 1}, {"GENLT_5", 3}, {"GENLT_6", 3}, {"BORDER", 3},
-    {"DASHDOT", 3},    {"GENLT_7", 4}, {"GENLT_8", 4}, {"GENLT_9", 2}, {"DIVIDE", 4},  {"PHANTOM", 4},
-    {"DOT", 2},
+    {"CONTINUOUS", 0}, {"BROKEN", 1},  {"HIDDEN", 1},  {"DASHED", 1},  {"GENLT_0", 0}, {"GENLT_1", 1}, {"GENLT_2", 1},
+    {"GENLT_3", 1},    {"GENLT_4", 1}, {"GENLT_5", 3}, {"GENLT_6", 3}, {"BORDER", 3},  {"DASHDOT", 3}, {"GENLT_7", 4},
+    {"GENLT_8", 4},    {"GENLT_9", 2}, {"DIVIDE", 4},  {"PHANTOM", 4}, {"DOT", 2},
 };
 
 }  // namespace

@@ -50,8 +50,7 @@ void writeEntity(DxfOutput& out, const Program& p, int i) {
       WriteDxfLineRecord(out, "CONTINUOUS", colour, p1, p1);
       break;
     case 6:
-      WriteDxfTextRecord(out, p, i, {p.entX1[i], p.entY1[i]}, {p.entX4[i], p.entY4[i]}, p.entX2[i],
-                         p.entAngle1[i]);
+      WriteDxfTextRecord(out, p, i, {p.entX1[i], p.entY1[i]}, {p.entX4[i], p.entY4[i]}, p.entX2[i], p.entAngle1[i]);
       break;
     case 7:
       WriteOrthoDimensionLines(out, p, i);

@@ -123,7 +123,8 @@ Lines Segments(const std::vector<Lines>& records) {
 TEST_F(DxfDimensionTest, AnOrthoDimensionsSlashCrossesItsEndsDownToTheRight) {
   // In the file the dimension line runs from P4 (0, -2) to P3 (3, -2): e = (1, 0), m = (0, -1).
   ortho(3, 36);
-  EXPECT_EQ(Segments(exportRecords()), (Lines{"3 -0.666 3 -2.666", "0 -0.666 0 -2.666", "3 -2 0 -2", "3.25 -2.25 2.75 -1.75", "0.25 -2.25 -0.25 -1.75"}));
+  EXPECT_EQ(Segments(exportRecords()), (Lines{"3 -0.666 3 -2.666", "0 -0.666 0 -2.666", "3 -2 0 -2",
+                                              "3.25 -2.25 2.75 -1.75", "0.25 -2.25 -0.25 -1.75"}));
 }
 
 TEST_F(DxfDimensionTest, ClosedArrowsSitInsideOrOutsideWithTails) {
@@ -152,8 +153,8 @@ TEST_F(DxfDimensionTest, ARadialDimensionEndsWithItsShoulderAndCentreCross) {
   radial(2);
   // C (0, 0), E (4, 0), r 2, h 1: the line from C + h e to E, the open arrow at Q = (2, 0) with
   // its base R = (3, 0), the shoulder and the cross.
-  EXPECT_EQ(Segments(exportRecords()), (Lines{"1 0 4 0", "3 0.25 2 0", "3 -0.25 2 0", "4 0 6 0", "0 0 1 0",
-                                              "0 0 -1 0", "0 0 0 1", "0 0 0 -1"}));
+  EXPECT_EQ(Segments(exportRecords()),
+            (Lines{"1 0 4 0", "3 0.25 2 0", "3 -0.25 2 0", "4 0 6 0", "0 0 1 0", "0 0 -1 0", "0 0 0 1", "0 0 0 -1"}));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ void ExpectAuditClean(const std::string& bytes, const char* name) {
   EXPECT_NE(report.find("Found 0 errors"), std::string::npos) << report.substr(0, 2000);
   std::size_t issues = 0, styles = 0;
   for (std::size_t at = 0; (at = report.find("Issue [", at)) != std::string::npos; ++at) ++issues;
-  for (std::size_t at = 0; (at = report.find("undefined text style \"ROMANC\"", at)) != std::string::npos; ++at) ++styles;
+  for (std::size_t at = 0; (at = report.find("undefined text style \"ROMANC\"", at)) != std::string::npos; ++at)
+    ++styles;
   EXPECT_EQ(issues, styles) << report.substr(0, 2000);
   fs::remove(file);
 }

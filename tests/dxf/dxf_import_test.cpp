@@ -27,7 +27,7 @@ struct DxfImportTest : ::testing::Test, test::DxfFixture {
 };
 
 TEST_F(DxfImportTest, AnArcGetsItsPointsInDrawingUnits) {
-  const auto slots = importEntities({"ARC", " 10", "0", " 20", "0", " 40", "1", " 50", "0", " 51", "90", "  0",
+  const auto slots = importEntities({"ARC", " 10", "0", " 20", "0", " 40", "1", " 50", "0",   " 51", "90", "  0",
                                      "ARC", " 10", "1", " 20", "1", " 40", "1", " 50", "270", " 51", "90", "  0"});
   ASSERT_EQ(slots.size(), 2u);
   const int a = slots[0];
@@ -65,10 +65,10 @@ TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     p().entCount = 1;
-    const auto slots = c.second ? importEntities({"TEXT", " 10", "0", " 20", "0", " 40", "1", "  1", "Plan", " 72",
-                                                  c.group72, " 11", "10", " 21", "0", "  0"})
-                                : importEntities({"TEXT", " 10", "0", " 20", "0", " 40", "1", "  1", "Plan", " 72",
-                                                  c.group72, "  0"});
+    const auto slots =
+        c.second ? importEntities({"TEXT", " 10", "0", " 20", "0", " 40", "1", "  1", "Plan", " 72", c.group72, " 11",
+                                   "10", " 21", "0", "  0"})
+                 : importEntities({"TEXT", " 10", "0", " 20", "0", " 40", "1", "  1", "Plan", " 72", c.group72, "  0"});
     ASSERT_EQ(slots.size(), 1u);
     const int i = slots[0];
     EXPECT_EQ(p().entX2[i], 18);
@@ -94,8 +94,8 @@ TEST_F(DxfImportTest, ABulgeTurnsASegmentIntoAnArcThroughItsSagitta) {
   // chord on the screen; -1 runs the other way, above it.
   const auto polyline = [&](const char* bulge, const char* x2) {
     p().entCount = 1;
-    return importEntities({"POLYLINE", "  0", "VERTEX", " 10", "0", " 20", "0", " 42", bulge, "  0", "VERTEX",
-                           " 10", x2, " 20", "0", "  0", "SEQEND", "  0"});
+    return importEntities({"POLYLINE", "  0", "VERTEX", " 10", "0", " 20", "0", " 42", bulge, "  0", "VERTEX", " 10",
+                           x2, " 20", "0", "  0", "SEQEND", "  0"});
   };
   auto slots = polyline("1", "2");
   ASSERT_EQ(slots.size(), 1u);
@@ -127,16 +127,15 @@ TEST_F(DxfImportTest, ABulgeTurnsASegmentIntoAnArcThroughItsSagitta) {
 }
 
 // A block HCX of one line from (0, 0) to (1, 0), dashed and red on layer WALLS.
-const std::string kBlock = test::DxfText({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0",
-                                          "LAYER", "  2", "0", "  0", "LAYER", "  2", "WALLS", "  0", "ENDTAB",
-                                          "  0", "ENDSEC", "  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK",
-                                          "  2", "HCX", "  0", "LINE", "  8", "WALLS", "  6", "DASHED", " 62", "4",
-                                          " 10", "0", " 20", "0", " 11", "1", " 21", "0", "  0", "ENDBLK", "  0",
-                                          "ENDSEC"});
+const std::string kBlock = test::DxfText(
+    {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE",  "  2", "LAYER",  "  0", "LAYER",   "  2", "0",
+     "  0", "LAYER",   "  2", "WALLS",  "  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "BLOCKS",
+     "  0", "BLOCK",   "  2", "HCX",    "  0", "LINE",   "  8", "WALLS",  "  6", "DASHED",  " 62", "4",
+     " 10", "0",       " 20", "0",      " 11", "1",      " 21", "0",      "  0", "ENDBLK",  "  0", "ENDSEC"});
 
 TEST_F(DxfImportTest, AnInsertCopiesItsBlocksLinesScaledThenTurnedAboutItsPoint) {
-  const auto slots = importEntities({"INSERT", "  2", "HCX", " 10", "10", " 20", "0", " 41", "2", " 50", "90", "  0",
-                                     "INSERT", "  2", "HCX", " 10", "0", " 20", "1", " 42", "3", "  0"},
+  const auto slots = importEntities({"INSERT", "  2",    "HCX", " 10", "10",  " 20", "0",   " 41", "2",   " 50", "90",
+                                     "  0",    "INSERT", "  2", "HCX", " 10", "0",   " 20", "1",   " 42", "3",   "  0"},
                                     kBlock);
   ASSERT_EQ(slots.size(), 5u);  // the member, two inserts, two copies
   EXPECT_EQ(p().entStatus[slots[0]], Status::Out);
@@ -158,16 +157,15 @@ TEST_F(DxfImportTest, AnInsertCopiesItsBlocksLinesScaledThenTurnedAboutItsPoint)
 }
 
 TEST_F(DxfImportTest, AnInsertWithoutABlockNameOrOfAnUnknownBlockCopiesNothing) {
-  const auto slots = importEntities({"LINE", " 11", "1", "  0", "INSERT", " 10", "5", "  0", "INSERT", "  2", "HCY",
-                                     "  0"},
-                                    kBlock);
+  const auto slots =
+      importEntities({"LINE", " 11", "1", "  0", "INSERT", " 10", "5", "  0", "INSERT", "  2", "HCY", "  0"}, kBlock);
   ASSERT_EQ(slots.size(), 4u);
   EXPECT_EQ(p().entStatus[slots[1]], Status::On);  // the drawing's own line
 }
 
 TEST_F(DxfImportTest, TheLastEntityGivesTheCurrentSettingsAndTheLastTextTheTextSettings) {
-  importEntities({"TEXT", " 40", "2", " 72", "2", "  1", "A", "  0", "TEXT", " 40", "1", "  1", "B", "  0", "LINE",
-                  "  6", "DASHED", " 62", "4", "  0"});
+  importEntities({"TEXT", " 40", "2", " 72", "2",    "  1", "A",      "  0", "TEXT", " 40",
+                  "1",    "  1", "B", "  0", "LINE", "  6", "DASHED", " 62", "4",    "  0"});
   EXPECT_EQ(p().curColour, 0x0000FF);
   EXPECT_EQ(p().curStyle, 1);
   EXPECT_EQ(p().textSize, 18);

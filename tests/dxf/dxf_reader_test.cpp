@@ -27,18 +27,18 @@ struct DxfReaderTest : ::testing::Test, test::DxfFixture {
 };
 
 // A LAYER table with the entries 0 and WALLS.
-const std::string kLayerTable = test::DxfText({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER",
-                                               " 70", "     2", "  0", "LAYER", "  2", "0", " 70", "     0", " 62",
-                                               "     7", "  6", "CONTINUOUS", "  0", "LAYER", "  2", "WALLS", " 70",
-                                               "     0", " 62", "     1", "  6", "DASHED", "  0", "ENDTAB", "  0",
-                                               "ENDSEC"});
+const std::string kLayerTable = test::DxfText(
+    {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE",  "  2", "LAYER",      " 70", "     2", "  0", "LAYER",
+     "  2", "0",       " 70", "     0", " 62", "     7", "  6", "CONTINUOUS", "  0", "LAYER",  "  2", "WALLS",
+     " 70", "     0",  " 62", "     1", "  6", "DASHED", "  0", "ENDTAB",     "  0", "ENDSEC"});
 
 TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
-  const std::string file = kLayerTable + test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", "  8",
-                                                        "WALLS", "  6", "DASHED", " 62", "     1", " 10", "1",
-                                                        " 20", "2", " 30", "0", " 11", "3", " 21", "4", " 31", "0",
-                                                        "  0", "CIRCLE", "  8", "DOORS", " 10", "0", " 20", "0",
-                                                        " 40", "1", "  0", "ENDSEC", "  0", "EOF"});
+  const std::string file =
+      kLayerTable +
+      test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE",   "  8", "WALLS", "  6", "DASHED",
+                     " 62", "     1",  " 10", "1",        " 20", "2",      " 30", "0",     " 11", "3",
+                     " 21", "4",       " 31", "0",        "  0", "CIRCLE", "  8", "DOORS", " 10", "0",
+                     " 20", "0",       " 40", "1",        "  0", "ENDSEC", "  0", "EOF"});
   ASSERT_EQ(import(file), FileResult::Done);
   Program& pr = p();
   EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0", "Yes:On :WALLS"}));
@@ -76,7 +76,6 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
   EXPECT_EQ(pr.drawingName, "plan.zkd");
 }
 
-
 // An ENTITIES section holding the given lines, and the end of the file.
 std::string Entities(std::initializer_list<std::string_view> lines) {
   return test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + test::DxfText(lines) +
@@ -101,13 +100,12 @@ TEST_F(DxfReaderTest, GroupCodesAndKeywordsMatchWholeLinesExactly) {
   struct Case {
     const char* keyword;
     const char* code;
-    bool line;   // a line is read
-    float x1;    // its start x
+    bool line;  // a line is read
+    float x1;   // its start x
   };
   const Case cases[] = {
-      {"LINE", " 10", true, 12},  {"LINE", "10", true, 0},   {"LINE", " 10 ", true, 0},
-      {"LINE", "  10", true, 0},  {"LINE", "010", true, 0},  {"LINE ", " 10", false, 0},
-      {"line", " 10", false, 0},  {" LINE", " 10", false, 0},
+      {"LINE", " 10", true, 12}, {"LINE", "10", true, 0},    {"LINE", " 10 ", true, 0}, {"LINE", "  10", true, 0},
+      {"LINE", "010", true, 0},  {"LINE ", " 10", false, 0}, {"line", " 10", false, 0}, {" LINE", " 10", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.keyword) + "|" + c.code);
@@ -142,8 +140,8 @@ TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesLeaveTheF
     const char* value;
     float x1;
   };
-  const Case cases[] = {{"1.5", 18},  {"1,5", 18},  {" 2.5 ", 30}, {"+3", 36}, {"-0.5", -6},
-                        {"abc", 12},  {"1e39", 12}, {"nan", 12},   {"", 12},   {"1.5.2", 12}};
+  const Case cases[] = {{"1.5", 18}, {"1,5", 18},  {" 2.5 ", 30}, {"+3", 36}, {"-0.5", -6},
+                        {"abc", 12}, {"1e39", 12}, {"nan", 12},   {"", 12},   {"1.5.2", 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     p().entCount = 1;
@@ -158,9 +156,13 @@ TEST_F(DxfReaderTest, ArcAnglesLoseWholeTurnsAndWhatIsLeftOfATurnIsNothing) {
     const char* degrees;
     double radians;
   };
-  const Case cases[] = {{"90", 90 * kRadiansPerDegree},   {"360", 0}, {"359.99995", 0},
-                        {"450", 90 * kRadiansPerDegree},  {"720.5", 0.5 * kRadiansPerDegree},
-                        {"-90", -90 * kRadiansPerDegree}, {"bad", 0}};
+  const Case cases[] = {{"90", 90 * kRadiansPerDegree},
+                        {"360", 0},
+                        {"359.99995", 0},
+                        {"450", 90 * kRadiansPerDegree},
+                        {"720.5", 0.5 * kRadiansPerDegree},
+                        {"-90", -90 * kRadiansPerDegree},
+                        {"bad", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
     p().entCount = 1;
@@ -178,9 +180,9 @@ TEST_F(DxfReaderTest, ColoursAndLineTypesComeFromTheirTables) {
     std::int16_t style;
   };
   const Case cases[] = {
-      {"0", "BYBLOCK", 0xFF0000, 0},       {"256", "BYLAYER", 0xFF0000, 0}, {"8", "HIDDEN", 0xE0E0E0, 1},
-      {"15", "DOT", 0x00FFFF, 2},          {"9", "BORDER", 0xFF0000, 3},    {"6", "GENLT_7", 0x0080FF, 4},
-      {"  3 ", "GENLT_9", 0xFFFF00, 2},    {"abc", "dashed", 0xFF0000, 0},  {"70000", "DIVIDE", 0xFF0000, 4},
+      {"0", "BYBLOCK", 0xFF0000, 0},    {"256", "BYLAYER", 0xFF0000, 0}, {"8", "HIDDEN", 0xE0E0E0, 1},
+      {"15", "DOT", 0x00FFFF, 2},       {"9", "BORDER", 0xFF0000, 3},    {"6", "GENLT_7", 0x0080FF, 4},
+      {"  3 ", "GENLT_9", 0xFFFF00, 2}, {"abc", "dashed", 0xFF0000, 0},  {"70000", "DIVIDE", 0xFF0000, 4},
       {"-3", "GENLT_0", 0xFF0000, 0},
   };
   for (const Case& c : cases) {
@@ -199,13 +201,14 @@ std::string Polyline(std::initializer_list<std::string_view> header, std::initia
   s += test::DxfText(header);
   s += test::DxfText({"  0", "VERTEX", " 10", "0", " 20", "0", " 30", "0", "  0", "VERTEX"});
   s += test::DxfText(second);
-  s += test::DxfText({" 10", "1", " 20", "0", " 30", "0", "  0", "VERTEX", " 10", "1", " 20", "1",
-                      " 30", "0", "  0", "SEQEND", "  8", "0", "  0"});
+  s += test::DxfText({" 10", "1", " 20", "0", " 30", "0", "  0", "VERTEX", " 10", "1", " 20", "1", " 30", "0", "  0",
+                      "SEQEND", "  8", "0", "  0"});
   return s;
 }
 
 std::string InEntities(const std::string& records) {
-  return test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + records + test::DxfText({"ENDSEC", "  0", "EOF"});
+  return test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + records +
+         test::DxfText({"ENDSEC", "  0", "EOF"});
 }
 
 TEST_F(DxfReaderTest, APolylineIsOneSegmentPerVertexPairClosedByItsHeadersFlag) {
@@ -241,8 +244,8 @@ TEST_F(DxfReaderTest, APolylineIsOneSegmentPerVertexPairClosedByItsHeadersFlag) 
 }
 
 TEST_F(DxfReaderTest, EverySegmentTakesTheHeadersPropertiesAndAVertexItsOwn) {
-  ASSERT_EQ(import(kLayerTable + InEntities(Polyline({"  8", "WALLS", "  6", "DASHED", " 62", "4", " 70", "1"},
-                                                     {" 62", "5"}))),
+  ASSERT_EQ(import(kLayerTable +
+                   InEntities(Polyline({"  8", "WALLS", "  6", "DASHED", " 62", "4", " 70", "1"}, {" 62", "5"}))),
             FileResult::Done);
   const auto slots = drawingSlots();
   ASSERT_EQ(slots.size(), 3u);
@@ -257,9 +260,9 @@ TEST_F(DxfReaderTest, EverySegmentTakesTheHeadersPropertiesAndAVertexItsOwn) {
 }
 
 TEST_F(DxfReaderTest, AVertexWithoutCoordinatesEndsThePolylinesSegments) {
-  const std::string records = test::DxfText({"POLYLINE", " 70", "1", "  0", "VERTEX", " 10", "0", " 20", "0", "  0",
-                                             "VERTEX", " 10", "1", " 20", "0", "  0", "VERTEX", "  0", "VERTEX",
-                                             " 10", "2", " 20", "0", "  0", "SEQEND", "  0"});
+  const std::string records = test::DxfText(
+      {"POLYLINE", " 70", "1",   "  0",    "VERTEX", " 10",    "0",   " 20", "0",   "  0", "VERTEX", " 10",    "1",
+       " 20",      "0",   "  0", "VERTEX", "  0",    "VERTEX", " 10", "2",   " 20", "0",   "  0",    "SEQEND", "  0"});
   ASSERT_EQ(import(InEntities(records)), FileResult::Done);
   const auto slots = drawingSlots();
   ASSERT_EQ(slots.size(), 2u);  // the first segment and the closing one
@@ -268,10 +271,10 @@ TEST_F(DxfReaderTest, AVertexWithoutCoordinatesEndsThePolylinesSegments) {
 }
 
 TEST_F(DxfReaderTest, OnlyTheLinesOfAnHcBlockAreItsMembers) {
-  const std::string blocks = test::DxfText({"  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK", "  2", "HCDOOR", "  0",
-                                            "LINE", " 11", "1", "  0", "LINE", " 21", "1", "  0", "CIRCLE", " 40",
-                                            "1", "  0", "ENDBLK", "  0", "BLOCK", "  2", "DOOR", "  0", "LINE",
-                                            " 11", "2", "  0", "ENDBLK", "  0", "ENDSEC"});
+  const std::string blocks = test::DxfText(
+      {"  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK",  "  2", "HCDOOR", "  0", "LINE",   " 11", "1",
+       "  0", "LINE",    " 21", "1",      "  0", "CIRCLE", " 40", "1",      "  0", "ENDBLK", "  0", "BLOCK",
+       "  2", "DOOR",    "  0", "LINE",   " 11", "2",      "  0", "ENDBLK", "  0", "ENDSEC"});
   ASSERT_EQ(import(blocks + Entities({"LINE", " 11", "3", "  0"})), FileResult::Done);
   const auto slots = drawingSlots();
   ASSERT_EQ(slots.size(), 5u);
@@ -370,9 +373,9 @@ TEST_F(DxfReaderTest, TheImportStartsFromClearedSlotsAndAnEmptyJournal) {
 }
 
 TEST_F(DxfReaderTest, TheDrawingIsNamedAfterTheFile) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"house.dxf", "house.zkd"}, {"HOUSE.DXF", "HOUSE.zkd"}, {"plan", "plan.zkd"},
-      {"a.dxf.bak", "a.dxf.bak.zkd"}, {".dxf", ".zkd"}, {"x.Dxf", "x.zkd"}};
+  const std::pair<const char*, const char*> cases[] = {{"house.dxf", "house.zkd"}, {"HOUSE.DXF", "HOUSE.zkd"},
+                                                       {"plan", "plan.zkd"},       {"a.dxf.bak", "a.dxf.bak.zkd"},
+                                                       {".dxf", ".zkd"},           {"x.Dxf", "x.zkd"}};
   for (const auto& [file, name] : cases) {
     ASSERT_EQ(import("", file), FileResult::Done);
     EXPECT_EQ(p().drawingName, name);

@@ -26,8 +26,11 @@ struct Kept {
 struct DxfRoundTripTest : ::testing::Test, test::DxfFixture {
   Kept keep(int i) {
     Program& pr = p();
-    Kept k{pr.entType[i], {}, pr.entRadius[i], pr.entX2[i], pr.entAngle1[i], pr.entAngle2[i],
-           pr.entColour[i], pr.entStyle[i], pr.entText[i], pr.entY2[i]};
+    Kept k{pr.entType[i],   {},
+           pr.entRadius[i], pr.entX2[i],
+           pr.entAngle1[i], pr.entAngle2[i],
+           pr.entColour[i], pr.entStyle[i],
+           pr.entText[i],   pr.entY2[i]};
     const int points = k.type == 1 ? 2 : k.type == 2 ? 1 : k.type == 3 ? 4 : 0;
     for (int n = 1; n <= points; ++n) k.points.insert(k.points.end(), {pt(i, n).x, pt(i, n).y});
     if (k.type == 6) k.points = {pt(i, 1).x, pt(i, 1).y, pt(i, 4).x, pt(i, 4).y};  // draw position, anchor
@@ -76,7 +79,10 @@ TEST_F(DxfRoundTripTest, LinesCirclesArcsAndTextsComeBackInEveryColourAndStyle) 
       const float size = 24 + 6 * just, x = 50.0f * n, y = 30;
       const double angle = 15.0 * n;
       const std::string text = "Caf\xC3\xA9 " + std::to_string(n);
-      const double back = (just == 1 ? 0.825 : just == 2 ? 0.375 : 0) * metrics.textWidth(text, "Garamond", size, false);
+      const double back = (just == 1   ? 0.825
+                           : just == 2 ? 0.375
+                                       : 0) *
+                          metrics.textWidth(text, "Garamond", size, false);
       const PointF draw = ComputePointAtAngle(x, y, -back, angle * kRadiansPerDegree);
       const int i = add(6, {draw.x, draw.y, size, just, 0, 0, x, y});
       pr.entText[i] = text;

@@ -22,9 +22,18 @@ TEST(DxfNumberTest, ComputedRealsAreTheShortestTextOfTheirPrecision) {
     const char* text;
   };
   const Case floats[] = {
-      {12.0f, "12"},       {-24.0f, "-24"},        {0.5f, "0.5"},          {-0.25f, "-0.25"},
-      {1.0f / 3, "0.3333333"}, {48.0f / 18, "2.666667"}, {-0.0f, "0"},       {1.5e7f, "1.5E+07"},
-      {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"}, {0.0001f, "0.0001"}, {0.00001f, "1E-05"},
+      {12.0f, "12"},
+      {-24.0f, "-24"},
+      {0.5f, "0.5"},
+      {-0.25f, "-0.25"},
+      {1.0f / 3, "0.3333333"},
+      {48.0f / 18, "2.666667"},
+      {-0.0f, "0"},
+      {1.5e7f, "1.5E+07"},
+      {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
   };
   for (const Case& c : floats) {
     std::string out;
@@ -69,8 +78,8 @@ TEST_F(DxfWriterTest, NothingSelectedGivesTheHeaderTablesAndAnEmptyEntitiesSecti
 TEST_F(DxfWriterTest, ALineIsWrittenInInchesWithYUpward) {
   const int i = line(120, 240, -6, 12);
   p().entColour[i] = 0xFFFF00;  // "3:Aqua"
-  const Lines expected = {"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "10", " 20", "-20",
-                          " 30", "0.0", " 11", "-0.5", " 21", "-1", " 31", "0.0", "  0"};
+  const Lines expected = {"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "10",  " 20",
+                          "-20",  " 30", "0.0",  " 11", "-0.5",       " 21", "-1",     " 31", "0.0", "  0"};
   const Lines lines = exportLines();
   EXPECT_EQ(Lines(lines.end() - 3 - expected.size(), lines.end() - 3), expected);
 }
@@ -83,8 +92,9 @@ TEST_F(DxfWriterTest, LineTypesAndColourNumbersFollowTheEntity) {
     const char* number;
   };
   const Case cases[] = {
-      {0, 0xFF0000, "CONTINUOUS", "     1"}, {1, 0x00FF00, "DASHED", "     2"}, {2, 0xFFFF00, "DOT", "     3"},
-      {3, 0x0000FF, "DASHDOT", "     4"},    {4, 0xFF00FF, "PHANTOM", "     5"}, {5, 0x0080FF, "CONTINUOUS", "     6"},
+      {0, 0xFF0000, "CONTINUOUS", "     1"},  {1, 0x00FF00, "DASHED", "     2"},
+      {2, 0xFFFF00, "DOT", "     3"},         {3, 0x0000FF, "DASHDOT", "     4"},
+      {4, 0xFF00FF, "PHANTOM", "     5"},     {5, 0x0080FF, "CONTINUOUS", "     6"},
       {-1, 0x00FFFF, "CONTINUOUS", "     7"}, {0, 0xFFFFFF, "CONTINUOUS", "     8"},
       {0, 0xE0E0E0, "CONTINUOUS", "     8"},  // the light grey an import gives colour 8
       {0, 0x000000, "CONTINUOUS", "     1"},  // black is in no row
@@ -113,8 +123,8 @@ TEST_F(DxfWriterTest, CirclesArcsAndPointsTakeTheirOwnLayouts) {
   p().entStyle[point] = 3;
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0], (Lines{"CIRCLE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "2", " 20",
-                               "-3", " 30", "0.0", " 40", "0.5"}));
+  EXPECT_EQ(records[0], (Lines{"CIRCLE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "2", " 20", "-3",
+                               " 30", "0.0", " 40", "0.5"}));
   EXPECT_EQ(records[1], (Lines{"ARC", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "0", " 20", "0",
                                " 30", "0.0", " 40", "1", " 50", "0", " 51", "89.999999229614"}));
   // A point is a line of no length, solid whatever its style.
@@ -132,9 +142,10 @@ TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {
   }
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 4u);
-  EXPECT_EQ(records[0], (Lines{"TEXT", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "10", " 20", "-24",
-                               " 30", "0.0", " 11", "12.5", " 21", "-24", " 31", "0.0", " 40", "2.666667", " 41",
-                               "1.0", " 50", "0", "  1", "Plan", "  7", "ROMANC", " 72", "     0"}));
+  EXPECT_EQ(records[0],
+            (Lines{"TEXT", "  8", "plek", "  6",  "CONTINUOUS", " 62", "     3", " 10", "10",    " 20",      "-24",
+                   " 30",  "0.0", " 11",  "12.5", " 21",        "-24", " 31",    "0.0", " 40",   "2.666667", " 41",
+                   "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "ROMANC", " 72", "     0"}));
   for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(test::ValueOf(records[k], " 72"), codes[k]) << k;
 }
 

@@ -1,9 +1,10 @@
+#include "dxf/settings_display.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dxf/settings_display.h"
 #include "support/test_program.h"
 
 namespace tav {

@@ -1,9 +1,10 @@
+#include "dxf/zoom_to_extents.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dxf/zoom_to_extents.h"
 #include "dxf_fixture.h"
 
 namespace tav {

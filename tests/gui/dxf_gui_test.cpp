@@ -52,8 +52,9 @@ TEST_F(DxfGui, AnOpenedDxfLineIsFittedAndDrawnAndSavesAgain) {
   // A red line from (0, 0) to (10, 5) inches.
   QFile file(folder.filePath("house.dxf"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 62\r\n4\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n10\r\n"
-             " 21\r\n5\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+  file.write(
+      "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 62\r\n4\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n10\r\n"
+      " 21\r\n5\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
   file.close();
 
   throughDialog("dd2", "house.dxf");
