@@ -160,7 +160,7 @@ bool expandInserts(Program& p) {
     const double rotation = p.entAngle1[i];
     auto place = [&](float x, float y) {
       const PointF q{base.x + sx * x, base.y + sy * y};
-      return rotation != 0 ? RotatePointAbout(base, q, rotation) : q;
+      return rotation != 0 ? RotatePointAboutBase(q, base, rotation) : q;
     };
     for (const int j : block->second) {
       if (p.entCount > kLastEntitySlot) return false;

@@ -257,33 +257,35 @@ TEST(Geometry, ArcThroughThreePointsRunsThroughTheMiddleOne) {
   EXPECT_FALSE(FitArc3({0, 0}, {10, 0}, {10, 0}));
 }
 
-TEST(GeometryTest, RotatePointAboutTurnsCounterClockwiseOnTheScreenAndLandsExactlyOnTheAxes) {
+TEST(Geometry, MirrorImagesAcrossLinesOfAnyDirection) {
   struct Case {
-    PointF pivot, q;
-    double r;
-    PointF expected;
-  };
-  const Case cases[] = {
-      {{0, 0}, {12, 0}, kHalfPi, {0, -12}},        // right to up on the screen
-      {{0, 0}, {12, 0}, kPi, {-12, 0}},
-      {{0, 0}, {12, 0}, kThreeHalfPi, {0, 12}},
-      {{120, 0}, {144, 0}, kHalfPi, {120, -24}},  // about another pivot
-      {{120, 0}, {144, 0}, 0, {144, 0}},
-      {{5, 5}, {5, 5}, 1.0, {5, 5}},               // the pivot itself stays
+    PointF p, b, c, image;
+  } cases[] = {
+      {{0, 0}, {10, 0}, {10, 20}, {20, 0}},        // a vertical line
+      {{85, 0}, {0, 50}, {100, 50}, {85, 100}},    // a level line
+      {{10, 0}, {0, 0}, {10, -10}, {0, -10}},      // the diagonal rising to the right
+      {{3, 4}, {3, 4}, {50, 7}, {3, 4}},           // B itself
+      {{20, 20}, {0, 0}, {10, 10}, {20, 20}},      // a point on the line
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.r);
-    EXPECT_EQ(RotatePointAbout(c.pivot, c.q, c.r), c.expected) << c.q;
+    const auto image = MirrorPoint(c.p, c.b, c.c);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_NEAR(image->x, c.image.x, 1e-5) << c.p;
+    EXPECT_NEAR(image->y, c.image.y, 1e-5) << c.p;
   }
-  // Sums that miss the constants by their last bits are near the axes, not on them: down by a
-  // quarter turn comes past the full turn and is wrapped once.
-  const PointF down = RotatePointAbout({0, 0}, {0, 12}, kHalfPi);
-  EXPECT_NEAR(down.x, 12, 1e-5);
-  EXPECT_NEAR(down.y, 0, 1e-5);
-  // Between the axes the distance is kept: (12, 0) by 30 degrees.
-  const PointF turned = RotatePointAbout({0, 0}, {12, 0}, 30 * kRadiansPerDegree);
-  EXPECT_NEAR(turned.x, 12 * std::cos(30 * kRadiansPerDegree), 1e-5);
-  EXPECT_NEAR(turned.y, -12 * std::sin(30 * kRadiansPerDegree), 1e-5);
+  EXPECT_EQ(MirrorPoint({0, 0}, {10, 0}, {10, 20}), (PointF{20, 0})) << "exact for a line along an axis";
+  EXPECT_FALSE(MirrorPoint({1, 2}, {5, 5}, {5, 5})) << "a line without length";
+}
+
+TEST(Geometry, RotationAboutABaseKeepsTheBaseAndTheAxesExact) {
+  EXPECT_EQ(RotatePointAboutBase({7, 9}, {7, 9}, 1.0), (PointF{7, 9}));
+  EXPECT_EQ(RotatePointAboutBase({7, 19}, {7, 9}, 0), (PointF{7, 19})) << "straight below stays below";
+  EXPECT_EQ(RotatePointAboutBase({17, 9}, {7, 9}, kHalfPi), (PointF{7, -1})) << "0 plus the constant is the constant";
+  const PointF turned = RotatePointAboutBase({17, 9}, {7, 9}, 2.0);
+  EXPECT_NEAR(turned.x, 7 + 10 * std::cos(2.0), 1e-5);
+  EXPECT_NEAR(turned.y, 9 - 10 * std::sin(2.0), 1e-5);
+  EXPECT_EQ(ScalePoint({3, 4}, {3, 4}, -7.5f, 0), (PointF{3, 4}));
+  EXPECT_EQ(ScalePoint({5, 1}, {3, 4}, -2, 0.5f), (PointF{-1, 2.5f}));
 }
 
 }  // namespace
