@@ -129,20 +129,27 @@ std::string formatInteger(long long v) {
 
 std::string formatWhole(double v) { return fixedText(roundHalfEven(v), 0); }
 
-bool parseNumber(const std::string& text, double& out) {
-  std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  std::size_t last = text.find_last_not_of(" \t");
-  std::string s = text.substr(first, last - first + 1);
+bool parseNumber(std::string_view text, double& out) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  std::string_view s = text.substr(first, text.find_last_not_of(" \t") - first + 1);
   if (s[0] == '+') {
-    s.erase(0, 1);
+    s.remove_prefix(1);
     if (s.empty() || s[0] == '-' || s[0] == '+') return false;
   }
-  for (char& c : s)
-    if (c == ',') c = '.';
+  // The number is read from a copy with '.' for ','; a short one is copied without allocating.
+  char buffer[64];
+  std::string longCopy;
+  char* copy = buffer;
+  if (s.size() > sizeof buffer) {
+    longCopy.resize(s.size());
+    copy = longCopy.data();
+  }
+  for (std::size_t k = 0; k < s.size(); ++k) copy[k] = s[k] == ',' ? '.' : s[k];
   double v = 0;
-  auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-  if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
+  const char* end = copy + s.size();
+  auto res = std::from_chars(copy, end, v, std::chars_format::general);
+  if (res.ec != std::errc() || res.ptr != end || !std::isfinite(v)) return false;
   out = v;
   return true;
 }

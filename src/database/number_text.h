@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace tav {
 
@@ -28,6 +29,6 @@ std::string formatInteger(long long v);
 std::string formatWhole(double v);
 // Reads a number written with '.' or ',' as the decimal separator; false when the whole text
 // is not a number. Spaces around the number are allowed; infinities and NaN are refused.
-bool parseNumber(const std::string& text, double& out);
+bool parseNumber(std::string_view text, double& out);
 
 }  // namespace tav

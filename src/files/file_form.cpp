@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dxf/dxf_reader.h"
+#include "dxf/dxf_writer.h"
 #include "files/file_dialog.h"
 #include "platform/file_system.h"
 #include "program/program.h"
@@ -106,7 +108,7 @@ const FileType* FileTypeOfPattern(std::string_view pattern) {
   return nullptr;
 }
 
-FileForm::FileForm() { geo = {0, 0, 4740, 6615}; }
+FileForm::FileForm() : readDxf(ReadDxfFile), writeDxf(WriteDxfFile) { geo = {0, 0, 4740, 6615}; }
 
 bool IsSaveMode(const FileForm& f) { return f.caption.compare(0, 4, "Save") == 0; }
 

@@ -74,7 +74,7 @@ struct FileForm : Form {
 
   // The DXF reader and writer: both take the full path of the file. A reader replaces the
   // drawing (associate names reset, the drawing counted as saved); a writer writes the
-  // selection. Empty until DXF exchange is built: the action then does nothing.
+  // selection. They are ReadDxfFile and WriteDxfFile; empty, the action does nothing.
   std::function<FileResult(Program&, const std::string& path)> readDxf, writeDxf;
 };
 

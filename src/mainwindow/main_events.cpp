@@ -165,6 +165,8 @@ EventTable BuildEvents() {
       {"ml3", Event::Click, frmMain::ml3_Click},
       {"ml5", Event::Click, frmMain::ml5_Click},
       {"ml9", Event::Click, frmMain::ml9_Click},
+      {"dd2", Event::Click, frmMain::dd2_Click},
+      {"dd4", Event::Click, frmMain::dd4_Click},
   };
   addValueBox<kAngle>(rows);
   addValueBox<kTextRotation>(rows);

@@ -17,6 +17,7 @@
 #include "program/event_registry.h"
 #include "program/forms.h"
 #include "support/form_events.h"
+#include "support/table_fault.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -189,17 +190,9 @@ void playOneEvent(Program& p, Input& in) {
   std::abort();
 }
 
-// entCount within 1..60001, and every entity still in the drawing (shown, selected or on a
-// hidden layer) with finite coordinates and radius.
 void checkTable(const Program& p) {
-  if (p.entCount < 1 || p.entCount > kEntitySlots) unsound("entCount out of range", p.entCount);
-  for (int i = 1; i < p.entCount; ++i) {
-    const Status s = p.entStatus[i];
-    if (s != Status::On && s != Status::Sel && s != Status::Off) continue;
-    for (const std::vector<float>* field : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3, &p.entY3,
-                                            &p.entX4, &p.entY4, &p.entX5, &p.entY5, &p.entRadius})
-      if (!std::isfinite((*field)[i])) unsound("non-finite coordinate", i);
-  }
+  long long slot = 0;
+  if (const char* fault = test::TableFault(p, slot)) unsound(fault, slot);
 }
 
 }  // namespace

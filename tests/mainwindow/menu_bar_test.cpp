@@ -75,12 +75,12 @@ TEST(MenuBar, FormKnowsEveryEntryWithItsCaptionAndSeparatorsCarryNoText) {
 
 TEST(MenuBar, OnlyEntriesWithAHandlerAreEnabled) {
   for (const char* built : {"undu", "redu", "picset", "prtstp", "ut3", "ut4", "hlp3", "ang1", "ang2", "Command1",
-                            "Command17", "Command40", "angle", "snapper", "fil4", "fil14"})
+                            "Command17", "Command40", "angle", "snapper", "fil4", "fil14", "dd2", "dd4"})
     EXPECT_TRUE(HasClickHandler(built)) << built;
-  for (const char* later : {"dd2", "dd4", "fil1", "hlp1", ""})
+  for (const char* later : {"fil1", "hlp1", ""})
     EXPECT_FALSE(HasClickHandler(later)) << later;
   test::TestProgram t;
-  EXPECT_FALSE(ClickControl(t.p(), "dd2"));
+  EXPECT_FALSE(ClickControl(t.p(), "fil1"));
   EXPECT_FALSE(ClickControl(t.p(), "nonsense"));
 }
 

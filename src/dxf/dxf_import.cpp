@@ -1,0 +1,250 @@
+#include "dxf/dxf_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "database/entity_store.h"
+#include "database/journal.h"
+#include "dxf/settings_display.h"
+#include "dxf/zoom_to_extents.h"
+#include "engine/geometry.h"
+#include "engine/prompts.h"
+#include "platform/text_metrics.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr char kNoBlock[] = "??????";
+constexpr char kImportFont[] = "Garamond";
+
+PointF toDrawing(float x, float y) { return {x * 12.0f, y * -12.0f}; }
+
+void setPoint(std::vector<float>& xs, std::vector<float>& ys, int i, PointF q) {
+  xs[i] = q.x;
+  ys[i] = q.y;
+}
+
+// An arc's start, end and middle points from its centre, radius and angles.
+void setArcPoints(Program& p, int i) {
+  const float cx = p.entX1[i], cy = p.entY1[i], r = p.entRadius[i];
+  setPoint(p.entX2, p.entY2, i, ComputePointAtAngle(cx, cy, r, p.entAngle1[i]));
+  setPoint(p.entX3, p.entY3, i, ComputePointAtAngle(cx, cy, r, p.entAngle2[i]));
+  setPoint(p.entX4, p.entY4, i, ComputePointAtAngle(cx, cy, r, ArcMidAngle(p.entAngle1[i], p.entAngle2[i])));
+}
+
+void convertCircle(Program& p, int i) {
+  setPoint(p.entX1, p.entY1, i, toDrawing(p.entX1[i], p.entY1[i]));
+  p.entRadius[i] *= 12.0f;
+}
+
+void setLine(Program& p, int i, PointF start, PointF end) {
+  setPoint(p.entX1, p.entY1, i, start);
+  setPoint(p.entX2, p.entY2, i, end);
+  p.entType[i] = 1;
+}
+
+// Place Text draws a right-justified line from 0.75 x 1.1 of its measured width back from its
+// anchor, a centred one from 0.75 / 2 of it.
+constexpr double kRightOffset = 0.825, kCentreOffset = 0.375;
+
+void layOutText(Program& p, int i) {
+  const PointF first = toDrawing(p.entX1[i], p.entY1[i]);
+  const PointF second = toDrawing(p.entX3[i], p.entY3[i]);
+  const float size = p.entX2[i] * 18.0f;
+  const float measured = p.platform.metrics.textWidth(p.entText[i], kImportFont, size, false);
+  const double width = std::isfinite(measured) ? measured : 0.0;
+  const double a = p.entAngle1[i] * kRadiansPerDegree;  // along the baseline
+  double up = a + kHalfPi;                              // from the baseline to the top of the letters
+  if (up > kTwoPi) up -= kTwoPi;
+  const float group72 = p.entY2[i];
+
+  PointF draw, anchor;
+  std::int16_t justification = 0;
+  if (group72 == 1 || group72 == 4 || group72 == 2) {
+    const bool right = group72 == 2;
+    anchor = ComputePointAtAngle(second.x, second.y, size, up);
+    draw = ComputePointAtAngle(anchor.x, anchor.y, -(right ? kRightOffset : kCentreOffset) * width, a);
+    justification = right ? 1 : 2;
+  } else if (group72 == 5 || group72 == 3) {
+    // Centred between the two points: moved from the first towards the second by half of what
+    // the text leaves of the distance.
+    PointF start = first;
+    const double length = std::hypot(double(second.x) - first.x, double(second.y) - first.y);
+    if (length > 0) {
+      const double t = (length / 2 - 0.8 * width / 2) / length;
+      start = {float(first.x + t * (double(second.x) - first.x)), float(first.y + t * (double(second.y) - first.y))};
+    }
+    draw = anchor = ComputePointAtAngle(start.x, start.y, size, up);
+  } else {
+    draw = anchor = ComputePointAtAngle(first.x, first.y, size, up);
+  }
+  setPoint(p.entX1, p.entY1, i, draw);
+  setPoint(p.entX4, p.entY4, i, anchor);
+  p.entY3[i] = second.y;
+  p.entX2[i] = size;
+  p.entY2[i] = justification;
+  p.entX3[i] = 0.0f;
+  p.entRadius[i] = float(0.8 * width);
+}
+
+// A polyline segment: a line, or the arc its bulge gives through the middle of its sagitta. A
+// sagitta below a millionth of the chord or of the points' distance from the origin is lost in
+// the points' precision: such a segment, like one whose ends coincide, stays a line.
+void convertSegment(Program& p, int i) {
+  const PointF s = toDrawing(p.entX1[i], p.entY1[i]), e = toDrawing(p.entX2[i], p.entY2[i]);
+  const double length = std::hypot(double(e.x) - s.x, double(e.y) - s.y);
+  const double sagitta = p.entX3[i] * length / 2;
+  const double reach = std::max(
+      {length, std::fabs(double(s.x)), std::fabs(double(s.y)), std::fabs(double(e.x)), std::fabs(double(e.y))});
+  if (length > 0 && std::fabs(sagitta) > reach * 1e-6) {
+    const double c = (double(e.x) - s.x) / length, n = (double(s.y) - e.y) / length;
+    const double mx = s.x + length / 2 * c, my = s.y - length / 2 * n;
+    const PointF middle{float(mx + sagitta * n), float(my + sagitta * c)};
+    if (const auto arc = FitArc3(s, middle, e)) {
+      setPoint(p.entX1, p.entY1, i, arc->centre);
+      p.entRadius[i] = arc->radius;
+      p.entAngle1[i] = arc->start;
+      p.entAngle2[i] = arc->end;
+      setArcPoints(p, i);
+      p.entType[i] = 3;
+      return;
+    }
+  }
+  p.entX3[i] = 0.0f;
+  setLine(p, i, s, e);
+}
+
+void convertToDrawingUnits(Program& p) {
+  for (int i = 1; i < p.entCount; ++i) {
+    switch (p.entType[i]) {
+      case 1:
+        setLine(p, i, toDrawing(p.entX1[i], p.entY1[i]), toDrawing(p.entX2[i], p.entY2[i]));
+        break;
+      case 2:
+        convertCircle(p, i);
+        break;
+      case 3:
+        convertCircle(p, i);
+        setArcPoints(p, i);
+        break;
+      case 6:
+        layOutText(p, i);
+        break;
+      case 30:
+        convertSegment(p, i);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// Copies the lines of each insert's block into new slots while slots remain; false when one
+// found no slot.
+bool expandInserts(Program& p) {
+  const int inserts = p.entCount;
+  std::unordered_map<std::string, std::vector<int>> members;
+  for (int i = 1; i < inserts; ++i)
+    if (p.entType[i] == 1 && p.entBlock[i] != kNoBlock) members[p.entBlock[i]].push_back(i);
+  for (int i = 1; i < inserts; ++i) {
+    if (p.entType[i] != 35 || p.entBlock[i] == kNoBlock) continue;
+    const auto block = members.find(p.entBlock[i]);
+    if (block == members.end()) continue;
+    const PointF base = toDrawing(p.entX1[i], p.entY1[i]);
+    const float sx = p.entX2[i], sy = p.entY2[i];
+    const double rotation = p.entAngle1[i];
+    auto place = [&](float x, float y) {
+      const PointF q{base.x + sx * x, base.y + sy * y};
+      return rotation != 0 ? RotatePointAboutBase(q, base, rotation) : q;
+    };
+    for (const int j : block->second) {
+      if (p.entCount > kLastEntitySlot) return false;
+      const int k = p.entCount++;
+      p.clearSlot(k);
+      setLine(p, k, place(p.entX1[j], p.entY1[j]), place(p.entX2[j], p.entY2[j]));
+      p.entLayer[k] = p.entLayer[j];
+      p.entStyle[k] = p.entStyle[j];
+      p.entColour[k] = p.entColour[j];
+      p.entStatus[k] = Status::On;
+      p.entBlock[k] = kNoBlock;
+    }
+  }
+  return true;
+}
+
+// Whether every point and the radius of slot i are numbers a drawing can hold: values at the
+// edge of the file's range may leave it on the way to drawing units.
+bool finiteGeometry(const Program& p, int i) {
+  for (const std::vector<float>* field : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3, &p.entY3, &p.entX4,
+                                          &p.entY4, &p.entX5, &p.entY5, &p.entRadius})
+    if (!std::isfinite((*field)[i])) return false;
+  return true;
+}
+
+// The current settings from the imported entities; the raw material of the import (inserts and
+// the lines of blocks) and any entity that cannot be drawn are set "out".
+void takeSettingsAndHideMaterial(Program& p) {
+  for (int i = 1; i < p.entCount; ++i) {
+    if (!finiteGeometry(p, i)) {
+      p.entStatus[i] = Status::Out;
+      continue;
+    }
+    p.curColour = p.entColour[i];
+    p.curStyle = p.entStyle[i];
+    if (p.entType[i] == 6) {
+      p.arrowSize = p.textSize = p.entX2[i];
+      p.textFont = p.entFont[i];
+      p.textJust = std::int16_t(p.entY2[i]);
+    }
+    if (p.entType[i] == 35 || (p.entType[i] == 1 && p.entBlock[i] != kNoBlock)) p.entStatus[i] = Status::Out;
+  }
+}
+
+// The Selection List shows the layer rows, the working-layer box the working layer's line.
+void RefillLayerList(Program& p) {
+  MainForm& f = p.frmMain;
+  f.List1.items.clear();
+  for (int r = 0; r < p.layCount; ++r) f.List1.items.push_back(p.layerLine(r));
+  f.List1.listIndex = -1;
+  if (p.workLayer >= 0 && p.workLayer < int(f.List1.items.size())) f.Combo3.text = f.List1.items[p.workLayer];
+  f.Label3.caption = "Set Working Layer";
+}
+
+// A record of a layer's name at slot entCount; false when the table is full.
+bool LayerNameRecord(Program& p, int row) {
+  if (p.entCount > kLastEntitySlot) return false;
+  const int i = p.entCount++;
+  p.clearSlot(i);
+  p.entX1[i] = float(row + 2);
+  p.entStatus[i] = Status::On;
+  p.entText[i] = p.layName[row];
+  p.entType[i] = 25;
+  p.entLayer[i] = std::int16_t(row);
+  return true;
+}
+
+}  // namespace
+
+void FinishDxfImport(Program& p, bool leftOut) {
+  p.entCount = std::clamp(p.entCount, 1, kEntitySlots);
+  convertToDrawingUnits(p);
+  if (!expandInserts(p)) leftOut = true;
+  takeSettingsAndHideMaterial(p);
+
+  ZoomToDrawingExtents(p);
+  p.workLayer = 0;
+  SyncSettingsDisplay(p);
+  for (int r = 0; r < p.layCount; ++r)
+    if (!LayerNameRecord(p, r)) leftOut = true;
+  RefillLayerList(p);
+  MarkDrawingSaved(p);
+  ShowFunctionPrompt(p);
+  if (leftOut) p.frmMain.entry.text = kOutOfMemoryMessage;
+}
+
+}  // namespace tav

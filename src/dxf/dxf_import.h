@@ -1,0 +1,31 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+// Turns the entities StoreDxfDrawing left in the table (file units) into an ordinary drawing:
+//  1. Lines, circles and arcs in drawing units (x 12, y x -12), arcs with their start, end and
+//     middle points. Texts laid out: size = the file's height x 18, the inverse of the writer's;
+//     a left-justified text (group 72 = 0, and any value but those below) is drawn from its
+//     insertion point moved up by its size; a centred (1, or middle 4) or right-justified (2)
+//     one keeps the file's alignment point as its anchor, moved up by its size, and is drawn
+//     from there back along its baseline as Place Text draws a centred or right-justified line;
+//     a fitted (5) or aligned (3) one is centred between its two points. Every text is left,
+//     centre or right (0, 2, 1), not underlined, in "Garamond", its radius 0.8 of its width.
+//     Polyline segments become lines, or arcs through the middle point their bulge gives (a
+//     positive bulge runs counter-clockwise from start to end); a segment whose points give no
+//     arc becomes a line.
+//  2. Each insert of a named block gets a copy of every line of that block, scaled from the
+//     file's origin, then turned about the insertion point by its rotation, while slots remain.
+//  3. The current colour and line style are those of the last entity, the text settings (text
+//     and arrow size, font, justification) those of the last text; inserts and the lines of
+//     blocks are set "out".
+// Then the view is fitted to the drawing, row 0 becomes the working layer, the settings display
+// follows the settings, every layer gets a layer-name record while slots remain, the Selection
+// List shows the layers, the drawing counts as saved and the caption shows its name. When the
+// file held more than the table takes (`leftOut`), or expansions or records found no slot, the
+// entry line shows the memory message.
+void FinishDxfImport(Program& p, bool leftOut);
+
+}  // namespace tav

@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "database/journal.h"
+#include "dxf/dxf_import.h"
+#include "dxf/dxf_reader.h"
+#include "files/windows1252.h"
+#include "platform/file_system.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr char kNoBlock[] = "??????";
+
+// house.dxf and HOUSE.DXF give house.zkd and HOUSE.zkd; a name without the extension keeps all
+// of itself.
+std::string drawingNameOf(const std::string& fileName) {
+  std::string base = fileName;
+  if (base.size() >= 4) {
+    std::string tail = base.substr(base.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (tail == ".dxf") base.resize(base.size() - 4);
+  }
+  return base + ".zkd";
+}
+
+// The layers of the file, or the one layer "0" when it has no LAYER table; every row is in
+// use and the first is the working layer.
+void setLayers(Program& p, const DxfDrawing& d) {
+  const std::vector<std::string> fallback = {"0"};
+  const std::vector<std::string>& names = d.layers.empty() ? fallback : d.layers;
+  p.layCount = std::int16_t(std::min<std::size_t>(names.size(), kLibraryRows));
+  for (int r = 0; r < p.layCount; ++r) {
+    p.layName[r] = FromWindows1252(names[r]);
+    p.layState[r] = r == 0 ? "Wk :" : "On :";
+    p.layUsed[r] = "Yes:";
+  }
+}
+
+void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
+  p.clearSlot(i);
+  p.entType[i] = e.type;
+  p.entStatus[i] = Status::On;
+  p.entX1[i] = e.x1, p.entY1[i] = e.y1;
+  p.entX2[i] = e.x2, p.entY2[i] = e.y2;
+  // A text without a second alignment point is aligned on its first.
+  const bool ownAlignment = e.type != 6 || e.alignment;
+  p.entX3[i] = ownAlignment ? e.x3 : e.x1;
+  p.entY3[i] = ownAlignment ? e.y3 : e.y1;
+  p.entRadius[i] = e.radius;
+  p.entAngle1[i] = e.angle1, p.entAngle2[i] = e.angle2;
+  p.entLayer[i] = e.layer, p.entStyle[i] = e.style, p.entColour[i] = e.colour;
+  p.entBlock[i] = e.block >= 0 ? FromWindows1252(d.blocks[e.block]) : kNoBlock;
+  if (e.type == 6) {
+    p.entText[i] = FromWindows1252(e.text);
+    p.entFont[i] = "Garamond";
+  }
+}
+
+}  // namespace
+
+void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName) {
+  p.drawingName = drawingNameOf(fileName);
+  p.wkDirDrawing = p.wkDirDxf;
+  p.wkDriveDrawing = p.wkDriveDxf;
+  std::fill(p.entAssoc.begin(), p.entAssoc.end(), kNoBlock);
+  for (int i = 1; i < kEntitySlots; ++i) {
+    p.entStyle[i] = 0;
+    p.entColour[i] = kDxfDefaultColour;
+    p.entLayer[i] = 0;
+    p.entBlock[i] = kNoBlock;
+  }
+  setLayers(p, d);
+  EmptyJournal(p);
+  p.entCount = 1;
+  for (const DxfEntity& e : d.entities) {
+    if (p.entCount > kLastEntitySlot) break;
+    storeEntity(p, d, e, p.entCount++);
+  }
+}
+
+FileResult ReadDxfFile(Program& p, const std::string& path) {
+  const std::optional<std::string> bytes = p.platform.files.readFile(path);
+  if (!bytes) return FileResult::NotRead;
+  const DxfDrawing d = ParseDxf(*bytes);
+  if (d.damaged) return FileResult::Damaged;
+  StoreDxfDrawing(p, d, std::filesystem::path(path).filename().string());
+  FinishDxfImport(p, d.tooMany);
+  return FileResult::Done;
+}
+
+}  // namespace tav

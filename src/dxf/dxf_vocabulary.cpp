@@ -1,0 +1,69 @@
+#include "dxf/dxf_vocabulary.h"
+
+#include <array>
+#include <cmath>
+
+#include "database/number_text.h"
+
+namespace tav {
+
+namespace {
+
+// The palette colours by number 1..7 (0xBBGGRR), then 8: white.
+constexpr std::array<Rgb, 9> kPaletteByNumber = {0,        0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF,
+                                                 0xFF00FF, 0x0080FF, 0x00FFFF, 0xFFFFFF};
+constexpr Rgb kBlue = kPaletteByNumber[1];
+
+constexpr std::array<std::string_view, 9> kNumberLines = {"     0", "     1", "     2", "     3", "     4",
+                                                          "     5", "     6", "     7", "     8"};
+
+constexpr std::array<std::string_view, 5> kLineTypesByStyle = {"CONTINUOUS", "DASHED", "DOT", "DASHDOT", "PHANTOM"};
+
+struct LineTypeRow {
+  std::string_view name;
+  std::int16_t style;
+};
+constexpr LineTypeRow kLineTypesRead[] = {
+    {"CONTINUOUS", 0}, {"BROKEN", 1},  {"HIDDEN", 1},  {"DASHED", 1},  {"GENLT_0", 0}, {"GENLT_1", 1}, {"GENLT_2", 1},
+    {"GENLT_3", 1},    {"GENLT_4", 1}, {"GENLT_5", 3}, {"GENLT_6", 3}, {"BORDER", 3},  {"DASHDOT", 3}, {"GENLT_7", 4},
+    {"GENLT_8", 4},    {"GENLT_9", 2}, {"DIVIDE", 4},  {"PHANTOM", 4}, {"DOT", 2},
+};
+
+}  // namespace
+
+std::string_view DxfLineTypeName(std::int16_t style) {
+  return style >= 0 && style < std::int16_t(kLineTypesByStyle.size()) ? kLineTypesByStyle[style] : "CONTINUOUS";
+}
+
+std::string_view DxfColourNumber(Rgb colour) {
+  if (colour == kDxfLightGrey) return kNumberLines[8];
+  for (std::size_t n = 1; n < kPaletteByNumber.size(); ++n)
+    if (kPaletteByNumber[n] == colour) return kNumberLines[n];
+  return kNumberLines[1];
+}
+
+std::string_view DxfJustificationCode(float justification) {
+  if (justification == 2) return kNumberLines[1];
+  if (justification == 1) return kNumberLines[2];
+  return kNumberLines[0];
+}
+
+std::optional<std::int16_t> DxfLineTypeStyle(std::string_view name) {
+  for (const LineTypeRow& row : kLineTypesRead)
+    if (row.name == name) return row.style;
+  return std::nullopt;
+}
+
+Rgb DxfColourOfValue(std::string_view value) {
+  double v = 0;
+  if (!parseNumber(value, v)) return kBlue;
+  // A whole number as a 16-bit integer takes it, halves to even; beyond 16 bits it is none.
+  const double n = roundHalfEven(v);
+  if (n < -32768 || n > 32767) return kBlue;
+  const int number = int(n);
+  if (number == 8) return kDxfLightGrey;
+  if (number >= 1 && number <= 15) return kPaletteByNumber[(number - 1) % 8 + 1];
+  return kBlue;
+}
+
+}  // namespace tav

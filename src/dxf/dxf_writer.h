@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "files/file_result.h"
+
+namespace tav {
+
+struct Program;
+class DxfOutput;
+
+// Writes the selected entities of types 1..10 as a DXF file (release 12, "AC1009") at `path`:
+// the fixed header and line-type table, the records of each selected entity in slot
+// order, the end of the file. The file is built in memory and written in one go beside the old
+// one, which it then replaces; no file is deleted first, so a write that fails keeps the old file
+// and gives NotSaved, leaving the selection as it was for another try. A written file turns the
+// selection back to "on", repaints and gives the drawing surface the focus. No geometry, journal
+// record or saved count changes.
+FileResult WriteDxfFile(Program& p, const std::string& path);
+
+// The whole file WriteDxfFile writes, as bytes.
+std::string DxfFileOfSelection(const Program& p);
+
+// The 36 LINE records that stand for ellipse i: two half turns of 18 chords each, from the end
+// of the first axis round and back.
+void WriteEllipseLines(DxfOutput& out, const Program& p, int i);
+
+}  // namespace tav

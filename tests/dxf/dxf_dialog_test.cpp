@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/file_fixture.h"
+#include "program/event_registry.h"
+
+namespace tav {
+namespace {
+
+// The DXF branches of the file dialog, driven through the window's controls: Utilities > Open DXF
+// and Save DXF, a name typed into the dialog and its action button.
+struct DxfDialogTest : test::FilesTest {
+  FileForm& f = p.frmfile;
+  const std::string folder = "/home/user/Documents";
+
+  void act(const std::string& name) {
+    f.Text1.text = name;
+    ASSERT_TRUE(RaiseEvent(p, "frmfile.Command1", Event::Click));
+  }
+};
+
+constexpr char kHouse[] =
+    "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n1\r\n 20\r\n2\r\n 11\r\n3\r\n 21\r\n4\r\n  0\r\n"
+    "ENDSEC\r\n  0\r\nEOF\r\n";
+
+TEST_F(DxfDialogTest, OpenDxfReplacesTheDrawingWithTheFileNamedInTheDialog) {
+  fs.contents[folder + "/house.dxf"] = kHouse;
+  ASSERT_TRUE(ClickControl(p, "dd2"));
+  EXPECT_EQ(f.caption, "Open DXF");
+  EXPECT_TRUE(f.visible);
+  act("house.dxf");
+  EXPECT_FALSE(f.visible);
+  EXPECT_EQ(p.dxfName, "house.dxf");
+  EXPECT_EQ(p.drawingName, "house.zkd");
+  EXPECT_EQ(p.entType[1], 1);
+  EXPECT_EQ(p.entX2[1], 36);
+  EXPECT_EQ(p.savedEntCount, p.entCount);
+  EXPECT_NE(p.frmMain.caption.find("house.zkd"), std::string::npos);
+  EXPECT_EQ(p.frmMain.focus, "pic1");
+}
+
+TEST_F(DxfDialogTest, AFileCutShortShowsItsMessageAndLeavesTheDrawingAndTheDialog) {
+  drawLine(10, 10, 100, 10);
+  const int count = p.entCount;
+  fs.contents[folder + "/cut.dxf"] = "  0\r\nLINE\r\n 10\r\n";
+  p.savedEntCount = p.entCount;  // nothing unsaved: the dialog opens at once
+  p.journalSinceSave = false;
+  ASSERT_TRUE(ClickControl(p, "dd2"));
+  act("cut.dxf");
+  EXPECT_EQ(p.frmMain.entry.text, "File is damaged!");
+  EXPECT_TRUE(f.visible);
+  EXPECT_EQ(p.entCount, count);
+  EXPECT_EQ(p.entX2[1], 100);
+}
+
+TEST_F(DxfDialogTest, SaveDxfWritesTheSelectionAndReleasesIt) {
+  drawLine(12, 24, 120, 24);
+  p.entStatus[1] = Status::Sel;
+  p.drawingName = "plan.zkd";
+  ASSERT_TRUE(ClickControl(p, "dd4"));
+  EXPECT_EQ(f.caption, "Save DXF");
+  EXPECT_EQ(f.Text1.text, "plan.dxf");
+
+  // A write that fails keeps the selection and the dialog, with the message.
+  fs.failWrites = true;
+  act("plan.dxf");
+  EXPECT_EQ(p.frmMain.entry.text, "File not saved!");
+  EXPECT_TRUE(f.visible);
+  EXPECT_EQ(p.entStatus[1], Status::Sel);
+
+  fs.failWrites = false;
+  act("plan.dxf");
+  EXPECT_FALSE(f.visible);
+  const std::string& written = fs.contents.at(folder + "/plan.dxf");
+  EXPECT_NE(written.find("LINE\r\n  8\r\nplek\r\n"), std::string::npos);
+  EXPECT_NE(written.find(" 11\r\n10\r\n 21\r\n-2\r\n"), std::string::npos);
+  EXPECT_EQ(p.entStatus[1], Status::On);
+  EXPECT_EQ(p.dxfName, "plan.dxf");
+  EXPECT_EQ(p.savedEntCount, 1);  // still unsaved as a drawing
+}
+
+}  // namespace
+}  // namespace tav

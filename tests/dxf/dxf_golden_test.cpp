@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "golden_drawing.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGolden = fs::path(__FILE__).parent_path() / "golden" / "selection.dxf";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// Whether the ezdxf package of Debian's python3 can be run.
+bool EzdxfAvailable() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
+
+// What `ezdxf audit` says of a file.
+std::string Audit(const fs::path& file) {
+  const fs::path report = fs::temp_directory_path() / "tavolin_dxf_audit.txt";
+  const std::string command = "/usr/bin/python3 -m ezdxf audit '" + file.string() + "' >'" + report.string() + "' 2>&1";
+  std::system(command.c_str());
+  return ReadBytes(report);
+}
+
+TEST(DxfGoldenTest, TheSmallDrawingIsWrittenByteForByteAsTheCommittedFile) {
+  test::DxfFixture t;
+  test::AddGoldenDrawing(t);
+  const std::string bytes = DxfFileOfSelection(t.p());
+  if (std::getenv("TAVOLIN_WRITE_GOLDEN")) {
+    WriteBytes(kGolden, bytes);
+    GTEST_SKIP() << "wrote " << kGolden;
+  }
+  ASSERT_TRUE(fs::exists(kGolden)) << kGolden;
+  EXPECT_EQ(bytes, ReadBytes(kGolden));
+}
+
+// The audit finds no error; what it fixes is only the text style the file names without a table.
+void ExpectAuditClean(const std::string& bytes, const char* name) {
+  const fs::path file = fs::temp_directory_path() / name;
+  WriteBytes(file, bytes);
+  const std::string report = Audit(file);
+  EXPECT_NE(report.find("Found 0 errors"), std::string::npos) << report.substr(0, 2000);
+  std::size_t issues = 0, styles = 0;
+  for (std::size_t at = 0; (at = report.find("Issue [", at)) != std::string::npos; ++at) ++issues;
+  for (std::size_t at = 0; (at = report.find("undefined text style \"ROMANC\"", at)) != std::string::npos; ++at)
+    ++styles;
+  EXPECT_EQ(issues, styles) << report.substr(0, 2000);
+  fs::remove(file);
+}
+
+TEST(DxfGoldenTest, EzdxfAuditsTheSmallDrawingAndAFullTableWithoutError) {
+  if (!EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
+  test::DxfFixture small;
+  test::AddGoldenDrawing(small);
+  ExpectAuditClean(DxfFileOfSelection(small.p()), "tavolin_golden.dxf");
+
+  // 60,000 selected entities of every type the writer knows.
+  test::DxfFixture full;
+  Program& p = full.p();
+  while (p.entCount <= kLastEntitySlot) {
+    const float x = float(p.entCount % 500) * 12, y = float(p.entCount / 500) * 12;
+    const int i = full.add(1 + p.entCount % 10, {x, y, x + 30, y - 20, x + 10, y + 10, x - 6, y + 6, x + 3, y + 3});
+    p.entRadius[i] = 9;
+    p.entAngle2[i] = 2;
+    p.entStyle[i] = std::int16_t(p.entCount % 5);
+    p.entTermStyle[i] = float(1 + p.entCount % 3);
+    p.entArrowSize[i] = 6;
+    p.entX3[i] = p.entType[i] == 4 ? 0.5f : p.entX3[i];
+    p.entText[i] = "T" + std::to_string(i);
+  }
+  ExpectAuditClean(DxfFileOfSelection(p), "tavolin_full.dxf");
+}
+
+}  // namespace
+}  // namespace tav

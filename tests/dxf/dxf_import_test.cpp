@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dxf_fixture.h"
+
+namespace tav {
+namespace {
+
+struct DxfImportTest : ::testing::Test, test::DxfFixture {
+  // Imports the records as the ENTITIES section of a file and gives the slots that are not
+  // layer-name records.
+  std::vector<int> importEntities(std::initializer_list<std::string_view> records, const std::string& before = "") {
+    const std::string file = before + test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) +
+                             test::DxfText(records) + test::DxfText({"ENDSEC", "  0", "EOF"});
+    EXPECT_EQ(import(file), FileResult::Done);
+    std::vector<int> out;
+    for (int i = 1; i < p().entCount; ++i)
+      if (p().entType[i] != 25) out.push_back(i);
+    return out;
+  }
+  void expectNear(PointF got, PointF expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(got.x, expected.x, tolerance) << got;
+    EXPECT_NEAR(got.y, expected.y, tolerance) << got;
+  }
+};
+
+TEST_F(DxfImportTest, AnArcGetsItsPointsInDrawingUnits) {
+  const auto slots = importEntities({"ARC", " 10", "0", " 20", "0", " 40", "1", " 50", "0",   " 51", "90", "  0",
+                                     "ARC", " 10", "1", " 20", "1", " 40", "1", " 50", "270", " 51", "90", "  0"});
+  ASSERT_EQ(slots.size(), 2u);
+  const int a = slots[0];
+  EXPECT_EQ(p().entRadius[a], 12);
+  EXPECT_EQ(pt(a, 2), (PointF{12, 0}));
+  expectNear(pt(a, 3), {0, -12});
+  expectNear(pt(a, 4), {8.485281f, -8.485281f});
+  // From 270 to 90 degrees the sweep passes 0: the middle is a hair past a full turn, brought
+  // back to about 0.
+  const int b = slots[1];
+  expectNear(pt(b, 1), {12, -12});
+  expectNear(pt(b, 4), {24, -12});
+}
+
+TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
+  // The test metrics make "Plan" at size 18 (a file height of 1) 36 units wide.
+  struct Case {
+    const char* what;
+    const char* group72;
+    bool second;          // the record has 11/21 at (10, 0)
+    PointF draw, anchor;  // expected
+    float justification;
+  };
+  const Case cases[] = {
+      {"left", "0", true, {0, -18}, {0, -18}, 0},
+      {"right: drawn back from its alignment point", "2", true, {120 - 0.825f * 36, -18}, {120, -18}, 1},
+      {"centre", "1", true, {120 - 0.375f * 36, -18}, {120, -18}, 2},
+      {"middle as centre", "4", true, {120 - 0.375f * 36, -18}, {120, -18}, 2},
+      {"right without its own alignment point", "2", false, {-0.825f * 36, -18}, {0, -18}, 1},
+      // Fitted: centred between the points, the width taken as 0.8 of the measured one.
+      {"fit", "5", true, {60 - 0.4f * 36, -18}, {60 - 0.4f * 36, -18}, 0},
+      {"aligned as fit", "3", true, {60 - 0.4f * 36, -18}, {60 - 0.4f * 36, -18}, 0},
+      {"other values as left", "7", true, {0, -18}, {0, -18}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p().entCount = 1;
+    const auto slots =
+        c.second ? importEntities({"TEXT", " 10", "0", " 20", "0", " 40", "1", "  1", "Plan", " 72", c.group72, " 11",
+                                   "10", " 21", "0", "  0"})
+                 : importEntities({"TEXT", " 10", "0", " 20", "0", " 40", "1", "  1", "Plan", " 72", c.group72, "  0"});
+    ASSERT_EQ(slots.size(), 1u);
+    const int i = slots[0];
+    EXPECT_EQ(p().entX2[i], 18);
+    expectNear(pt(i, 1), c.draw);
+    expectNear(pt(i, 4), c.anchor);
+    EXPECT_EQ(p().entY2[i], c.justification);
+    EXPECT_EQ(p().entX3[i], 0);
+    EXPECT_FLOAT_EQ(p().entRadius[i], 0.8f * 36);
+    EXPECT_EQ(p().entFont[i], "Garamond");
+    EXPECT_EQ(p().entText[i], "Plan");
+  }
+}
+
+TEST_F(DxfImportTest, ATurnedTextRisesAlongItsOwnUpDirection) {
+  const auto slots = importEntities({"TEXT", " 10", "1", " 20", "0", " 40", "1", " 50", "90", "  1", "Up", "  0"});
+  ASSERT_EQ(slots.size(), 1u);
+  expectNear(pt(slots[0], 1), {12 - 18, 0});
+  EXPECT_EQ(p().entAngle1[slots[0]], 90);
+}
+
+TEST_F(DxfImportTest, ABulgeTurnsASegmentIntoAnArcThroughItsSagitta) {
+  // A bulge of 1 is a half circle: counter-clockwise in the file from start to end, below the
+  // chord on the screen; -1 runs the other way, above it.
+  const auto polyline = [&](const char* bulge, const char* x2) {
+    p().entCount = 1;
+    return importEntities({"POLYLINE", "  0", "VERTEX", " 10", "0", " 20", "0", " 42", bulge, "  0", "VERTEX", " 10",
+                           x2, " 20", "0", "  0", "SEQEND", "  0"});
+  };
+  auto slots = polyline("1", "2");
+  ASSERT_EQ(slots.size(), 1u);
+  int i = slots[0];
+  EXPECT_EQ(p().entType[i], 3);
+  expectNear(pt(i, 1), {12, 0});
+  EXPECT_NEAR(p().entRadius[i], 12, 1e-4);
+  EXPECT_NEAR(p().entAngle1[i], 3.1415927, 1e-6);
+  EXPECT_NEAR(p().entAngle2[i], 0, 1e-6);
+  expectNear(pt(i, 2), {0, 0});
+  expectNear(pt(i, 3), {24, 0});
+  expectNear(pt(i, 4), {12, 12});
+
+  slots = polyline("-1", "2");
+  i = slots[0];
+  EXPECT_EQ(p().entType[i], 3);
+  expectNear(pt(i, 2), {24, 0});
+  expectNear(pt(i, 3), {0, 0});
+  expectNear(pt(i, 4), {12, -12});
+
+  // No arc passes through points that coincide or lie on one line: the segment is a line.
+  for (const auto& [bulge, x2] : {std::pair{"1", "0"}, std::pair{"1e-30", "2"}}) {
+    slots = polyline(bulge, x2);
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(p().entType[slots[0]], 1) << bulge;
+    EXPECT_EQ(pt(slots[0], 2), (PointF{std::stof(x2) * 12, 0}));
+    EXPECT_EQ(p().entX3[slots[0]], 0);
+  }
+}
+
+// A block HCX of one line from (0, 0) to (1, 0), dashed and red on layer WALLS.
+const std::string kBlock = test::DxfText(
+    {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE",  "  2", "LAYER",  "  0", "LAYER",   "  2", "0",
+     "  0", "LAYER",   "  2", "WALLS",  "  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "BLOCKS",
+     "  0", "BLOCK",   "  2", "HCX",    "  0", "LINE",   "  8", "WALLS",  "  6", "DASHED",  " 62", "4",
+     " 10", "0",       " 20", "0",      " 11", "1",      " 21", "0",      "  0", "ENDBLK",  "  0", "ENDSEC"});
+
+TEST_F(DxfImportTest, AnInsertCopiesItsBlocksLinesScaledThenTurnedAboutItsPoint) {
+  const auto slots = importEntities({"INSERT", "  2",    "HCX", " 10", "10",  " 20", "0",   " 41", "2",   " 50", "90",
+                                     "  0",    "INSERT", "  2", "HCX", " 10", "0",   " 20", "1",   " 42", "3",   "  0"},
+                                    kBlock);
+  ASSERT_EQ(slots.size(), 5u);  // the member, two inserts, two copies
+  EXPECT_EQ(p().entStatus[slots[0]], Status::Out);
+  EXPECT_EQ(p().entStatus[slots[1]], Status::Out);
+  EXPECT_EQ(p().entStatus[slots[2]], Status::Out);
+  const int first = slots[3], second = slots[4];
+  expectNear(pt(first, 1), {120, 0});
+  expectNear(pt(first, 2), {120, -24});
+  EXPECT_EQ(pt(second, 1), (PointF{0, -12}));
+  EXPECT_EQ(pt(second, 2), (PointF{12, -12}));
+  for (int i : {first, second}) {
+    EXPECT_EQ(p().entType[i], 1);
+    EXPECT_EQ(p().entStatus[i], Status::On);
+    EXPECT_EQ(p().entBlock[i], "??????");
+    EXPECT_EQ(p().entLayer[i], 1);
+    EXPECT_EQ(p().entStyle[i], 1);
+    EXPECT_EQ(p().entColour[i], 0x0000FF);
+  }
+}
+
+TEST_F(DxfImportTest, AnInsertWithoutABlockNameOrOfAnUnknownBlockCopiesNothing) {
+  const auto slots =
+      importEntities({"LINE", " 11", "1", "  0", "INSERT", " 10", "5", "  0", "INSERT", "  2", "HCY", "  0"}, kBlock);
+  ASSERT_EQ(slots.size(), 4u);
+  EXPECT_EQ(p().entStatus[slots[1]], Status::On);  // the drawing's own line
+}
+
+TEST_F(DxfImportTest, TheLastEntityGivesTheCurrentSettingsAndTheLastTextTheTextSettings) {
+  importEntities({"TEXT", " 40", "2", " 72", "2",    "  1", "A",      "  0", "TEXT", " 40",
+                  "1",    "  1", "B", "  0", "LINE", "  6", "DASHED", " 62", "4",    "  0"});
+  EXPECT_EQ(p().curColour, 0x0000FF);
+  EXPECT_EQ(p().curStyle, 1);
+  EXPECT_EQ(p().textSize, 18);
+  EXPECT_EQ(p().arrowSize, 18);
+  EXPECT_EQ(p().textJust, 0);
+  EXPECT_EQ(p().textFont, "Garamond");
+  // The settings box shows them.
+  EXPECT_EQ(p().frmMain.setts.text, "Dash");
+  EXPECT_EQ(p().frmMain.setts.foreColour, 0x0000FF);
+  EXPECT_TRUE(p().frmMain.menu("tk7").checked);
+
+  // An import without entities leaves the settings as they were.
+  p().curColour = 0xFF00FF;
+  p().textSize = 30;
+  importEntities({});
+  EXPECT_EQ(p().curColour, 0xFF00FF);
+  EXPECT_EQ(p().textSize, 30);
+}
+
+TEST_F(DxfImportTest, TheImportIsSavedFittedAndNamedInTheCaption) {
+  p().entCount = 1;
+  line(0, 0, 10, 10, Status::On);  // an unsaved drawing before
+  importEntities({"LINE", " 10", "0", " 20", "0", " 11", "100", " 21", "50", "  0"}, "");
+  EXPECT_EQ(p().savedEntCount, p().entCount);
+  EXPECT_FALSE(p().journalSinceSave);
+  EXPECT_NE(p().frmMain.caption.find("plan.zkd"), std::string::npos) << p().frmMain.caption;
+  // The 800 x 600 surface shows the line from (0, 0) to (1200, -600) with the margins.
+  EXPECT_FLOAT_EQ(p().viewXMin, -30);
+  EXPECT_FLOAT_EQ(p().viewXMax - p().viewXMin, 1260);
+  EXPECT_EQ(canvas.opsOfKind(test::CanvasOp::Line).size(), 1u);
+}
+
+}  // namespace
+}  // namespace tav

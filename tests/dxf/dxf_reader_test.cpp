@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/entity_store.h"
+#include "dxf_fixture.h"
+
+namespace tav {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct DxfReaderTest : ::testing::Test, test::DxfFixture {
+  // The entity slots of the import that are not layer-name records.
+  std::vector<int> drawingSlots() {
+    std::vector<int> out;
+    for (int i = 1; i < p().entCount; ++i)
+      if (p().entType[i] != 25) out.push_back(i);
+    return out;
+  }
+  Lines layerLines() {
+    Lines out;
+    for (int r = 0; r < p().layCount; ++r) out.push_back(p().layerLine(r));
+    return out;
+  }
+};
+
+// A LAYER table with the entries 0 and WALLS.
+const std::string kLayerTable = test::DxfText(
+    {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE",  "  2", "LAYER",      " 70", "     2", "  0", "LAYER",
+     "  2", "0",       " 70", "     0", " 62", "     7", "  6", "CONTINUOUS", "  0", "LAYER",  "  2", "WALLS",
+     " 70", "     0",  " 62", "     1", "  6", "DASHED", "  0", "ENDTAB",     "  0", "ENDSEC"});
+
+TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
+  const std::string file =
+      kLayerTable +
+      test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE",   "  8", "WALLS", "  6", "DASHED",
+                     " 62", "     1",  " 10", "1",        " 20", "2",      " 30", "0",     " 11", "3",
+                     " 21", "4",       " 31", "0",        "  0", "CIRCLE", "  8", "DOORS", " 10", "0",
+                     " 20", "0",       " 40", "1",        "  0", "ENDSEC", "  0", "EOF"});
+  ASSERT_EQ(import(file), FileResult::Done);
+  Program& pr = p();
+  EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0", "Yes:On :WALLS"}));
+  EXPECT_EQ(pr.workLayer, 0);
+
+  EXPECT_EQ(pr.entType[1], 1);
+  EXPECT_EQ(pt(1, 1), (PointF{12, -24}));
+  EXPECT_EQ(pt(1, 2), (PointF{36, -48}));
+  EXPECT_EQ(pr.entLayer[1], 1);
+  EXPECT_EQ(pr.entStyle[1], 1);
+  EXPECT_EQ(pr.entColour[1], 0xFF0000);
+
+  EXPECT_EQ(pr.entType[2], 2);
+  EXPECT_EQ(pt(2, 1), (PointF{0, 0}));
+  EXPECT_EQ(pr.entRadius[2], 12);
+  EXPECT_EQ(pr.entLayer[2], 0);  // DOORS is not in the table
+  EXPECT_EQ(pr.entStyle[2], 0);
+  EXPECT_EQ(pr.entColour[2], 0x00FF00);
+  for (int i : {1, 2}) EXPECT_EQ(pr.entStatus[i], Status::On);
+
+  for (int r : {0, 1}) {
+    const int i = 3 + r;
+    EXPECT_EQ(pr.entType[i], 25);
+    EXPECT_EQ(pr.entX1[i], r + 2);
+    EXPECT_EQ(pr.entText[i], pr.layName[r]);
+    EXPECT_EQ(pr.entLayer[i], r);
+    EXPECT_EQ(pr.entStatus[i], Status::On);
+  }
+  EXPECT_EQ(pr.entCount, 5);
+  EXPECT_EQ(pr.savedEntCount, 5);
+  // The Selection List lists the new layers.
+  EXPECT_EQ(pr.frmMain.List1.items, layerLines());
+  EXPECT_EQ(pr.frmMain.Combo3.text, "Yes:Wk :0");
+  EXPECT_EQ(pr.frmMain.Label3.caption, "Set Working Layer");
+  EXPECT_EQ(pr.drawingName, "plan.zkd");
+}
+
+// An ENTITIES section holding the given lines, and the end of the file.
+std::string Entities(std::initializer_list<std::string_view> lines) {
+  return test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + test::DxfText(lines) +
+         test::DxfText({"ENDSEC", "  0", "EOF"});
+}
+
+TEST_F(DxfReaderTest, LinesEndAtCrLfLfOrCr) {
+  const std::string lf = "  0\nLINE\n 10\n1\n 20\n2\n 11\n3\n 21\n4\n  0\nEOF";
+  std::string cr = lf, crlf, mixed;
+  for (char& c : cr) c = c == '\n' ? '\r' : c;
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  mixed = "  0\r\nLINE\n 10\r1\r\n 20\n2\r 11\r\n3\n 21\r4\n  0";  // the last line without an end
+  for (const std::string& file : {lf, cr, crlf, mixed}) {
+    p().entCount = 1;
+    ASSERT_EQ(import(file), FileResult::Done);
+    EXPECT_EQ(pt(1, 1), (PointF{12, -24}));
+    EXPECT_EQ(pt(1, 2), (PointF{36, -48}));
+  }
+}
+
+TEST_F(DxfReaderTest, GroupCodesAndKeywordsMatchWholeLinesExactly) {
+  struct Case {
+    const char* keyword;
+    const char* code;
+    bool line;  // a line is read
+    float x1;   // its start x
+  };
+  const Case cases[] = {
+      {"LINE", " 10", true, 12}, {"LINE", "10", true, 0},    {"LINE", " 10 ", true, 0}, {"LINE", "  10", true, 0},
+      {"LINE", "010", true, 0},  {"LINE ", " 10", false, 0}, {"line", " 10", false, 0}, {" LINE", " 10", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.keyword) + "|" + c.code);
+    p().entCount = 1;
+    ASSERT_EQ(import(Entities({c.keyword, c.code, "1", " 11", "1", "  0"})), FileResult::Done);
+    const auto slots = drawingSlots();
+    ASSERT_EQ(slots.size(), c.line ? 1u : 0u);
+    if (c.line) {
+      EXPECT_EQ(p().entX1[slots[0]], c.x1);
+    }
+  }
+}
+
+TEST_F(DxfReaderTest, AKeywordAsAValueStartsAnEntityOnlyOutsideTheHandlers) {
+  // "LINE" as the value of a header variable starts a line; as a text's value it is the text,
+  // and inside a circle's record it is passed over.
+  ASSERT_EQ(import(test::DxfText({"  9", "$X", "  1", "LINE", " 10", "2", "  0"}) +
+                   Entities({"TEXT", "  1", "LINE", " 40", "1", "  0", "CIRCLE", "  7", "LINE", " 10", "3", "  0"})),
+            FileResult::Done);
+  const auto slots = drawingSlots();
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(p().entType[slots[0]], 1);
+  EXPECT_EQ(pt(slots[0], 1), (PointF{24, 0}));
+  EXPECT_EQ(p().entType[slots[1]], 6);
+  EXPECT_EQ(p().entText[slots[1]], "LINE");
+  EXPECT_EQ(p().entType[slots[2]], 2);
+  EXPECT_EQ(pt(slots[2], 1), (PointF{36, 0}));
+}
+
+TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesLeaveTheField) {
+  struct Case {
+    const char* value;
+    float x1;
+  };
+  const Case cases[] = {{"1.5", 18}, {"1,5", 18},  {" 2.5 ", 30}, {"+3", 36}, {"-0.5", -6},
+                        {"abc", 12}, {"1e39", 12}, {"nan", 12},   {"", 12},   {"1.5.2", 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    p().entCount = 1;
+    // The first value stands until a second one reads.
+    ASSERT_EQ(import(Entities({"LINE", " 10", "1", " 10", c.value, "  0"})), FileResult::Done);
+    EXPECT_EQ(p().entX1[1], c.x1);
+  }
+}
+
+TEST_F(DxfReaderTest, ArcAnglesLoseWholeTurnsAndWhatIsLeftOfATurnIsNothing) {
+  struct Case {
+    const char* degrees;
+    double radians;
+  };
+  const Case cases[] = {{"90", 90 * kRadiansPerDegree},
+                        {"360", 0},
+                        {"359.99995", 0},
+                        {"450", 90 * kRadiansPerDegree},
+                        {"720.5", 0.5 * kRadiansPerDegree},
+                        {"-90", -90 * kRadiansPerDegree},
+                        {"bad", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    p().entCount = 1;
+    ASSERT_EQ(import(Entities({"ARC", " 40", "1", " 50", c.degrees, " 51", c.degrees, "  0"})), FileResult::Done);
+    EXPECT_NEAR(p().entAngle1[1], c.radians, 1e-12);
+    EXPECT_NEAR(p().entAngle2[1], c.radians, 1e-12);
+  }
+}
+
+TEST_F(DxfReaderTest, ColoursAndLineTypesComeFromTheirTables) {
+  struct Case {
+    const char* colour;
+    const char* lineType;
+    Rgb rgb;
+    std::int16_t style;
+  };
+  const Case cases[] = {
+      {"0", "BYBLOCK", 0xFF0000, 0},    {"256", "BYLAYER", 0xFF0000, 0}, {"8", "HIDDEN", 0xE0E0E0, 1},
+      {"15", "DOT", 0x00FFFF, 2},       {"9", "BORDER", 0xFF0000, 3},    {"6", "GENLT_7", 0x0080FF, 4},
+      {"  3 ", "GENLT_9", 0xFFFF00, 2}, {"abc", "dashed", 0xFF0000, 0},  {"70000", "DIVIDE", 0xFF0000, 4},
+      {"-3", "GENLT_0", 0xFF0000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour);
+    p().entCount = 1;
+    ASSERT_EQ(import(Entities({"CIRCLE", " 62", c.colour, "  6", c.lineType, " 40", "1", "  0"})), FileResult::Done);
+    EXPECT_EQ(p().entColour[1], c.rgb);
+    EXPECT_EQ(p().entStyle[1], c.style);
+  }
+}
+
+// A 2D polyline of three vertices (0,0), (1,0), (1,1) with the given header lines and the
+// given lines in its second vertex.
+std::string Polyline(std::initializer_list<std::string_view> header, std::initializer_list<std::string_view> second) {
+  std::string s = test::DxfText({"POLYLINE", "  8", "0", " 66", "1", " 10", "0", " 20", "0", " 30", "0"});
+  s += test::DxfText(header);
+  s += test::DxfText({"  0", "VERTEX", " 10", "0", " 20", "0", " 30", "0", "  0", "VERTEX"});
+  s += test::DxfText(second);
+  s += test::DxfText({" 10", "1", " 20", "0", " 30", "0", "  0", "VERTEX", " 10", "1", " 20", "1", " 30", "0", "  0",
+                      "SEQEND", "  8", "0", "  0"});
+  return s;
+}
+
+std::string InEntities(const std::string& records) {
+  return test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + records +
+         test::DxfText({"ENDSEC", "  0", "EOF"});
+}
+
+TEST_F(DxfReaderTest, APolylineIsOneSegmentPerVertexPairClosedByItsHeadersFlag) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string_view> header, second;
+    std::size_t segments;
+  };
+  const Case cases[] = {
+      {"open", {}, {}, 2},
+      {"closed", {" 70", "1"}, {}, 3},
+      {"closed with other flags", {" 70", "129"}, {}, 3},
+      {"open with flags", {" 70", "8"}, {}, 2},
+      // A vertex's own flags do not open or close the polyline.
+      {"closed, vertex flags 0", {" 70", "1"}, {" 70", "0"}, 3},
+      {"open, vertex flags 1", {}, {" 70", "1"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p().entCount = 1;
+    ASSERT_EQ(import(InEntities(Polyline(c.header, c.second))), FileResult::Done);
+    const auto slots = drawingSlots();
+    ASSERT_EQ(slots.size(), c.segments);
+    EXPECT_EQ(pt(slots[0], 1), (PointF{0, 0}));
+    EXPECT_EQ(pt(slots[0], 2), (PointF{12, 0}));
+    EXPECT_EQ(pt(slots[1], 2), (PointF{12, -12}));
+    if (c.segments == 3) {
+      EXPECT_EQ(pt(slots[2], 1), (PointF{12, -12}));
+      EXPECT_EQ(pt(slots[2], 2), (PointF{0, 0}));
+    }
+    for (int i : slots) EXPECT_EQ(p().entType[i], 1);
+  }
+}
+
+TEST_F(DxfReaderTest, EverySegmentTakesTheHeadersPropertiesAndAVertexItsOwn) {
+  ASSERT_EQ(import(kLayerTable +
+                   InEntities(Polyline({"  8", "WALLS", "  6", "DASHED", " 62", "4", " 70", "1"}, {" 62", "5"}))),
+            FileResult::Done);
+  const auto slots = drawingSlots();
+  ASSERT_EQ(slots.size(), 3u);
+  // The vertex's colour is the segment's that ends at it; the closing segment takes the last
+  // segment's properties.
+  const Rgb colours[] = {0xFF00FF, 0x0000FF, 0x0000FF};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(p().entLayer[slots[k]], 1) << k;
+    EXPECT_EQ(p().entStyle[slots[k]], 1) << k;
+    EXPECT_EQ(p().entColour[slots[k]], colours[k]) << k;
+  }
+}
+
+TEST_F(DxfReaderTest, AVertexWithoutCoordinatesEndsThePolylinesSegments) {
+  const std::string records = test::DxfText(
+      {"POLYLINE", " 70", "1",   "  0",    "VERTEX", " 10",    "0",   " 20", "0",   "  0", "VERTEX", " 10",    "1",
+       " 20",      "0",   "  0", "VERTEX", "  0",    "VERTEX", " 10", "2",   " 20", "0",   "  0",    "SEQEND", "  0"});
+  ASSERT_EQ(import(InEntities(records)), FileResult::Done);
+  const auto slots = drawingSlots();
+  ASSERT_EQ(slots.size(), 2u);  // the first segment and the closing one
+  EXPECT_EQ(pt(slots[1], 1), (PointF{12, 0}));
+  EXPECT_EQ(pt(slots[1], 2), (PointF{0, 0}));
+}
+
+TEST_F(DxfReaderTest, OnlyTheLinesOfAnHcBlockAreItsMembers) {
+  const std::string blocks = test::DxfText(
+      {"  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK",  "  2", "HCDOOR", "  0", "LINE",   " 11", "1",
+       "  0", "LINE",    " 21", "1",      "  0", "CIRCLE", " 40", "1",      "  0", "ENDBLK", "  0", "BLOCK",
+       "  2", "DOOR",    "  0", "LINE",   " 11", "2",      "  0", "ENDBLK", "  0", "ENDSEC"});
+  ASSERT_EQ(import(blocks + Entities({"LINE", " 11", "3", "  0"})), FileResult::Done);
+  const auto slots = drawingSlots();
+  ASSERT_EQ(slots.size(), 5u);
+  const Status statuses[] = {Status::Out, Status::Out, Status::On, Status::On, Status::On};
+  const char* blockNames[] = {"HCDOOR", "HCDOOR", "??????", "??????", "??????"};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(p().entStatus[slots[k]], statuses[k]) << k;
+    EXPECT_EQ(p().entBlock[slots[k]], blockNames[k]) << k;
+  }
+  EXPECT_EQ(p().entType[slots[2]], 2);
+}
+
+TEST_F(DxfReaderTest, OfTheLayerLinesBeforeTheEntitiesTheFirstNamesTheTable) {
+  // Names and texts are Windows-1252 in the file.
+  ASSERT_EQ(import(test::DxfText({"LAYER", "LAYER", "  5", "A", "  2", "caf\xE9", "LAYER", " 70", "0", "  2", "2"}) +
+                   Entities({"TEXT", "  1", "\xE0 \x80", "  8", "2", "  0", "LAYER", "  2", "late", "  0"})),
+            FileResult::Done);
+  EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :caf\xC3\xA9", "Yes:On :2"}));
+  EXPECT_EQ(p().entText[1], "\xC3\xA0 \xE2\x82\xAC");
+  EXPECT_EQ(p().entLayer[1], 1);
+}
+
+TEST_F(DxfReaderTest, WithoutALayerTableRowZeroIsTheOneLayer) {
+  for (const std::string& file : {std::string(), Entities({"LINE", "  8", "WALLS", "  0"})}) {
+    p().entCount = 1;
+    ASSERT_EQ(import(file), FileResult::Done);
+    EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0"}));
+    EXPECT_EQ(p().entType[p().entCount - 1], 25);
+    EXPECT_EQ(p().frmMain.List1.items, (Lines{"Yes:Wk :0"}));
+  }
+  EXPECT_EQ(p().entLayer[1], 0);
+}
+
+// A drawing that an import must not touch when it refuses the file.
+struct Kept {
+  int entCount;
+  std::string name, text, layer;
+  int undoNext;
+};
+
+TEST_F(DxfReaderTest, AFileThatIsCutShortOrCannotBeReadLeavesTheDrawingAsItWas) {
+  const int i = line(0, 0, 10, 10, Status::On);
+  p().entText[i] = "mine";
+  p().drawingName = "house.zkd";
+  p().layCount = 1;
+  p().layName[0] = "kept";
+  p().undoNext = 7;
+  const Kept before{p().entCount, p().drawingName, p().entText[i], p().layName[0], p().undoNext};
+
+  struct Case {
+    const char* what;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"inside an entity", test::DxfText({"LINE", " 10", "1", " 11"})},
+      {"before a value", test::DxfText({"LINE", " 10"})},
+      {"inside a layer entry", test::DxfText({"LAYER", "LAYER", " 70", "0"})},
+      {"before a layer's name", test::DxfText({"LAYER", "LAYER", "  2"})},
+      {"inside a polyline", test::DxfText({"POLYLINE", "  0", "VERTEX", " 10", "1", " 20", "1", "  0"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(import(c.file), FileResult::Damaged);
+    const Kept after{p().entCount, p().drawingName, p().entText[i], p().layName[0], p().undoNext};
+    EXPECT_EQ(after.entCount, before.entCount);
+    EXPECT_EQ(after.name, before.name);
+    EXPECT_EQ(after.text, before.text);
+    EXPECT_EQ(after.layer, before.layer);
+    EXPECT_EQ(after.undoNext, before.undoNext);
+  }
+  EXPECT_EQ(ReadDxfFile(p(), path("missing.dxf")), FileResult::NotRead);
+  EXPECT_EQ(p().entCount, before.entCount);
+  EXPECT_EQ(p().drawingName, before.name);
+}
+
+TEST_F(DxfReaderTest, TheImportStartsFromClearedSlotsAndAnEmptyJournal) {
+  for (int k = 0; k < 3; ++k) {
+    const int i = add(6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, Status::On);
+    p().entText[i] = "old";
+    p().entAssoc[i] = "DOOR";
+    p().entArrowSize[i] = 5;
+  }
+  p().undoNext = 9;
+  p().wkDirDxf = "/dxf";
+  p().wkDriveDxf = "/";
+  ASSERT_EQ(import(Entities({"LINE", "  0"})), FileResult::Done);
+  EXPECT_EQ(p().entX5[1], 0);
+  EXPECT_EQ(p().entArrowSize[1], 0);
+  EXPECT_EQ(p().entText[1], "");
+  EXPECT_EQ(p().entText[2], "0");  // the layer-name record
+  for (int i : {0, 1, 2, 3, kLastEntitySlot}) EXPECT_EQ(p().entAssoc[i], "??????") << i;
+  EXPECT_EQ(p().entBlock[3], "??????");
+  EXPECT_EQ(p().entColour[kLastEntitySlot], 0x00FF00);
+  EXPECT_EQ(p().undoNext, 0);
+  EXPECT_EQ(p().wkDirDrawing, "/dxf");
+}
+
+TEST_F(DxfReaderTest, TheDrawingIsNamedAfterTheFile) {
+  const std::pair<const char*, const char*> cases[] = {{"house.dxf", "house.zkd"}, {"HOUSE.DXF", "HOUSE.zkd"},
+                                                       {"plan", "plan.zkd"},       {"a.dxf.bak", "a.dxf.bak.zkd"},
+                                                       {".dxf", ".zkd"},           {"x.Dxf", "x.zkd"}};
+  for (const auto& [file, name] : cases) {
+    ASSERT_EQ(import("", file), FileResult::Done);
+    EXPECT_EQ(p().drawingName, name);
+  }
+}
+
+TEST_F(DxfReaderTest, TablesStopAtTheirLastRowAndSlot) {
+  std::string layers = test::DxfText({"LAYER"});
+  for (int r = 0; r < 1005; ++r) {
+    std::string name = "L";
+    name += std::to_string(r);
+    layers += test::DxfText({"LAYER", "  2", name});
+  }
+  std::string lines;
+  for (int k = 0; k < kLastEntitySlot + 5; ++k) lines += test::DxfText({"LINE", " 10", "1", "  0"});
+  ASSERT_EQ(import(layers + InEntities(lines)), FileResult::Done);
+  EXPECT_EQ(p().layCount, kLibraryRows);
+  EXPECT_EQ(p().layName[999], "L999");
+  // Every slot holds a line: no room is left for the layer-name records.
+  EXPECT_EQ(p().entCount, kLastEntitySlot + 1);
+  EXPECT_EQ(p().entType[kLastEntitySlot], 1);
+  EXPECT_EQ(p().frmMain.entry.text, kOutOfMemoryMessage);
+}
+
+TEST_F(DxfReaderTest, ExpansionsAndLayerRecordsTakeTheSlotsThatRemain) {
+  // A block of three lines, 59,994 lines of the drawing and one insert: 59,998 slots, so two of
+  // the insert's three copies find a slot and the layer-name record none.
+  std::string file = test::DxfText({"HCX"});
+  for (int k = 0; k < 3; ++k) file += test::DxfText({"LINE", " 11", std::to_string(k + 1), "  0"});
+  file += test::DxfText({"ENDBLK", "ENTITIES"});
+  for (int k = 0; k < kLastEntitySlot - 6; ++k) file += test::DxfText({"LINE", " 10", "1", "  0"});
+  file += test::DxfText({"INSERT", "  2", "HCX", "  0"});
+  ASSERT_EQ(import(file), FileResult::Done);
+  EXPECT_EQ(p().entCount, kLastEntitySlot + 1);
+  EXPECT_EQ(p().entType[kLastEntitySlot - 2], 35);
+  EXPECT_EQ(pt(kLastEntitySlot - 1, 2), (PointF{12, 0}));
+  EXPECT_EQ(pt(kLastEntitySlot, 2), (PointF{24, 0}));
+  EXPECT_EQ(p().frmMain.entry.text, kOutOfMemoryMessage);
+}
+
+}  // namespace
+}  // namespace tav

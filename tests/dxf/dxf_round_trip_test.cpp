@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dxf_fixture.h"
+
+namespace tav {
+namespace {
+
+// What an entity must bring back from a trip through a DXF file.
+struct Kept {
+  int type;
+  std::vector<float> points;  // x1, y1 .. as the type has them
+  float radius, size;
+  double angle1, angle2;
+  Rgb colour;
+  std::int16_t style;
+  std::string text;
+  float justification;
+};
+
+struct DxfRoundTripTest : ::testing::Test, test::DxfFixture {
+  Kept keep(int i) {
+    Program& pr = p();
+    Kept k{pr.entType[i],   {},
+           pr.entRadius[i], pr.entX2[i],
+           pr.entAngle1[i], pr.entAngle2[i],
+           pr.entColour[i], pr.entStyle[i],
+           pr.entText[i],   pr.entY2[i]};
+    const int points = k.type == 1 ? 2 : k.type == 2 ? 1 : k.type == 3 ? 4 : 0;
+    for (int n = 1; n <= points; ++n) k.points.insert(k.points.end(), {pt(i, n).x, pt(i, n).y});
+    if (k.type == 6) k.points = {pt(i, 1).x, pt(i, 1).y, pt(i, 4).x, pt(i, 4).y};  // draw position, anchor
+    return k;
+  }
+  // Writes the selection as plan.dxf and opens it again.
+  void trip() {
+    ASSERT_EQ(WriteDxfFile(p(), path("plan.dxf")), FileResult::Done);
+    ASSERT_EQ(ReadDxfFile(p(), path("plan.dxf")), FileResult::Done);
+  }
+  std::vector<int> shown() {
+    std::vector<int> out;
+    for (int i = 1; i < p().entCount; ++i)
+      if (p().entStatus[i] == Status::On && p().entType[i] != 25) out.push_back(i);
+    return out;
+  }
+};
+
+TEST_F(DxfRoundTripTest, LinesCirclesArcsAndTextsComeBackInEveryColourAndStyle) {
+  Program& pr = p();
+  const Rgb colours[] = {0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x0080FF, 0x00FFFF, 0xFFFFFF, 0xE0E0E0};
+  int n = 0;
+  for (const Rgb colour : colours) {
+    for (std::int16_t style = 0; style < 5; ++style, ++n) {
+      const float x = 37.5f * n, y = -20.25f * (n % 7);
+      const int i = add(1 + n % 3, {x, y, x + 100.5f, y + 48});
+      pr.entColour[i] = colour;
+      pr.entStyle[i] = style;
+      pr.entRadius[i] = 18.25f + n;
+      if (pr.entType[i] == 3) {
+        pr.entAngle1[i] = 0.25 * (n % 20);
+        pr.entAngle2[i] = 0.3 + 0.2 * (n % 25);
+        const PointF c{x, y};
+        pr.entX2[i] = ComputePointAtAngle(c.x, c.y, pr.entRadius[i], pr.entAngle1[i]).x;
+        pr.entY2[i] = ComputePointAtAngle(c.x, c.y, pr.entRadius[i], pr.entAngle1[i]).y;
+        pr.entX3[i] = ComputePointAtAngle(c.x, c.y, pr.entRadius[i], pr.entAngle2[i]).x;
+        pr.entY3[i] = ComputePointAtAngle(c.x, c.y, pr.entRadius[i], pr.entAngle2[i]).y;
+        pr.entX4[i] = ComputePointAtAngle(c.x, c.y, pr.entRadius[i], ArcMidAngle(pr.entAngle1[i], pr.entAngle2[i])).x;
+        pr.entY4[i] = ComputePointAtAngle(c.x, c.y, pr.entRadius[i], ArcMidAngle(pr.entAngle1[i], pr.entAngle2[i])).y;
+      }
+    }
+    // Texts of every justification at several angles and sizes, placed as Place Text places them:
+    // the anchor at the clicked point, the text drawn back from it by 0.825 (right) or 0.375
+    // (centre) of its width.
+    for (const float just : {0.0f, 1.0f, 2.0f}) {
+      const float size = 24 + 6 * just, x = 50.0f * n, y = 30;
+      const double angle = 15.0 * n;
+      const std::string text = "Caf\xC3\xA9 " + std::to_string(n);
+      const double back = (just == 1   ? 0.825
+                           : just == 2 ? 0.375
+                                       : 0) *
+                          metrics.textWidth(text, "Garamond", size, false);
+      const PointF draw = ComputePointAtAngle(x, y, -back, angle * kRadiansPerDegree);
+      const int i = add(6, {draw.x, draw.y, size, just, 0, 0, x, y});
+      pr.entText[i] = text;
+      pr.entAngle1[i] = angle;
+      pr.entColour[i] = colour;
+      pr.entFont[i] = "Garamond";
+      ++n;
+    }
+  }
+  std::vector<Kept> before;
+  for (int i = 1; i < pr.entCount; ++i) before.push_back(keep(i));
+  trip();
+  const std::vector<int> after = shown();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t k = 0; k < after.size(); ++k) {
+    const Kept& b = before[k];
+    const Kept a = keep(after[k]);
+    SCOPED_TRACE("entity " + std::to_string(k) + " of type " + std::to_string(b.type));
+    EXPECT_EQ(a.type, b.type);
+    EXPECT_EQ(a.colour, b.colour == 0xFFFFFF ? 0xE0E0E0 : b.colour);
+    ASSERT_EQ(a.points.size(), b.points.size());
+    // Within 1e-4 of the value's size: the file holds 32-bit values of a twelfth of it.
+    for (std::size_t c = 0; c < a.points.size(); ++c)
+      EXPECT_NEAR(a.points[c], b.points[c], 1e-4 * std::max(1.0f, std::fabs(b.points[c]))) << c;
+    if (b.type == 2 || b.type == 3) {
+      EXPECT_NEAR(a.radius, b.radius, 1e-4);
+    }
+    if (b.type == 3) {
+      // Degrees out and radians back by the program's two constants, whose product is
+      // 1.00000044: 2e-6 at most on a turn.
+      EXPECT_NEAR(a.angle1, b.angle1, 3e-6);
+      EXPECT_NEAR(a.angle2, b.angle2, 3e-6);
+    }
+    if (b.type == 6) {
+      EXPECT_NEAR(a.size, b.size, 1e-4);
+      EXPECT_EQ(a.text, b.text);
+      EXPECT_EQ(a.angle1, b.angle1);
+      EXPECT_EQ(a.justification, b.justification);
+    } else {
+      EXPECT_EQ(a.style, b.style);
+    }
+  }
+}
+
+TEST_F(DxfRoundTripTest, EllipsesPointsAndDimensionsComeBackAsTheirLinesArcsAndTexts) {
+  add(4, {48, 0, 0, 0, 0.5f});
+  const int point = add(5, {12, 24});
+  p().entStyle[point] = 2;
+  const int ortho = add(7, {0, 0, 36, 0, 36, 24, 0, 24, 0, 48});
+  p().entTermStyle[ortho] = 1;
+  p().entArrowSize[ortho] = 12;
+  p().entText[ortho] = "3'";
+  const int angular = add(10, {0, 0, 96, 0, 0, -96, 0, 0, 60, -60});
+  p().entStyle[angular] = 3;
+  p().entArrowSize[angular] = 12;
+  p().entRadius[angular] = 48;
+  p().entAngle2[angular] = 1.5707963;
+  p().entAngle3[angular] = 45;
+  trip();
+  std::map<int, int> types;
+  for (int i : shown()) ++types[p().entType[i]];
+  // 36 chords, a point, 9 lines and a text, 4 lines, an arc and a text.
+  EXPECT_EQ(types, (std::map<int, int>{{1, 36 + 1 + 9 + 4}, {3, 1}, {6, 2}}));
+  const auto slots = shown();
+  const int pointLine = slots[36];
+  EXPECT_EQ(pt(pointLine, 1), (PointF{12, 24}));
+  EXPECT_EQ(pt(pointLine, 2), (PointF{12, 24}));
+  EXPECT_EQ(p().entStyle[pointLine], 0);
+  EXPECT_EQ(p().entText[slots[46]], "3'");
+  EXPECT_EQ(p().entAngle1[slots.back()], 45);
+}
+
+}  // namespace
+}  // namespace tav

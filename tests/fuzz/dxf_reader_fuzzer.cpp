@@ -1,0 +1,57 @@
+// Reads its input as a DXF file: first the parse alone, whose tables must keep their bounds, then
+// the whole import into one program, after which the entity and layer tables must be sound and
+// the drawing counted as saved. Any crash, sanitizer finding or unsound table stops the run.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "dxf/dxf_reader.h"
+#include "support/table_fault.h"
+#include "support/test_program.h"
+
+namespace tav {
+namespace {
+
+[[noreturn]] void unsound(const char* what, long long at) {
+  std::fprintf(stderr, "unsound: %s (%lld)\n", what, at);
+  std::abort();
+}
+
+void checkParse(const DxfDrawing& d) {
+  if (d.layers.size() > std::size_t(kLibraryRows)) unsound("layers beyond the table", long(d.layers.size()));
+  if (d.entities.size() > std::size_t(kLastEntitySlot)) unsound("entities beyond the table", long(d.entities.size()));
+  for (std::size_t k = 0; k < d.entities.size(); ++k) {
+    const DxfEntity& e = d.entities[k];
+    if (e.block < -1 || e.block >= int(d.blocks.size())) unsound("block index", long(k));
+    if (e.layer < 0 || (e.layer > 0 && std::size_t(e.layer) >= d.layers.size())) unsound("layer row", long(k));
+  }
+}
+
+// The table sound, entCount counted as saved, and every entity of a type the import makes, on a
+// layer of the table, shown or kept out.
+void checkImport(const Program& p) {
+  long long slot = 0;
+  if (const char* fault = test::TableFault(p, slot)) unsound(fault, slot);
+  if (p.savedEntCount != p.entCount) unsound("not counted as saved", p.savedEntCount);
+  if (p.layCount < 1 || p.layCount > kLibraryRows) unsound("layCount", p.layCount);
+  for (int i = 1; i < p.entCount; ++i) {
+    const int type = p.entType[i];
+    if (type != 1 && type != 2 && type != 3 && type != 6 && type != 25 && type != 35) unsound("type", i);
+    if (p.entLayer[i] < 0 || p.entLayer[i] >= p.layCount) unsound("layer", i);
+    if (p.entStatus[i] != Status::On && p.entStatus[i] != Status::Out) unsound("status", i);
+  }
+}
+
+}  // namespace
+}  // namespace tav
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  tav::checkParse(tav::ParseDxf(bytes));
+
+  static tav::test::TestProgram t;
+  t.files.contents["/in/fuzz.dxf"] = bytes;
+  if (tav::ReadDxfFile(t.p(), "/in/fuzz.dxf") == tav::FileResult::Done) tav::checkImport(t.p());
+  return 0;
+}
