@@ -88,6 +88,7 @@ struct EngineState {
 
   float xformX = 1, xformY = 1;  // X and Y factors of Scale, typed in the entry line
   double orthoRelAngle = 0;      // Blank Line's rubber-band angle less the ortho angle, radians
+  std::int32_t mlMemberRow = -1;  // the multiple-line member row whose line is being stored
 };
 
 }  // namespace tav

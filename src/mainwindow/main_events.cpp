@@ -12,6 +12,7 @@
 #include "mainwindow/print_measure.h"
 #include "mainwindow/value_boxes.h"
 #include "program/program.h"
+#include "settingsui/multiline_menus.h"
 
 namespace tav {
 
@@ -90,6 +91,7 @@ EventTable BuildEvents() {
       {"ht8", Event::Click, frmMain::ht8_Click},
       {"ass10", Event::Click, frmMain::ass10_Click},
       {"ml6", Event::Click, frmMain::ml6_Click},
+      {"ml3", Event::Click, frmMain::ml3_Click},
   };
   addValueBox<kAngle>(rows);
   addValueBox<kTextRotation>(rows);
