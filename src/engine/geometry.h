@@ -146,6 +146,20 @@ std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 // as 1). A negative distance goes the opposite way.
 PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir);
 
+// The mirror image of P in the line through B and C: P reflected through its foot F on the
+// line, 2F - P, worked in 64-bit values and rounded once, so that B and every point on a line
+// parallel to an axis keep their coordinates exactly. None when B equals C: a line without
+// length has no direction.
+std::optional<PointF> MirrorPoint(PointF p, PointF b, PointF c);
+
+// P turned about C by `angle` radians counter-clockwise on the screen: its direction about C
+// (exact on the axes) plus the angle, placed at its 32-bit distance from C. P on C stays on C.
+PointF RotatePointAboutBase(PointF p, PointF c, double angle);
+
+// B + (P - B) x (sx, sy), the difference, the product and the sum each a 32-bit value, so
+// that B maps onto itself exactly.
+PointF ScalePoint(PointF p, PointF b, float sx, float sy);
+
 // The point `offset` to the right of `at` across the direction from A to B, as seen on the
 // screen: at + offset (uy, ux), with u the unit direction of A -> B counted with y upward. A
 // direction of no length has no sides: the point is `at` itself.
