@@ -24,8 +24,8 @@ bool underlinedTextChecked(const Program& p) {
 
 PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width) {
   if (justification == 0) return anchor;
-  float w = width * 0.75f;
-  w = justification == 2 ? w / 2 : w * 1.1f;
+  float w = float(width * 0.75);
+  w = justification == 2 ? w / 2 : float(w * 1.1);
   return PointBackAlongText(anchor, degrees, w);
 }
 
