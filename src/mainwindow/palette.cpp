@@ -10,7 +10,7 @@
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/redraw.h"
-#include "settingsui/multiline_menus.h"
+#include "settingsui/library_menus.h"
 
 namespace tav {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,10 +78,15 @@ struct MultipleLinesBench {
       p.mlStartX[row] = p.mlStartY[row] = -999;  // left by an earlier path
     }
   }
+  // "ML", then the style's name chosen in the Selection List.
   void startMultipleLines(const std::string& style) {
-    p.mlCurrent = style;
-    p.funcName = p.lastFunc = "Multiple Lines";
-    p.stepNo = 0;
+    ASSERT_TRUE(ClickControl(p, "Command10"));
+    const std::vector<std::string>& names = p.frmMain.List1.items;
+    const auto chosen = std::find(names.begin(), names.end(), style);
+    ASSERT_NE(chosen, names.end()) << style;
+    p.frmMain.List1.listIndex = int(chosen - names.begin());
+    RaiseEvent(p, "frmMain.List1", Event::Click);
+    ASSERT_EQ(p.funcName, "Multiple Lines");
   }
   // The style "WALL" (members at 0, +12 and -12) drawn from (0, 0) to (100, 0), by clicks alone
   // (no rubber band runs) or with the mouse moved to each point first.
@@ -241,12 +247,42 @@ TEST_F(MultipleLinesTest, ASegmentWhoseMembersDoNotAllFitInTheEntityTableIsRefus
 
 TEST_F(MultipleLinesTest, WithoutACurrentStyleNothingIsStoredNotEvenRemovedRows) {
   addStyle("??????", {0, 12});
-  startMultipleLines("??????");
+  addStyle("WALL", {0, 12});
+  startMultipleLines("WALL");
+  // A Create begun and given up leaves Multiple Lines with no current style.
+  addLine({0, 300, 50, 300}, kRed, 0);
+  ASSERT_TRUE(ClickControl(p, "ml3"));
+  d.rightClick();
+  ASSERT_EQ(p.funcName, "Multiple Lines");
+  ASSERT_EQ(p.mlCurrent, "??????");
+  const int entCount = p.entCount;
   d.click(0, 0);
   d.click(100, 0);
   d.click(100, 100);
-  EXPECT_EQ(p.entCount, 1);
+  EXPECT_EQ(p.entCount, entCount);
   EXPECT_EQ(p.undoNext, 0);
+}
+
+TEST_F(MultipleLinesTest, ARemovedStyleLeavesTheListAndIsOfferedNoMore) {
+  addStyle("WALL", {0, 12, -12});
+  ASSERT_TRUE(ClickControl(p, "ml9"));
+  ASSERT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"WALL"}));
+  p.frmMain.List1.listIndex = 0;
+  RaiseEvent(p, "frmMain.List1", Event::Click);
+  EXPECT_EQ((std::vector<std::string>{p.mlName[0], p.mlName[1], p.mlName[2]}),
+            (std::vector<std::string>(3, "??????")));
+  EXPECT_TRUE(p.frmMain.List1.items.empty());
+  EXPECT_EQ(p.mlCount, 3);
+
+  ASSERT_TRUE(ClickControl(p, "Command10"));  // "ML": nothing left to offer
+  EXPECT_EQ(p.frmMain.Label3.caption, "Remove Multiple Lines");
+  EXPECT_TRUE(p.frmMain.List1.items.empty());
+
+  // The name is free again.
+  addWalls(false);
+  create("WALL", 50, 100);
+  EXPECT_EQ(p.mlCount, 6);
+  EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"WALL"}));
 }
 
 }  // namespace
