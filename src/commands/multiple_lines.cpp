@@ -1,6 +1,7 @@
 #include "commands/multiple_lines.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "commands/commit.h"
 #include "database/entity_store.h"
