@@ -162,3 +162,44 @@ BENCHMARK(BM_Arc3ptRubberBandQtCanvas)->Arg(0)->Arg(60000)->Unit(benchmark::kMil
 
 }  // namespace
 }  // namespace tav
+
+// The rubber band of Multiple Lines with a style of 100 members, after the path's second point,
+// over the same 60,000 lines: a move restores the backdrop and draws each member along the
+// segment under way to its mitred corner and along the next segment, 200 lines a move.
+namespace tav {
+namespace {
+
+constexpr int kStyleMembers = 100;
+
+template <typename Surface>
+void runMultipleLinesMoves(benchmark::State& state) {
+  if constexpr (std::is_same_v<Surface, QtCanvas>) ensureApplication();
+  Bench<Surface> b(60000);
+  Program& p = *b.program;
+  for (int row = 0; row < kStyleMembers; ++row) {
+    p.mlName[row] = "WALL";
+    p.mlOffset[row] = float(row - kStyleMembers / 2) * 4;
+    p.mlColour[row] = p.curColour;
+  }
+  p.mlCount = kStyleMembers;
+  p.mlCurrent = "WALL";
+  p.frmMain.freecurs.caption = "Ortho/Off";
+  p.funcName = p.lastFunc = "Multiple Lines";
+  p.stepNo = 0;
+  frmMain::pic1_MouseDown(p, 1, 0, 150, 300);
+  frmMain::pic1_MouseDown(p, 1, 0, 400, 300);
+  if constexpr (std::is_same_v<Surface, CountingCanvas>) b.canvas.lines = b.canvas.restores = 0;
+  runMoves(state, b);
+  if constexpr (std::is_same_v<Surface, CountingCanvas>)
+    state.counters["lines_per_move"] = double(b.canvas.lines) / double(b.canvas.restores);
+  if (p.entCount != 60001) state.SkipWithError("the rubber band stored something");
+}
+
+void BM_MultipleLinesRubberBandEngine(benchmark::State& state) { runMultipleLinesMoves<CountingCanvas>(state); }
+BENCHMARK(BM_MultipleLinesRubberBandEngine)->Unit(benchmark::kMillisecond);
+
+void BM_MultipleLinesRubberBandQtCanvas(benchmark::State& state) { runMultipleLinesMoves<QtCanvas>(state); }
+BENCHMARK(BM_MultipleLinesRubberBandQtCanvas)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tav

@@ -11,10 +11,13 @@
 #include "commands/ellipse.h"
 #include "commands/leader.h"
 #include "commands/line.h"
+#include "commands/multiple_lines.h"
 #include "commands/ortho_dimension.h"
+#include "commands/place_text.h"
 #include "commands/point.h"
 #include "commands/polygon.h"
 #include "commands/radial_dimension.h"
+#include "commands/text_edit.h"
 #include "edits/break.h"
 #include "edits/concentric_copy.h"
 #include "edits/copy_move.h"
@@ -73,14 +76,17 @@ std::span<const CommandProcs> CommandTable() {
        .orthoExempt = kNoOrtho, .noTypedDistance = true},
       {.funcName = "Polygon", .step = PolygonStep, .preview = PolygonPreview, .typed = PolygonStep,
        .keyPress = SideCountKeyPress},
-      {.funcName = "Multiple Lines"},
+      {.funcName = "Multiple Lines", .step = MultipleLinesStep, .preview = MultipleLinesPreview,
+       .typed = MultipleLinesStep},
       // Its one click is the first point of its run: there is no base point to turn it about.
-      {.funcName = "Create Multiple Lines", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Create Multiple Lines", .step = CreateMultipleLinesStep, .keyPress = EveryKeyStartsEntryLine,
+       .orthoExempt = kNoOrthoOnClicks},
       // Only the dimension-line position (step 3) is turned; the rubber band shows at step 2.
       {.funcName = "Ortho Dimension", .step = OrthoDimensionStep, .preview = OrthoDimensionPreview,
        .typed = OrthoDimensionStep, .orthoExempt = {.onClick = StepSet::AllBut(3)}, .snaps = kPlainSnaps,
        .blankHandOver = BlankHandOver::Snapped},
-      {.funcName = "Place Text", .keyPress = PlaceTextKeyPress, .orthoExempt = kNoOrtho, .basePointEnds = false,
+      {.funcName = "Place Text", .step = PlaceTextStep, .preview = PlaceTextPreview, .text = DrawTypedText,
+       .keyPress = PlaceTextKeyPress, .orthoExempt = kNoOrtho, .basePointEnds = false,
        .snaps = {.objectPlain = StepSet::All()}},
       {.funcName = "Radial Dimension", .step = RadialDimensionStep, .preview = RadialDimensionPreview,
        .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
@@ -88,7 +94,8 @@ std::span<const CommandProcs> CommandTable() {
        .keyPress = LeaderKeyPress, .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
       {.funcName = "Angular Dimension", .step = AngularDimensionStep, .preview = AngularDimensionPreview,
        .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .blankHandOver = BlankHandOver::Snapped},
-      {.funcName = "Text Edit", .keyPress = TextEditKeyPress, .onLeave = EndTextEdit, .orthoExempt = kNoOrthoOnClicks,
+      {.funcName = "Text Edit", .step = TextEditStep, .text = DrawEditedTextEntity, .keyPress = TextEditKeyPress,
+       .onLeave = EndTextEdit, .orthoExempt = kNoOrthoOnClicks,
        .deselectOnReturn = true},
       {.funcName = "Text Size"},
       {.funcName = "Arrow Size"},

@@ -275,4 +275,47 @@ PointF ScalePoint(PointF p, PointF b, float sx, float sy) {
   return {b.x + mx, b.y + my};
 }
 
+PointF BesideDirection(PointF a, PointF b, PointF at, float offset) {
+  const UnitVec u = UnitVector(double(b.x) - a.x, double(a.y) - b.y);
+  return {float(at.x + double(offset) * u.y), float(at.y + double(offset) * u.x)};
+}
+
+PointF MitredCorner(PointF p1, PointF p2, PointF c, float offset) {
+  const PointF square = BesideDirection(p1, p2, p2, offset);
+  const auto corner = CrossingOfLines(BesideDirection(p1, p2, p1, offset), square,
+                                      BesideDirection(p2, c, p2, offset), BesideDirection(p2, c, c, offset));
+  return corner.value_or(square);
+}
+
+PointF PointBackAlongText(PointF anchor, double degrees, double w) {
+  const double a = degrees * kRadiansPerDegree;
+  double dx = 0, dy = 0;  // the move from the anchor, y downward
+  if (degrees == 0) {
+    dx = -w;
+  } else if (degrees == 90) {
+    dy = w;
+  } else if (degrees == 180) {
+    dx = w;
+  } else if (degrees == 270) {
+    dy = -w;
+  } else if (degrees > 90 && degrees < 180) {
+    const double b = kPi - a;
+    dx = w * std::cos(b), dy = w * std::sin(b);
+  } else if (degrees > 180 && degrees < 270) {
+    const double b = a - kPi;
+    dx = w * std::cos(b), dy = -w * std::sin(b);
+  } else if (degrees > 270 && degrees < 360) {
+    const double b = kTwoPi - a;
+    dx = -w * std::cos(b), dy = -w * std::sin(b);
+  } else {  // between 0 and 90, and every angle below 0 or from 360 on
+    dx = -w * std::cos(a), dy = w * std::sin(a);
+  }
+  return {float(anchor.x + dx), float(anchor.y + dy)};
+}
+
+float OffsetBesideDirection(PointF a, PointF b, PointF r, PointF s) {
+  const UnitVec u = UnitVector(double(b.x) - a.x, double(a.y) - b.y);
+  return float((double(s.x) - r.x) * u.y + (double(s.y) - r.y) * u.x);
+}
+
 }  // namespace tav

@@ -160,4 +160,27 @@ PointF RotatePointAboutBase(PointF p, PointF c, double angle);
 // that B maps onto itself exactly.
 PointF ScalePoint(PointF p, PointF b, float sx, float sy);
 
+// The point `offset` to the right of `at` across the direction from A to B, as seen on the
+// screen: at + offset (uy, ux), with u the unit direction of A -> B counted with y upward. A
+// direction of no length has no sides: the point is `at` itself.
+PointF BesideDirection(PointF a, PointF b, PointF at, float offset);
+
+// The mitred corner at P2 of a line that runs parallel to the path P1 -> P2 -> C at the signed
+// `offset` (positive to the right of each segment as seen on the screen): the point where its
+// line beside P1 -> P2 meets its line beside P2 -> C, whichever way and however far the path
+// turns. Where the two lines do not meet (the path goes straight on or turns exactly back, or a
+// segment has no length) the line ends square at P2, beside it.
+PointF MitredCorner(PointF p1, PointF p2, PointF c, float offset);
+
+// The point `w` back from `anchor` along a text direction of `degrees` (counter-clockwise on
+// the screen): anchor - w (cos, -sin). Angles in each quadrant are first reduced to an acute
+// angle, and 0, 90, 180 and 270 exactly use no trigonometry, so a text on an axis moves exactly
+// along it. Angles below 0 or from 360 on take the general formula.
+PointF PointBackAlongText(PointF anchor, double degrees, double w);
+
+// The signed distance of S from the line through R along the direction from A to B: positive
+// to the right of that direction as seen on the screen, so that S lies at BesideDirection(A, B,
+// R', distance) for its foot R' on the line. 0 when the direction has no length.
+float OffsetBesideDirection(PointF a, PointF b, PointF r, PointF s);
+
 }  // namespace tav

@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/redraw.h"
+#include "settingsui/library_menus.h"
 
 namespace tav {
 
@@ -144,11 +145,7 @@ void Command9_Click(Program& p) {
   StartPaletteFunction(p, "Command9", "Polygon", FocusAfter::Surface, [](Program& q) { q.frmMain.calc.text.clear(); });
 }
 
-void Command10_Click(Program& p) {
-  // With no multiple-line style stored there is nothing to list: the drawing surface keeps the
-  // keys. Listing the stored styles needs the style rows of the multiple-line library.
-  if (p.mlCount <= 0) SetFocus(p, "pic1");
-}
+void Command10_Click(Program& p) { OfferMultiLineStyles(p); }
 
 void Command11_Click(Program& p) {
   StartPaletteFunction(p, "Command11", "Ortho Dimension", FocusAfter::Surface, nullptr,

@@ -107,4 +107,6 @@ void ml3_Click(Program& p) { StartCreate(p, "Create Multiple Lines", p.mlCurrent
 
 }  // namespace frmMain
 
+void OfferMultiLineStyles(Program& p) { ListMultiLines(p, "Select Multiple Lines", "pic1"); }
+
 }  // namespace tav

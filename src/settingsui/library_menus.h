@@ -24,4 +24,9 @@ void ml5_Click(Program& p);    // Multiple Lines > Save: "Save Multiple Lines"
 void ml9_Click(Program& p);    // Multiple Lines > Remove: "Remove Multiple Lines"
 }  // namespace frmMain
 
+// The palette button "ML": the multiple-line styles under "Select Multiple Lines", where a
+// click starts Multiple Lines with the style chosen. With no style rows at all the drawing
+// surface keeps the keys; when every row has been removed nothing changes.
+void OfferMultiLineStyles(Program& p);
+
 }  // namespace tav

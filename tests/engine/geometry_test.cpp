@@ -348,5 +348,66 @@ TEST(Geometry, AnArcThroughThreePointsOfOneCircle) {
   }
 }
 
+void expectNearPoint(PointF got, PointF want, const std::string& what) {
+  EXPECT_NEAR(got.x, want.x, 1e-4) << what;
+  EXPECT_NEAR(got.y, want.y, 1e-4) << what;
+}
+
+TEST(Geometry, MitredCornerIsWhereTheTwoOffsetLinesMeetHoweverThePathTurns) {
+  struct Case {
+    const char* what;
+    PointF p1, p2, c;
+    float offset;
+    PointF corner;
+  } cases[] = {
+      {"right turn of 90 degrees, member inside", {0, 0}, {100, 0}, {100, 100}, 12, {88, 12}},
+      {"right turn of 90 degrees, member outside", {0, 0}, {100, 0}, {100, 100}, -12, {112, -12}},
+      {"left turn, member outside", {0, 0}, {10, 0}, {20, -10}, 2, {10.828427f, 2}},
+      {"back turn, the next point above the segment", {0, 0}, {10, 0}, {5, 5}, 2, {5.171573f, 2}},
+      {"back turn beyond the first point", {0, 0}, {10, 0}, {-20, 10}, 2, {-2.324555f, 2}},
+      {"straight on: square end", {0, 0}, {10, 0}, {30, 0}, 2, {10, 2}},
+      {"exact reversal: square end", {0, 0}, {10, 0}, {-5, 0}, 2, {10, 2}},
+      {"next point on the corner: square end", {0, 0}, {10, 0}, {10, 0}, 2, {10, 2}},
+      {"segment of no length: the corner itself", {10, 0}, {10, 0}, {10, 50}, 2, {10, 0}},
+      {"reference line itself", {0, 0}, {10, 0}, {5, 5}, 0, {10, 0}},
+  };
+  for (const Case& c : cases) expectNearPoint(MitredCorner(c.p1, c.p2, c.c, c.offset), c.corner, c.what);
+}
+
+TEST(Geometry, OffsetsBesideADirectionArePositiveOnItsRightAsSeenOnTheScreen) {
+  // Rightward on the screen (y downward): its right-hand side lies below.
+  EXPECT_EQ(BesideDirection({0, 100}, {200, 100}, {50, 100}, 12), (PointF{50, 112}));
+  EXPECT_EQ(BesideDirection({200, 100}, {0, 100}, {50, 100}, 12), (PointF{50, 88}));
+  EXPECT_EQ(BesideDirection({5, 5}, {5, 5}, {7, 8}, 12), (PointF{7, 8}));
+  struct Case {
+    PointF s;
+    float offset, reversed;
+  } cases[] = {{{0, 100}, 0, 0}, {{0, 112}, 12, -12}, {{30, 88}, -12, 12}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(OffsetBesideDirection({0, 100}, {200, 100}, {50, 100}, c.s), c.offset) << c.s;
+    EXPECT_EQ(OffsetBesideDirection({200, 100}, {0, 100}, {50, 100}, c.s), c.reversed) << c.s;
+  }
+  const float slanted = OffsetBesideDirection({0, 0}, {10, -10}, {0, 0}, {10, 0});
+  EXPECT_NEAR(slanted, std::sqrt(50.0), 1e-5);
+  EXPECT_EQ(OffsetBesideDirection({3, 3}, {3, 3}, {0, 0}, {10, 0}), 0);
+}
+
+TEST(Geometry, PointBackAlongTextReducesEachQuadrantAndIsExactOnTheAxes) {
+  const PointF anchor{100, 200};
+  struct Case {
+    double degrees;
+    PointF at;
+  } exact[] = {{0, {60, 200}}, {90, {100, 240}}, {180, {140, 200}}, {270, {100, 160}}};
+  for (const Case& c : exact) EXPECT_EQ(PointBackAlongText(anchor, c.degrees, 40), c.at) << c.degrees;
+  const double r = 40 / std::sqrt(2.0);
+  const Case turned[] = {
+      {45, {float(100 - r), float(200 + r)}},  {135, {float(100 + r), float(200 + r)}},
+      {225, {float(100 + r), float(200 - r)}}, {315, {float(100 - r), float(200 - r)}},
+      {-90, {100, 160}},  // below 0: the general formula, as 270 up to rounding
+      {405, {float(100 - r), float(200 + r)}},
+  };
+  for (const Case& c : turned) expectNearPoint(PointBackAlongText(anchor, c.degrees, 40), c.at, std::to_string(c.degrees));
+}
+
 }  // namespace
 }  // namespace tav

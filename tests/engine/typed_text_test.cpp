@@ -172,9 +172,10 @@ TEST_F(TypedTextTest, OnlyPrintableCharactersEnterATextAndBackspaceTakesAWholeCh
 }
 
 TEST_F(TypedTextTest, PlaceTextTakesNoKeysBeforeItsFirstClickOrWithoutATextProcedure) {
+  drawTextWith("Place Text", nullptr);
   start("Place Text");
   d.click(0, 0);
-  d.type("ab\r");  // no procedure to show the text yet
+  d.type("ab\r");  // no procedure to show the text
   EXPECT_EQ(p.typedCount, 0);
   EXPECT_EQ(p.entCount, 1);
   EXPECT_EQ(p.ptBaseY, 0);

@@ -1,0 +1,74 @@
+#include "commands/place_text.h"
+
+#include <cmath>
+
+#include "engine/point_registers.h"
+#include "engine/prompts.h"
+#include "mainwindow/focus.h"
+#include "platform/canvas.h"
+#include "platform/text_metrics.h"
+#include "program/program.h"
+#include "render/text_kit.h"
+#include "render/text_renderers.h"
+
+namespace tav {
+
+namespace {
+
+bool underlinedTextChecked(const Program& p) {
+  const auto item = p.frmMain.menus.find("tk12");
+  return item != p.frmMain.menus.end() && item->second.checked;
+}
+
+}  // namespace
+
+PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width) {
+  if (justification == 0) return anchor;
+  float w = float(width * 0.75);
+  w = justification == 2 ? w / 2 : float(w * 1.1);
+  return PointBackAlongText(anchor, degrees, w);
+}
+
+void SetSurfaceTextFont(Program& p, const std::string& font, float size) {
+  PictureBox& surface = p.frmMain.pic1;
+  surface.fontName = font;
+  const float points = SurfaceFontPoints(p, size);
+  if (std::isfinite(points) && points > 0) surface.fontSize = points;
+  p.kits.command.setFont(surface.fontName, surface.fontSize);
+}
+
+void PositionTypedText(Program& p) {
+  const float width = p.platform.metrics.textWidth(p.frmMain.Text3.text, p.frmMain.pic1.fontName, p.textSize,
+                                                   underlinedTextChecked(p));
+  const PointF at = JustifiedTextStart(BasePoint(p), p.textAngle, float(p.textJust), width);
+  // A position beyond the range of coordinates leaves the last one.
+  if (std::isfinite(at.x) && std::isfinite(at.y)) SetPointRegister(p, 1, at);
+}
+
+void DrawTypedText(Program& p) {
+  Canvas& surface = p.canvas();
+  TextKit& kit = p.kits.command;
+  kit.SetupDeviceTransform(surface);
+  SetSurfaceTextFont(p, p.textFont, p.textSize);
+  PositionTypedText(p);
+  surface.setPen(surface.penColour(), kSolid);
+  kit.SetTextEscapement(TextAngleDegrees(p.textAngle));
+  kit.DrawRotatedText(p, p.frmMain.Text3.text, p.ptX[1], p.ptY[1], {});
+  surface.setPen(surface.penColour(), kDot);
+}
+
+void PlaceTextStep(Program& p) {
+  // The third click puts the moved anchor down where the last mouse move left it.
+  if (p.stepNo > 2) p.stepNo = 1;
+  ShowFunctionPrompt(p);
+}
+
+void PlaceTextPreview(Program& p) {
+  if (p.stepNo != 2) return;
+  p.ptBaseX = p.ptCurX, p.ptBaseY = p.ptCurY;
+  p.canvas().restoreBackdrop();
+  DrawTypedText(p);
+  SetFocus(p, "pic1");
+}
+
+}  // namespace tav
