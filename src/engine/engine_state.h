@@ -10,6 +10,8 @@
 
 namespace tav {
 
+struct EntityRecord;
+
 // The command engine's registers: the current function and step, the point registers, the
 // view window and the work registers the commands and renderers share.
 struct EngineState {
@@ -88,6 +90,8 @@ struct EngineState {
 
   float xformX = 1, xformY = 1;  // X and Y factors of Scale, typed in the entry line
   double orthoRelAngle = 0;      // Blank Line's rubber-band angle less the ortho angle, radians
+  // The entity a record's store routine writes at entCount, set by its caller for one append.
+  const EntityRecord* recordToStore = nullptr;
 };
 
 }  // namespace tav

@@ -146,4 +146,13 @@ std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 // as 1). A negative distance goes the opposite way.
 PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir);
 
+// The direction a seen in a mirror standing upright (left and right exchanged): kPi - a within
+// the turn, worked band by band so that the axis directions stay exact (0 and kPi exchange,
+// kHalfPi and kThreeHalfPi stay). An angle outside 0..kTwoPi is returned as it is.
+double MirrorAngle(double a);
+
+// A turned angle brought back once: above `turn` (kTwoPi for radians, 360 for degrees) it loses
+// one turn; nothing is added below 0 and no further reduction is made.
+double ReduceTurnedAngle(double a, double turn);
+
 }  // namespace tav
