@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/prompts.h"
 #include "engine/typing_driver.h"
 #include "files/records.h"
 #include "program/program.h"
@@ -44,6 +45,9 @@ struct AssociateDriver : TypingDriver {
     pr.stepNo = 1;
     pr.assocCurrent = name;
     pr.funcName = pr.lastFunc = "Place Associate";
+    canvas.clear();
+    canvas.restoreBackdrop();
+    ShowFunctionPrompt(pr);
   }
   void reverse(bool on) { pr.frmMain.menu("ass5").checked = on; }
 };
