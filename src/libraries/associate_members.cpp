@@ -10,8 +10,9 @@ namespace tav {
 std::vector<int> AssociateMemberSlots(const Program& p, const std::string& name) {
   std::vector<int> slots;
   const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  // The type first: a drawing is mostly ordinary entities, and their names need not be read.
   for (int i = 1; i < end; ++i)
-    if (p.entAssoc[i] == name && IsAssociateMemberType(p.entType[i])) slots.push_back(i);
+    if (IsAssociateMemberType(p.entType[i]) && p.entAssoc[i] == name) slots.push_back(i);
   return slots;
 }
 
