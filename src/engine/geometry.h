@@ -146,6 +146,20 @@ std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 // as 1). A negative distance goes the opposite way.
 PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir);
 
+// The mirror image of P in the line through B and C: P reflected through its foot F on the
+// line, 2F - P, worked in 64-bit values and rounded once, so that B and every point on a line
+// parallel to an axis keep their coordinates exactly. None when B equals C: a line without
+// length has no direction.
+std::optional<PointF> MirrorPoint(PointF p, PointF b, PointF c);
+
+// P turned about C by `angle` radians counter-clockwise on the screen: its direction about C
+// (exact on the axes) plus the angle, placed at its 32-bit distance from C. P on C stays on C.
+PointF RotatePointAboutBase(PointF p, PointF c, double angle);
+
+// B + (P - B) x (sx, sy), the difference, the product and the sum each a 32-bit value, so
+// that B maps onto itself exactly.
+PointF ScalePoint(PointF p, PointF b, float sx, float sy);
+
 // The direction a seen in a mirror standing upright (left and right exchanged): kPi - a within
 // the turn, worked band by band so that the axis directions stay exact (0 and kPi exchange,
 // kHalfPi and kThreeHalfPi stay). An angle outside 0..kTwoPi is returned as it is.

@@ -91,12 +91,7 @@ std::optional<EntityRecord> MemberOf(const EntityRecord& source, PointF referenc
 }
 
 PointF RotateAboutCursor(PointF pt, const AssociatePlacement& how) {
-  const PointF c = how.at;
-  if (pt == c) return c;
-  const float dx = pt.x - c.x, dy = c.y - pt.y;
-  const float r = float(std::sqrt(double(dx) * dx + double(dy) * dy));
-  const double a = ComputeAngleAboutCentre(c.x, c.y, pt.x, pt.y).value_or(0.0) + how.rotation;
-  return ComputePointAtAngle(c.x, c.y, r, WrapAngleOnce(a));
+  return RotatePointAboutBase(pt, how.at, how.rotation);
 }
 
 std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const AssociatePlacement& how) {
