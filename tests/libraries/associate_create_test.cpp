@@ -6,6 +6,7 @@
 #include "database/journal.h"
 #include "libraries/associate_driver.h"
 #include "libraries/associate_transform.h"
+#include "program/event_registry.h"
 
 // Records are written with designated initializers naming only the fields a case needs.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -164,9 +165,7 @@ TEST_F(CreateAssociateTest, TheSelectionListOffersEveryAssociateOnceTheNewOneLas
 }
 
 TEST_F(CreateAssociateTest, AClickBeforeTheNameStoresNothingAndHoldsTheStepAtOne) {
-  p.funcName = "Create Associate";
-  p.stepNo = 0;
-  p.assocCurrent = "??????";
+  RaiseEvent(p, "frmMain.ass7", Event::Click);
   for (float x : {10, 20}) {
     d.moveAndClick(x, 10);
     EXPECT_EQ(p.stepNo, 1);

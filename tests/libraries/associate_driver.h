@@ -1,16 +1,19 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 
-#include "engine/prompts.h"
 #include "engine/typing_driver.h"
 #include "files/records.h"
+#include "program/event_registry.h"
 #include "program/program.h"
 
 namespace tav::test {
 
 // A Program driven by mouse and keyboard, with entities and associate members written straight
-// into the table, and the two associate functions armed as their menu entry and list choice
-// arm them.
+// into the table; the associate functions are armed from the Associates menu and the Selection
+// List.
 struct AssociateDriver : TypingDriver {
   Program& pr = p();
 
@@ -34,20 +37,22 @@ struct AssociateDriver : TypingDriver {
 
   // Associates > Create with a selection, the name typed on the surface, then the reference click.
   void create(const std::string& name, float x, float y) {
-    pr.funcName = "Create Associate";
-    pr.stepNo = 0;
-    pr.assocCurrent = "??????";
+    RaiseEvent(pr, "frmMain.ass7", Event::Click);
     enter(name);
     moveAndClick(x, y);
   }
-  // The Selection List's choice of an associate: Place Associate waits for its placing click.
-  void arm(const std::string& name) {
-    pr.stepNo = 1;
-    pr.assocCurrent = name;
-    pr.funcName = pr.lastFunc = "Place Associate";
-    canvas.clear();
-    canvas.restoreBackdrop();
-    ShowFunctionPrompt(pr);
+  // Associates > Place, then the associate's line in the Selection List: Place Associate waits
+  // for its placing click.
+  void arm(const std::string& name) { choose("ass3", name); }
+  // Associates > Remove, then the associate's line: its members lose their name.
+  void remove(const std::string& name) { choose("ass21", name); }
+  void choose(const char* menuEntry, const std::string& name) {
+    RaiseEvent(pr, std::string("frmMain.") + menuEntry, Event::Click);
+    ListBox& list = pr.frmMain.List1;
+    const auto line = std::find(list.items.begin(), list.items.end(), name);
+    ASSERT_NE(line, list.items.end()) << name << " is not listed";
+    list.listIndex = int(line - list.items.begin());
+    RaiseEvent(pr, "frmMain.List1", Event::Click);
   }
   void reverse(bool on) { pr.frmMain.menu("ass5").checked = on; }
 };

@@ -189,7 +189,8 @@ TEST_F(PlaceAssociateTest, TheFirstClickAfterArmingPlacesThenEverySecondClick) {
 
 TEST_F(PlaceAssociateTest, WithNoAssociateChosenAClickChangesOnlyTheStep) {
   d.member("Door", {.x2 = 10, .type = 11});
-  d.arm("??????");
+  d.arm("Door");
+  p.assocCurrent = "??????";  // as a Create Associate made meanwhile leaves it
   const int group = p.undoGroupNo, next = p.undoNext;
   const std::string caption = p.frmMain.caption;
   d.moveAndClick(100, 100);
@@ -215,8 +216,10 @@ TEST_F(PlaceAssociateTest, OneUndoTakesBackOnePlacementAndNothingElse) {
 }
 
 TEST_F(PlaceAssociateTest, AnAssociateWithoutMembersPlacesNothingButStillAdvancesTheGroupAndRepaints) {
-  d.member("??????", {.x2 = 10, .type = 11});  // removed
+  d.member("Door", {.x2 = 10, .type = 11});
   d.arm("Door");
+  d.remove("Door");        // the list leaves Place Associate at step 0:
+  d.moveAndClick(50, 50);  // a click brings the preview back
   const int group = p.undoGroupNo, clears = d.canvas.clears;
   d.moveAndClick(100, 100);
   EXPECT_EQ(p.entCount, 2);

@@ -44,7 +44,8 @@ TEST_F(PlaceAssociatePreviewTest, DrawsNothingAndKeepsTheSurfaceAtOtherStepsOrWi
   } cases[] = {{0, "Door"}, {2, "Door"}, {1, "??????"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
-    d.arm(c.name);
+    d.arm("Door");
+    p.assocCurrent = c.name;
     p.stepNo = std::int16_t(c.step);
     d.canvas.reset();
     PlaceAssociatePreview(p);
@@ -151,8 +152,10 @@ TEST_F(PlaceAssociatePreviewTest, OnlyTheMembersOfTheExactNameAreShown) {
 }
 
 TEST_F(PlaceAssociatePreviewTest, AnAssociateWithoutMembersShowsTheBareBackdrop) {
-  d.member("??????", {.x2 = 10, .type = 11});  // removed from its associate
+  d.member("Door", {.x2 = 10, .type = 11});
   d.arm("Door");
+  d.remove("Door");        // the list leaves Place Associate at step 0:
+  d.moveAndClick(50, 50);  // a click brings the preview back
   d.canvas.line(1, 2, 3, 4);
   d.canvas.takeBackdrop();
   d.canvas.line(5, 6, 7, 8);  // the last frame of the preview
