@@ -21,7 +21,7 @@ void setPoint(R& r, int k, PointF pt) {
   r.*kY[k] = pt.y;
 }
 
-// How an angle field goes from a member to the entity it places.
+// How an angle field goes from a member to the entity it places; None: the kind does not keep it.
 enum class Turn : std::uint8_t { None, Copy, Radians, Degrees };
 
 // The fields of each drawn type (1 to 10) that its member keeps, one row per type.
@@ -50,8 +50,9 @@ constexpr KindFields kKinds[11] = {
 
 bool moves(const KindFields& kind, int k) { return kind.points & (1u << (k - 1)); }
 
-// The fields that go across unchanged, member to entity and back. A dimension's style field is
-// its terminator style only for the angular kind; the others carry 0.
+// The fields that go across unchanged, from a drawn entity to its member and from a member to
+// the entity it places. Only the angular dimension keeps a style, its terminator style; texts,
+// the other dimensions and leaders carry 0.
 void copyKept(R& to, const R& from, const KindFields& kind) {
   if (kind.radius) to.radius = from.radius;
   if (kind.arrows) to.termStyle = from.termStyle, to.arrowSize = from.arrowSize;
@@ -85,8 +86,8 @@ std::optional<EntityRecord> MemberOf(const EntityRecord& source, PointF referenc
   if (kind.a1 != Turn::None) m.angle1 = source.angle1;
   if (kind.a2 != Turn::None) m.angle2 = source.angle2;
   if (kind.a3 != Turn::None) m.angle3 = source.angle3;
-  if (type == 9) m.x4 = source.x4;     // a leader's fourth pair is no point: its X goes along
-  if (type == 5) m.style = 0;          // a single pixel has no line style
+  if (type == 9) m.x4 = source.x4;  // a leader's fourth pair is no point: its X goes along
+  if (type == 5) m.style = 0;       // a single pixel has no line style
   return finiteOrNone(m);
 }
 
