@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edits/edit_frame.h"
+#include "edits/edit_pieces.h"
 #include "program/program.h"
 
 namespace tav {
@@ -39,22 +40,6 @@ std::optional<ScaledText> scaledText(const Program& p, int i, PointF s, float h,
   const auto angle = ComputeAngleAboutCentre(from.x, from.y, to.x, to.y);
   if (!angle) return std::nullopt;
   return ScaledText{from, *angle * kDegreesPerRadian, after / before};
-}
-
-// The arc refitted through its scaled start, middle and end: a mirror image reverses their turn,
-// so the fit exchanges start and end by itself.
-bool refitArc(EntityRecord& r, const EntityPoints& src, const Scaling& scale) {
-  const auto fit = FitArc3(scale(src[1]), scale(src[3]), scale(src[2]));
-  if (!fit) return false;
-  const PointF c = fit->centre;
-  r.pt[0] = c;
-  r.radius = fit->radius;
-  r.angle1 = fit->start;
-  r.angle2 = fit->end;
-  r.pt[1] = ComputePointAtAngle(c.x, c.y, r.radius, r.angle1);
-  r.pt[2] = ComputePointAtAngle(c.x, c.y, r.radius, r.angle2);
-  r.pt[3] = ComputePointAtAngle(c.x, c.y, r.radius, ArcMidAngle(r.angle1, r.angle2));
-  return true;
 }
 
 // The second semi-axis ends at Q, a right angle counter-clockwise from the first; the new ratio
@@ -105,7 +90,8 @@ std::optional<EntityRecord> scaled(const Program& p, int i, const Scaling& scale
       r.radius = Distance(scale({src[0].x - r.radius, src[0].y}), r.pt[0]);
       break;
     case 3:
-      if (!refitArc(r, src, scale)) return std::nullopt;
+      // A mirror image reverses the points' turn, so the fit exchanges start and end by itself.
+      if (!RefitArc(r, scale(src[1]), scale(src[3]), scale(src[2]))) return std::nullopt;
       break;
     case 4:
       scaleEllipse(r, src, scale);
