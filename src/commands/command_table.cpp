@@ -34,6 +34,8 @@
 #include "engine/object_pick.h"
 #include "engine/ortho.h"
 #include "engine/typed_text.h"
+#include "libraries/associate_create.h"
+#include "libraries/associate_place.h"
 
 namespace tav {
 
@@ -104,9 +106,10 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Create Hatch", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Place Hatch", .snaps = {.boundary = BoundaryVertices::PointAndMidpointSnaps}},
       {.funcName = "Hatch Scale"},
-      {.funcName = "Place Associate", .orthoExempt = kNoOrtho, .basePointEnds = false, .snaps = kPlainSnaps},
-      {.funcName = "Create Associate", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks,
-       .snaps = kPlainSnaps},
+      {.funcName = "Place Associate", .step = PlaceAssociateStep, .preview = PlaceAssociatePreview,
+       .orthoExempt = kNoOrtho, .basePointEnds = false, .snaps = kPlainSnaps},
+      {.funcName = "Create Associate", .step = CreateAssociateStep, .keyPress = EveryKeyStartsEntryLine,
+       .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
       {.funcName = "Measure Area", .orthoExempt = kNoOrtho,
        .snaps = {.pointPlain = StepSet::All(), .boundary = BoundaryVertices::PointSnap}},
 

@@ -318,4 +318,17 @@ float OffsetBesideDirection(PointF a, PointF b, PointF r, PointF s) {
   return float((double(s.x) - r.x) * u.y + (double(s.y) - r.y) * u.x);
 }
 
+double MirrorAngle(double a) {
+  // A full turn is the direction 0 once more.
+  if (a == 0 || a == kTwoPi) return kPi;
+  if (a == kPi) return 0;
+  if (a > 0 && a < kHalfPi) return a + 2 * (kHalfPi - a);
+  if (a > kHalfPi && a < kPi) return a - 2 * (a - kHalfPi);
+  if (a > kPi && a < kThreeHalfPi) return a + 2 * (kThreeHalfPi - a);
+  if (a > kThreeHalfPi && a < kTwoPi) return a - 2 * (a - kThreeHalfPi);
+  return a;  // the two upright directions, and anything outside the turn
+}
+
+double ReduceTurnedAngle(double a, double turn) { return a > turn ? a - turn : a; }
+
 }  // namespace tav

@@ -183,4 +183,13 @@ PointF PointBackAlongText(PointF anchor, double degrees, double w);
 // R', distance) for its foot R' on the line. 0 when the direction has no length.
 float OffsetBesideDirection(PointF a, PointF b, PointF r, PointF s);
 
+// The direction a seen in a mirror standing upright (left and right exchanged): kPi - a within
+// the turn, worked band by band so that the axis directions stay exact (0 and kPi exchange,
+// kHalfPi and kThreeHalfPi stay). An angle outside 0..kTwoPi is returned as it is.
+double MirrorAngle(double a);
+
+// A turned angle brought back once: above `turn` (kTwoPi for radians, 360 for degrees) it loses
+// one turn; nothing is added below 0 and no further reduction is made.
+double ReduceTurnedAngle(double a, double turn);
+
 }  // namespace tav

@@ -409,5 +409,26 @@ TEST(Geometry, PointBackAlongTextReducesEachQuadrantAndIsExactOnTheAxes) {
   for (const Case& c : turned) expectNearPoint(PointBackAlongText(anchor, c.degrees, 40), c.at, std::to_string(c.degrees));
 }
 
+TEST(Geometry, MirrorAngleExchangesLeftAndRightBandByBandWithExactAxes) {
+  struct Case {
+    double a, mirrored;
+  } cases[] = {
+      {0, kPi},          {kTwoPi, kPi},         {kPi, 0},        {kHalfPi, kHalfPi}, {kThreeHalfPi, kThreeHalfPi},
+      {0.5, 2.6415926},  {2.0, 1.1415926},      {4.0, 5.424778}, {5.5, 3.924778},
+      {-0.5, -0.5},      {7.0, 7.0},  // outside the turn: as it is
+  };
+  for (const Case& c : cases) EXPECT_NEAR(MirrorAngle(c.a), c.mirrored, 1e-9) << c.a;
+  EXPECT_EQ(MirrorAngle(0), kPi);
+  EXPECT_EQ(MirrorAngle(kPi), 0);
+}
+
+TEST(Geometry, ATurnedAngleIsBroughtBackOnceAndOnlyFromAbove) {
+  EXPECT_EQ(ReduceTurnedAngle(7.0, kTwoPi), 7.0 - kTwoPi);
+  EXPECT_EQ(ReduceTurnedAngle(kTwoPi, kTwoPi), kTwoPi);
+  EXPECT_EQ(ReduceTurnedAngle(-1.0, kTwoPi), -1.0);
+  EXPECT_EQ(ReduceTurnedAngle(370, 360), 10);
+  EXPECT_EQ(ReduceTurnedAngle(800, 360), 440);  // one reduction only
+}
+
 }  // namespace
 }  // namespace tav

@@ -1,0 +1,45 @@
+#include "libraries/associate_create.h"
+
+#include <algorithm>
+
+#include "database/entity_store.h"
+#include "engine/prompts.h"
+#include "engine/selection.h"
+#include "libraries/associate_members.h"
+#include "mainwindow/focus.h"
+#include "program/program.h"
+#include "render/redraw.h"
+#include "settingsui/name_lists.h"
+
+namespace tav {
+
+void CreateAssociateStep(Program& p) {
+  if (p.assocCurrent == kNoAssociate) {
+    p.stepNo = 1;
+    return;
+  }
+  const PointF reference{p.ptCurX, p.ptCurY};
+  std::vector<EntityRecord> members;
+  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  for (int i = 1; i < end; ++i) {
+    if (p.entStatus[i] != Status::Sel) continue;
+    if (auto member = MemberOf(SlotRecord(p, i), reference)) members.push_back(std::move(*member));
+  }
+  if (!RoomForAppends(p, (long long)members.size(), 0)) {
+    p.stepNo = 1;  // still waiting for the reference point
+    p.frmMain.entry.text = kOutOfMemoryMessage;
+    return;
+  }
+  for (EntityRecord& member : members) AppendAssociateMember(p, member, p.assocCurrent);
+
+  DeselectAll(p);
+  p.funcName = p.lastFunc;
+  p.stepNo = 0;
+  RedrawAll(p);
+  ShowFunctionPrompt(p);
+  BuildNameList(p, NameLibrary::Associate, "Select Associate");
+  p.assocCurrent = kNoAssociate;  // none is chosen until the list is clicked
+  SetFocus(p, "pic1");
+}
+
+}  // namespace tav

@@ -1,0 +1,46 @@
+#include "libraries/associate_members.h"
+
+#include <algorithm>
+
+#include "database/undo_journal.h"
+#include "program/program.h"
+
+namespace tav {
+
+std::vector<int> AssociateMemberSlots(const Program& p, const std::string& name) {
+  std::vector<int> slots;
+  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  // The type first: a drawing is mostly ordinary entities, and their names need not be read.
+  for (int i = 1; i < end; ++i)
+    if (IsAssociateMemberType(p.entType[i]) && p.entAssoc[i] == name) slots.push_back(i);
+  return slots;
+}
+
+EntityRecord SlotRecord(const Program& p, int slot) {
+  EntityRecord r;
+  LoadRecord(p, slot, r, kEntityLayout);
+  return r;
+}
+
+AssociatePlacement CurrentPlacement(Program& p, PointF at) {
+  return {at, p.assocRotation, p.frmMain.menu("ass5").checked};
+}
+
+bool RoomForAppends(const Program& p, long long appends, long long records) {
+  const long long used = std::clamp(p.entCount, 1, kEntitySlots) - 1;
+  return used + appends <= kLastEntitySlot && records <= kJournalRing;
+}
+
+void AppendAssociateMember(Program& p, EntityRecord& member, const std::string& name) {
+  const int slot = p.entCount;
+  if (slot < 1 || slot > kLastEntitySlot) return;
+  p.clearSlot(slot);
+  member.layer = p.workLayer;
+  StoreRecord(p, slot, member, kEntityLayout);
+  p.entStatus[slot] = Status::Out;
+  p.entAssoc[slot] = name;
+  if (validLibraryRow(p.workLayer)) p.layUsed[p.workLayer] = "Yes:";
+  ++p.entCount;
+}
+
+}  // namespace tav

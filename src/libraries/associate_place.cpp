@@ -1,0 +1,73 @@
+#include "libraries/associate_place.h"
+
+#include "database/entity_store.h"
+#include "database/journal.h"
+#include "engine/prompts.h"
+#include "libraries/associate_members.h"
+#include "mainwindow/focus.h"
+#include "platform/canvas.h"
+#include "program/program.h"
+#include "render/redraw.h"
+
+namespace tav {
+
+namespace {
+
+// The store routine of a placed entity: the record handed over in recordToStore, shown.
+void StorePlacedEntity(Program& p) {
+  const int slot = p.entCount;
+  if (p.recordToStore == nullptr || !validEntitySlot(slot)) return;
+  EntityRecord r = *p.recordToStore;
+  StoreRecord(p, slot, r, kEntityLayout);
+  p.entStatus[slot] = Status::On;
+}
+
+// What a click places: the entity of every member, in slot order.
+std::vector<EntityRecord> PlacedEntities(Program& p, const AssociatePlacement& how) {
+  std::vector<EntityRecord> placed;
+  for (int i : AssociateMemberSlots(p, p.assocCurrent)) {
+    const EntityRecord member = SlotRecord(p, i);
+    std::optional<EntityRecord> n = PlacedEntity(member, how);
+    if (!n) continue;
+    if (n->type == 6) {
+      const PointF anchor = PlacedTextAnchor(*n, member, p.platform.metrics);
+      n->x4 = anchor.x;
+      n->y4 = anchor.y;
+    }
+    n->layer = p.workLayer;
+    placed.push_back(std::move(*n));
+  }
+  return placed;
+}
+
+void endPlacement(Program& p) {
+  p.stepNo = 0;
+  ShowFunctionPrompt(p);
+  SetFocus(p, "pic1");
+}
+
+}  // namespace
+
+void PlaceAssociateStep(Program& p) {
+  if (p.assocCurrent == kNoAssociate || p.stepNo != 2) return;
+  p.stepNo = 0;
+  p.canvas().restoreBackdrop();  // wipes the preview
+
+  const std::vector<EntityRecord> placed = PlacedEntities(p, CurrentPlacement(p, {p.ptCurX, p.ptCurY}));
+  const long long count = (long long)placed.size();
+  if (!RoomForAppends(p, count, count)) {
+    endPlacement(p);
+    p.frmMain.entry.text = kOutOfMemoryMessage;
+    return;
+  }
+  for (const EntityRecord& r : placed) {
+    p.recordToStore = &r;
+    AppendEntity(p, StorePlacedEntity, GroupClose::KeepOpen);
+  }
+  p.recordToStore = nullptr;
+  CloseJournalGroup(p);
+  RedrawAll(p);
+  endPlacement(p);
+}
+
+}  // namespace tav

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+// "Place Associate": the click that raises the step to 2 copies every member of the current
+// associate into the drawing where the preview showed it (moved to the click, mirrored under
+// "Reverse", turned by the associate rotation), on the working layer, all in one journal group
+// so that one Undo takes the placement back. The group advances even when nothing is placed.
+// Step 0 follows: the next click only re-arms the preview, the one after places again. A
+// placement the table or one journal group has no room for is refused whole with the memory
+// message. At any other step, or with no associate chosen, a click does nothing.
+void PlaceAssociateStep(Program& p);
+
+// Every mouse move at step 1: the backdrop back on the surface, then every member drawn where a
+// click at the cursor would place it, in the surface's pen; texts at the zoom's size, turned to
+// the nearest whole degree, dimension texts never underlined. Draws nothing at other steps or
+// with no associate chosen.
+void PlaceAssociatePreview(Program& p);
+
+}  // namespace tav

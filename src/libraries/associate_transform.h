@@ -1,0 +1,49 @@
+#pragma once
+#include <optional>
+
+#include "engine/geometry.h"
+#include "files/records.h"
+
+namespace tav {
+
+class TextMetrics;
+
+// An associate is a named group of hidden entities, its members: a member is an entity of the
+// member type (the drawn type plus 10) whose points are offsets from the associate's reference
+// point. These are the pure rules that make a member from a drawn entity and a drawn entity
+// from a member; the steps and the preview only move records in and out of the table.
+
+inline bool IsAssociateMemberType(int type) { return type >= 11 && type <= 20; }
+
+// The member made from the drawn entity `source` (types 1 to 10) for the reference point: its
+// points less the reference point, the fields its kind keeps copied, the rest empty; the layer
+// is left for the caller. None for any other type, or when an offset leaves the float range.
+std::optional<EntityRecord> MemberOf(const EntityRecord& source, PointF reference);
+
+// Where and how an associate is placed: its reference point lands on `at`; with `reverse` each
+// member is first mirrored in the upright line through the reference point, then everything is
+// turned by `rotation` radians counter-clockwise on the screen about `at`.
+struct AssociatePlacement {
+  PointF at;
+  double rotation = 0;
+  bool reverse = false;
+};
+
+// The point `pt` turned about the placing point by the placing rotation: its direction about
+// it (exact on the axes) plus the rotation, wrapped once, at its distance from it. The placing
+// point itself stays where it is.
+PointF RotateAboutCursor(PointF pt, const AssociatePlacement& how);
+
+// The drawn entity a member places: its points moved, mirrored and turned, its angles turned
+// (text angles in degrees, arc angles in radians, each brought back once past a full turn), the
+// fields its kind copies, style 0 for texts, dimensions and leaders. Layer, status and a text's
+// anchor are the caller's. None for a text, dimension or leader placed in reverse, for a type
+// that is no member, and for a result that leaves the float range.
+std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const AssociatePlacement& how);
+
+// The anchor of a placed text: 0.9 of the member text's width at its size and font, laid off
+// from the placed draw position along the placed angle, the whole of it for a right-justified
+// text, half for a centred one, none for a left-justified one.
+PointF PlacedTextAnchor(const EntityRecord& placed, const EntityRecord& member, const TextMetrics& metrics);
+
+}  // namespace tav
