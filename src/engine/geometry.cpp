@@ -250,4 +250,12 @@ PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir)
   return {float(x0 + d * ux), float(y0 + d * uy)};
 }
 
+PointF TurnAboutCentre(PointF c, PointF v, double angle) {
+  const auto a = ComputeAngleAboutCentre(c.x, c.y, v.x, v.y);
+  if (!a) return v;
+  const float dx = v.x - c.x, dy = c.y - v.y;
+  const float d = std::sqrt(dx * dx + dy * dy);
+  return ComputePointAtAngle(c.x, c.y, d, *a + angle);
+}
+
 }  // namespace tav

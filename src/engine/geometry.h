@@ -146,4 +146,9 @@ std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 // as 1). A negative distance goes the opposite way.
 PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir);
 
+// The point V turned about the centre C by `angle` (counter-clockwise on the screen): at the
+// 32-bit distance sqrt(dx^2 + dy^2) from C, in the direction of V about C plus `angle`, wrapped
+// once, exact on the four axis directions. C itself stays where it is.
+PointF TurnAboutCentre(PointF c, PointF v, double angle);
+
 }  // namespace tav
