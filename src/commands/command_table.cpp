@@ -15,6 +15,11 @@
 #include "commands/point.h"
 #include "commands/polygon.h"
 #include "commands/radial_dimension.h"
+#include "edits/concentric_copy.h"
+#include "edits/copy_move.h"
+#include "edits/mirror_copy.h"
+#include "edits/radial_copy_rotate.h"
+#include "edits/scale.h"
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
 #include "engine/edited_text.h"
@@ -99,20 +104,22 @@ std::span<const CommandProcs> CommandTable() {
        .snaps = {.pointPlain = StepSet::All(), .boundary = BoundaryVertices::PointSnap}},
 
       // Edits.
-      {.funcName = "Copy"},
-      {.funcName = "Move"},
+      {.funcName = "Copy", .step = CopyMoveStep, .preview = CopyMovePreview, .typed = CopyMoveStep},
+      {.funcName = "Move", .step = CopyMoveStep, .preview = CopyMovePreview, .typed = CopyMoveStep},
       {.funcName = "Break", .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
       {.funcName = "Trim", .orthoExempt = kNoOrthoOnClicks},
       // Steps 1 and 2 are the window corners and step 3 the reference point, all taken as
       // clicked; the new point (step 4) follows the ortho directions and the snaps' ray.
       {.funcName = "Stretch", .orthoExempt = {.onClick = StepSet::Only(3), .onMove = StepSet::Below(3)},
        .snaps = {.pointPlain = StepSet::Below(4), .objectPlain = StepSet::Below(4)}},
-      {.funcName = "Mirror Copy"},
-      {.funcName = "Radial Copy", .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Rotate", .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Scale", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Mirror Copy", .step = MirrorCopyStep, .preview = MirrorCopyPreview},
+      {.funcName = "Radial Copy", .step = RadialCopyRotateClick, .typed = RadialCopyRotateStep,
+       .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Rotate", .step = RadialCopyRotateClick, .typed = RadialCopyRotateStep,
+       .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Scale", .step = ScaleClick, .typed = ScaleStep, .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Fillet", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Concentric Copy"},
+      {.funcName = "Concentric Copy", .typed = ConcentricCopyStep},
       {.funcName = "Change"},
       {.funcName = "Move Dimension Text", .orthoExempt = kNoOrtho, .blankHandOver = BlankHandOver::Nothing},
 

@@ -86,8 +86,11 @@ struct EngineState {
   float curveCentreX = 0, curveCentreY = 0;
   std::int16_t curveTurn = 0;
 
-  float xformX = 1, xformY = 1;  // X and Y factors of Scale, typed in the entry line
+  // The operand of the current edit: the displacement of Copy and Move, the factors of Scale
+  // typed in the entry line.
+  float xformX = 1, xformY = 1;
   double orthoRelAngle = 0;      // Blank Line's rubber-band angle less the ortho angle, radians
+  float xformStepX = 0, xformStepY = 0;  // Copy's increment: the displacement of its first set
 };
 
 }  // namespace tav

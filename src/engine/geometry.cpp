@@ -250,12 +250,29 @@ PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir)
   return {float(x0 + d * ux), float(y0 + d * uy)};
 }
 
-PointF TurnAboutCentre(PointF c, PointF v, double angle) {
-  const auto a = ComputeAngleAboutCentre(c.x, c.y, v.x, v.y);
-  if (!a) return v;
-  const float dx = v.x - c.x, dy = c.y - v.y;
-  const float d = std::sqrt(dx * dx + dy * dy);
-  return ComputePointAtAngle(c.x, c.y, d, *a + angle);
+std::optional<PointF> MirrorPoint(PointF p, PointF b, PointF c) {
+  if (p == b) return b;
+  const double lx = double(c.x) - b.x, ly = double(c.y) - b.y;
+  const double length = std::hypot(lx, ly);
+  if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+  const double ux = lx / length, uy = ly / length;
+  const double along = (double(p.x) - b.x) * ux + (double(p.y) - b.y) * uy;
+  const double fx = b.x + along * ux, fy = b.y + along * uy;  // the foot of P on the line
+  return PointF{float(2 * fx - p.x), float(2 * fy - p.y)};
+}
+
+PointF RotatePointAboutBase(PointF p, PointF c, double angle) {
+  if (p == c) return c;
+  const float dx = c.x - p.x, dy = c.y - p.y;
+  const float r = float(std::sqrt(double(dx) * dx + double(dy) * dy));
+  const double a = ComputeAngleAboutCentre(c.x, c.y, p.x, p.y).value_or(0.0) + angle;
+  return ComputePointAtAngle(c.x, c.y, r, a);
+}
+
+PointF ScalePoint(PointF p, PointF b, float sx, float sy) {
+  const float dx = p.x - b.x, dy = p.y - b.y;
+  const float mx = dx * sx, my = dy * sy;
+  return {b.x + mx, b.y + my};
 }
 
 }  // namespace tav

@@ -146,9 +146,18 @@ std::optional<Arc3> FitArc3(PointF first, PointF through, PointF last);
 // as 1). A negative distance goes the opposite way.
 PointF PointAlongOrthoDirection(float x0, float y0, double d, double a, int dir);
 
-// The point V turned about the centre C by `angle` (counter-clockwise on the screen): at the
-// 32-bit distance sqrt(dx^2 + dy^2) from C, in the direction of V about C plus `angle`, wrapped
-// once, exact on the four axis directions. C itself stays where it is.
-PointF TurnAboutCentre(PointF c, PointF v, double angle);
+// The mirror image of P in the line through B and C: P reflected through its foot F on the
+// line, 2F - P, worked in 64-bit values and rounded once, so that B and every point on a line
+// parallel to an axis keep their coordinates exactly. None when B equals C: a line without
+// length has no direction.
+std::optional<PointF> MirrorPoint(PointF p, PointF b, PointF c);
+
+// P turned about C by `angle` radians counter-clockwise on the screen: its direction about C
+// (exact on the axes) plus the angle, placed at its 32-bit distance from C. P on C stays on C.
+PointF RotatePointAboutBase(PointF p, PointF c, double angle);
+
+// B + (P - B) x (sx, sy), the difference, the product and the sum each a 32-bit value, so
+// that B maps onto itself exactly.
+PointF ScalePoint(PointF p, PointF b, float sx, float sy);
 
 }  // namespace tav

@@ -142,7 +142,7 @@ void endFunction(Program& p, float x, float y) {
     if (p.selCount == 0)
       f.entry.text = "Nothing selected!";
     else
-      p.frmedit.visible = true;
+      p.frmedit.Show();
   }
 }
 

@@ -24,7 +24,7 @@ void turnBoundary(Program& p) {
   const int last = closingIndex(p);
   for (auto [xs, ys] : {std::pair{&p.bndX1, &p.bndY1}, std::pair{&p.bndX2, &p.bndY2}}) {
     for (int k = 0; k <= last; ++k) {
-      const PointF v = TurnAboutCentre(pivot, {(*xs)[k], (*ys)[k]}, -p.hatchRotation);
+      const PointF v = RotatePointAboutBase({(*xs)[k], (*ys)[k]}, pivot, -p.hatchRotation);
       (*xs)[k] = v.x, (*ys)[k] = v.y;
     }
   }

@@ -91,7 +91,7 @@ bool InsideBoundary(const BoundaryPolygon& b, float tx, float ty) {
 
 PointF RotateHatchPoint(const Program& p, PointF v) {
   if (p.hatchRotation == 0.0) return v;
-  return TurnAboutCentre({p.bndX1[0], p.bndY1[0]}, v, p.hatchRotation);
+  return RotatePointAboutBase(v, {p.bndX1[0], p.bndY1[0]}, p.hatchRotation);
 }
 
 int GenerateHatch(Program& p) {

@@ -1,5 +1,6 @@
 #include "program/forms.h"
 
+#include "edits/edits_palette.h"
 #include "files/file_dialog.h"
 #include "mainwindow/help.h"
 #include "mainwindow/main_events.h"
@@ -12,6 +13,7 @@ std::span<const FormBinding> ProgramForms() {
   static const FormBinding forms[] = {
       {"frmMain", [](Program& p) -> Form& { return p.frmMain; }, frmMain::Events},
       {"frmhelp", [](Program& p) -> Form& { return p.frmhelp; }, frmhelp::Events},
+      {"frmedit", [](Program& p) -> Form& { return p.frmedit; }, frmedit::Events},
       {"frmfile", [](Program& p) -> Form& { return p.frmfile; }, frmfile::Events},
       {"frmprintset", [](Program& p) -> Form& { return p.frmprintset; }, frmprintset::Events},
   };

@@ -5,6 +5,7 @@
 #include "database/layer_table.h"
 #include "database/multiline_table.h"
 #include "database/undo_journal.h"
+#include "edits/edits_form.h"
 #include "engine/engine_state.h"
 #include "files/file_form.h"
 #include "libraries/boundary_polygon.h"
@@ -28,7 +29,8 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   // The windows; ProgramForms() (program/forms.cpp) names each with its handler table.
   MainForm frmMain;
   HelpForm frmhelp;  // the help window
-  Form frmfilter, frmedit;  // secondary windows not built yet: the engine shows and hides them
+  Form frmfilter;  // secondary window not built yet: the engine shows and hides it
+  EditsForm frmedit;  // the Edits palette
   TextKits kits;  // one rotated-text kit per output target
   // The screen the windows are on, in twips (the part free for windows): the window layer
   // sets it before start-up.

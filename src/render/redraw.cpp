@@ -85,17 +85,14 @@ void setEntityPen(Program& p, int i) {
   surface.setPen(p.entColour[i], style);
 }
 
-DrawPt point(const std::vector<float>& xs, const std::vector<float>& ys, int i) { return {xs[i], ys[i]}; }
-
-void drawDimensionTextOf(Program& p, int i, double angleDegrees) {
+void drawDimensionTextOf(Program& p, int i, DrawPt at, double angleDegrees) {
   p.canvas().setPen(p.canvas().penColour(), kSolid);
-  DrawDimensionText(p, i, p.entX5[i], p.entY5[i], angleDegrees);
+  DrawDimensionText(p, i, at.x, at.y, angleDegrees);
 }
 
-void drawEntity(Program& p, int i) {
+void drawEntity(Program& p, int i, const EntityPoints& fields) {
   Canvas& surface = p.canvas();
-  const DrawPt pt1 = point(p.entX1, p.entY1, i), pt2 = point(p.entX2, p.entY2, i),
-               pt3 = point(p.entX3, p.entY3, i), pt4 = point(p.entX4, p.entY4, i);
+  const DrawPt pt1 = fields[0], pt2 = fields[1], pt3 = fields[2], pt4 = fields[3];
   switch (p.entType[i]) {
     case 1:
       if (p.viewZoomAll == 1) {
@@ -128,21 +125,21 @@ void drawEntity(Program& p, int i) {
       break;
     case 7:
       DrawOrthoDimension(p, kRedraw, i, pt1, pt2, pt3, pt4, distance(pt3.x, pt3.y, pt4.x, pt4.y));
-      drawDimensionTextOf(p, i, p.entAngle1[i]);
+      drawDimensionTextOf(p, i, fields[4], p.entAngle1[i]);
       break;
     case 8:
       DrawRadialDimension(p, kRedraw, i, pt1, pt2, pt3, distance(pt1.x, pt1.y, pt4.x, pt4.y));
-      drawDimensionTextOf(p, i, p.entAngle1[i]);
+      drawDimensionTextOf(p, i, fields[4], p.entAngle1[i]);
       break;
     case 9:
       DrawLeader(p, kRedraw, i, pt1, pt2, pt3);
-      drawDimensionTextOf(p, i, p.entAngle1[i]);
+      drawDimensionTextOf(p, i, fields[4], p.entAngle1[i]);
       break;
     case 10:
       DrawAngularDimension(p, kRedraw, i, pt1, pt2, pt3);
       // The dimension arc, from the point on its first leg.
       DrawArcClipped(p, kRedraw, pt1.x, pt1.y, p.entRadius[i], p.entAngle1[i], p.entAngle2[i], pt4.x, pt4.y);
-      drawDimensionTextOf(p, i, p.entAngle3[i]);
+      drawDimensionTextOf(p, i, fields[4], p.entAngle3[i]);
       break;
     default:
       break;
@@ -150,6 +147,19 @@ void drawEntity(Program& p, int i) {
 }
 
 }  // namespace
+
+EntityPoints StoredPoints(const Program& p, int slot) {
+  return {{{p.entX1[slot], p.entY1[slot]},
+           {p.entX2[slot], p.entY2[slot]},
+           {p.entX3[slot], p.entY3[slot]},
+           {p.entX4[slot], p.entY4[slot]},
+           {p.entX5[slot], p.entY5[slot]}}};
+}
+
+void DrawEntity(Program& p, int slot, const EntityPoints& fields) {
+  setEntityPen(p, slot);
+  drawEntity(p, slot, fields);
+}
 
 void RedrawAll(Program& p) {
   Canvas& surface = p.canvas();
@@ -163,8 +173,7 @@ void RedrawAll(Program& p) {
     const int type = p.entType[i];
     if (type < 1 || type > 10) continue;
     if (culled(p, i)) continue;
-    setEntityPen(p, i);
-    drawEntity(p, i);
+    DrawEntity(p, i, StoredPoints(p, i));
   }
   surface.takeBackdrop();
   surface.setPen(kWhite, kDot);

@@ -257,6 +257,37 @@ TEST(Geometry, ArcThroughThreePointsRunsThroughTheMiddleOne) {
   EXPECT_FALSE(FitArc3({0, 0}, {10, 0}, {10, 0}));
 }
 
+TEST(Geometry, MirrorImagesAcrossLinesOfAnyDirection) {
+  struct Case {
+    PointF p, b, c, image;
+  } cases[] = {
+      {{0, 0}, {10, 0}, {10, 20}, {20, 0}},        // a vertical line
+      {{85, 0}, {0, 50}, {100, 50}, {85, 100}},    // a level line
+      {{10, 0}, {0, 0}, {10, -10}, {0, -10}},      // the diagonal rising to the right
+      {{3, 4}, {3, 4}, {50, 7}, {3, 4}},           // B itself
+      {{20, 20}, {0, 0}, {10, 10}, {20, 20}},      // a point on the line
+  };
+  for (const Case& c : cases) {
+    const auto image = MirrorPoint(c.p, c.b, c.c);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_NEAR(image->x, c.image.x, 1e-5) << c.p;
+    EXPECT_NEAR(image->y, c.image.y, 1e-5) << c.p;
+  }
+  EXPECT_EQ(MirrorPoint({0, 0}, {10, 0}, {10, 20}), (PointF{20, 0})) << "exact for a line along an axis";
+  EXPECT_FALSE(MirrorPoint({1, 2}, {5, 5}, {5, 5})) << "a line without length";
+}
+
+TEST(Geometry, RotationAboutABaseKeepsTheBaseAndTheAxesExact) {
+  EXPECT_EQ(RotatePointAboutBase({7, 9}, {7, 9}, 1.0), (PointF{7, 9}));
+  EXPECT_EQ(RotatePointAboutBase({7, 19}, {7, 9}, 0), (PointF{7, 19})) << "straight below stays below";
+  EXPECT_EQ(RotatePointAboutBase({17, 9}, {7, 9}, kHalfPi), (PointF{7, -1})) << "0 plus the constant is the constant";
+  const PointF turned = RotatePointAboutBase({17, 9}, {7, 9}, 2.0);
+  EXPECT_NEAR(turned.x, 7 + 10 * std::cos(2.0), 1e-5);
+  EXPECT_NEAR(turned.y, 9 - 10 * std::sin(2.0), 1e-5);
+  EXPECT_EQ(ScalePoint({3, 4}, {3, 4}, -7.5f, 0), (PointF{3, 4}));
+  EXPECT_EQ(ScalePoint({5, 1}, {3, 4}, -2, 0.5f), (PointF{-1, 2.5f}));
+}
+
 }  // namespace
 }  // namespace tav
 

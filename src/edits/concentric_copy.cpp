@@ -1,0 +1,39 @@
+#include "edits/concentric_copy.h"
+
+#include "edits/edit_frame.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+// The circle or arc at i with its radius grown by d, or none when the radius would fall below 0.
+std::optional<EntityRecord> offsetCopy(const Program& p, int i, float d) {
+  EntityRecord r = RecordOf(p, i);
+  const double radius = double(r.radius) + d;
+  if (!(radius >= 0)) return std::nullopt;
+  r.radius = float(radius);
+  if (r.type == 3) {
+    const PointF c = r.pt[0];
+    r.pt[1] = ComputePointAtAngle(c.x, c.y, radius, r.angle1);
+    r.pt[2] = ComputePointAtAngle(c.x, c.y, radius, r.angle2);
+    r.pt[3] = ComputePointAtAngle(c.x, c.y, radius, ArcMidAngle(r.angle1, r.angle2));
+  }
+  return r;
+}
+
+}  // namespace
+
+void ConcentricCopyStep(Program& p) {
+  p.editActive = 0;
+  EditPlan plan(p);
+  for (int i : SelectedDrawnEntities(p)) {
+    if (p.entType[i] != 2 && p.entType[i] != 3) continue;
+    const auto copy = offsetCopy(p, i, p.measValue);
+    if (copy && !plan.add(*copy)) break;
+  }
+  if (!CommitPlan(p, plan, Originals::Release)) return;
+  CloseEdit(p, FocusAfter::Surface);
+}
+
+}  // namespace tav

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tav {
+
+struct Program;
+
+// Copy and Move. Step 1 takes the reference point (Move repaints without the selection, which
+// then shows only where the rubber band puts it). Step 2, the new reference point, gives the
+// displacement: Move replaces the selection by its moved copies and ends; Copy appends one set
+// of copies and stays armed, each further click adding a set one displacement further on, each
+// set one journal group.
+void CopyMoveStep(Program& p);
+// The rubber band before the new reference point: the line from the reference point and the
+// selection at the cursor's displacement.
+void CopyMovePreview(Program& p);
+
+}  // namespace tav

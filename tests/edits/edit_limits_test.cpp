@@ -1,0 +1,132 @@
+// An edit happens whole or not at all: one whose results would pass the last slot of the table,
+// or whose records would not fit one journal group, is refused before anything is written.
+#include <gtest/gtest.h>
+
+#include "database/entity_store.h"
+#include "database/journal.h"
+#include "edits/edit_driver.h"
+
+namespace tav {
+namespace {
+
+// `count` selected lines, the first at slot `first` (the slots before it left empty).
+void selectLinesFrom(test::EditDriver& d, int first, int count) {
+  d->entCount = first;
+  for (int k = 0; k < count; ++k) d.line(0, float(k % 500), 10, float(k % 500));
+}
+
+void move(test::EditDriver& d) {
+  d.palette("Command8");
+  d.click(0, 0);
+  d.moveAndClick(100, 0);
+}
+
+// What a refused edit leaves: nothing appended, journalled or counted, the message, and the
+// function ended as a right click ends it.
+void expectRefused(test::EditDriver& d, int entCount, int undoNext, int undoGroupNo) {
+  Program& p = d.p();
+  EXPECT_EQ(p.entCount, entCount);
+  EXPECT_EQ(p.undoNext, undoNext);
+  EXPECT_EQ(p.undoGroupNo, undoGroupNo);
+  EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
+  EXPECT_EQ(p.funcName, "Object Select");
+  EXPECT_EQ(p.stepNo, 0);
+  EXPECT_EQ(p.editActive, 0);
+  EXPECT_EQ(p.entStatus[entCount - 1], Status::On);
+}
+
+TEST(EditLimits, AMoveMustFitTheTableWhole) {
+  for (int count : {12, 11}) {
+    SCOPED_TRACE(count);
+    test::EditDriver d;
+    Program& p = d.p();
+    selectLinesFrom(d, 59990 - count, count);
+    move(d);
+    if (count == 12) {
+      expectRefused(d, 59990, 0, 0);
+      continue;
+    }
+    EXPECT_EQ(p.entCount, kLastEntitySlot + 1);
+    EXPECT_EQ(p.entX1[kLastEntitySlot], 100);
+    EXPECT_EQ(p.entStatus[kLastEntitySlot], Status::On);
+    EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage) << "the gauge's warning near the end";
+  }
+}
+
+// A Move of 20,000 entities writes 20,000 "on" and 20,000 "out" records: the whole journal
+// ring, in one group that one Undo takes back. One entity more cannot be undone whole.
+TEST(EditLimits, AMoveMustFitOneJournalGroup) {
+  for (int count : {20000, 20001}) {
+    SCOPED_TRACE(count);
+    test::EditDriver d;
+    Program& p = d.p();
+    selectLinesFrom(d, 1, count);
+    move(d);
+    if (count == 20001) {
+      expectRefused(d, 20002, 0, 0);
+      continue;
+    }
+    ASSERT_EQ(p.entCount, 40001);
+    int inGroup = 0;
+    ForEachJournalRecord(p, 0, [&](int, Status) { ++inGroup; });
+    EXPECT_EQ(inGroup, kJournalRing);
+    frmMain::undu_Click(p);
+    EXPECT_EQ(std::count(p.entStatus.begin() + 1, p.entStatus.begin() + 20001, Status::On), 20000);
+    EXPECT_EQ(std::count(p.entStatus.begin() + 20001, p.entStatus.begin() + 40001, Status::Out), 20000);
+  }
+}
+
+TEST(EditLimits, ARefusedCopyClickKeepsTheEarlierSets) {
+  test::EditDriver d;
+  Program& p = d.p();
+  selectLinesFrom(d, 59995, 2);
+  d.palette("Command4");
+  d.click(0, 0);
+  d.moveAndClick(10, 0);
+  d.moveAndClick(10, 0);  // the second set takes the last slot
+  ASSERT_EQ(p.entCount, kLastEntitySlot + 1);
+  d.moveAndClick(10, 0);
+  expectRefused(d, kLastEntitySlot + 1, 4, 2);
+  for (int i = 59997; i <= kLastEntitySlot; ++i) EXPECT_EQ(p.entStatus[i], Status::On) << i;
+  EXPECT_EQ(p.entX1[kLastEntitySlot], 20);
+}
+
+TEST(EditLimits, ARadialCopyPastTheTableIsRefusedBeforeAnyCopyIsMade) {
+  test::EditDriver d;
+  selectLinesFrom(d, 59000, 20);
+  d.palette("Command6");
+  d.click(0, 0);
+  d.typeDegrees(360);
+  d.typeCopies(64);  // 63 x 20 copies
+  expectRefused(d, 59020, 0, 0);
+}
+
+TEST(EditLimits, ADeleteTooLargeForOneGroupKeepsTheSelectionAndThePalette) {
+  test::EditDriver d;
+  Program& p = d.p();
+  selectLinesFrom(d, 1, kJournalRing + 1);
+  d.palette("Command14");
+  EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
+  EXPECT_TRUE(p.frmedit.visible);
+  EXPECT_EQ(p.entStatus[1], Status::Sel);
+  EXPECT_EQ(p.undoNext, 0);
+}
+
+// An edit that takes none of the selection (an entity of a type the edits leave alone) writes
+// no record but still closes its group; the entity is released.
+TEST(EditLimits, AnEditThatTakesNothingClosesAnEmptyGroup) {
+  test::EditDriver d;
+  Program& p = d.p();
+  d.add(30, {0, 0, 10, 10});
+  d.palette("Command5");
+  d.click(0, 0);
+  d.moveAndClick(0, 10);
+  EXPECT_EQ(p.entCount, 2);
+  EXPECT_EQ(p.undoNext, 0);
+  EXPECT_EQ(p.undoGroupNo, 1);
+  EXPECT_EQ(p.undoCursor, 1);
+  EXPECT_EQ(p.entStatus[1], Status::On);
+}
+
+}  // namespace
+}  // namespace tav
