@@ -73,7 +73,7 @@ struct BoundaryPolygon {
   // The positions of the grid's scan lines (the cell sides), one more than there are columns
   // and rows, and the cells marked as taking part, row and column in one key.
   Work<float> hfColumnX = Work<float>(kHatchWorkSlots + 1), hfRowY = Work<float>(kHatchWorkSlots + 1);
-  Work<std::uint64_t> hfCellMarks = Work<std::uint64_t>(8 * kHatchWorkSlots);
+  Work<std::uint64_t> hfCellMarks = Work<std::uint64_t>(2 * kHatchWorkSlots);
   // The hatch rows placed at every origin, and the piece being written as an entity.
   Work<std::int16_t> hfElementRows = Work<std::int16_t>(kLibraryRows);
   std::int32_t hfOutputPiece = 0;

@@ -225,10 +225,12 @@ CellsResult PrepareHatchCells(Program& p) {
   p.hfPieceCount = 0;
   p.hfVSegCount = p.hfHSegCount = 0;
   p.hfOriginCount = -1;
-  // A negative step repeats the same cells as its magnitude; a zero step has no cells to fill.
+  // A negative step repeats the same cells as its magnitude; a zero step (or one that is no
+  // number, from a damaged file) has no cells to fill.
   p.hfCellW = std::fabs(p.hatchScale * p.htCellW[row]);
   p.hfCellH = std::fabs(p.hatchScale * p.htCellH[row]);
-  if (!(p.hfCellW > 0) || !(p.hfCellH > 0)) return CellsResult::Ready;
+  if (!(p.hfCellW > 0) || !(p.hfCellH > 0) || !std::isfinite(p.hfCellW) || !std::isfinite(p.hfCellH))
+    return CellsResult::Ready;
 
   const float x0 = p.bndX1[0], y0 = p.bndY1[0];
   float left, right, top, bottom;

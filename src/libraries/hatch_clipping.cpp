@@ -144,9 +144,10 @@ int takeNearest(BoundaryPolygon& b, Metric distance) {
   return next;
 }
 
-// A circle or arc that lies right of the grid or below it is not placed at all.
+// A circle or arc that lies right of the grid or below it is not placed at all, nor one whose
+// radius is no number (a damaged hatch file).
 bool beyondGrid(const BoundaryPolygon& b, PointF c, float r) {
-  return c.x - r >= b.hfGridMaxX || c.y - r >= b.hfGridMaxY;
+  return c.x - r >= b.hfGridMaxX || c.y - r >= b.hfGridMaxY || !std::isfinite(r);
 }
 
 }  // namespace
