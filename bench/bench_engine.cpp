@@ -16,37 +16,16 @@
 #include "program/program.h"
 #include "qt/qt_canvas.h"
 #include "render/redraw.h"
+#include "entity_mix.h"
+#include "support/counting_canvas.h"
 #include "support/test_program.h"
 
 namespace tav {
 namespace {
 
-// A surface that only counts what it is asked to do: what remains is the engine's own cost.
-class CountingCanvas : public Canvas {
- public:
-  CountingCanvas(int, int, int) {}
-  void line(float, float, float, float) override { ++lines; }
-  void circle(float, float, float) override {}
-  void arc(float, float, float, float, float) override {}
-  void pixel(float, float) override {}
-  void clear() override {}
-  void textOut(int, int, const std::string&, const DeviceFont&) override {}
-  void takeBackdrop() override {}
-  void restoreBackdrop() override { ++restores; }
-  int pixelWidth() const override { return 800; }
-  int pixelHeight() const override { return 600; }
-  int logicalDpiX() const override { return 96; }
-  int logicalDpiY() const override { return 96; }
-  long long lines = 0, restores = 0;
-};
+using test::CountingCanvas;
 
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_engine";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-}
+void ensureApplication() { bench::EnsureGuiApplication(); }
 
 template <typename Surface>
 struct Bench : test::ProgramOn<Surface> {

@@ -9,6 +9,7 @@
 #include "mainwindow/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
+#include "settingsui/filter_form.h"
 
 namespace tav {
 
@@ -96,6 +97,7 @@ const EventTable& Events() {
       {"Command7", Event::Click, Command7_Click},
       {"Command8", Event::Click, Command8_Click},
       {"Command9", Event::Click, Command9_Click},
+      {"Command10", Event::Click, OpenChangeProperties},
       {"Command11", Event::Click, Command11_Click},
       {"Command12", Event::Click, Command12_Click},
       {"Command13", Event::Click, Command13_Click},

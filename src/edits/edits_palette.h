@@ -33,8 +33,8 @@ void Command14_Click(Program& p);
 // right click.
 void Command15_Click(Program& p);
 void Form_Unload(Program& p, int& cancel);
-// The palette's handlers by control. "Change" has none until the Change Properties dialog
-// exists, so it shows disabled.
+// The palette's handlers by control; "Change" opens the Change Properties dialog
+// (OpenChangeProperties, settingsui/filter_form.h).
 const EventTable& Events();
 }  // namespace frmedit
 

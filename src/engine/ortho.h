@@ -6,10 +6,6 @@ namespace tav {
 
 struct Program;
 
-// Angle of the cursor (cx, cy) about the base point (bx, by), counter-clockwise on the screen
-// (y grows downward), 0 <= angle < 2 pi, exact on the axes. None when the cursor is on the base.
-std::optional<double> CursorAngle(float bx, float by, float cx, float cy);
-
 // Ortho direction of an angle measured from the ortho angle: 1 along it, 2 at +90 degrees,
 // 3 at +180, 4 at +270; each sector includes its upper bound. None for a negative or NaN angle.
 std::optional<std::int16_t> OrthoSector(double relAngle);

@@ -18,6 +18,7 @@
 #include "engine/typed_text.h"
 #include "engine/view.h"
 #include "engine/window_select.h"
+#include "engine/zoom.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
 #include "program/program.h"
@@ -72,7 +73,6 @@ namespace {
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
-constexpr std::string_view kZoomWindowLabel = "Zoom Window is on:";
 
 const CommandProcs& currentRow(const Program& p) { return p.commands.row(p.funcName); }
 

@@ -30,8 +30,9 @@ void UnlessChanged(Program& p, int pending, Otherwise otherwise) {
 
 void EndProgram(Program& p) {
   SaveSettings(p);
-  for (Form* f : {static_cast<Form*>(&p.frmfile), &p.frmfilter, static_cast<Form*>(&p.frmedit),
-                  static_cast<Form*>(&p.frmprintset), static_cast<Form*>(&p.frmhelp)})
+  for (Form* f : {static_cast<Form*>(&p.frmfile), static_cast<Form*>(&p.frmfilter),
+                  static_cast<Form*>(&p.frmedit), static_cast<Form*>(&p.frmprintset),
+                  static_cast<Form*>(&p.frmhelp)})
     f->visible = f->loaded = false;
   p.platform.desktop.quit();
 }

@@ -12,6 +12,13 @@
 #include "mainwindow/print_measure.h"
 #include "mainwindow/value_boxes.h"
 #include "program/program.h"
+#include "settingsui/change_properties.h"
+#include "settingsui/dimension_text_menus.h"
+#include "settingsui/filter_form.h"
+#include "settingsui/layers.h"
+#include "settingsui/library_menus.h"
+#include "settingsui/line_unit_menus.h"
+#include "settingsui/selection_list.h"
 
 namespace tav {
 
@@ -90,6 +97,74 @@ EventTable BuildEvents() {
       {"ht8", Event::Click, frmMain::ht8_Click},
       {"ass10", Event::Click, frmMain::ass10_Click},
       {"ml6", Event::Click, frmMain::ml6_Click},
+      // Layers, the Selection List and the working-layer box.
+      {"ly3", Event::Click, frmMain::ly3_Click},
+      {"ly5", Event::Click, frmMain::ly5_Click},
+      {"ly6", Event::Click, frmMain::ly6_Click},
+      {"ly7", Event::Click, frmMain::ly7_Click},
+      {"ly9", Event::Click, frmMain::ly9_Click},
+      {"ly9a", Event::Click, frmMain::ly9a_Click},
+      {"ly11", Event::Click, frmMain::ly11_Click},
+      {"ly13", Event::Click, frmMain::ly13_Click},
+      {"ly15", Event::Click, frmMain::ly15_Click},
+      {"Combo3", Event::Click, frmMain::Combo3_Click},
+      {"Combo3", Event::KeyPress, frmMain::Combo3_KeyPress},
+      {"Combo3", Event::LostFocus, frmMain::Combo3_LostFocus},
+      {"List1", Event::Click, frmMain::List1_Click},
+      {"List1", Event::LostFocus, frmMain::List1_LostFocus},
+      // Line Width, Line Style and Numeric Display.
+      {"lw3", Event::Click, frmMain::lw3_Click},
+      {"lw4", Event::Click, frmMain::lw4_Click},
+      {"lw5", Event::Click, frmMain::lw5_Click},
+      {"lw6", Event::Click, frmMain::lw6_Click},
+      {"lw7", Event::Click, frmMain::lw7_Click},
+      {"lw8", Event::Click, frmMain::lw8_Click},
+      {"lw9", Event::Click, frmMain::lw9_Click},
+      {"lw10", Event::Click, frmMain::lw10_Click},
+      {"ls3", Event::Click, frmMain::ls3_Click},
+      {"ls4", Event::Click, frmMain::ls4_Click},
+      {"ls5", Event::Click, frmMain::ls5_Click},
+      {"ls6", Event::Click, frmMain::ls6_Click},
+      {"ls7", Event::Click, frmMain::ls7_Click},
+      {"num1", Event::Click, frmMain::num1_Click},
+      {"num2", Event::Click, frmMain::num2_Click},
+      {"num3", Event::Click, frmMain::num3_Click},
+      {"num4", Event::Click, frmMain::num4_Click},
+      {"num5", Event::Click, frmMain::num5_Click},
+      // Dimensions and Text.
+      {"dim3", Event::Click, frmMain::dim3_Click},
+      {"dim4", Event::Click, frmMain::dim4_Click},
+      {"dim5", Event::Click, frmMain::dim5_Click},
+      {"dim7", Event::Click, frmMain::dim7_Click},
+      {"dim11", Event::Click, frmMain::dim11_Click},
+      {"dtol2", Event::Click, frmMain::dtol2_Click},
+      {"dtol3", Event::Click, frmMain::dtol3_Click},
+      {"dtol4", Event::Click, frmMain::dtol4_Click},
+      {"dtol5", Event::Click, frmMain::dtol5_Click},
+      {"dtol6", Event::Click, frmMain::dtol6_Click},
+      {"tk3", Event::Click, frmMain::tk3_Click},
+      {"tk5", Event::Click, frmMain::tk5_Click},
+      {"tk7", Event::Click, frmMain::tk7_Click},
+      {"tk8", Event::Click, frmMain::tk8_Click},
+      {"tk9", Event::Click, frmMain::tk9_Click},
+      {"tk12", Event::Click, frmMain::tk12_Click},
+      {"tk14", Event::Click, frmMain::tk14_Click},
+      // Filter.
+      {"flt1", Event::Click, frmMain::flt1_Click},
+      // Hatch, Associates and Multiple Lines.
+      {"ht3", Event::Click, frmMain::ht3_Click},
+      {"ht5", Event::Click, frmMain::ht5_Click},
+      {"ht7", Event::Click, frmMain::ht7_Click},
+      {"ht10", Event::Click, frmMain::ht10_Click},
+      {"ht11", Event::Click, frmMain::ht11_Click},
+      {"ass3", Event::Click, frmMain::ass3_Click},
+      {"ass5", Event::Click, frmMain::ass5_Click},
+      {"ass7", Event::Click, frmMain::ass7_Click},
+      {"ass9", Event::Click, frmMain::ass9_Click},
+      {"ass21", Event::Click, frmMain::ass21_Click},
+      {"ml3", Event::Click, frmMain::ml3_Click},
+      {"ml5", Event::Click, frmMain::ml5_Click},
+      {"ml9", Event::Click, frmMain::ml9_Click},
   };
   addValueBox<kAngle>(rows);
   addValueBox<kTextRotation>(rows);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "database/number_text.h"
+#include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
 #include "mainwindow/palette.h"
@@ -15,7 +16,6 @@ namespace tav {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29578;
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 

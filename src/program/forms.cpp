@@ -6,6 +6,7 @@
 #include "mainwindow/main_events.h"
 #include "print/print_scale_form.h"
 #include "program/program.h"
+#include "settingsui/filter_form.h"
 
 namespace tav {
 
@@ -14,6 +15,7 @@ std::span<const FormBinding> ProgramForms() {
       {"frmMain", [](Program& p) -> Form& { return p.frmMain; }, frmMain::Events},
       {"frmhelp", [](Program& p) -> Form& { return p.frmhelp; }, frmhelp::Events},
       {"frmedit", [](Program& p) -> Form& { return p.frmedit; }, frmedit::Events},
+      {"frmfilter", [](Program& p) -> Form& { return p.frmfilter; }, frmfilter::Events},
       {"frmfile", [](Program& p) -> Form& { return p.frmfile; }, frmfile::Events},
       {"frmprintset", [](Program& p) -> Form& { return p.frmprintset; }, frmprintset::Events},
   };

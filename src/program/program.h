@@ -13,6 +13,7 @@
 #include "print/print_scale_form.h"
 #include "program/platform.h"
 #include "render/text_kit.h"
+#include "settingsui/filter_form.h"
 
 namespace tav {
 
@@ -29,7 +30,7 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   // The windows; ProgramForms() (program/forms.cpp) names each with its handler table.
   MainForm frmMain;
   HelpForm frmhelp;  // the help window
-  Form frmfilter;  // secondary window not built yet: the engine shows and hides it
+  FilterForm frmfilter;  // Filter Settings / Change Properties
   EditsForm frmedit;  // the Edits palette
   TextKits kits;  // one rotated-text kit per output target
   // The screen the windows are on, in twips (the part free for windows): the window layer
@@ -39,6 +40,8 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
 
   Canvas& canvas() { return platform.canvas; }
   PrintScaleForm frmprintset;  // the Print Scale dialog
+
+  std::int16_t layNameRow = 0;  // the layer row the last "Name Layer" choice picked; never reset
 };
 
 }  // namespace tav

@@ -1,32 +1,18 @@
 #include "qt/qt_canvas.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 
-#include "qt/device_text.h"
+#include "qt/band_team.h"
 #include "qt/qt_colour.h"
 
 namespace tav {
 
 namespace {
-
-// A one-pixel pen in a colour and dash style. The dashes are the classic screen patterns in
-// pixels: dash 18 on 6 off, dot 3 on 3 off, dash-dot 9-6-3-6, dash-dot-dot 9-3-3-3-3-3.
-QPen toQPen(Rgb colour, int style) {
-  QPen pen(toQColor(colour), 0);
-  switch (style) {
-    case kDash: pen.setDashPattern({18, 6}); break;
-    case kDot: pen.setDashPattern({3, 3}); break;
-    case kDashDot: pen.setDashPattern({9, 6, 3, 6}); break;
-    case kDashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
-    default: break;
-  }
-  return pen;
-}
 
 // Clips a device-space segment to a rectangle (Liang-Barsky). False when nothing is left.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r) {
@@ -56,16 +42,88 @@ bool finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+// Clips a painter to rows [top, bottom) of its image. Besides keeping a band to its rows, a
+// clip makes Qt's rasteriser draw one-pixel lines and circles about twice as fast as on an
+// unclipped painter, with the same pixels, so every painter of the picture gets one.
+void clipToRows(QPainter& painter, int top, int bottom) {
+  painter.setClipRect(QRect(0, top, painter.device()->width(), bottom - top));
+}
+
+constexpr int kMostBands = 8;
+// A recording that grows this long without a look at the pixels is painted and started afresh,
+// so the list cannot grow without limit.
+constexpr std::size_t kMostRecorded = std::size_t(1) << 22;
+
 }  // namespace
 
 QtCanvas::QtCanvas(int pixelWidth, int pixelHeight, int dpi)
-    : image_(blankImage(pixelWidth, pixelHeight)), backdrop_(image_), dpiX_(dpi), dpiY_(dpi) {}
+    : image_(blankImage(pixelWidth, pixelHeight)),
+      backdrop_(image_),
+      dpiX_(dpi),
+      dpiY_(dpi),
+      bands_(std::clamp(QThread::idealThreadCount(), 1, kMostBands)) {}
 
-QtCanvas::~QtCanvas() { endPainting(); }
+QtCanvas::~QtCanvas() {
+  endPainting();
+  team_.reset();  // the threads end before the list they might be painting
+}
+
+void QtCanvas::setBands(int bands) {
+  paintRecorded();
+  bands_ = std::clamp(bands, 1, kMostBands);
+  if (bands_ == 1) team_.reset();  // one pass needs no threads
+}
+
+void QtCanvas::paintRecorded() const {
+  if (!recording_) return;
+  recording_ = false;
+  if (list_.empty()) return;
+  endPainting();
+  const int rows = image_.height();
+  const int bands = std::min(bands_, rows);
+  paintedBands_ = bands;
+  if (bands <= 1) {
+    QPainter painter(&image_);
+    clipToRows(painter, 0, rows);
+    list_.paint(painter, image_, callerState_, 0, rows);
+  } else {
+    if (!team_ || team_->bands() != bands) team_ = std::make_unique<BandTeam>(bands);
+    // Every band paints through its own image on the same pixels: a painter needs an image of
+    // its own, and each is clipped to its rows, so no two threads write the same pixel.
+    uchar* const bits = image_.bits();  // a shared picture is copied here, before the bands start
+    const int width = image_.width();
+    const qsizetype stride = image_.bytesPerLine();
+    const QImage::Format format = image_.format();
+    team_->run(
+        [&](int band, ThreadPaintState& state) {
+          const int top = rows * band / bands, bottom = rows * (band + 1) / bands;
+          QImage view(bits, width, rows, stride, format);
+          QPainter painter(&view);
+          clipToRows(painter, top, bottom);
+          list_.paint(painter, view, state, top, bottom);
+        },
+        callerState_);
+  }
+  list_.clear();
+}
+
+void QtCanvas::keepRecordingBounded() {
+  if (list_.size() < kMostRecorded) return;
+  paintRecorded();
+  recording_ = bands_ > 1;
+}
+
+void QtCanvas::dropRecorded() {
+  recording_ = false;
+  list_.clear();
+}
 
 QPainter& QtCanvas::painter() {
   const bool fresh = !painter_;
-  if (fresh) painter_ = std::make_unique<QPainter>(&image_);
+  if (fresh) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    clipToRows(*painter_, 0, image_.height());
+  }
   if (fresh || penColour() != painterColour_ || penStyle() != painterStyle_) {
     painter_->setPen(toQPen(penColour(), penStyle()));
     painterColour_ = penColour();
@@ -100,6 +158,7 @@ void QtCanvas::setLogicalDpi(int dpiX, int dpiY) {
 
 void QtCanvas::resize(int w, int h) {
   if (w == image_.width() && h == image_.height()) return;
+  paintRecorded();
   endPainting();
   auto grow = [&](const QImage& old) {
     QImage img = blankImage(w, h);
@@ -117,11 +176,19 @@ void QtCanvas::line(float x1, float y1, float x2, float y2) {
   // and the dashes only run over what can be seen.
   const QRectF area = QRectF(image_.rect()).adjusted(-4, -4, 4, 4);
   if (!clipSegment(dx1, dy1, dx2, dy2, area)) return;
-  QPainter& painter = this->painter();
-  if (dx1 == dx2 && dy1 == dy2)
-    painter.drawPoint(QPointF(dx1, dy1));
+  const bool dot = dx1 == dx2 && dy1 == dy2;
+  if (recording_) {
+    if (dot)
+      list_.addPoint(penColour(), penStyle(), QPointF(dx1, dy1));
+    else
+      list_.addLine(penColour(), penStyle(), QLineF(dx1, dy1, dx2, dy2));
+    keepRecordingBounded();
+    return;
+  }
+  if (dot)
+    painter().drawPoint(QPointF(dx1, dy1));
   else
-    painter.drawLine(QPointF(dx1, dy1), QPointF(dx2, dy2));
+    painter().drawLine(QLineF(dx1, dy1, dx2, dy2));
 }
 
 // The device box of a circle, or nothing when the circle misses the image entirely (outside
@@ -145,7 +212,12 @@ std::optional<QRectF> QtCanvas::deviceBox(float cx, float cy, float r) const {
 void QtCanvas::circle(float cx, float cy, float r) {
   const auto box = deviceBox(cx, cy, r);
   if (!box) return;
-  painter().drawEllipse(*box);
+  if (recording_) {
+    list_.addEllipse(penColour(), penStyle(), *box);
+    keepRecordingBounded();
+  } else {
+    painter().drawEllipse(*box);
+  }
 }
 
 void QtCanvas::arc(float cx, float cy, float r, float start, float end) {
@@ -156,34 +228,55 @@ void QtCanvas::arc(float cx, float cy, float r, float start, float end) {
   constexpr double kDegreesPerRadian = 180.0 / kPi;
   double sweep = double(end) - double(start);
   if (sweep < 0) sweep += 2 * kPi;
-  QPainterPath path;
-  path.arcMoveTo(*box, start * kDegreesPerRadian);
-  path.arcTo(*box, start * kDegreesPerRadian, sweep * kDegreesPerRadian);
-  painter().drawPath(path);
+  const ArcShape shape{*box, start * kDegreesPerRadian, sweep * kDegreesPerRadian};
+  if (recording_) {
+    list_.addArc(penColour(), penStyle(), shape);
+    keepRecordingBounded();
+  } else {
+    paintArc(painter(), shape);
+  }
 }
 
 void QtCanvas::pixel(float x, float y) {
   const double dx = std::floor(toDeviceX(x)), dy = std::floor(toDeviceY(y));
   if (!finite({dx, dy}) || dx < 0 || dy < 0 || dx >= pixelWidth() || dy >= pixelHeight()) return;
+  if (recording_) {
+    list_.addPixel(penColour(), int(dx), int(dy));
+    keepRecordingBounded();
+    return;
+  }
   endPainting();
   image_.setPixelColor(int(dx), int(dy), toQColor(penColour()));
 }
 
+// A clear starts a full redraw: what follows is recorded until the pixels are looked at.
 void QtCanvas::clear() {
+  dropRecorded();
   endPainting();
   image_.fill(toQColor(backColour()));
+  recording_ = bands_ > 1;
 }
 
 void QtCanvas::textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) {
-  drawDeviceText(painter(), deviceX, deviceY, utf8, font, toQColor(penColour()));
+  if (utf8.empty()) return;
+  std::shared_ptr<const TextLayout> layout = texts_.layout(utf8, font, &image_);
+  if (recording_) {
+    list_.addText(penColour(), deviceX, deviceY, font.escapement, std::move(layout));
+    keepRecordingBounded();
+    return;
+  }
+  paintText(painter(), callerState_.fonts, *layout, deviceX, deviceY, font.escapement, toQColor(penColour()));
 }
 
 void QtCanvas::takeBackdrop() {
+  paintRecorded();
   endPainting();
   copyPixels(image_, backdrop_);
 }
 
+// The backdrop covers the whole picture, so whatever was recorded since the clear is dropped.
 void QtCanvas::restoreBackdrop() {
+  dropRecorded();
   endPainting();
   if (backdrop_.size() == image_.size()) {
     copyPixels(backdrop_, image_);

@@ -6,11 +6,19 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "qt/display_list.h"
+#include "qt/text_cache.h"
 
 namespace tav {
 
+class BandTeam;
+
 // The drawing surface on a QImage, with a second QImage as its backdrop. Drawing is aliased
 // with a one-pixel pen, so what the core draws lands on exact pixels.
+//
+// A full redraw (from a clear to the next look at the pixels, which the backdrop take ending
+// the redraw is) is recorded into a display list and painted in horizontal bands, one thread
+// per band, each walking the whole list in order. Everything else is drawn at once.
 class QtCanvas : public Canvas {
  public:
   explicit QtCanvas(int pixelWidth = 1, int pixelHeight = 1, int dpi = 96);
@@ -35,18 +43,32 @@ class QtCanvas : public Canvas {
   void resize(int pixelWidth, int pixelHeight) override;
   void setLogicalDpi(int dpiX, int dpiY);
 
+  // How many bands, and threads, a full redraw is painted in: one per core, at most 8, by
+  // default. 1 draws a full redraw straight onto the picture, one primitive at a time.
+  void setBands(int bands);
+  int bands() const { return bands_; }
+  // How many bands the last recorded full redraw was painted in.
+  int paintedBands() const { return paintedBands_; }
+
   // The picture, with every primitive drawn so far.
   const QImage& image() const {
+    paintRecorded();
     endPainting();
     return image_;
   }
   const QImage& backdrop() const { return backdrop_; }
+  const TextCache& textCache() const { return texts_; }
 
  private:
   // One painter stays open on the picture between primitives, so a redraw of many entities does
   // not pay for a painter each; it is closed before the picture is copied, read or replaced.
   QPainter& painter();
   void endPainting() const;
+  // Paints what the current full redraw recorded and ends the recording.
+  void paintRecorded() const;
+  void dropRecorded();
+  // Paints a recording that has grown very long and records on.
+  void keepRecordingBounded();
   // Copies an image into another of the same size and format without a new allocation.
   static void copyPixels(const QImage& from, QImage& to);
 
@@ -58,9 +80,17 @@ class QtCanvas : public Canvas {
   mutable std::unique_ptr<QPainter> painter_;
   Rgb painterColour_ = 0;  // the pen the open painter holds
   int painterStyle_ = 0;
-  QImage image_;
+  mutable QImage image_;
   QImage backdrop_;
   int dpiX_, dpiY_;
+
+  int bands_;
+  mutable bool recording_ = false;  // a full redraw is being recorded into list_
+  mutable int paintedBands_ = 0;
+  mutable DisplayList list_;
+  TextCache texts_;
+  mutable ThreadPaintState callerState_;  // the fonts and pens of the thread using the canvas
+  mutable std::unique_ptr<BandTeam> team_;
 };
 
 }  // namespace tav

@@ -66,11 +66,16 @@ void FillAssociateNameList(Program& p) {
 
 void FillMultiLineNameList(Program& p) { BuildNameList(p, NameLibrary::MultiLine, "Select Multiple Lines"); }
 
+std::vector<std::string> LayerLines(const Program& p, int lastRow) {
+  std::vector<std::string> lines;
+  for (int row = 0; row <= std::min(lastRow, kLibraryRows - 1); ++row) lines.push_back(p.layerLine(row));
+  return lines;
+}
+
 void FillLayerList(Program& p, int lastRow) {
   ListBox& list = p.frmMain.List1;
-  list.items.clear();
+  list.items = LayerLines(p, lastRow);
   list.listIndex = -1;
-  for (int row = 0; row <= std::min(lastRow, kLibraryRows - 1); ++row) list.items.push_back(p.layerLine(row));
 }
 
 }  // namespace tav

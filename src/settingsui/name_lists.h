@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace tav {
 
@@ -22,7 +23,10 @@ void FillAssociateNameList(Program& p);
 // is left as it is.
 void FillMultiLineNameList(Program& p);
 
-// The layer lines of rows 0 to lastRow, in row order ("No :Wk :1").
+// The layer lines of rows 0 to lastRow, in row order ("No :Wk :1"): the one form in which the
+// Selection List and the filter dialog list the layers.
+std::vector<std::string> LayerLines(const Program& p, int lastRow);
+// The Selection List shows the layer lines of rows 0 to lastRow, none chosen.
 void FillLayerList(Program& p, int lastRow);
 
 }  // namespace tav

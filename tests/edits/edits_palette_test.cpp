@@ -77,7 +77,7 @@ TEST(EditsPalette, AnArmingButtonWithNothingSelectedSaysSoAndStillHides) {
 
 // The palette's window: its captions in Tab order, a tool window, and Change without a handler
 // (shown disabled) until the Change Properties dialog exists.
-TEST(EditsPalette, FifteenButtonsInTabOrderAndChangeDisabled) {
+TEST(EditsPalette, FifteenButtonsInTabOrderEachWithItsHandler) {
   test::EditDriver d;
   const Form& f = d->frmedit;
   EXPECT_EQ(f.caption, "Edits");
@@ -88,7 +88,7 @@ TEST(EditsPalette, FifteenButtonsInTabOrderAndChangeDisabled) {
                                                 "Rotate", "Move", "Scale", "Change", "Fillet", "Deselect All",
                                                 "Concentric Copy", "Delete", "Cancel"}));
   for (const ControlRow& row : f.controls())
-    EXPECT_EQ(HasHandler("frmedit." + row.name, Event::Click), row.name != "Command10") << row.name;
+    EXPECT_TRUE(HasHandler("frmedit." + row.name, Event::Click)) << row.name;
 }
 
 TEST(EditsPalette, DeleteRemovesTheSelectionInOneGroupThatOneUndoRestores) {

@@ -26,21 +26,6 @@ TEST(OrthoSector, SectorsIncludeTheirUpperBound) {
   EXPECT_FALSE(OrthoSector(std::numeric_limits<double>::quiet_NaN()).has_value());
 }
 
-TEST(CursorAngle, AxesAreExactAndQuadrantsRunCounterClockwiseOnTheScreen) {
-  struct Case {
-    float cx, cy;
-    double angle;
-  };
-  for (const Case& c : {Case{10, 0, 0.0}, Case{0, -10, 1.5707963}, Case{-10, 0, 3.1415927}, Case{0, 10, 4.712389},
-                        Case{10, -10, std::atan(1.0)}, Case{-10, -10, 3.1415927 - std::atan(1.0)},
-                        Case{-10, 10, std::atan(1.0) + 3.1415927}, Case{10, 10, 6.2831853 - std::atan(1.0)}}) {
-    SCOPED_TRACE(testing::Message() << c.cx << "," << c.cy);
-    ASSERT_TRUE(CursorAngle(0, 0, c.cx, c.cy).has_value());
-    EXPECT_EQ(*CursorAngle(0, 0, c.cx, c.cy), c.angle);
-  }
-  EXPECT_FALSE(CursorAngle(5, 5, 5, 5).has_value());
-}
-
 struct OrthoTest : ::testing::Test {
   test::SurfaceDriver d;
   Program& p = d.p();

@@ -9,6 +9,7 @@
 #include "program/program.h"
 #include "qt/qt_canvas.h"
 #include "render/redraw.h"
+#include "support/drawing_fixtures.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -22,16 +23,8 @@ struct RenderQt : testing::Test, test::ProgramOn<QtCanvas> {
   RenderQt() : test::ProgramOn<QtCanvas>(480, 360, 96) {}
   Program& p = *program;
 
-  int add(int type, Rgb colour, std::vector<float> points) {
-    const int i = p.entCount++;
-    p.entType[i] = std::int16_t(type);
-    p.entStatus[i] = Status::On;
-    p.entColour[i] = colour;
-    p.entFont[i] = "DejaVu Sans";
-    std::vector<float>* fields[] = {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3,
-                                    &p.entY3, &p.entX4, &p.entY4, &p.entX5, &p.entY5};
-    for (size_t k = 0; k < points.size() && k < 10; ++k) (*fields[k])[i] = points[k];
-    return i;
+  int add(int type, Rgb colour, std::initializer_list<float> points) {
+    return test::AddShownEntity(p, type, colour, points);
   }
 
   // True when a pixel within `reach` of (x, y) has the colour.

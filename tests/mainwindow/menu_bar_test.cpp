@@ -77,7 +77,7 @@ TEST(MenuBar, OnlyEntriesWithAHandlerAreEnabled) {
   for (const char* built : {"undu", "redu", "picset", "prtstp", "ut3", "ut4", "hlp3", "ang1", "ang2", "Command1",
                             "Command17", "Command40", "angle", "snapper", "fil4", "fil14"})
     EXPECT_TRUE(HasClickHandler(built)) << built;
-  for (const char* later : {"dd2", "dd4", "ly3", "lw3", "num1", "tk3", "ht3", "flt1", "fil1", "hlp1", ""})
+  for (const char* later : {"dd2", "dd4", "fil1", "hlp1", ""})
     EXPECT_FALSE(HasClickHandler(later)) << later;
   test::TestProgram t;
   EXPECT_FALSE(ClickControl(t.p(), "dd2"));

@@ -1,0 +1,142 @@
+#include "qt/display_list.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "qt/qt_colour.h"
+
+namespace tav {
+
+namespace {
+
+// Rows a one-pixel figure may colour beyond its exact extent, for the rasteriser's rounding.
+constexpr double kRowMargin = 2;
+
+std::uint32_t packPen(Rgb colour, int style) {
+  const std::uint32_t dash = style >= kDash && style <= kDashDotDot ? std::uint32_t(style) : 0;
+  return (std::uint32_t(colour) & 0xFFFFFFu) | (dash << 24);
+}
+Rgb penColour(std::uint32_t pen) { return Rgb(pen & 0xFFFFFFu); }
+int penStyle(std::uint32_t pen) { return int(pen >> 24); }
+
+// A device row of a finite or infinite y, the ends of int standing for anything beyond them.
+int row(double y) { return int(std::clamp(y, double(INT_MIN), double(INT_MAX))); }
+
+}  // namespace
+
+QPen toQPen(Rgb colour, int style) {
+  QPen pen(toQColor(colour), 0);
+  switch (style) {
+    case kDash: pen.setDashPattern({18, 6}); break;
+    case kDot: pen.setDashPattern({3, 3}); break;
+    case kDashDot: pen.setDashPattern({9, 6, 3, 6}); break;
+    case kDashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+    default: break;
+  }
+  return pen;
+}
+
+void paintArc(QPainter& painter, const ArcShape& arc) {
+  QPainterPath path;
+  path.arcMoveTo(arc.box, arc.startDegrees);
+  path.arcTo(arc.box, arc.startDegrees, arc.sweepDegrees);
+  painter.drawPath(path);
+}
+
+void DisplayList::clear() {
+  ops_.clear();
+  lines_.clear();
+  boxes_.clear();
+  arcs_.clear();
+  texts_.clear();
+}
+
+void DisplayList::add(Kind kind, std::uint32_t pen, double top, double bottom, std::size_t first) {
+  ops_.push_back({kind, pen, row(std::floor(top - kRowMargin)), row(std::ceil(bottom + kRowMargin)),
+                  std::uint32_t(first), 1});
+}
+
+void DisplayList::addLine(Rgb colour, int style, const QLineF& line) {
+  const std::uint32_t pen = packPen(colour, style);
+  const double top = std::min(line.y1(), line.y2()), bottom = std::max(line.y1(), line.y2());
+  lines_.push_back(line);
+  if (!ops_.empty() && ops_.back().kind == Kind::Lines && ops_.back().pen == pen) {
+    Op& run = ops_.back();
+    ++run.count;
+    run.top = std::min(run.top, row(std::floor(top - kRowMargin)));
+    run.bottom = std::max(run.bottom, row(std::ceil(bottom + kRowMargin)));
+    return;
+  }
+  add(Kind::Lines, pen, top, bottom, lines_.size() - 1);
+}
+
+void DisplayList::addPoint(Rgb colour, int style, const QPointF& at) {
+  lines_.emplace_back(at, at);
+  add(Kind::Point, packPen(colour, style), at.y(), at.y(), lines_.size() - 1);
+}
+
+void DisplayList::addEllipse(Rgb colour, int style, const QRectF& box) {
+  boxes_.push_back(box);
+  add(Kind::Ellipse, packPen(colour, style), box.top(), box.bottom(), boxes_.size() - 1);
+}
+
+void DisplayList::addArc(Rgb colour, int style, const ArcShape& arc) {
+  arcs_.push_back(arc);
+  add(Kind::Arc, packPen(colour, style), arc.box.top(), arc.box.bottom(), arcs_.size() - 1);
+}
+
+void DisplayList::addPixel(Rgb colour, int x, int y) {
+  ops_.push_back({Kind::Pixel, packPen(colour, kSolid), y, y, std::uint32_t(x), std::uint32_t(y)});
+}
+
+void DisplayList::addText(Rgb colour, int x, int y, int escapement, std::shared_ptr<const TextLayout> layout) {
+  const auto [top, bottom] = textRows(*layout, x, y, escapement);
+  texts_.push_back({x, y, escapement, std::move(layout)});
+  add(Kind::Text, packPen(colour, kSolid), top, bottom, texts_.size() - 1);
+}
+
+void DisplayList::paint(QPainter& painter, QImage& image, ThreadPaintState& state, int top, int bottom) const {
+  std::uint32_t painterPen = ~0u;  // no pen of the list: the first figure sets its own
+  auto usePen = [&](std::uint32_t pen) {
+    if (pen == painterPen) return;
+    auto it = state.pens.find(pen);
+    if (it == state.pens.end()) it = state.pens.emplace(pen, toQPen(penColour(pen), penStyle(pen))).first;
+    painter.setPen(it->second);
+    painterPen = pen;
+  };
+  for (const Op& op : ops_) {
+    if (op.bottom < top || op.top >= bottom) continue;
+    switch (op.kind) {
+      case Kind::Lines:
+        usePen(op.pen);
+        painter.drawLines(&lines_[op.first], int(op.count));
+        break;
+      case Kind::Point:
+        usePen(op.pen);
+        painter.drawPoint(lines_[op.first].p1());
+        break;
+      case Kind::Ellipse:
+        usePen(op.pen);
+        painter.drawEllipse(boxes_[op.first]);
+        break;
+      case Kind::Arc:
+        usePen(op.pen);
+        paintArc(painter, arcs_[op.first]);
+        break;
+      case Kind::Pixel:
+        image.setPixelColor(int(op.first), int(op.count), toQColor(penColour(op.pen)));
+        break;
+      case Kind::Text: {
+        const TextItem& t = texts_[op.first];
+        paintText(painter, state.fonts, *t.layout, t.x, t.y, t.escapement, toQColor(penColour(op.pen)));
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace tav

@@ -1,0 +1,185 @@
+#include "qt/text_cache.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "qt/device_text.h"
+
+namespace tav {
+
+namespace {
+
+// Room around a text's glyph boxes for hinting and the soft edges of smoothed glyphs.
+constexpr qreal kTextMargin = 2;
+// A thread keeps the fonts of this many faces at most; a zoom through many sizes starts afresh.
+constexpr std::size_t kThreadFontLimit = 64;
+constexpr std::size_t kFaceLimit = 256;
+
+// The Qt font of a face, made the same way on every thread.
+QFont faceFont(const FontFace& face) {
+  QFont font(face.family);
+  if (face.pixelSize > 0) font.setPixelSize(face.pixelSize);
+  return font;
+}
+
+// Characters a single shaped line does not lay out as drawn text does (line and paragraph
+// breaks, controls): a text holding one is left to Qt to shape each time.
+bool hasControl(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+  });
+}
+
+// The underline bar of a text of the given advance: one line thickness, placed below the base
+// line as Qt places it for underlined text, kept within the descent.
+QPolygonF underlineBar(const QFont& font, qreal ascent, qreal advance) {
+  const QFontMetricsF metrics(font);
+  const qreal offset = metrics.underlinePos();
+  qreal below = std::ceil(offset) + 0.5;
+  if (offset <= metrics.descent()) below = std::min(below, metrics.descent() - 0.5);
+  const qreal thickness = std::max<qreal>(metrics.lineWidth(), 1);
+  const qreal centre = ascent + below;
+  return QPolygonF(QRectF(0, centre - thickness / 2, std::floor(advance), thickness));
+}
+
+// Lays a text out in the font of a face: the glyphs and their positions when one font of the
+// face holds them all, else the text itself for Qt to shape when it is drawn.
+std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<const FontFace>& face,
+                                   ThreadFonts& fonts) {
+  auto made = std::make_shared<TextLayout>();
+  made->face = face;
+  const QFont& font = fonts.font(*face);
+  const QFontMetricsF metrics(font);
+  QTextLayout shaper(text, font);
+  shaper.beginLayout();
+  const QTextLine line = shaper.createLine();
+  shaper.endLayout();
+  const QList<QGlyphRun> runs = shaper.glyphRuns();
+  made->reshaped = !line.isValid() || line.textLength() != text.size() || runs.size() > 1 || hasControl(text) ||
+                   (runs.size() == 1 && runs.front().rawFont() != fonts.rawFont(*face));
+  made->ascent = made->reshaped ? metrics.ascent() : line.ascent();
+  const qreal advance = made->reshaped ? metrics.horizontalAdvance(text) : line.horizontalAdvance();
+  if (made->reshaped) {
+    made->text = text;
+  } else if (!runs.isEmpty()) {
+    const QGlyphRun& run = runs.front();
+    made->glyphs = run.glyphIndexes();
+    made->positions = run.positions();
+    // The line's box and every glyph's own: a glyph may reach beyond the ascent or the advance.
+    made->bounds = QRectF(0, 0, advance, line.height());
+    for (qsizetype i = 0; i < made->glyphs.size(); ++i)
+      made->bounds |= run.rawFont().boundingRect(made->glyphs[i]).translated(made->positions[i]);
+  }
+  if (face->underline) {
+    made->underline = underlineBar(font, made->ascent, advance);
+    made->bounds |= made->underline.boundingRect();
+  }
+  made->bounds.adjust(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
+  return made;
+}
+
+}  // namespace
+
+ThreadFonts::Entry& ThreadFonts::entry(const FontFace& face) {
+  if (auto it = byFace_.find(face.id); it != byFace_.end()) return it->second;
+  if (byFace_.size() >= kThreadFontLimit) byFace_.clear();
+  Entry made{faceFont(face), {}};
+  made.raw = QRawFont::fromFont(made.font);
+  return byFace_.emplace(face.id, std::move(made)).first->second;
+}
+
+void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, int deviceX, int deviceY,
+               int escapement, const QColor& colour) {
+  painter.save();
+  painter.setPen(colour);
+  painter.translate(deviceX, deviceY);
+  painter.rotate(-escapement / 10.0);
+  if (layout.reshaped) {
+    painter.setFont(fonts.font(*layout.face));
+    painter.drawText(QPointF(0, layout.ascent), layout.text);
+  } else if (!layout.glyphs.isEmpty()) {
+    QGlyphRun run;
+    run.setRawFont(fonts.rawFont(*layout.face));
+    run.setGlyphIndexes(layout.glyphs);
+    run.setPositions(layout.positions);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+  }
+  // The bar is filled as a polygon in device pixels. Qt's own underline (a wide stroke) and a
+  // polygon filled through the rotation both come out with other pixels where a band's clip
+  // cuts them; a device polygon is only cut row by row, so a band matches the whole picture.
+  if (!layout.underline.isEmpty()) {
+    const QPolygonF bar = painter.transform().map(layout.underline);
+    painter.resetTransform();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(bar);
+  }
+  painter.restore();
+}
+
+std::pair<double, double> textRows(const TextLayout& layout, int deviceX, int deviceY, int escapement) {
+  constexpr double kAll = std::numeric_limits<double>::infinity();
+  if (layout.reshaped) return {-kAll, kAll};
+  QTransform at;
+  at.translate(deviceX, deviceY);
+  at.rotate(-escapement / 10.0);
+  const QRectF box = at.mapRect(layout.bounds);
+  return {box.top(), box.bottom()};
+}
+
+std::size_t TextCache::FontKeyHash::operator()(const FontKey& k) const {
+  return std::hash<std::string>()(k.face) ^ (std::size_t(k.height) * 0x9E3779B97F4A7C15ull) ^ std::size_t(k.underline);
+}
+
+std::size_t TextCache::TextKeyHash::operator()(const TextKey& k) const {
+  return std::hash<std::string>()(k.text) ^ (k.face * 0x9E3779B97F4A7C15ull);
+}
+
+std::shared_ptr<const FontFace> TextCache::face(const DeviceFont& font, const QPaintDevice* device) {
+  FontKey key{font.face, font.height, font.underline};
+  if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+  // Layouts keep their own faces, so forgetting the faces loses nothing that is in use.
+  if (faces_.size() >= kFaceLimit) faces_.clear();
+  auto made = std::make_shared<FontFace>();
+  made->id = nextFaceId_++;
+  made->family = QString::fromStdString(font.face);
+  made->pixelSize = std::max(toQFont(DeviceFont{font.face, font.height, 0, false}, device).pixelSize(), 0);
+  made->underline = font.underline;
+  return faces_.emplace(std::move(key), std::move(made)).first->second;
+}
+
+std::shared_ptr<const TextLayout> TextCache::layout(const std::string& utf8, const DeviceFont& font,
+                                                    const QPaintDevice* device) {
+  std::shared_ptr<const FontFace> f = face(font, device);
+  TextKey key{utf8, f->id};
+  if (auto it = byKey_.find(key); it != byKey_.end()) {
+    recent_.splice(recent_.begin(), recent_, it->second);
+    return it->second->second;
+  }
+
+  const std::shared_ptr<TextLayout> made = layOut(QString::fromUtf8(utf8), f, fonts_);
+  // What the entry holds, roughly: the layout and its glyphs, the key twice, the bookkeeping.
+  made->bytes = sizeof(TextLayout) + std::size_t(made->glyphs.size()) * (sizeof(quint32) + sizeof(QPointF)) +
+                std::size_t(made->text.size()) * sizeof(QChar) + 2 * utf8.size() + 160;
+
+  recent_.emplace_front(std::move(key), made);
+  byKey_.emplace(recent_.front().first, recent_.begin());
+  bytes_ += made->bytes;
+  while (bytes_ > budget_ && recent_.size() > 1) {
+    auto& [oldKey, oldLayout] = recent_.back();
+    bytes_ -= oldLayout->bytes;
+    byKey_.erase(oldKey);
+    recent_.pop_back();
+  }
+  return made;
+}
+
+}  // namespace tav

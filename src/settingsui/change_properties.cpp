@@ -1,0 +1,128 @@
+#include "settingsui/change_properties.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "database/entity_store.h"
+#include "database/journal.h"
+#include "edits/edit_frame.h"
+#include "engine/selection.h"
+#include "mainwindow/focus.h"
+#include "platform/desktop_services.h"
+#include "program/program.h"
+#include "render/redraw.h"
+#include "settingsui/colours.h"
+#include "settingsui/filter_form.h"
+
+namespace tav {
+
+namespace {
+
+int liveEnd(const Program& p) { return std::clamp(p.entCount, 1, kEntitySlots); }
+
+bool DrawnType(int type) { return type >= 1 && type <= 10; }
+bool CarriesText(int type) { return type >= 6 && type <= 10; }
+
+// What the change gives each copy; empty where the copy keeps its entity's own value.
+struct NewProperties {
+  std::optional<std::int16_t> layer, style;
+  std::optional<Rgb> colour;
+};
+
+// A property changes where its read-out shows a choice and the criterion behind it is one the
+// menus and the list can give; a criterion at its any-value never reaches a copy.
+NewProperties ChosenProperties(const Program& p) {
+  const FilterForm& f = p.frmfilter;
+  NewProperties chosen;
+  if (f.Text1.text != "All" && p.filtLayer >= 0 && p.filtLayer < p.layCount) chosen.layer = p.filtLayer;
+  if (f.Text3.text != "All" && ColourOfValue(p.filtColour)) chosen.colour = p.filtColour;
+  if (f.Text4.text != "All" && LineStyleOfCode(p.filtStyle)) chosen.style = p.filtStyle;
+  return chosen;
+}
+
+// The style a replacing copy carries: lines, circles, arcs and ellipses their own (or the one
+// chosen), an angular dimension its arrow style, every other type 0.
+std::int16_t CopyStyle(const EntityRecord& r, std::optional<std::int16_t> chosen) {
+  if (r.type <= 4) return chosen.value_or(r.style);
+  return r.type == 10 ? r.style : 0;
+}
+
+// Plans a copy of every selected entity of the types the drawing shows; a selected entity of
+// any other type gets none and is only released.
+template <class MakeCopy>
+EditPlan PlanCopies(const Program& p, bool (*copied)(int type), MakeCopy copyOf) {
+  EditPlan plan(p);
+  for (int i = 1; i < liveEnd(p); ++i) {
+    if (p.entStatus[i] != Status::Sel) continue;
+    if (copied(p.entType[i]))
+      plan.add(copyOf(RecordOf(p, i)));
+    else
+      plan.release(i);
+  }
+  return plan;
+}
+
+// Every selected text, dimension and leader replaced by a copy in `font`, each copy's "on"
+// record followed by its entity's "out" record; every other selected entity is released. A run
+// that stores no copy leaves the journal as it was. Without room for every copy nothing is
+// written and the result is false.
+bool ReplaceInFont(Program& p, const std::string& font) {
+  const EditPlan plan = PlanCopies(p, CarriesText, [](EntityRecord r) {
+    r.style = CopyStyle(r, std::nullopt);
+    return r;
+  });
+  const long long copies = (long long)plan.results().size();
+  if (plan.overflowed() || !RoomForEdit(p, copies, 2 * copies)) return false;
+  for (int i : plan.released()) p.entStatus[i] = Status::On;
+  for (const EntityRecord& r : plan.results()) {
+    AppendEntityCopy(p, r);
+    p.entFont[p.entCount - 1] = font;
+    RemoveOriginal(p, r.source);
+  }
+  if (copies == 0) return true;
+  CloseJournalGroup(p);
+  UpdateMemoryGauge(p);
+  return true;
+}
+
+}  // namespace
+
+void ChangeProperties(Program& p) {
+  const NewProperties chosen = ChosenProperties(p);
+  const EditPlan plan = PlanCopies(p, DrawnType, [&chosen](EntityRecord r) {
+    r.layer = chosen.layer.value_or(r.layer);
+    r.colour = chosen.colour.value_or(r.colour);
+    r.style = CopyStyle(r, chosen.style);
+    return r;
+  });
+  // The copies are appended first, each journalled "on", then the entities they replace go
+  // "out"; a change too large for the table or one journal group is refused whole.
+  if (!CommitPlan(p, plan, Originals::Remove)) return;
+  for (const EntityRecord& r : plan.results())
+    if (validLibraryRow(r.layer)) p.layUsed[r.layer] = "Yes:";
+  if (!plan.results().empty()) CloseJournalGroup(p);
+  UpdateMemoryGauge(p);
+  FinishChange(p);
+}
+
+namespace frmMain {
+
+void tk14_Click(Program& p) {
+  if (CountSelected(p) == 0) {
+    p.frmMain.entry.text = "Nothing selected!";
+    return;
+  }
+  const std::optional<FontChoice> chosen = p.platform.desktop.chooseFont(FontChoice{.face = p.frmMain.setts.fontName});
+  if (!chosen || chosen->face.empty()) {
+    DeselectAll(p);  // no font chosen: the selection is dropped, nothing is replaced
+  } else if (!ReplaceInFont(p, chosen->face)) {
+    p.frmMain.entry.text = kOutOfMemoryMessage;  // the selection stays for another try
+    return;
+  }
+  RedrawAll(p);
+  SetFocus(p, "pic1");
+}
+
+}  // namespace frmMain
+
+}  // namespace tav

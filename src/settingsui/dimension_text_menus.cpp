@@ -1,0 +1,104 @@
+#include "settingsui/dimension_text_menus.h"
+
+#include <algorithm>
+
+#include "database/number_text.h"
+#include "database/settings.h"
+#include "database/units.h"
+#include "engine/leave_function.h"
+#include "engine/prompts.h"
+#include "mainwindow/focus.h"
+#include "mainwindow/palette.h"
+#include "platform/desktop_services.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+void ChooseTerminator(Program& p, int dimStyle) {
+  p.dimStyle = std::int16_t(dimStyle);
+  CheckSettingsMenus(p);
+}
+
+void ChooseTolerance(Program& p, float step) {
+  p.numTolerance = step;
+  CheckSettingsMenus(p);
+}
+
+void ChooseJustification(Program& p, int textJust) {
+  p.textJust = std::int16_t(textJust);
+  CheckSettingsMenus(p);
+  SetFocus(p, "pic1");
+}
+
+}  // namespace
+
+void StartOneStepFunction(Program& p, const char* function, void (*prepare)(Program&)) {
+  if (p.stepNo > 0) {
+    SetFocus(p, "pic1");
+    return;
+  }
+  LeaveFunction(p);
+  p.stepNo = 1;
+  p.funcName = function;
+  if (prepare) prepare(p);
+  ShowFunctionPrompt(p);
+  p.frmMain.entry.text.clear();
+  SetFocus(p, "entry");
+}
+
+std::string SizeForPrompt(const Program& p, float size) {
+  const double shown = p.numStyle == "br" ? size * kCmPerUnit : double(size / float(kUnitsPerInch));
+  std::string text = formatHash000(shown);
+  if (p.decimalComma == 1) std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+namespace frmMain {
+
+void dim3_Click(Program& p) { ChooseTerminator(p, 3); }
+void dim4_Click(Program& p) { ChooseTerminator(p, 2); }
+void dim5_Click(Program& p) { ChooseTerminator(p, 1); }
+
+void dim7_Click(Program& p) {
+  StartOneStepFunction(p, "Arrow Size", [](Program& q) { q.frmMain.Text3.text = SizeForPrompt(q, q.arrowSize); });
+}
+void tk3_Click(Program& p) {
+  StartOneStepFunction(p, "Text Size", [](Program& q) { q.frmMain.Text3.text = SizeForPrompt(q, q.textSize); });
+}
+
+void dim11_Click(Program& p) {
+  if (p.stepNo > 0)
+    SetFocus(p, "pic1");
+  else
+    StartFunctionKeepingLast(p, "Move Dimension Text");
+}
+
+void dtol2_Click(Program& p) { ChooseTolerance(p, 0.25f); }
+void dtol3_Click(Program& p) { ChooseTolerance(p, 0.125f); }
+void dtol4_Click(Program& p) { ChooseTolerance(p, 0.0625f); }
+void dtol5_Click(Program& p) { ChooseTolerance(p, 0.03125f); }
+void dtol6_Click(Program& p) { ChooseTolerance(p, 0.015625f); }
+
+void tk5_Click(Program& p) {
+  MainForm& f = p.frmMain;
+  const std::optional<FontChoice> chosen = p.platform.desktop.chooseFont(FontChoice{.face = f.setts.fontName});
+  if (!chosen || chosen->face.empty()) return;
+  f.pic1.fontName = chosen->face;
+  f.setts.fontName = f.pic1.fontName;
+  p.textFont = f.setts.fontName;
+}
+
+void tk7_Click(Program& p) { ChooseJustification(p, 0); }
+void tk8_Click(Program& p) { ChooseJustification(p, 2); }
+void tk9_Click(Program& p) { ChooseJustification(p, 1); }
+
+void tk12_Click(Program& p) {
+  MenuItem& underline = p.frmMain.menu("tk12");
+  underline.checked = !underline.checked;
+}
+
+}  // namespace frmMain
+
+}  // namespace tav

@@ -1,0 +1,110 @@
+#include "settingsui/library_menus.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/leave_function.h"
+#include "engine/prompts.h"
+#include "engine/selection.h"
+#include "mainwindow/focus.h"
+#include "mainwindow/palette.h"
+#include "program/program.h"
+#include "settingsui/dimension_text_menus.h"
+#include "settingsui/name_lists.h"
+
+namespace tav {
+
+namespace {
+
+constexpr char kNone[] = "??????";
+
+// Rows first..end-1 of a name column that carry a name: not "??????" (nor, with `skipEmpty`,
+// the empty name of an ordinary entity).
+bool AnyNamed(const std::vector<std::string>& names, int first, int end, bool skipEmpty) {
+  return std::any_of(names.begin() + first, names.begin() + std::max(first, end),
+                     [skipEmpty](const std::string& n) { return n != kNone && !(skipEmpty && n.empty()); });
+}
+
+int HatchRows(const Program& p) { return std::clamp(p.htCount, 0, kLibraryRows); }
+int MultiLineRows(const Program& p) { return std::clamp(p.mlCount, 0, kLibraryRows); }
+
+// The names are listed in the mode and the list takes the keys at once.
+void ListNames(Program& p, NameLibrary library, const char* mode) {
+  BuildNameList(p, library, mode);
+  SetFocus(p, "List1");
+}
+
+void ListHatches(Program& p, const char* mode) {
+  if (p.htCount == 0) return;
+  p.stepNo = 0;
+  if (AnyNamed(p.htName, 0, HatchRows(p), false)) ListNames(p, NameLibrary::Hatch, mode);
+}
+
+// Only a member of an associate (types 11 to 20) with a name makes the list worth showing.
+void ListAssociates(Program& p, const char* mode) {
+  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  bool any = false;
+  for (int i = 1; i < end && !any; ++i)
+    any = p.entType[i] >= 11 && p.entType[i] <= 20 && p.entAssoc[i] != kNone && !p.entAssoc[i].empty();
+  if (!any) return;
+  p.stepNo = 0;
+  ListNames(p, NameLibrary::Associate, mode);
+}
+
+// With no style at all, Save still sends the keys to the list and Remove to the drawing.
+void ListMultiLines(Program& p, const char* mode, const char* focusWhenEmpty) {
+  if (p.mlCount == 0) {
+    SetFocus(p, focusWhenEmpty);
+    return;
+  }
+  if (AnyNamed(p.mlName, 0, MultiLineRows(p), false)) ListNames(p, NameLibrary::MultiLine, mode);
+}
+
+enum class Surface { Restored, AsItIs };
+
+// A Create entry: with something selected the function starts, its new entry not named yet;
+// lastFunc is kept, so the selection stays.
+void StartCreate(Program& p, const char* function, std::string& current, Surface surface) {
+  if (CountSelected(p) == 0) {
+    p.frmMain.entry.text = "Nothing Selected!";
+    return;
+  }
+  current = kNone;
+  if (surface == Surface::Restored) {
+    StartFunctionKeepingLast(p, function);
+    return;
+  }
+  LeaveFunction(p);
+  p.stepNo = 0;
+  p.funcName = function;
+  ShowFunctionPrompt(p);
+  SetFocus(p, "pic1");
+}
+
+}  // namespace
+
+namespace frmMain {
+
+void ht3_Click(Program& p) { ListHatches(p, "Select Hatch"); }
+void ht7_Click(Program& p) { ListHatches(p, "Save Hatch"); }
+void ht11_Click(Program& p) { ListHatches(p, "Remove Hatch"); }
+void ht5_Click(Program& p) { StartCreate(p, "Create Hatch", p.htCurrent, Surface::Restored); }
+void ht10_Click(Program& p) { StartOneStepFunction(p, "Hatch Scale"); }
+
+void ass3_Click(Program& p) { ListAssociates(p, "Select Associate"); }
+void ass9_Click(Program& p) { ListAssociates(p, "Save Associate"); }
+void ass21_Click(Program& p) { ListAssociates(p, "Remove Associate"); }
+void ass7_Click(Program& p) { StartCreate(p, "Create Associate", p.assocCurrent, Surface::AsItIs); }
+
+void ass5_Click(Program& p) {
+  MenuItem& reverse = p.frmMain.menu("ass5");
+  reverse.checked = !reverse.checked;
+}
+
+void ml5_Click(Program& p) { ListMultiLines(p, "Save Multiple Lines", "List1"); }
+void ml9_Click(Program& p) { ListMultiLines(p, "Remove Multiple Lines", "pic1"); }
+void ml3_Click(Program& p) { StartCreate(p, "Create Multiple Lines", p.mlCurrent, Surface::Restored); }
+
+}  // namespace frmMain
+
+}  // namespace tav
