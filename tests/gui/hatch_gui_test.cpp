@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <string>
 
@@ -18,9 +19,18 @@ TEST_F(HatchGui, ASquareClosedOnItsFirstCornerShowsTheHatchInsideOnly) {
   Program& p = *program;
   DrawingSurface* pic1 = surface();
   p.curColour = makeRgb(255, 0, 0);
-  const std::string hatch = "h", function = "Place Hatch";
-  p.htCurrent = hatch;
-  p.funcName = p.lastFunc = function;
+  // One line in the library's hatch "h"; its cell is set once the square's side is known.
+  const std::string hatch = "h";
+  const int r = p.htCount++;
+  p.htName[r] = hatch, p.htType[r] = 1;
+
+  // Hatch > Place, and the hatch chosen in the Selection List.
+  window().menuAction("ht3")->trigger();
+  auto* list = qobject_cast<QListWidget*>(window().control("List1"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+  ASSERT_EQ(p.funcName, "Place Hatch");
 
   // The corners on the pixel grid; the last click lands on the first corner's pixel, which the
   // surface turns into exactly the first vertex.
@@ -32,8 +42,7 @@ TEST_F(HatchGui, ASquareClosedOnItsFirstCornerShowsTheHatchInsideOnly) {
   // A line across the middle of every sixth of the side, reaching a cell beyond its own on
   // either side: what lies outside the square must be cut away.
   const float cell = (p.ptBaseX - first.x) / 6;
-  const int r = p.htCount++;
-  p.htName[r] = hatch, p.htType[r] = 1, p.htCellW[r] = p.htCellH[r] = cell;
+  p.htCellW[r] = p.htCellH[r] = cell;
   p.htX1[r] = -cell, p.htY1[r] = cell / 2, p.htX2[r] = 2 * cell, p.htY2[r] = cell / 2;
   for (const QPoint at : {corners[2], corners[3], corners[0]}) {
     QTest::mouseMove(pic1, at);

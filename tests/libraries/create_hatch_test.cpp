@@ -29,12 +29,14 @@ struct CreateHatchTest : HatchTest {
     p.entX1[i] = a.x, p.entY1[i] = a.y, p.entX2[i] = b.x, p.entY2[i] = b.y;
     return i;
   }
-  // Create Hatch armed, the name typed into the entry line, then the two corners clicked.
+  // Hatch > Create, the name typed on the drawing surface and entered, then the two corners
+  // clicked.
   void create(const std::string& name, PointF upperLeft, PointF lowerRight) {
-    p.funcName = "Create Hatch";
-    p.stepNo = 0;
-    p.htCurrent = "??????";
-    test::TypeKeys(p, "frmMain.entry", name + "\r");
+    ASSERT_TRUE(RaiseEvent(p, "frmMain.ht5", Event::Click));
+    ASSERT_EQ(p.funcName, "Create Hatch");
+    int key = name[0];
+    frmMain::pic1_KeyPress(p, key);  // the first key starts the entry line
+    test::TypeKeys(p, "frmMain.entry", name.substr(1) + "\r");
     d.moveAndClick(upperLeft.x, upperLeft.y);
     d.moveAndClick(lowerRight.x, lowerRight.y);
   }
@@ -105,7 +107,7 @@ TEST_F(CreateHatchTest, ReversedCornersStoreANegativeCellThatFillsAsThePositiveO
   EXPECT_EQ((std::vector<float>{p.htX1[0], p.htY1[0], p.htX2[0], p.htY2[0]}), (std::vector<float>{-12, -6, 0, -6}));
 
   // Placed, the pattern repeats every 12 units as a positive cell would.
-  armPlaceHatch("back");
+  chooseHatch("back");
   const int first = p.entCount;
   clickClosed({{0, 0}, {24, 0}, {24, 24}, {0, 24}});
   std::vector<float> ys;
@@ -127,8 +129,7 @@ TEST_F(CreateHatchTest, AHatchThatWouldPassTheLastRowIsRefusedWhole) {
 
 TEST_F(CreateHatchTest, CornersClickedBeforeANameAreHeldAtTheFirstStep) {
   addLine({0, 0}, {5, 5});
-  p.funcName = "Create Hatch";
-  p.htCurrent = "??????";
+  ASSERT_TRUE(RaiseEvent(p, "frmMain.ht5", Event::Click));
   d.moveAndClick(0, 0);
   d.moveAndClick(12, 12);
   d.moveAndClick(24, 24);

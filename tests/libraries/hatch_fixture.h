@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "engine/geometry.h"
 #include "engine/surface_driver.h"
+#include "program/event_registry.h"
 
 namespace tav::test {
 
@@ -39,18 +42,27 @@ struct HatchTest : ::testing::Test {
   // The hatch "h" of the examples: one line (0, 6)-(12, 6) in a cell of 12 by 12.
   void addHatchH() { addLineRow("h", {0, 6}, {12, 6}); }
 
-  // Place Hatch armed with `name`, as a choice in the Selection List leaves it.
+  // Hatch > Place, then the hatch's name chosen in the Selection List.
+  void chooseHatch(const std::string& name) {
+    ASSERT_TRUE(RaiseEvent(p, "frmMain.ht3", Event::Click));
+    const auto& names = p.frmMain.List1.items;
+    const auto at = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(at, names.end()) << name << " is not listed";
+    p.frmMain.List1.listIndex = int(at - names.begin());
+    ASSERT_TRUE(RaiseEvent(p, "frmMain.List1", Event::Click));
+    ASSERT_EQ(p.funcName, "Place Hatch");
+    ASSERT_EQ(p.htCurrent, name);
+  }
+  // Place Hatch armed with a name no list offers (one without rows, or "??????"), as a choice
+  // in the Selection List leaves it.
   void armPlaceHatch(const std::string& name) {
     p.htCurrent = name;
     p.funcName = p.lastFunc = "Place Hatch";
     p.stepNo = 0;
     p.bndCount = 0;
   }
-  void armMeasureArea() {
-    p.funcName = "Measure Area";
-    p.stepNo = 0;
-    p.bndCount = 0;
-  }
+  // Utilities > Measure Area.
+  void armMeasureArea() { ASSERT_TRUE(RaiseEvent(p, "frmMain.ut4", Event::Click)); }
 
   // Clicks the vertices in order, then the first one again to close the boundary.
   void clickClosed(const std::vector<PointF>& vertices) {

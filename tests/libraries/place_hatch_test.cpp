@@ -37,7 +37,7 @@ TEST_F(PlaceHatchTest, ASquareFillsWithNineLinesInOneUndoableGroup) {
   p.htColour[0] = makeRgb(255, 0, 0);
   p.curColour = makeRgb(0, 0, 255);
   p.workLayer = 3;
-  armPlaceHatch("h");
+  chooseHatch("h");
   const int group = p.undoGroupNo;
   clickClosed(kSquare36);
 
@@ -71,7 +71,7 @@ TEST_F(PlaceHatchTest, ASquareFillsWithNineLinesInOneUndoableGroup) {
 TEST_F(PlaceHatchTest, APointElementGivesAPointInEveryCellInStyleZero) {
   const int r = addPointRow("dots", {6, 6});
   p.htStyle[r] = kDash;
-  armPlaceHatch("dots");
+  chooseHatch("dots");
   clickClosed(kSquare36);
   std::vector<PointF> points;
   for (int i = 1; i < p.entCount; ++i) {
@@ -99,7 +99,7 @@ TEST_F(PlaceHatchTest, ClosingResetsTheBoundaryAndTheCaptionWithOrWithoutAFill) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const int before = p.entCount;
-    armPlaceHatch("h");
+    chooseHatch("h");
     clickClosed(c.clicks);
     EXPECT_EQ(p.entCount > before, c.fills);
     EXPECT_EQ(p.bndX1[0], 1000000.0f);
@@ -113,7 +113,7 @@ TEST_F(PlaceHatchTest, ClosingResetsTheBoundaryAndTheCaptionWithOrWithoutAFill) 
 
 TEST_F(PlaceHatchTest, TheNextBoundaryFillsWithTheSameHatch) {
   addHatchH();
-  armPlaceHatch("h");
+  chooseHatch("h");
   clickClosed({{0, 0}, {12, 0}, {12, 12}, {0, 12}});
   clickClosed({{100, 100}, {112, 100}, {112, 112}, {100, 112}});
   EXPECT_EQ(lines(), (std::vector<std::vector<float>>{{0, 6, 12, 6}, {100, 106, 112, 106}}));
@@ -122,7 +122,7 @@ TEST_F(PlaceHatchTest, TheNextBoundaryFillsWithTheSameHatch) {
 
 TEST_F(PlaceHatchTest, ThePreviewDrawsTheRubberBandAndEveryEdgeOnce) {
   addHatchH();
-  armPlaceHatch("h");
+  chooseHatch("h");
   d.moveAndClick(0, 0);
   d.moveAndClick(36, 0);
   d.moveAndClick(36, 36);
@@ -152,7 +152,7 @@ TEST_F(PlaceHatchTest, NothingIsFilledWithoutALiveRowOfTheCurrentName) {
 
 TEST_F(PlaceHatchTest, TheHundredthEdgeIsRefusedAndTheBoundaryStillCloses) {
   addPointRow("dots", {6, 6}, 1000);
-  armPlaceHatch("dots");
+  chooseHatch("dots");
   // A zig-zag of 100 points: 99 edges, then a click that would add the hundredth.
   for (int k = 0; k < 100; ++k) d.moveAndClick(float(k), k % 2 ? 40.0f : 0.0f);
   EXPECT_EQ(p.bndCount, 99);
@@ -233,7 +233,7 @@ TEST_F(PlaceHatchTest, AReversedCellStepFillsAsItsMagnitudeAndAZeroStepFillsNoth
 
 TEST_F(PlaceHatchTest, ABoundaryWithNoCellFillsNothingEvenAfterAnEarlierFill) {
   addPointRow("dots", {2, 2});
-  armPlaceHatch("dots");
+  chooseHatch("dots");
   clickClosed({{0, 0}, {5, 3}, {3, 5}});  // one cell: its point (2, 2) lies inside
   ASSERT_EQ(p.entCount, 2);
   const int group = p.undoGroupNo;
@@ -245,7 +245,7 @@ TEST_F(PlaceHatchTest, ABoundaryWithNoCellFillsNothingEvenAfterAnEarlierFill) {
 TEST_F(PlaceHatchTest, ARotatedHatchIsTurnedBackAboutTheFirstVertex) {
   addHatchH();
   p.hatchRotation = kHalfPi;
-  armPlaceHatch("h");
+  chooseHatch("h");
   clickClosed(kSquare36);
   // The lines of the pattern run vertically through the square the user clicked. Where a turned
   // vertex is not exact, a sliver a few millionths long may be cut off at a corner.
