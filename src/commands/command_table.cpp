@@ -15,11 +15,16 @@
 #include "commands/point.h"
 #include "commands/polygon.h"
 #include "commands/radial_dimension.h"
+#include "edits/break.h"
 #include "edits/concentric_copy.h"
 #include "edits/copy_move.h"
+#include "edits/fillet.h"
 #include "edits/mirror_copy.h"
+#include "edits/move_dimension_text.h"
 #include "edits/radial_copy_rotate.h"
 #include "edits/scale.h"
+#include "edits/stretch.h"
+#include "edits/trim.h"
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
 #include "engine/edited_text.h"
@@ -106,11 +111,12 @@ std::span<const CommandProcs> CommandTable() {
       // Edits.
       {.funcName = "Copy", .step = CopyMoveStep, .preview = CopyMovePreview, .typed = CopyMoveStep},
       {.funcName = "Move", .step = CopyMoveStep, .preview = CopyMovePreview, .typed = CopyMoveStep},
-      {.funcName = "Break", .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
-      {.funcName = "Trim", .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Break", .step = BreakStep, .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
+      {.funcName = "Trim", .step = TrimStep, .orthoExempt = kNoOrthoOnClicks},
       // Steps 1 and 2 are the window corners and step 3 the reference point, all taken as
       // clicked; the new point (step 4) follows the ortho directions and the snaps' ray.
-      {.funcName = "Stretch", .orthoExempt = {.onClick = StepSet::Only(3), .onMove = StepSet::Below(3)},
+      {.funcName = "Stretch", .step = StretchStep, .preview = StretchPreview, .typed = StretchStep,
+       .orthoExempt = {.onClick = StepSet::Only(3), .onMove = StepSet::Below(3)},
        .snaps = {.pointPlain = StepSet::Below(4), .objectPlain = StepSet::Below(4)}},
       {.funcName = "Mirror Copy", .step = MirrorCopyStep, .preview = MirrorCopyPreview},
       {.funcName = "Radial Copy", .step = RadialCopyRotateClick, .typed = RadialCopyRotateStep,
@@ -118,10 +124,11 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Rotate", .step = RadialCopyRotateClick, .typed = RadialCopyRotateStep,
        .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Scale", .step = ScaleClick, .typed = ScaleStep, .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Fillet", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Fillet", .step = FilletStep, .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
       {.funcName = "Concentric Copy", .typed = ConcentricCopyStep},
       {.funcName = "Change"},
-      {.funcName = "Move Dimension Text", .orthoExempt = kNoOrtho, .blankHandOver = BlankHandOver::Nothing},
+      {.funcName = "Move Dimension Text", .step = MoveDimensionTextStep, .preview = MoveDimensionTextPreview,
+       .orthoExempt = kNoOrtho, .blankHandOver = BlankHandOver::Nothing},
 
       // The engine's own functions.
       {.funcName = "Object Select", .step = PickNearestEntity, .click = ClickRoute::Pick, .selects = true},

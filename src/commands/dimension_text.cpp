@@ -36,7 +36,11 @@ void DrawNewDimensionText(Program& p, const std::string& text, float x, float y,
 }
 
 float DimensionTextLength(const Program& p, const std::string& text) {
-  return 0.75f * p.platform.metrics.textWidth(text, p.textFont, p.arrowSize, false);
+  return DimensionTextLength(p, text, p.textFont, p.arrowSize);
+}
+
+float DimensionTextLength(const Program& p, const std::string& text, const std::string& font, float height) {
+  return 0.75f * p.platform.metrics.textWidth(text, font, height, false);
 }
 
 bool ShowsNonZeroValue(const std::string& text) {

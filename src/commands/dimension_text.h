@@ -28,6 +28,8 @@ void DrawNewDimensionText(Program& p, const std::string& text, float x, float y,
 // The length rotated dimension text is taken to have along its baseline: 0.75 times its
 // measured width in the current text font at the arrow size, in drawing units.
 float DimensionTextLength(const Program& p, const std::string& text);
+// The same length for a stored dimension's text, measured in its own font at its own height.
+float DimensionTextLength(const Program& p, const std::string& text, const std::string& font, float height);
 
 // True when a formatted value shows some digit other than 0. A length that formats with only
 // zeros ("0", ".00'", ".000\"", "0.000cm") is not worth a dimension.

@@ -8,8 +8,8 @@ namespace tav {
 namespace {
 
 // The circle or arc at i with its radius grown by d, or none when the radius would fall below 0.
-std::optional<EntityRecord> offsetCopy(const Program& p, int i, float d) {
-  EntityRecord r = RecordOf(p, i);
+std::optional<EditResult> offsetCopy(const Program& p, int i, float d) {
+  EditResult r = RecordOf(p, i);
   const double radius = double(r.radius) + d;
   if (!(radius >= 0)) return std::nullopt;
   r.radius = float(radius);

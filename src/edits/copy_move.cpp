@@ -16,8 +16,8 @@ namespace {
 bool isMove(const Program& p) { return p.funcName == "Move"; }
 
 // Entity i moved by (dx, dy): every point of its type displaced, every other field its own.
-EntityRecord displaced(const Program& p, int i, float dx, float dy) {
-  EntityRecord r = RecordOf(p, i);
+EditResult displaced(const Program& p, int i, float dx, float dy) {
+  EditResult r = RecordOf(p, i);
   for (int k : PointsOfType(r.type)) r.pt[k] = {r.pt[k].x + dx, r.pt[k].y + dy};
   return r;
 }

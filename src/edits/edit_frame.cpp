@@ -49,7 +49,7 @@ int liveEnd(const Program& p) { return std::clamp(p.entCount, 1, kLastEntitySlot
 
 bool finite(PointF pt) { return std::isfinite(pt.x) && std::isfinite(pt.y); }
 
-bool sound(const EntityRecord& r) {
+bool sound(const EditResult& r) {
   return std::all_of(r.pt.begin(), r.pt.end(), finite) && std::isfinite(r.termStyle) &&
          std::isfinite(r.arrowSize) && std::isfinite(r.radius) && std::isfinite(r.angle1) &&
          std::isfinite(r.angle2) && std::isfinite(r.angle3);
@@ -57,8 +57,8 @@ bool sound(const EntityRecord& r) {
 
 }  // namespace
 
-EntityRecord RecordOf(const Program& p, int i) {
-  EntityRecord r;
+EditResult RecordOf(const Program& p, int i) {
+  EditResult r;
   r.source = i;
   r.type = p.entType[i];
   r.layer = p.entLayer[i];
@@ -99,7 +99,7 @@ std::vector<int> SelectedDrawnEntities(const Program& p) {
 EditPlan::EditPlan(const Program& p)
     : limit_(std::size_t(std::clamp(kLastEntitySlot + 1 - p.entCount, 0, kJournalRing))) {}
 
-bool EditPlan::add(const EntityRecord& r) {
+bool EditPlan::add(const EditResult& r) {
   if (overflowed_) return false;
   if (!sound(r)) {
     released_.push_back(r.source);
@@ -137,7 +137,7 @@ bool CommitPlan(Program& p, const EditPlan& plan, Originals originals) {
   }
   if (originals == Originals::Remove)
     for (int i : plan.released()) p.entStatus[i] = Status::On;
-  for (const EntityRecord& r : results) AppendEntityCopy(p, r);
+  for (const EditResult& r : results) AppendEntityCopy(p, r);
   if (originals == Originals::Remove) {
     // The second pass: the copies are "on", so exactly the originals are still selected.
     for (int i = 1; i < liveEnd(p); ++i)
@@ -148,7 +148,7 @@ bool CommitPlan(Program& p, const EditPlan& plan, Originals originals) {
   return true;
 }
 
-bool AppendEntityCopy(Program& p, const EntityRecord& r) {
+bool AppendEntityCopy(Program& p, const EditResult& r) {
   const int e = p.entCount;
   if (e < 1 || e > kLastEntitySlot) return false;
   p.clearSlot(e);

@@ -24,7 +24,7 @@ struct Program;
 // One result of an edit: every field it writes into its new slot. Text and font are not held:
 // a text, dimension or leader (types 6 to 10) takes them from `source`, the entity the result
 // was made from, since no edit changes them.
-struct EntityRecord {
+struct EditResult {
   int source = 0;
   std::int16_t type = 0, layer = 0, style = 0;
   Rgb colour = 0;
@@ -35,9 +35,9 @@ struct EntityRecord {
 
 // Entity i as a record: layer, colour, style, type and the fields its type uses, as stored;
 // fields the type does not use (a line's pick point, a circle's second pair) stay 0.
-EntityRecord RecordOf(const Program& p, int i);
+EditResult RecordOf(const Program& p, int i);
 
-// The field pairs (indices into EntityRecord::pt) that are points of an entity type and move
+// The field pairs (indices into EditResult::pt) that are points of an entity type and move
 // with it. A leader's fourth pair is not one of them; a text's second pair is its size and
 // justification.
 std::span<const int> PointsOfType(int type);
@@ -53,15 +53,15 @@ class EditPlan {
  public:
   explicit EditPlan(const Program& p);
   // Takes a result (or notes its source released); false once the plan has overflowed.
-  bool add(const EntityRecord& r);
+  bool add(const EditResult& r);
   void release(int source) { released_.push_back(source); }
 
   bool overflowed() const { return overflowed_; }
-  const std::vector<EntityRecord>& results() const { return results_; }
+  const std::vector<EditResult>& results() const { return results_; }
   const std::vector<int>& released() const { return released_; }
 
  private:
-  std::vector<EntityRecord> results_;
+  std::vector<EditResult> results_;
   std::vector<int> released_;
   std::size_t limit_;
   bool overflowed_ = false;
@@ -82,7 +82,7 @@ bool CommitPlan(Program& p, const EditPlan& plan, Originals originals);
 
 // Writes a result into slot entCount, cleared first, with status "on" and its journal record,
 // and raises entCount. False, with nothing written, when the table is full.
-bool AppendEntityCopy(Program& p, const EntityRecord& r);
+bool AppendEntityCopy(Program& p, const EditResult& r);
 // An original replaced by an edit: "out", with its journal record.
 void RemoveOriginal(Program& p, int i);
 

@@ -34,7 +34,7 @@ struct MirrorLine {
 // its start: S is the start (pair `at`), h the height, a the angle in degrees. Sets the start
 // and returns the copy's text angle in degrees. A text without width reads along the mirrored
 // direction turned by a half turn, 2 phi - a + 180 degrees.
-double mirrorText(const Program& p, EntityRecord& r, int at, float h, double a, const MirrorLine& line) {
+double mirrorText(const Program& p, EditResult& r, int at, float h, double a, const MirrorLine& line) {
   const PointF s = r.pt[at];
   const PointF e = TextEndPoint(p, s, h, a, p.entText[r.source], p.entFont[r.source], kMirrorTextLength);
   const PointF me = line.image(e), ms = line.image(s);
@@ -45,8 +45,8 @@ double mirrorText(const Program& p, EntityRecord& r, int at, float h, double a, 
   return std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0);
 }
 
-EntityRecord mirrored(const Program& p, int i, const MirrorLine& line) {
-  EntityRecord r = RecordOf(p, i);
+EditResult mirrored(const Program& p, int i, const MirrorLine& line) {
+  EditResult r = RecordOf(p, i);
   const EntityPoints src = r.pt;
   for (int k : PointsOfType(r.type)) r.pt[k] = line.image(src[k]);
   switch (r.type) {

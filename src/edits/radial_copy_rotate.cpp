@@ -14,8 +14,8 @@ double turnedRadians(double a, double theta) { return WrapAngleOnce(a + theta); 
 // A text angle in degrees turned by theta radians, by way of radians.
 double turnedDegrees(double a, double theta) { return WrapAngleOnce(a * kRadiansPerDegree + theta) * kDegreesPerRadian; }
 
-EntityRecord rotated(const Program& p, int i, PointF centre, double theta) {
-  EntityRecord r = RecordOf(p, i);
+EditResult rotated(const Program& p, int i, PointF centre, double theta) {
+  EditResult r = RecordOf(p, i);
   for (int k : PointsOfType(r.type)) r.pt[k] = RotatePointAboutBase(r.pt[k], centre, theta);
   switch (r.type) {
     case 3:

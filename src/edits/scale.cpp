@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edits/edit_frame.h"
+#include "edits/edit_pieces.h"
 #include "program/program.h"
 
 namespace tav {
@@ -41,25 +42,9 @@ std::optional<ScaledText> scaledText(const Program& p, int i, PointF s, float h,
   return ScaledText{from, *angle * kDegreesPerRadian, after / before};
 }
 
-// The arc refitted through its scaled start, middle and end: a mirror image reverses their turn,
-// so the fit exchanges start and end by itself.
-bool refitArc(EntityRecord& r, const EntityPoints& src, const Scaling& scale) {
-  const auto fit = FitArc3(scale(src[1]), scale(src[3]), scale(src[2]));
-  if (!fit) return false;
-  const PointF c = fit->centre;
-  r.pt[0] = c;
-  r.radius = fit->radius;
-  r.angle1 = fit->start;
-  r.angle2 = fit->end;
-  r.pt[1] = ComputePointAtAngle(c.x, c.y, r.radius, r.angle1);
-  r.pt[2] = ComputePointAtAngle(c.x, c.y, r.radius, r.angle2);
-  r.pt[3] = ComputePointAtAngle(c.x, c.y, r.radius, ArcMidAngle(r.angle1, r.angle2));
-  return true;
-}
-
 // The second semi-axis ends at Q, a right angle counter-clockwise from the first; the new ratio
 // is |S(Q) - S(C)| over the scaled first semi-axis.
-void scaleEllipse(EntityRecord& r, const EntityPoints& src, const Scaling& scale) {
+void scaleEllipse(EditResult& r, const EntityPoints& src, const Scaling& scale) {
   const PointF e1 = src[0], c = src[1];
   const float k = src[2].x;
   const float a = Distance(e1, c);
@@ -70,7 +55,7 @@ void scaleEllipse(EntityRecord& r, const EntityPoints& src, const Scaling& scale
 
 // A radial dimension's arrow point (a leader's fourth pair by the same rule) on the ray from the
 // new centre towards the new elbow, at the old radius stretched by f.
-void placeArrowPoint(EntityRecord& r, const EntityPoints& src, float stretch) {
+void placeArrowPoint(EditResult& r, const EntityPoints& src, float stretch) {
   const float d = stretch * Distance(src[3], src[0]);
   const float along = Distance(r.pt[1], r.pt[0]);
   const float ux = (r.pt[1].x - r.pt[0].x) / along, uy = (r.pt[1].y - r.pt[0].y) / along;
@@ -79,7 +64,7 @@ void placeArrowPoint(EntityRecord& r, const EntityPoints& src, float stretch) {
 
 // The angular dimension's arc ends scaled give its new angles; under a mirror image they and the
 // legs exchange. None when a scaled arc end falls onto the scaled angle point.
-bool scaleAngular(EntityRecord& r, const EntityPoints& src, const Scaling& scale) {
+bool scaleAngular(EditResult& r, const EntityPoints& src, const Scaling& scale) {
   const PointF c = r.pt[0];
   const PointF q1 = scale(ComputePointAtAngle(src[0].x, src[0].y, r.radius, r.angle1));
   const PointF q2 = scale(ComputePointAtAngle(src[0].x, src[0].y, r.radius, r.angle2));
@@ -96,8 +81,8 @@ bool scaleAngular(EntityRecord& r, const EntityPoints& src, const Scaling& scale
 }
 
 // Entity i scaled, or none when it has no sound copy.
-std::optional<EntityRecord> scaled(const Program& p, int i, const Scaling& scale) {
-  EntityRecord r = RecordOf(p, i);
+std::optional<EditResult> scaled(const Program& p, int i, const Scaling& scale) {
+  EditResult r = RecordOf(p, i);
   const EntityPoints src = r.pt;
   for (int k : PointsOfType(r.type)) r.pt[k] = scale(src[k]);
   switch (r.type) {
@@ -105,7 +90,8 @@ std::optional<EntityRecord> scaled(const Program& p, int i, const Scaling& scale
       r.radius = Distance(scale({src[0].x - r.radius, src[0].y}), r.pt[0]);
       break;
     case 3:
-      if (!refitArc(r, src, scale)) return std::nullopt;
+      // A mirror image reverses the points' turn, so the fit exchanges start and end by itself.
+      if (!RefitArc(r, scale(src[1]), scale(src[3]), scale(src[2]))) return std::nullopt;
       break;
     case 4:
       scaleEllipse(r, src, scale);

@@ -91,6 +91,8 @@ struct EngineState {
   float xformX = 1, xformY = 1;
   double orthoRelAngle = 0;      // Blank Line's rubber-band angle less the ortho angle, radians
   float xformStepX = 0, xformStepY = 0;  // Copy's increment: the displacement of its first set
+  // Stretch's window, left, top, right and bottom: kept from one Stretch to the next.
+  float stretchXMin = 0, stretchYMin = 0, stretchXMax = 0, stretchYMax = 0;
 };
 
 }  // namespace tav

@@ -86,10 +86,11 @@ void CompleteWindow(Program& p) {
     ZoomToWindow(p, w.xmin, w.ymin, w.xmax);
 }
 
-void WindowRectanglePreview(Program& p) {
+void WindowRectanglePreview(Program& p) { DrawWindowRectangle(p, p.winX1, p.winY1, p.winX2, p.winY2); }
+
+void DrawWindowRectangle(Program& p, float x1, float y1, float x2, float y2) {
   Canvas& surface = p.canvas();
   surface.restoreBackdrop();
-  const float x1 = p.winX1, y1 = p.winY1, x2 = p.winX2, y2 = p.winY2;
   surface.line(x1, y1, x1, y2);
   surface.line(x1, y2, x2, y2);
   surface.line(x2, y2, x2, y1);

@@ -11,5 +11,7 @@ void CompleteWindow(Program& p);
 // The rectangle from the first corner to the cursor (winX2, winY2) over the backdrop, in the
 // surface's current pen.
 void WindowRectanglePreview(Program& p);
+// The rectangle with corners (x1, y1) and (x2, y2) over the backdrop, in the current pen.
+void DrawWindowRectangle(Program& p, float x1, float y1, float x2, float y2);
 
 }  // namespace tav

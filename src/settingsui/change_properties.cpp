@@ -42,7 +42,7 @@ NewProperties ChosenProperties(const Program& p) {
 
 // The style a replacing copy carries: lines, circles, arcs and ellipses their own (or the one
 // chosen), an angular dimension its arrow style, every other type 0.
-std::int16_t CopyStyle(const EntityRecord& r, std::optional<std::int16_t> chosen) {
+std::int16_t CopyStyle(const EditResult& r, std::optional<std::int16_t> chosen) {
   if (r.type <= 4) return chosen.value_or(r.style);
   return r.type == 10 ? r.style : 0;
 }
@@ -67,14 +67,14 @@ EditPlan PlanCopies(const Program& p, bool (*copied)(int type), MakeCopy copyOf)
 // that stores no copy leaves the journal as it was. Without room for every copy nothing is
 // written and the result is false.
 bool ReplaceInFont(Program& p, const std::string& font) {
-  const EditPlan plan = PlanCopies(p, CarriesText, [](EntityRecord r) {
+  const EditPlan plan = PlanCopies(p, CarriesText, [](EditResult r) {
     r.style = CopyStyle(r, std::nullopt);
     return r;
   });
   const long long copies = (long long)plan.results().size();
   if (plan.overflowed() || !RoomForEdit(p, copies, 2 * copies)) return false;
   for (int i : plan.released()) p.entStatus[i] = Status::On;
-  for (const EntityRecord& r : plan.results()) {
+  for (const EditResult& r : plan.results()) {
     AppendEntityCopy(p, r);
     p.entFont[p.entCount - 1] = font;
     RemoveOriginal(p, r.source);
@@ -89,7 +89,7 @@ bool ReplaceInFont(Program& p, const std::string& font) {
 
 void ChangeProperties(Program& p) {
   const NewProperties chosen = ChosenProperties(p);
-  const EditPlan plan = PlanCopies(p, DrawnType, [&chosen](EntityRecord r) {
+  const EditPlan plan = PlanCopies(p, DrawnType, [&chosen](EditResult r) {
     r.layer = chosen.layer.value_or(r.layer);
     r.colour = chosen.colour.value_or(r.colour);
     r.style = CopyStyle(r, chosen.style);
@@ -98,7 +98,7 @@ void ChangeProperties(Program& p) {
   // The copies are appended first, each journalled "on", then the entities they replace go
   // "out"; a change too large for the table or one journal group is refused whole.
   if (!CommitPlan(p, plan, Originals::Remove)) return;
-  for (const EntityRecord& r : plan.results())
+  for (const EditResult& r : plan.results())
     if (validLibraryRow(r.layer)) p.layUsed[r.layer] = "Yes:";
   if (!plan.results().empty()) CloseJournalGroup(p);
   UpdateMemoryGauge(p);

@@ -312,3 +312,41 @@ TEST(Geometry, PointsAlongTheFourOrthoDirections) {
 
 }  // namespace
 }  // namespace tav
+
+namespace tav {
+namespace {
+
+// Arcs on the circle of radius 50 about (100, 200): the ends come out in counter-clockwise order
+// whichever way round they are handed in, and the arc passes through the middle point.
+TEST(Geometry, AnArcThroughThreePointsOfOneCircle) {
+  const PointF c{100, 200};
+  const auto at = [&](double degrees) { return ComputePointAtAngle(c.x, c.y, 50, degrees * kRadiansPerDegree); };
+  struct Case {
+    const char* what;
+    PointF first, through, last;
+    double start, end, tolerance;
+  } cases[] = {
+      {"0, 90 and 180 degrees", {150, 200}, {100, 150}, {50, 200}, 0, kPi, 1e-6},
+      {"the same handed in reversed", {50, 200}, {100, 150}, {150, 200}, 0, kPi, 1e-6},
+      {"more than half a turn", at(0), at(30), at(270), 0, kThreeHalfPi, 1e-5},
+      {"a stored arc's end, middle and start", at(120), at(75), at(30), 30 * kRadiansPerDegree,
+       120 * kRadiansPerDegree, 1e-5},
+      // The centre exactly left of the first point and below the last: the exact axis angles.
+      {"ends on the axes", {150, 200}, {130, 160}, {100, 150}, 0, kHalfPi, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const auto arc = FitArc3(k.first, k.through, k.last);
+    ASSERT_TRUE(arc.has_value());
+    EXPECT_NEAR(arc->centre.x, 100, 1e-3);
+    EXPECT_NEAR(arc->centre.y, 200, 1e-3);
+    EXPECT_NEAR(arc->radius, 50, 1e-3);
+    // An angle just under a full turn is the same direction as 0.
+    EXPECT_NEAR(std::remainder(arc->start - k.start, kTwoPi), 0, k.tolerance);
+    EXPECT_NEAR(arc->end, k.end, k.tolerance);
+    EXPECT_TRUE(ArcSweepContains(arc->start, arc->end, AngleOfPointAboutCentre(arc->centre, k.through)));
+  }
+}
+
+}  // namespace
+}  // namespace tav

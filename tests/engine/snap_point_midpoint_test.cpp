@@ -59,17 +59,22 @@ TEST_F(SnapTest, PointSnapOntoTheOrthoLineOnlyWhileOrthoIsOn) {
   }
 }
 
+// The reference point (step 3) becomes the base point, from which the new point is projected.
 TEST_F(SnapTest, StretchTakesItsReferencePointsPlainlyAndProjectsTheNewPoint) {
   setOrtho(true);
   addPoint(100, 30);
+  addPoint(160, 70);
   start("Stretch");
   d.moveAndClick(0, 0);
-  for (int step = 2; step <= 4; ++step) {
+  for (int step = 2; step <= 3; ++step) {
     SCOPED_TRACE(step);
     arm("sp");
     d.moveAndClick(99, 28);
-    EXPECT_EQ(current(), (step < 4 ? PointF{100, 30} : PointF{100, 0}));
+    EXPECT_EQ(current(), (PointF{100, 30}));
   }
+  arm("sp");
+  d.moveAndClick(158, 66);
+  EXPECT_EQ(current(), (PointF{160, 30}));
 }
 
 TEST_F(SnapTest, BoundaryVerticesCompeteInPlaceHatchAndMeasureArea) {

@@ -11,24 +11,10 @@
 #include <cmath>
 
 #include "gui/gui_program.h"
+#include "gui/surface_pixels.h"
 
 namespace tav {
 namespace {
-
-// How many of nine points along a segment (widget pixels) show a colour, each looked for with
-// its eight neighbours.
-int alongSegment(const QImage& shown, QPointF from, QPointF to, const QColor& colour) {
-  int hits = 0;
-  for (int n = 1; n < 10; ++n) {
-    const QPointF at = from + (to - from) * (n / 10.0);
-    bool found = false;
-    for (int dy = -1; dy <= 1 && !found; ++dy)
-      for (int dx = -1; dx <= 1 && !found; ++dx)
-        found = shown.pixelColor(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy) == colour;
-    hits += found;
-  }
-  return hits;
-}
 
 TEST(EditsGui, ThePaletteCopiesTwoPickedLines) {
   test::GuiProgram gui;
@@ -37,14 +23,7 @@ TEST(EditsGui, ThePaletteCopiesTwoPickedLines) {
   ProgramWindows& windows = gui.windows;
   DrawingSurface* surface = gui.surface();
 
-  // Two level lines drawn with "LI", so the ortho that is on at start-up keeps them.
-  QTest::mouseClick(windows.main().control("Command1"), Qt::LeftButton);
-  for (int y : {60, 100}) {
-    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(60, y));
-    QTest::mouseMove(surface, QPoint(200, y));
-    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, y));
-    QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, QPoint(200, y));
-  }
+  test::DrawLines(gui, {{QPoint(60, 60), QPoint(200, 60)}, {QPoint(60, 100), QPoint(200, 100)}});
   ASSERT_EQ(program.entCount, 3);
 
   QTest::mouseClick(windows.main().control("Command20"), Qt::LeftButton);  // "OS"
@@ -94,7 +73,7 @@ TEST(EditsGui, ThePaletteCopiesTwoPickedLines) {
     const QPointF a = surface->toWidget(program.entX1[i], program.entY1[i]);
     const QPointF b = surface->toWidget(program.entX2[i], program.entY2[i]);
     EXPECT_NEAR(a.y() - surface->toWidget(program.entX1[i - 2], program.entY1[i - 2]).y(), 140, 1.5) << i;
-    EXPECT_EQ(alongSegment(shown, a, b, colour), 9) << "copy in slot " << i;
+    EXPECT_EQ(test::AlongSegment(shown, a, b, colour), 9) << "copy in slot " << i;
   }
 }
 

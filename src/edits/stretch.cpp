@@ -1,0 +1,223 @@
+#include "edits/stretch.h"
+
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/commit.h"
+#include "commands/dimension_text.h"
+#include "commands/ortho_dimension.h"
+#include "database/measure_format.h"
+#include "edits/edit_pieces.h"
+#include "engine/prompts.h"
+#include "engine/window_select.h"
+#include "platform/canvas.h"
+#include "program/program.h"
+#include "render/dimension_renderers.h"
+#include "render/primitives.h"
+#include "render/redraw.h"
+#include "render/text_renderers.h"
+
+namespace tav {
+
+namespace {
+
+// The window and the displacement of the points strictly inside it.
+struct Stretching {
+  float xMin, yMin, xMax, yMax, dx, dy;
+
+  bool inside(PointF pt) const { return xMin < pt.x && pt.x < xMax && yMin < pt.y && pt.y < yMax; }
+  PointF moved(PointF pt) const { return {pt.x + dx, pt.y + dy}; }
+};
+
+Stretching stretchingOf(Program& p) {
+  p.xformX = p.ptCurX - p.ptBaseX;
+  p.xformY = p.ptCurY - p.ptBaseY;
+  return {p.stretchXMin, p.stretchYMin, p.stretchXMax, p.stretchYMax, p.xformX, p.xformY};
+}
+
+bool stretchable(int type) { return type >= 1 && type <= 10; }
+
+// The tested point pairs of each type; an ellipse and an angular dimension are tested at one
+// point and move whole.
+constexpr int kEnds[] = {0, 1}, kFirst[] = {0}, kArcPoints[] = {1, 3, 2}, kCentre[] = {1}, kText[] = {0, 3},
+              kOrtho[] = {0, 1, 2, 3}, kRadial[] = {0, 1, 2, 4};
+std::span<const int> testedPairs(int type) {
+  switch (type) {
+    case 1: return kEnds;
+    case 3: return kArcPoints;
+    case 4: return kCentre;
+    case 6: return kText;
+    case 7: return kOrtho;
+    case 8: case 9: return kRadial;
+    default: return kFirst;
+  }
+}
+
+// The ortho dimension's text placed for its new dimension line P3-P4 (pairs 2 and 3): read from
+// the end that keeps it upright, centred by its present text's length, 1.5 arrow sizes off the
+// line. False for a line of no length.
+bool placeDimensionText(const Program& p, int i, EditResult& r) {
+  const PointF p3 = r.pt[2], p4 = r.pt[3];
+  const auto direction = ComputeAngleAboutCentre(p4.x, p4.y, p3.x, p3.y);
+  if (!direction) return false;
+  const DimensionTextDirection text = DimensionTextAngle(*direction);
+  const float length = DimensionTextLength(p, p.entText[i], p.entFont[i], p.entArrowSize[i]);
+  r.pt[4] = DimensionTextAnchor(p4, p3, text.side, length, r.arrowSize);
+  r.angle1 = text.degrees;
+  return true;
+}
+
+// The radial dimension's arrow point on its old radius about the new centre, towards the new
+// elbow. False when the elbow lies on the centre.
+bool placeArrowPoint(const EditResult& before, EditResult& r) {
+  const PointF c = r.pt[0], elbow = r.pt[1];
+  if (elbow == c) return false;
+  const float radius = Distance(before.pt[3], before.pt[0]);
+  const UnitVec u = UnitVector(double(elbow.x) - c.x, double(elbow.y) - c.y);
+  r.pt[3] = {float(c.x + radius * u.x), float(c.y + radius * u.y)};
+  return true;
+}
+
+// Entity i stretched, and whether its geometry changed (an ortho dimension then needs its new
+// length as its text).
+struct Stretched {
+  EditResult record;
+  bool changed = false;
+};
+Stretched stretched(const Program& p, int i, const Stretching& s) {
+  const EditResult before = RecordOf(p, i);
+  Stretched out{before};
+  EditResult& r = out.record;
+  if (r.type >= 5 && r.type <= 8) r.style = 0;
+  bool anyInside = false;
+  for (int k : testedPairs(r.type)) {
+    if (!s.inside(before.pt[k])) continue;
+    anyInside = true;
+    r.pt[k] = s.moved(before.pt[k]);
+  }
+  if (!anyInside) return out;
+  bool sound = true;
+  switch (r.type) {
+    case 3: sound = RefitArc(r, r.pt[1], r.pt[3], r.pt[2]); break;
+    case 4: r.pt[0] = s.moved(before.pt[0]); break;
+    case 7: sound = placeDimensionText(p, i, r); break;
+    case 8: sound = placeArrowPoint(before, r); break;
+    case 10:
+      for (int k = 1; k < 5; ++k) r.pt[k] = s.moved(before.pt[k]);
+      break;
+    default: break;
+  }
+  if (!sound) {
+    const std::int16_t style = r.style;
+    r = before;
+    r.style = style;
+    return out;
+  }
+  out.changed = true;
+  return out;
+}
+
+// Draws the stretched entity i: an arc and an ortho dimension from their new radius, angles and
+// text angle, every other type through the redraw's own per-entity draw.
+void drawStretched(Program& p, int i, const EditResult& r) {
+  switch (r.type) {
+    case 3:
+      SetPreviewPen(p);
+      DrawArcClipped(p, DrawInstance::Redraw, r.pt[0].x, r.pt[0].y, r.radius, r.angle1, r.angle2, r.pt[1].x,
+                     r.pt[1].y);
+      break;
+    case 7:
+      SetPreviewPen(p);
+      DrawOrthoDimension(p, DrawInstance::Redraw, i, r.pt[0], r.pt[1], r.pt[2], r.pt[3], Distance(r.pt[2], r.pt[3]));
+      DrawDimensionText(p, i, r.pt[4].x, r.pt[4].y, r.angle1);
+      break;
+    default:
+      DrawEntity(p, i, r.pt);
+      break;
+  }
+}
+
+// The selection stretched by the cursor's offset from the reference point, over the backdrop,
+// with the rubber line from the last click to the cursor.
+void drawStretchedSelection(Program& p) {
+  Canvas& surface = p.canvas();
+  surface.restoreBackdrop();
+  SetPreviewPen(p);
+  surface.line(p.ptClickX, p.ptClickY, p.ptCurX, p.ptCurY);
+  const Stretching s = stretchingOf(p);
+  p.kits.redraw.SetupDeviceTransform(surface);
+  for (int i : SelectedEntities(p))
+    if (stretchable(p.entType[i])) drawStretched(p, i, stretched(p, i, s).record);
+  SetPreviewPen(p);
+}
+
+void setWindow(Program& p) {
+  p.stretchXMin = std::min(p.ptBaseX, p.ptClickX);
+  p.stretchXMax = std::max(p.ptBaseX, p.ptClickX);
+  p.stretchYMin = std::min(p.ptBaseY, p.ptClickY);
+  p.stretchYMax = std::max(p.ptBaseY, p.ptClickY);
+}
+
+// The new length of a changed ortho dimension, formatted in the display units.
+std::string newDimensionText(Program& p, const EditResult& r) {
+  p.measValue = Distance(r.pt[2], r.pt[3]);
+  FormatMeasurement(p);
+  return p.frmMain.Text3.text;
+}
+
+void commit(Program& p) {
+  p.editActive = 0;
+  const Stretching s = stretchingOf(p);
+  EditPlan plan(p);
+  std::vector<std::pair<std::size_t, std::string>> texts;  // result index, new text
+  for (int i : SelectedEntities(p)) {
+    if (!stretchable(p.entType[i])) {
+      plan.release(i);
+      continue;
+    }
+    const Stretched copy = stretched(p, i, s);
+    const std::size_t index = plan.results().size();
+    if (!plan.add(copy.record)) break;
+    if (copy.changed && copy.record.type == 7 && plan.results().size() > index)
+      texts.emplace_back(index, newDimensionText(p, copy.record));
+  }
+  const int first = p.entCount;
+  if (!CommitPlan(p, plan, Originals::Remove)) return;
+  for (const auto& [index, text] : texts) p.entText[first + int(index)] = text;
+  CloseEdit(p);
+}
+
+}  // namespace
+
+void StretchStep(Program& p) {
+  switch (p.stepNo) {
+    case 2:
+      ShowFunctionPrompt(p);
+      p.canvas().restoreBackdrop();
+      setWindow(p);
+      break;
+    case 3:
+      ShowFunctionPrompt(p);
+      p.ptBaseX = p.ptCurX, p.ptBaseY = p.ptCurY;
+      p.redrawLeavesSelectionOut = true;
+      RedrawAll(p);
+      drawStretchedSelection(p);
+      break;
+    case 4:
+      commit(p);
+      break;
+    default:
+      break;
+  }
+}
+
+void StretchPreview(Program& p) {
+  if (p.stepNo == 3) return drawStretchedSelection(p);
+  if (p.stepNo != 1) return;
+  SetPreviewPen(p);
+  DrawWindowRectangle(p, p.ptBaseX, p.ptBaseY, p.ptCurX, p.ptCurY);
+}
+
+}  // namespace tav
