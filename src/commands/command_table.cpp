@@ -36,6 +36,9 @@
 #include "engine/typed_text.h"
 #include "libraries/associate_create.h"
 #include "libraries/associate_place.h"
+#include "libraries/create_hatch.h"
+#include "libraries/measure_area.h"
+#include "libraries/place_hatch.h"
 
 namespace tav {
 
@@ -103,14 +106,16 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Arrow Size"},
 
       // Hatches, associates and areas.
-      {.funcName = "Create Hatch", .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Place Hatch", .snaps = {.boundary = BoundaryVertices::PointAndMidpointSnaps}},
+      {.funcName = "Create Hatch", .step = CreateHatchStep, .keyPress = EveryKeyStartsEntryLine,
+       .orthoExempt = kNoOrthoOnClicks},
+      {.funcName = "Place Hatch", .step = PlaceHatchStep, .preview = PlaceHatchPreview,
+       .snaps = {.boundary = BoundaryVertices::PointAndMidpointSnaps}},
       {.funcName = "Hatch Scale"},
       {.funcName = "Place Associate", .step = PlaceAssociateStep, .preview = PlaceAssociatePreview,
        .orthoExempt = kNoOrtho, .basePointEnds = false, .snaps = kPlainSnaps},
       {.funcName = "Create Associate", .step = CreateAssociateStep, .keyPress = EveryKeyStartsEntryLine,
        .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
-      {.funcName = "Measure Area", .orthoExempt = kNoOrtho,
+      {.funcName = "Measure Area", .step = MeasureAreaStep, .preview = MeasureAreaPreview, .orthoExempt = kNoOrtho,
        .snaps = {.pointPlain = StepSet::All(), .boundary = BoundaryVertices::PointSnap}},
 
       // Edits.

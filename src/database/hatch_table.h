@@ -30,6 +30,22 @@ struct HatchTable {
   std::string htCurrent = "??????";  // the hatch being created, placed, saved or removed
   float hatchScale = 1.0f;
   double hatchRotation = 0.0;  // radians
+
+  // The rows in use, 0..htCount-1, as far as the table reaches.
+  int rowsInUse() const { return htCount < 0 ? 0 : (htCount > kLibraryRows ? kLibraryRows : htCount); }
+  // Whether row r is in use and belongs to the hatch `name`. "??????" names no hatch, so a
+  // removed row never matches.
+  bool rowOf(int r, const std::string& name) const {
+    return r >= 0 && r < rowsInUse() && name != "??????" && htName[r] == name;
+  }
+  // The last row of the hatch `name`, whose cell step the hatch is placed with; -1 for none.
+  int lastRowOf(const std::string& name) const {
+    for (int r = rowsInUse() - 1; r >= 0; --r)
+      if (rowOf(r, name)) return r;
+    return -1;
+  }
+  // Whether `rows` more elements fit below row 1000.
+  bool hasRoomFor(int rows) const { return rows >= 0 && rows <= kLibraryRows - rowsInUse(); }
 };
 
 }  // namespace tav

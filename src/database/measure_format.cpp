@@ -172,10 +172,6 @@ void FormatAreaMeasurement(Program& p) {
 }
 
 void FormatMeasurement(Program& p) {
-  if (p.funcName == "Measure Area") {
-    FormatAreaMeasurement(p);
-    return;
-  }
   startFormat(p);
   if (std::isfinite(p.measValue)) {
     if (p.numStyle == "br")

@@ -7,10 +7,10 @@ struct Program;
 // Formats measValue in the display unit numStyle into Text3: "us" feet, inches and a fraction
 // rounded to numTolerance; "2f" feet with two decimals; "3i" inches with three decimals; "br"
 // metres and centimetres (',' for '.' when decimalComma is 1). dime1..dime3 receive the parts
-// and calc the text while the decimal comma is applied. While funcName is "Measure Area" the
-// value is an area (see FormatAreaMeasurement); while it is "Measure Distance" the entry line
-// receives "Distance = " and the text. measValue is left in the unit shown: centimetres after a
-// "br" length, feet after a "2f" length, square feet or square metres after an area.
+// and calc the text while the decimal comma is applied. While funcName is "Measure Distance"
+// the entry line receives "Distance = " and the text. measValue is left in the unit shown:
+// centimetres after a "br" length, feet after a "2f" length. Areas go through
+// FormatAreaMeasurement, which leaves square feet or square metres.
 void FormatMeasurement(Program& p);
 // Formats measValue as an area, given as square drawing units / 144 (so that measValue / 144 is
 // square feet), in square feet with two decimals and the foot mark, or in square metres with

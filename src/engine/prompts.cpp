@@ -165,8 +165,7 @@ void applyPromptTable(Program& p) {
 
 void ShowFunctionPrompt(Program& p) {
   applyPromptTable(p);
-  p.frmMain.caption = "Tavolin 4.00    Drawing Name: " + p.drawingName + "    Current Function: " + p.funcName +
-                      p.promptText;
+  ShowCaption(p, p.funcName + p.promptText);
   p.workAngle = 0;
   p.redrawLeavesSelectionOut = false;
   // The button reads "Blank/On" for as long as the construction runs, whatever rebuilds the prompt.
@@ -179,6 +178,10 @@ void ShowFunctionPrompt(Program& p) {
   p.frmMain.entry.text.clear();
   DeselectAll(p);
   RedrawAll(p);
+}
+
+void ShowCaption(Program& p, const std::string& functionAndPrompt) {
+  p.frmMain.caption = "Tavolin 4.00    Drawing Name: " + p.drawingName + "    Current Function: " + functionAndPrompt;
 }
 
 std::vector<std::string_view> PromptedFunctions() {

@@ -125,7 +125,6 @@ TEST(FormatMeasurement, AreasInSquareFeetOrSquareMetres) {
       {2074.3345f, "2f", 0, "14.41'"},  // 14.405101 square feet: above the half
   };
   for (const AreaCase& c : cases) {
-    EXPECT_EQ(format(c.value, c.style, 0.125f, c.comma, "Measure Area"), c.expected) << c.style << " " << c.value;
     test::TestProgram t;
     t->numStyle = c.style;
     t->decimalComma = std::int16_t(c.comma);
@@ -142,35 +141,39 @@ TEST(FormatMeasurement, SameTextUnderACommaLocale) {
   expectTable("2f", kTwoPlaceFeet);
   expectTable("3i", kThreePlaceInches);
   expectTable("br", kMetric);
-  EXPECT_EQ(format(2400.0f * 2400.0f / 144.0f, "br", 0.125f, 0, "Measure Area"), "25.81m");
+  test::TestProgram t;
+  t->numStyle = "br";
+  t->measValue = 2400.0f * 2400.0f / 144.0f;
+  FormatAreaMeasurement(t.p());
+  EXPECT_EQ(t->frmMain.Text3.text, "25.81m");
 }
 
 // The parts each branch leaves in the working fields, and the unit measValue is left in.
 TEST(FormatMeasurement, PartsAndValueLeftBehind) {
   struct PartsCase {
-    std::string style, func;
+    std::string style;
+    void (*format)(Program&);
     float value;
     std::string dime1, dime2, dime3;
     float after;
   };
   const std::vector<PartsCase> cases = {
-      {"us", "Ortho Dimension", 1842, "12", "9", "1/2\"", 1842},
-      {"us", "Ortho Dimension", 84, "0", "7", "0", 84},
-      {"br", "Ortho Dimension", 1842, "3m ", "89.890cm", "0", float(1842 * kCmPerUnit)},
-      {"br", "Ortho Dimension", cm(45.679), "0", "45.679cm", "0", float(cm(45.679) * kCmPerUnit)},
-      {"3i", "Ortho Dimension", 14.81592f, "1.235\"", "6", "1.234", 14.81592f},
-      {"3i", "Ortho Dimension", 72, "6.000\"", "0", "0", 72},
-      {"2f", "Ortho Dimension", 1842, "12.79'", "1", "12.79", 1842.0f / 144.0f},
-      {"br", "Measure Area", 2073.6f, "1.34m", "7", "1.33", float((2073.6f / 144.0f) / kSquareFeetPerSquareMetre)},
+      {"us", FormatMeasurement, 1842, "12", "9", "1/2\"", 1842},
+      {"us", FormatMeasurement, 84, "0", "7", "0", 84},
+      {"br", FormatMeasurement, 1842, "3m ", "89.890cm", "0", float(1842 * kCmPerUnit)},
+      {"br", FormatMeasurement, cm(45.679), "0", "45.679cm", "0", float(cm(45.679) * kCmPerUnit)},
+      {"3i", FormatMeasurement, 14.81592f, "1.235\"", "6", "1.234", 14.81592f},
+      {"3i", FormatMeasurement, 72, "6.000\"", "0", "0", 72},
+      {"2f", FormatMeasurement, 1842, "12.79'", "1", "12.79", 1842.0f / 144.0f},
+      {"br", FormatAreaMeasurement, 2073.6f, "1.34m", "7", "1.33", float((2073.6f / 144.0f) / kSquareFeetPerSquareMetre)},
   };
   for (const PartsCase& c : cases) {
     test::TestProgram t;
     Program& p = t.p();
     p.numStyle = c.style;
-    p.funcName = c.func;
     p.measValue = c.value;
     p.frmMain.dime1.text = p.frmMain.dime2.text = p.frmMain.dime3.text = "stale";
-    FormatMeasurement(p);
+    c.format(p);
     EXPECT_EQ(p.frmMain.dime1.text, c.dime1) << c.style << " " << c.value;
     EXPECT_EQ(p.frmMain.dime2.text, c.dime2) << c.style << " " << c.value;
     EXPECT_EQ(p.frmMain.dime3.text, c.dime3) << c.style << " " << c.value;
