@@ -18,6 +18,12 @@ bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close) {
   // No field of the slot's previous entity may leak into the new one.
   p.clearSlot(slot);
   store(p);
+  // A figure beyond the range of the coordinates cannot be drawn, saved or read back: it is
+  // not stored, and the slot stays empty.
+  if (!p.slotIsFinite(slot)) {
+    p.clearSlot(slot);
+    return false;
+  }
   AppendJournalRecord(p, slot, Status::On);
   if (close == GroupClose::Close) CloseJournalGroup(p);
   const int layer = p.entLayer[slot];

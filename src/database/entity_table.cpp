@@ -1,5 +1,7 @@
 #include "database/entity_table.h"
 
+#include <cmath>
+
 namespace tav {
 
 EntityTable::EntityTable()
@@ -11,11 +13,16 @@ EntityTable::EntityTable()
       entStatus(kEntitySlots, Status::Empty), entText(kEntitySlots), entFont(kEntitySlots),
       entAssoc(kEntitySlots), entBlock(kEntitySlots) {}
 
+namespace {
+constexpr std::vector<float> EntityTable::* kFloatFields[] = {
+    &EntityTable::entX1, &EntityTable::entY1, &EntityTable::entX2, &EntityTable::entY2, &EntityTable::entX3,
+    &EntityTable::entY3, &EntityTable::entX4, &EntityTable::entY4, &EntityTable::entX5, &EntityTable::entY5,
+    &EntityTable::entTermStyle, &EntityTable::entArrowSize, &EntityTable::entRadius};
+}  // namespace
+
 void EntityTable::clearSlot(int i) {
   if (!validEntitySlot(i)) return;
-  for (auto* f : {&entX1, &entY1, &entX2, &entY2, &entX3, &entY3, &entX4, &entY4, &entX5, &entY5,
-                  &entTermStyle, &entArrowSize, &entRadius})
-    (*f)[i] = 0.0f;
+  for (auto f : kFloatFields) (this->*f)[i] = 0.0f;
   entAngle1[i] = entAngle2[i] = entAngle3[i] = 0.0;
   entColour[i] = 0;
   entLayer[i] = entStyle[i] = entType[i] = 0;
@@ -24,6 +31,13 @@ void EntityTable::clearSlot(int i) {
   entFont[i].clear();
   entAssoc[i] = "??????";
   entBlock[i].clear();
+}
+
+bool EntityTable::slotIsFinite(int i) const {
+  if (!validEntitySlot(i)) return false;
+  for (auto f : kFloatFields)
+    if (!std::isfinite((this->*f)[i])) return false;
+  return std::isfinite(entAngle1[i]) && std::isfinite(entAngle2[i]) && std::isfinite(entAngle3[i]);
 }
 
 }  // namespace tav

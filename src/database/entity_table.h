@@ -30,6 +30,8 @@ struct EntityTable {
   EntityTable();
   // Puts one slot into its empty state: numbers 0, strings "", entAssoc "??????".
   void clearSlot(int i);
+  // Whether every number of the slot is finite: no point, size or angle is infinite or NaN.
+  bool slotIsFinite(int i) const;
 };
 
 }  // namespace tav

@@ -127,21 +127,24 @@ void RefuseEdit(Program& p) {
 
 bool CommitPlan(Program& p, const EditPlan& plan, Originals originals) {
   const auto& results = plan.results();
-  long long records = (long long)results.size();
-  if (originals == Originals::Remove)
-    records += CountSelected(p) - (long long)std::count_if(plan.released().begin(), plan.released().end(),
-                                                           [&p](int i) { return p.entStatus[i] == Status::Sel; });
+  // The originals a replacing edit takes out: the selected entities it made a result for. One
+  // it released (no sound result) and one of a type no edit takes stay in the drawing.
+  std::vector<int> removals;
+  if (originals == Originals::Remove) {
+    for (int i = 1; i < liveEnd(p); ++i)
+      if (p.entStatus[i] == Status::Sel && drawnType(p.entType[i]) &&
+          std::find(plan.released().begin(), plan.released().end(), i) == plan.released().end())
+        removals.push_back(i);
+  }
+  const long long records = (long long)results.size() + (long long)removals.size();
   if (plan.overflowed() || !RoomForEdit(p, (long long)results.size(), records)) {
     RefuseEdit(p);
     return false;
   }
-  if (originals == Originals::Remove)
-    for (int i : plan.released()) p.entStatus[i] = Status::On;
   for (const EditResult& r : results) AppendEntityCopy(p, r);
   if (originals == Originals::Remove) {
-    // The second pass: the copies are "on", so exactly the originals are still selected.
-    for (int i = 1; i < liveEnd(p); ++i)
-      if (p.entStatus[i] == Status::Sel) RemoveOriginal(p, i);
+    for (int i : removals) RemoveOriginal(p, i);
+    DeselectAll(p);
   } else if (originals == Originals::Release) {
     DeselectAll(p);
   }

@@ -79,6 +79,14 @@ TEST_F(PolygonTest, ACornerStraightAboveTheCentreIsStoredExactly) {
 }
 
 // Part of a polygon is no polygon: one that does not fit whole is refused whole.
+TEST_F(PolygonTest, APolygonBeyondTheRangeOfTheCoordinatesIsNotStored) {
+  p.frmMain.freecurs.caption = p.orthoCaptionSaved = "Ortho/Off";
+  d.moveAndClick(-3.4e38f, 0);
+  d.moveAndClick(3.4e38f, 0);  // a radius beyond the float range
+  EXPECT_EQ(p.entCount, 1);
+  EXPECT_EQ(p.undoNext, 0);
+}
+
 TEST_F(PolygonTest, APolygonThatDoesNotFitTheTableIsRefusedWhole) {
   struct Case {
     int entCount;

@@ -222,6 +222,25 @@ TEST_F(AppendTest, StoresJournalsOnClosesTheGroupMarksTheLayerAndCounts) {
   EXPECT_EQ(p.frmMain.memy.text, "000.002");
 }
 
+// An entity with a number beyond the float range could not be drawn, saved or read back: such a
+// figure is not stored, journalled or counted, and its slot is left empty.
+TEST_F(AppendTest, AFigureWithANumberThatIsNotFiniteIsNotStored) {
+  for (const float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(bad);
+    p.ptX[2] = bad;
+    EXPECT_FALSE(AppendEntity(p, StoreLineEntity));
+    EXPECT_EQ(p.entCount, 1);
+    EXPECT_EQ(p.undoNext, 0);
+    EXPECT_EQ(p.entStatus[1], Status::Empty);
+    EXPECT_EQ(p.entX2[1], 0);
+  }
+  p.ptX[2] = 5;
+  p.workRadius = std::numeric_limits<float>::infinity();
+  EXPECT_FALSE(AppendEntity(p, StoreCircleEntity));
+  EXPECT_TRUE(AppendEntity(p, StoreLineEntity));
+}
+
 TEST_F(AppendTest, AnOpenGroupGathersEveryEntityUntilTheCommandClosesIt) {
   ASSERT_TRUE(AppendEntity(p, StoreLineEntity, GroupClose::KeepOpen));
   ASSERT_TRUE(AppendEntity(p, StoreCircleEntity, GroupClose::KeepOpen));

@@ -41,6 +41,22 @@ TEST(CopyMove, EachCopyClickAddsASetOneDisplacementFurtherInItsOwnGroup) {
   EXPECT_EQ(p.editActive, 0);
 }
 
+// An entity of a type no edit takes (here a polyline segment from a DXF import) stays in the
+// drawing when a Move replaces the rest of the selection: it is released, never taken out.
+TEST(CopyMove, MoveKeepsASelectedEntityOfATypeNoEditTakes) {
+  test::EditDriver d;
+  Program& p = d.p();
+  d.line(0, 0, 10, 0);
+  const int other = p.entCount++;
+  p.entType[other] = 30;
+  p.entStatus[other] = Status::Sel;
+  d.palette("Command8");
+  d.click(0, 0);
+  d.moveAndClick(7, -3);
+  EXPECT_EQ(d.records(), (Records{{3, Status::On}, {1, Status::Out}}));
+  EXPECT_EQ(p.entStatus[other], Status::On);
+}
+
 TEST(CopyMove, MoveReplacesTheSelectionInOneGroupCopiesFirst) {
   test::EditDriver d;
   Program& p = d.p();
