@@ -8,7 +8,7 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
-#include "dxf/settings_display.h"
+#include "settingsui/settings_display.h"
 #include "dxf/zoom_to_extents.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"

@@ -14,7 +14,9 @@
 #include "platform/text_metrics.h"
 #include "program/program.h"
 #include "render/redraw.h"
+#include "settingsui/colours.h"
 #include "settingsui/name_lists.h"
+#include "settingsui/settings_display.h"
 
 namespace tav {
 
@@ -22,9 +24,7 @@ namespace {
 
 constexpr std::int16_t kHeaderType = 24;
 constexpr std::int16_t kLayerNameType = 25;
-constexpr Rgb kLightGrey = 0xE0E0E0;
 constexpr double kRadiansPerDegreeAsStored = 0.0174533;
-constexpr const char* kStyleNames[] = {"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot"};
 
 // The row a layer-name record names: its X1 less 2, rounded half to even.
 double NamedRow(float x1) { return roundHalfEven(double(x1) - 2.0); }
@@ -61,13 +61,7 @@ void ApplyHeader(Program& p) {
   p.workLayer = p.entLayer[0];
   p.curColour = p.entColour[0];
   p.curStyle = p.entStyle[0];
-
-  MainForm& f = p.frmMain;
-  f.setts.foreColour = p.curColour;
-  f.setts.fontName = p.textFont;
-  f.pic1.fontName = p.textFont;
-  if (p.curStyle >= 0 && p.curStyle <= 4) f.setts.text = kStyleNames[p.curStyle];
-  CheckSettingsMenus(p);
+  ShowSettings(p);
   ApplyDecimalSeparator(p);
 }
 
