@@ -8,12 +8,13 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
-#include "settingsui/settings_display.h"
 #include "dxf/zoom_to_extents.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "platform/text_metrics.h"
 #include "program/program.h"
+#include "settingsui/layers.h"
+#include "settingsui/settings_display.h"
 
 namespace tav {
 
@@ -205,28 +206,6 @@ void takeSettingsAndHideMaterial(Program& p) {
   }
 }
 
-// The Selection List shows the layer rows, the working-layer box the working layer's line.
-void RefillLayerList(Program& p) {
-  MainForm& f = p.frmMain;
-  f.List1.items.clear();
-  for (int r = 0; r < p.layCount; ++r) f.List1.items.push_back(p.layerLine(r));
-  f.List1.listIndex = -1;
-  if (p.workLayer >= 0 && p.workLayer < int(f.List1.items.size())) f.Combo3.text = f.List1.items[p.workLayer];
-  f.Label3.caption = "Set Working Layer";
-}
-
-// A record of a layer's name at slot entCount; false when the table is full.
-bool LayerNameRecord(Program& p, int row) {
-  if (p.entCount > kLastEntitySlot) return false;
-  const int i = p.entCount++;
-  p.clearSlot(i);
-  p.entX1[i] = float(row + 2);
-  p.entStatus[i] = Status::On;
-  p.entText[i] = p.layName[row];
-  p.entType[i] = 25;
-  p.entLayer[i] = std::int16_t(row);
-  return true;
-}
 
 }  // namespace
 
@@ -240,8 +219,8 @@ void FinishDxfImport(Program& p, bool leftOut) {
   p.workLayer = 0;
   SyncSettingsDisplay(p);
   for (int r = 0; r < p.layCount; ++r)
-    if (!LayerNameRecord(p, r)) leftOut = true;
-  RefillLayerList(p);
+    if (!AppendLayerNameRecord(p, r, p.layName[r])) leftOut = true;
+  ListLayers(p, "Set Working Layer");
   MarkDrawingSaved(p);
   ShowFunctionPrompt(p);
   if (leftOut) p.frmMain.entry.text = kOutOfMemoryMessage;

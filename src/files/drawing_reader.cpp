@@ -15,6 +15,7 @@
 #include "program/program.h"
 #include "render/redraw.h"
 #include "settingsui/colours.h"
+#include "settingsui/layers.h"
 #include "settingsui/name_lists.h"
 #include "settingsui/settings_display.h"
 
@@ -82,11 +83,7 @@ void RecomputeTextAnchor(Program& p, int i) {
 // Rows 0..highest are rebuilt as shown, unused and named by number, then named and marked
 // used from the drawing; the Selection List lists them and layCount counts them.
 void RebuildLayers(Program& p, int highest) {
-  for (int row = 0; row <= highest; ++row) {
-    p.layUsed[row] = "No :";
-    p.layState[row] = row == p.workLayer ? "Wk :" : "On :";
-    p.layName[row] = formatInteger(row);
-  }
+  ResetLayerRows(p, highest + 1);
   for (int i = 1; i < p.entCount; ++i) {
     const int type = p.entType[i];
     if (type == 6) RecomputeTextAnchor(p, i);
@@ -96,10 +93,9 @@ void RebuildLayers(Program& p, int highest) {
       p.layUsed[p.entLayer[i]] = "Yes:";
   }
   MainForm& f = p.frmMain;
-  f.Label3.caption = "Set Working Layer";
-  FillLayerList(p, highest);
-  f.Combo3.text = p.workLayer <= highest ? f.List1.items[p.workLayer] : std::string();
-  p.layCount = std::int16_t(highest + 1);
+  ListLayers(p, "Set Working Layer");
+  // The header may name a working layer beyond every row the drawing uses: no line to show.
+  if (p.workLayer > highest) f.Combo3.text.clear();
   f.Text3.text.clear();
 }
 

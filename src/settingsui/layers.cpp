@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/entity_store.h"
+#include "database/number_text.h"
 #include "files/file_form.h"
 #include "mainwindow/focus.h"
 #include "program/program.h"
@@ -19,12 +20,6 @@ int liveEnd(const Program& p) { return std::clamp(p.entCount, 1, kEntitySlots); 
 
 // The mode label of the Selection List.
 std::string& Mode(Program& p) { return p.frmMain.Label3.caption; }
-
-// A layer menu entry that lists the layers: its mode, then the list.
-void ListLayersIn(Program& p, const char* mode) {
-  Mode(p) = mode;
-  RefillLayerList(p);
-}
 
 // Every entity of the drawing on `row` (or, with `other`, on any other row) whose status
 // `from` accepts gets the status `to`.
@@ -96,6 +91,20 @@ void RefillLayerList(Program& p) {
   FillLayerList(p, p.layCount - 1);
   const ListBox& list = p.frmMain.List1;
   if (p.workLayer >= 0 && p.workLayer < int(list.items.size())) p.frmMain.Combo3.text = list.items[p.workLayer];
+}
+
+void ListLayers(Program& p, const char* mode) {
+  Mode(p) = mode;
+  RefillLayerList(p);
+}
+
+void ResetLayerRows(Program& p, int count) {
+  for (int row = 0; row < std::min(count, kLibraryRows); ++row) {
+    p.layUsed[row] = "No :";
+    p.layState[row] = row == p.workLayer ? "Wk :" : "On :";
+    p.layName[row] = formatInteger(row);
+  }
+  p.layCount = std::int16_t(std::min(count, kLibraryRows));
 }
 
 bool AppendLayerNameRecord(Program& p, int row, const std::string& name) {
@@ -171,12 +180,12 @@ void PrepareSaveLayer(Program& p, int row) {
 
 namespace frmMain {
 
-void ly3_Click(Program& p) { ListLayersIn(p, "Set Working Layer"); }
-void ly7_Click(Program& p) { ListLayersIn(p, "Hide/Display Layer"); }
-void ly9_Click(Program& p) { ListLayersIn(p, "Name Layer"); }
-void ly9a_Click(Program& p) { ListLayersIn(p, "Un-name Layer"); }
-void ly13_Click(Program& p) { ListLayersIn(p, "Load Layer"); }
-void ly15_Click(Program& p) { ListLayersIn(p, "Save Layer"); }
+void ly3_Click(Program& p) { ListLayers(p, "Set Working Layer"); }
+void ly7_Click(Program& p) { ListLayers(p, "Hide/Display Layer"); }
+void ly9_Click(Program& p) { ListLayers(p, "Name Layer"); }
+void ly9a_Click(Program& p) { ListLayers(p, "Un-name Layer"); }
+void ly13_Click(Program& p) { ListLayers(p, "Load Layer"); }
+void ly15_Click(Program& p) { ListLayers(p, "Save Layer"); }
 
 void ly5_Click(Program& p) {
   SetAllOtherLayers(p, "Off:", [](Status s) { return s == Status::On || s == Status::Sel; }, Status::Off);
