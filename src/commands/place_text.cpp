@@ -29,14 +29,6 @@ PointF JustifiedTextStart(PointF anchor, double degrees, float justification, fl
   return PointBackAlongText(anchor, degrees, w);
 }
 
-void SetSurfaceTextFont(Program& p, const std::string& font, float size) {
-  PictureBox& surface = p.frmMain.pic1;
-  surface.fontName = font;
-  const float points = SurfaceFontPoints(p, size);
-  if (std::isfinite(points) && points > 0) surface.fontSize = points;
-  p.kits.command.setFont(surface.fontName, surface.fontSize);
-}
-
 void PositionTypedText(Program& p) {
   const float width = p.platform.metrics.textWidth(p.frmMain.Text3.text, p.frmMain.pic1.fontName, p.textSize,
                                                    underlinedTextChecked(p));

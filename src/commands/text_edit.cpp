@@ -13,6 +13,7 @@
 #include "program/program.h"
 #include "render/redraw.h"
 #include "render/text_kit.h"
+#include "render/text_renderers.h"
 
 namespace tav {
 
