@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/records.h"
+#include "libraries/associate_members.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
@@ -80,14 +81,8 @@ FileResult ReadAssociateFile(Program& p, const std::string& path, const std::str
   const FileResult result = ReadAll(p, path, kEntityLayout, room, records,
                                     [](const EntityRecord& r) { return validLibraryRow(r.layer); });
   if (result != FileResult::Done) return result;
-  for (EntityRecord& r : records) {
-    const int slot = p.entCount++;
-    p.clearSlot(slot);
-    StoreRecord(p, slot, r, kEntityLayout);
-    p.entStatus[slot] = Status::Out;
-    p.entAssoc[slot] = name;
-    p.layUsed[p.entLayer[slot]] = "Yes:";
-  }
+  // Each member keeps the layer its record names.
+  for (EntityRecord& r : records) AppendAssociateMember(p, r, name);
   return FileResult::Done;
 }
 

@@ -30,7 +30,10 @@ void CreateAssociateStep(Program& p) {
     p.frmMain.entry.text = kOutOfMemoryMessage;
     return;
   }
-  for (EntityRecord& member : members) AppendAssociateMember(p, member, p.assocCurrent);
+  for (EntityRecord& member : members) {
+    member.layer = p.workLayer;
+    AppendAssociateMember(p, member, p.assocCurrent);
+  }
 
   DeselectAll(p);
   p.funcName = p.lastFunc;

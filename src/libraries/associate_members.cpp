@@ -35,11 +35,10 @@ void AppendAssociateMember(Program& p, EntityRecord& member, const std::string& 
   const int slot = p.entCount;
   if (slot < 1 || slot > kLastEntitySlot) return;
   p.clearSlot(slot);
-  member.layer = p.workLayer;
   StoreRecord(p, slot, member, kEntityLayout);
   p.entStatus[slot] = Status::Out;
   p.entAssoc[slot] = name;
-  if (validLibraryRow(p.workLayer)) p.layUsed[p.workLayer] = "Yes:";
+  if (validLibraryRow(p.entLayer[slot])) p.layUsed[p.entLayer[slot]] = "Yes:";
   ++p.entCount;
 }
 
