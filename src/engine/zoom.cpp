@@ -1,6 +1,7 @@
 #include "engine/zoom.h"
 
 #include "engine/extent_points.h"
+#include "engine/prompts.h"
 #include "engine/view.h"
 #include "engine/view_fit.h"
 #include "mainwindow/focus.h"
@@ -28,8 +29,7 @@ void ArmZoomWindow(Program& p) {
   // Pressed again while armed, the caption to come back to is still the one saved first.
   if (p.frmMain.snaplab.caption != kZoomWindowLabel) p.savedCaption = p.frmMain.caption;
   p.frmMain.snaplab.caption = kZoomWindowLabel;
-  p.frmMain.caption = "Tavolin 4.00    Drawing Name: " + p.drawingName +
-                      "    Current Function: Zoom Window(Place window around area.)";
+  ShowCaption(p, "Zoom Window(Place window around area.)");
   p.canvas().restoreBackdrop();
   SetFocus(p, "pic1");
 }
