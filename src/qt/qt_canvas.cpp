@@ -9,30 +9,17 @@
 
 #include "qt/band_team.h"
 #include "qt/qt_colour.h"
+#include "render/view_clip.h"
 
 namespace tav {
 
 namespace {
 
-// Clips a device-space segment to a rectangle (Liang-Barsky). False when nothing is left.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r) {
-  const double dx = x2 - x1, dy = y2 - y1;
+// Clips a device-space segment to a rectangle. False when nothing is left.
+bool clipDeviceSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r) {
   double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - r.left(), r.right() - x1, y1 - r.top(), r.bottom() - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  const double ox = x1, oy = y1;
+  if (!clipSegment(ViewRect{r.left(), r.top(), r.right(), r.bottom()}, x1, y1, x2, y2, t0, t1)) return false;
+  const double ox = x1, oy = y1, dx = x2 - x1, dy = y2 - y1;
   x1 = ox + t0 * dx, y1 = oy + t0 * dy;
   x2 = ox + t1 * dx, y2 = oy + t1 * dy;
   return true;
@@ -175,7 +162,7 @@ void QtCanvas::line(float x1, float y1, float x2, float y2) {
   // Clip to a margin around the image so a far-away end point never reaches the rasteriser
   // and the dashes only run over what can be seen.
   const QRectF area = QRectF(image_.rect()).adjusted(-4, -4, 4, 4);
-  if (!clipSegment(dx1, dy1, dx2, dy2, area)) return;
+  if (!clipDeviceSegment(dx1, dy1, dx2, dy2, area)) return;
   const bool dot = dx1 == dx2 && dy1 == dy2;
   if (recording_) {
     if (dot)
