@@ -172,10 +172,14 @@ PointF BesideDirection(PointF a, PointF b, PointF at, float offset);
 // segment has no length) the line ends square at P2, beside it.
 PointF MitredCorner(PointF p1, PointF p2, PointF c, float offset);
 
+// cos and sin of a text direction of `degrees`, as the text kit places text: an angle in each
+// quadrant is first reduced to an acute angle, and 0, 90, 180 and 270 exactly use no
+// trigonometry, so a text on an axis moves exactly along it. Angles below 0 or from 360 on take
+// the general formula.
+CosSin TextDirection(double degrees);
+
 // The point `w` back from `anchor` along a text direction of `degrees` (counter-clockwise on
-// the screen): anchor - w (cos, -sin). Angles in each quadrant are first reduced to an acute
-// angle, and 0, 90, 180 and 270 exactly use no trigonometry, so a text on an axis moves exactly
-// along it. Angles below 0 or from 360 on take the general formula.
+// the screen): anchor - w (cos, -sin) of TextDirection.
 PointF PointBackAlongText(PointF anchor, double degrees, double w);
 
 // The signed distance of S from the line through R along the direction from A to B: positive
