@@ -7,6 +7,7 @@
 #include "database/journal.h"
 #include "database/number_text.h"
 #include "database/settings.h"
+#include "engine/geometry.h"
 #include "files/drawing_extents.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr std::int16_t kHeaderType = 24;
 constexpr std::int16_t kLayerNameType = 25;
-constexpr double kRadiansPerDegreeAsStored = 0.0174533;
 
 // The row a layer-name record names: its X1 less 2, rounded half to even.
 double NamedRow(float x1) { return roundHalfEven(double(x1) - 2.0); }
@@ -75,7 +75,7 @@ void RecomputeTextAnchor(Program& p, int i) {
     d = d / 2;
   else
     d = 0;
-  const double a = p.entAngle1[i] * kRadiansPerDegreeAsStored;
+  const double a = p.entAngle1[i] * kRadiansPerDegree;
   p.entX4[i] = float(p.entX1[i] + d * std::cos(a));
   p.entY4[i] = float(p.entY1[i] - d * std::sin(a));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "database/number_text.h"
+#include "engine/geometry.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/view_clip.h"
@@ -22,15 +23,12 @@ constexpr double kGridLimit = 16777216;  // 2^24
 // Most pieces or chords submitted for one visible stretch.
 constexpr double kMostSubmitted = 4096;
 
-// One turn as the program's angles count it.
-constexpr double kTurn = 6.2831853;
-
-// The angle brought within 0..kTurn. An angle already there is kept exactly, so an arc from 0 to
-// kTurn stays a full turn.
+// The angle brought within 0..kTwoPi. An angle already there is kept exactly, so an arc from 0 to
+// kTwoPi stays a full turn.
 double withinOneTurn(double a) {
-  if (a >= 0 && a <= kTurn) return a;
-  const double r = std::fmod(a, kTurn);
-  return r < 0 ? r + kTurn : r;
+  if (a >= 0 && a <= kTwoPi) return a;
+  const double r = std::fmod(a, kTwoPi);
+  return r < 0 ? r + kTwoPi : r;
 }
 
 bool allFinite(std::initializer_list<double> values) {
@@ -208,11 +206,11 @@ void DrawCircleClipped(Program& p, DrawInstance, float cx, float cy, float r) {
     p.canvas().circle(cx, cy, r);
     return;
   }
-  const float circumference = float((r + r) * 3.1415927);
+  const float circumference = float((r + r) * kPi);
   const float chord = height / 6.0f;
   const double n = std::max(36.0, roundedCount(double(circumference) / chord));
   const TrigCurve curve{cx, cy, r, 0.0, 0.0, -double(r)};
-  walkChords(p, curve, r, 0.0, kTurn / n, n, float(cx + r), cy, CirclePoint{cx, cy, r});
+  walkChords(p, curve, r, 0.0, kTwoPi / n, n, float(cx + r), cy, CirclePoint{cx, cy, r});
 }
 
 void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, double a0, double a1,
@@ -228,10 +226,10 @@ void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, 
     return;
   }
   double sweep = a1 - a0;
-  if (sweep < 0) sweep += kTurn;
+  if (sweep < 0) sweep += kTwoPi;
   float length, segment;
   if (inst == DrawInstance::Redraw) {
-    length = float(double(float((r + r) * 3.1415927)) * (sweep / kTurn));
+    length = float(double(float((r + r) * kPi)) * (sweep / kTwoPi));
     segment = height / 16.0f;
   } else {
     length = float((r + r) * sweep);
@@ -249,7 +247,7 @@ void DrawEllipse(Program& p, DrawInstance, float cx, float cy, float xe, float y
   // A first axis of no length has no direction: nothing is drawn.
   if (!(a > 0.0f) || !std::isfinite(a)) return;
   const float chord = p.canvas().scaleHeight() / 6.0f;
-  const float circumference = float((a + a) * 3.1415927);
+  const float circumference = float((a + a) * kPi);
   const double n = std::max(36.0, roundedCount(double(circumference) / chord));
   const float ux = dx / a, uy = dy / a;
   auto pointAt = [&](double t, float& x, float& y) {
@@ -262,7 +260,7 @@ void DrawEllipse(Program& p, DrawInstance, float cx, float cy, float xe, float y
   };
   const double ak = double(a) * ratio;
   const TrigCurve curve{cx, cy, double(a) * ux, -ak * uy, -double(a) * uy, -ak * ux};
-  walkChords(p, curve, std::max(double(a), std::fabs(ak)), 0.0, kTurn / n, n, xe, ye, pointAt);
+  walkChords(p, curve, std::max(double(a), std::fabs(ak)), 0.0, kTwoPi / n, n, xe, ye, pointAt);
 }
 
 void DrawPoint(Program& p, DrawInstance, float x, float y) {
