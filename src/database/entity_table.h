@@ -14,6 +14,11 @@ constexpr int kMemoryWarningCount = 59900;      // the gauge warns from this ent
 
 inline bool validEntitySlot(long long i) { return i >= 0 && i <= kLastEntitySlot; }
 
+// The records a drawing keeps besides its entities: the header (slot 0 of a file) and the name
+// of a layer row.
+constexpr std::int16_t kHeaderType = 24;
+constexpr std::int16_t kLayerNameType = 25;
+
 // The whole drawing: parallel fixed arrays indexed by slot, allocated once.
 struct EntityTable {
   std::vector<float> entX1, entY1, entX2, entY2, entX3, entY3, entX4, entY4, entX5, entY5;

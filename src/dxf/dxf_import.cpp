@@ -8,6 +8,7 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "database/no_name.h"
 #include "dxf/zoom_to_extents.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
@@ -20,7 +21,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNoBlock[] = "??????";
 constexpr char kImportFont[] = "Garamond";
 
 PointF toDrawing(float x, float y) { return {x * 12.0f, y * -12.0f}; }
@@ -151,9 +151,9 @@ bool expandInserts(Program& p) {
   const int inserts = p.entCount;
   std::unordered_map<std::string, std::vector<int>> members;
   for (int i = 1; i < inserts; ++i)
-    if (p.entType[i] == 1 && p.entBlock[i] != kNoBlock) members[p.entBlock[i]].push_back(i);
+    if (p.entType[i] == 1 && p.entBlock[i] != kNoName) members[p.entBlock[i]].push_back(i);
   for (int i = 1; i < inserts; ++i) {
-    if (p.entType[i] != 35 || p.entBlock[i] == kNoBlock) continue;
+    if (p.entType[i] != 35 || p.entBlock[i] == kNoName) continue;
     const auto block = members.find(p.entBlock[i]);
     if (block == members.end()) continue;
     const PointF base = toDrawing(p.entX1[i], p.entY1[i]);
@@ -172,7 +172,7 @@ bool expandInserts(Program& p) {
       p.entStyle[k] = p.entStyle[j];
       p.entColour[k] = p.entColour[j];
       p.entStatus[k] = Status::On;
-      p.entBlock[k] = kNoBlock;
+      p.entBlock[k] = kNoName;
     }
   }
   return true;
@@ -202,7 +202,7 @@ void takeSettingsAndHideMaterial(Program& p) {
       p.textFont = p.entFont[i];
       p.textJust = std::int16_t(p.entY2[i]);
     }
-    if (p.entType[i] == 35 || (p.entType[i] == 1 && p.entBlock[i] != kNoBlock)) p.entStatus[i] = Status::Out;
+    if (p.entType[i] == 35 || (p.entType[i] == 1 && p.entBlock[i] != kNoName)) p.entStatus[i] = Status::Out;
   }
 }
 

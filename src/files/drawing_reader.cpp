@@ -5,6 +5,7 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "database/no_name.h"
 #include "database/number_text.h"
 #include "database/settings.h"
 #include "engine/geometry.h"
@@ -24,8 +25,6 @@ namespace tav {
 
 namespace {
 
-constexpr std::int16_t kHeaderType = 24;
-constexpr std::int16_t kLayerNameType = 25;
 
 // The row a layer-name record names: its X1 less 2, rounded half to even.
 double NamedRow(float x1) { return roundHalfEven(double(x1) - 2.0); }
@@ -43,7 +42,7 @@ std::int16_t IntegerSetting(float v) { return std::int16_t(std::clamp(roundHalfE
 // associate name, no DXF block.
 void StoreInSlot(Program& p, int slot, EntityRecord& r) {
   StoreRecord(p, slot, r, kEntityLayout);
-  p.entAssoc[slot] = "??????";
+  p.entAssoc[slot] = kNoName;
   p.entBlock[slot].clear();
   if (p.entColour[slot] == kLightGrey) p.entColour[slot] = kWhite;
   p.entStatus[slot] = Status::On;
@@ -101,7 +100,7 @@ void RebuildLayers(Program& p, int highest) {
 
 void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
   EmptyJournal(p);
-  std::fill(p.entAssoc.begin(), p.entAssoc.end(), "??????");
+  std::fill(p.entAssoc.begin(), p.entAssoc.end(), kNoName);
   for (int slot = 0; slot < int(records.size()); ++slot) {
     StoreInSlot(p, slot, records[slot]);
     p.layUsed[p.entLayer[slot]] = "Yes:";

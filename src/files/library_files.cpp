@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/no_name.h"
 #include "files/records.h"
 #include "libraries/associate_members.h"
 #include "platform/file_system.h"
@@ -12,7 +13,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNone[] = "??????";
 
 // Reads every record of a file into `records`, refusing more than `room`; `check` may refuse
 // a record as damaged.
@@ -36,7 +36,7 @@ bool WriteNamed(Program& p, const std::string& path, const Layout& layout, int f
                 const std::vector<std::string>& names, const std::string& current) {
   std::string out;
   Record r;
-  for (int row = first; row < end && current != kNone; ++row) {
+  for (int row = first; row < end && current != kNoName; ++row) {
     if (names[row] != current) continue;
     LoadRecord(p, row, r, layout);
     EncodeRecord(out, r, layout);
@@ -61,7 +61,7 @@ FileResult WriteLibraryRows(Program& p, const std::string& path, const Layout& l
                             const std::vector<std::string>& names, std::string& current) {
   if (!WriteNamed<Record>(p, path, layout, 0, std::clamp(count, 0, kLibraryRows), names, current))
     return FileResult::NotSaved;
-  current = kNone;
+  current = kNoName;
   return FileResult::Done;
 }
 
@@ -91,7 +91,7 @@ FileResult WriteAssociateFile(Program& p, const std::string& path) {
   if (!WriteNamed<EntityRecord>(p, path, kEntityLayout, 0, end, p.entAssoc, p.assocCurrent))
     return FileResult::NotSaved;
   p.stepNo = 0;
-  p.assocCurrent = kNone;
+  p.assocCurrent = kNoName;
   return FileResult::Done;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/entity_store.h"
+#include "database/no_name.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "libraries/associate_members.h"
@@ -14,7 +15,7 @@
 namespace tav {
 
 void CreateAssociateStep(Program& p) {
-  if (p.assocCurrent == kNoAssociate) {
+  if (p.assocCurrent == kNoName) {
     p.stepNo = 1;
     return;
   }
@@ -41,7 +42,7 @@ void CreateAssociateStep(Program& p) {
   RedrawAll(p);
   ShowFunctionPrompt(p);
   BuildNameList(p, NameLibrary::Associate, "Select Associate");
-  p.assocCurrent = kNoAssociate;  // none is chosen until the list is clicked
+  p.assocCurrent = kNoName;  // none is chosen until the list is clicked
   SetFocus(p, "pic1");
 }
 

@@ -2,15 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "database/no_name.h"
 #include "files/records.h"
 #include "libraries/associate_transform.h"
 
 namespace tav {
 
 struct Program;
-
-// The name that stands for no associate.
-inline constexpr char kNoAssociate[] = "??????";
 
 // The slots of the members of the associate `name` (types 11 to 20, the name compared exactly,
 // letter case included), in slot order, whatever their status.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/entity_store.h"
+#include "database/no_name.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
@@ -14,7 +15,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNoName[] = "??????";
 
 bool makesRow(std::int16_t type) { return type == 1 || type == 2 || type == 3 || type == 5; }
 

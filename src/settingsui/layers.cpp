@@ -14,8 +14,6 @@ namespace tav {
 
 namespace {
 
-constexpr std::int16_t kLayerNameType = 25;
-
 int liveEnd(const Program& p) { return std::clamp(p.entCount, 1, kEntitySlots); }
 
 // The mode label of the Selection List.

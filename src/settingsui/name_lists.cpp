@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "database/no_name.h"
 #include "program/program.h"
 
 namespace tav {
 
 namespace {
 
-constexpr char kNone[] = "??????";
 
 struct NameSource {
   int first, end;  // rows first..end-1
@@ -43,10 +43,10 @@ void BuildNameList(Program& p, NameLibrary library, const std::string& mode) {
   list.items.clear();
   list.listIndex = -1;
   std::string& current = *source.current;
-  current = kNone;
+  current = kNoName;
   for (int row = source.first; row < source.end; ++row) {
     const std::string& name = (*source.names)[row];
-    if (name == kNone || name == current || (source.skipEmpty && name.empty())) continue;
+    if (name == kNoName || name == current || (source.skipEmpty && name.empty())) continue;
     current = name;
     list.items.push_back(name);
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/no_name.h"
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "files/file_form.h"
@@ -14,7 +15,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNone[] = "??????";
 
 // The chosen line: its index and its text.
 struct Choice {
@@ -63,7 +63,7 @@ void RemoveName(Program& p, const Choice& c, std::vector<std::string>& names, in
   if (c.text.empty()) return;
   const std::string name = c.text;
   for (int row = first; row < end; ++row)
-    if (names[row] == name) names[row] = kNone;
+    if (names[row] == name) names[row] = kNoName;
   ListBox& list = p.frmMain.List1;
   list.items.erase(list.items.begin() + c.index);
   list.listIndex = -1;
