@@ -89,7 +89,7 @@ void commitSegment(Program& p, PointF c) {
 
 void CreateMultipleLinesStep(Program& p) {
   if (p.mlCurrent == kNoName) return;
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  const int end = p.liveEnd();
   std::vector<int> lines;
   for (int i = 1; i < end; ++i)
     if (p.entType[i] == 1 && p.entStatus[i] == Status::Sel) lines.push_back(i);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct EntityTable {
 
   std::int32_t entCount = 1;       // next free slot; 1 = empty drawing
   std::int32_t savedEntCount = 1;  // entCount at the last save, open or import
+
+  // One past the last slot in use, entCount held within 1..kEntitySlots: the end of every loop
+  // over the drawing's entities from slot 1.
+  int liveEnd() const { return std::clamp(entCount, 1, kEntitySlots); }
 
   EntityTable();
   // Puts one slot into its empty state: numbers 0, strings "", entAssoc "??????".

@@ -210,7 +210,7 @@ void takeSettingsAndHideMaterial(Program& p) {
 }  // namespace
 
 void FinishDxfImport(Program& p, bool leftOut) {
-  p.entCount = std::clamp(p.entCount, 1, kEntitySlots);
+  p.entCount = p.liveEnd();
   convertToDrawingUnits(p);
   if (!expandInserts(p)) leftOut = true;
   takeSettingsAndHideMaterial(p);

@@ -116,7 +116,7 @@ void ExtentBox::add(double x, double y) {
 
 ExtentBox ShownEntityExtents(const Program& p, bool roundToWhole) {
   ExtentBox box{p.viewXMin, p.viewYMin, p.viewXMax, p.viewYMax};
-  const int end = std::min<int>(p.entCount, kEntitySlots);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (p.entStatus[i] != Status::On && p.entStatus[i] != Status::Sel) continue;
     const ExtentPoints points = EntityExtentPoints(p, i);

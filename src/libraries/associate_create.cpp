@@ -21,7 +21,7 @@ void CreateAssociateStep(Program& p) {
   }
   const PointF reference{p.ptCurX, p.ptCurY};
   std::vector<EntityRecord> members;
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (p.entStatus[i] != Status::Sel) continue;
     if (auto member = MemberOf(SlotRecord(p, i), reference)) members.push_back(std::move(*member));

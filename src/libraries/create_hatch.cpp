@@ -69,7 +69,7 @@ void CreateHatchStep(Program& p) {
   if (p.stepNo != 3) return;
 
   const Cell cell{p.ptX[1], p.ptY[1], p.ptCurX - p.ptX[1], p.ptCurY - p.ptY[1]};
-  const int end = std::clamp(p.entCount, 1, kLastEntitySlot + 1);
+  const int end = p.liveEnd();
   int rows = 0;
   for (int e = 1; e < end; ++e)
     if (p.entStatus[e] == Status::Sel && makesRow(p.entType[e])) ++rows;

@@ -14,7 +14,6 @@ namespace tav {
 
 namespace {
 
-int liveEnd(const Program& p) { return std::clamp(p.entCount, 1, kEntitySlots); }
 
 // The mode label of the Selection List.
 std::string& Mode(Program& p) { return p.frmMain.Label3.caption; }
@@ -23,7 +22,7 @@ std::string& Mode(Program& p) { return p.frmMain.Label3.caption; }
 // `from` accepts gets the status `to`.
 template <class Accepts>
 void SetLayerStatuses(Program& p, int row, bool other, Accepts from, Status to) {
-  for (int i = 1; i < liveEnd(p); ++i)
+  for (int i = 1; i < p.liveEnd(); ++i)
     if ((p.entLayer[i] == row) != other && from(p.entStatus[i])) p.entStatus[i] = to;
 }
 
@@ -154,7 +153,7 @@ void PickLayerToName(Program& p, int row) {
 void UnnameLayer(Program& p, int row) {
   p.layName[row] = std::to_string(row);
   const float named = float(row + 2);
-  for (int i = 1; i < liveEnd(p); ++i)
+  for (int i = 1; i < p.liveEnd(); ++i)
     if (p.entType[i] == kLayerNameType && p.entX1[i] == named) p.entStatus[i] = Status::Out;
   RefillLayerList(p);
 }
@@ -169,7 +168,7 @@ void PrepareLoadLayer(Program& p, int row) {
 // A row without any slot has nothing to write; one whose entities were all deleted still does.
 void PrepareSaveLayer(Program& p, int row) {
   bool any = false;
-  for (int i = 1; i < liveEnd(p) && !any; ++i) any = p.entLayer[i] == row;
+  for (int i = 1; i < p.liveEnd() && !any; ++i) any = p.entLayer[i] == row;
   if (!any) return;
   p.pickIndex = row;
   Mode(p) = "Set Working Layer";

@@ -42,7 +42,7 @@ void ListHatches(Program& p, const char* mode) {
 
 // Only a member of an associate (types 11 to 20) with a name makes the list worth showing.
 void ListAssociates(Program& p, const char* mode) {
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  const int end = p.liveEnd();
   bool any = false;
   for (int i = 1; i < end && !any; ++i)
     any = p.entType[i] >= 11 && p.entType[i] <= 20 && p.entAssoc[i] != kNoName && !p.entAssoc[i].empty();

@@ -21,7 +21,7 @@ NameSource SourceOf(Program& p, NameLibrary library) {
   switch (library) {
     case NameLibrary::Hatch: return {0, std::clamp(p.htCount, 0, kLibraryRows), &p.htName, &p.htCurrent, false};
     case NameLibrary::Associate:
-      return {1, std::clamp(p.entCount, 1, kEntitySlots), &p.entAssoc, &p.assocCurrent, true};
+      return {1, p.liveEnd(), &p.entAssoc, &p.assocCurrent, true};
     case NameLibrary::MultiLine:
       return {0, std::clamp(p.mlCount, 0, kLibraryRows), &p.mlName, &p.mlCurrent, false};
   }
@@ -29,7 +29,7 @@ NameSource SourceOf(Program& p, NameLibrary library) {
 }
 
 bool AnyAssociateMember(const Program& p) {
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  const int end = p.liveEnd();
   return std::any_of(p.entType.begin() + 1, p.entType.begin() + end,
                      [](std::int16_t type) { return type >= 11 && type <= 20; });
 }

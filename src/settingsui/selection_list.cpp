@@ -71,7 +71,7 @@ void RemoveName(Program& p, const Choice& c, std::vector<std::string>& names, in
 
 void RemoveHatch(Program& p, const Choice& c) { RemoveName(p, c, p.htName, 0, std::clamp(p.htCount, 0, kLibraryRows)); }
 void RemoveAssociate(Program& p, const Choice& c) {
-  RemoveName(p, c, p.entAssoc, 1, std::clamp(p.entCount, 1, kEntitySlots));
+  RemoveName(p, c, p.entAssoc, 1, p.liveEnd());
 }
 void RemoveMultipleLines(Program& p, const Choice& c) {
   RemoveName(p, c, p.mlName, 0, std::clamp(p.mlCount, 0, kLibraryRows));
