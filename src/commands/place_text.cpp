@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/geometry.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
@@ -34,7 +35,7 @@ void PositionTypedText(Program& p) {
                                                    underlinedTextChecked(p));
   const PointF at = JustifiedTextStart(BasePoint(p), p.textAngle, float(p.textJust), width);
   // A position beyond the range of coordinates leaves the last one.
-  if (std::isfinite(at.x) && std::isfinite(at.y)) SetPointRegister(p, 1, at);
+  if (IsFinite(at)) SetPointRegister(p, 1, at);
 }
 
 void DrawTypedText(Program& p) {

@@ -6,6 +6,7 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "engine/surface_events.h"
@@ -46,10 +47,8 @@ constexpr int kLinePoints[] = {0, 1}, kOnePoint[] = {0}, kArcPoints[] = {0, 1, 2
 bool drawnType(int type) { return type >= 1 && type <= 10; }
 
 
-bool finite(PointF pt) { return std::isfinite(pt.x) && std::isfinite(pt.y); }
-
 bool sound(const EditResult& r) {
-  return std::all_of(r.pt.begin(), r.pt.end(), finite) && std::isfinite(r.termStyle) &&
+  return std::all_of(r.pt.begin(), r.pt.end(), IsFinite) && std::isfinite(r.termStyle) &&
          std::isfinite(r.arrowSize) && std::isfinite(r.radius) && std::isfinite(r.angle1) &&
          std::isfinite(r.angle2) && std::isfinite(r.angle3);
 }

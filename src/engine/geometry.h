@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 
@@ -23,6 +26,13 @@ struct PointF {
   float x = 0, y = 0;
   bool operator==(const PointF&) const = default;
 };
+
+// Whether every value is a number (neither infinite nor NaN); floats are taken as doubles.
+inline bool AllFinite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+// Whether both coordinates of a point are numbers.
+inline bool IsFinite(PointF pt) { return std::isfinite(pt.x) && std::isfinite(pt.y); }
 
 // The direction from the centre C to the point P in [0, kTwoPi), with the axis directions
 // exactly 0, kHalfPi, kPi and kThreeHalfPi. The differences are taken as 32-bit floats.

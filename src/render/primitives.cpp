@@ -31,15 +31,10 @@ double withinOneTurn(double a) {
   return r < 0 ? r + kTwoPi : r;
 }
 
-bool allFinite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
 
 // Submits a piece or chord unless both ends lie beyond one side of the view.
 void submitNear(Program& p, float x1, float y1, float x2, float y2) {
-  if (!allFinite({x1, y1, x2, y2}) || beyondOneSide(p, x1, y1, x2, y2)) return;
+  if (!AllFinite({x1, y1, x2, y2}) || beyondOneSide(p, x1, y1, x2, y2)) return;
   p.canvas().line(x1, y1, x2, y2);
 }
 
@@ -159,7 +154,7 @@ struct CirclePoint {
 }  // namespace
 
 void DrawLineClipped(Program& p, DrawInstance inst, float x1, float y1, float x2, float y2) {
-  if (!allFinite({x1, y1, x2, y2})) return;
+  if (!AllFinite({x1, y1, x2, y2})) return;
   if (inst == DrawInstance::Command && beyondOneSide(p, x1, y1, x2, y2)) return;
   const float twoH = 2.0f * p.canvas().scaleHeight();
   const float dx = x2 - x1, dy = y1 - y2;  // dy positive upward
@@ -199,7 +194,7 @@ void DrawLineClipped(Program& p, DrawInstance inst, float x1, float y1, float x2
 }
 
 void DrawCircleClipped(Program& p, DrawInstance, float cx, float cy, float r) {
-  if (!allFinite({cx, cy, r}) || r < 0.0f) return;
+  if (!AllFinite({cx, cy, r}) || r < 0.0f) return;
   if (squareMissesView(p, cx, cy, r)) return;
   const float height = p.canvas().scaleHeight();
   if (height / 2.0f > r) {
@@ -215,7 +210,7 @@ void DrawCircleClipped(Program& p, DrawInstance, float cx, float cy, float r) {
 
 void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, double a0, double a1,
                     float xs, float ys) {
-  if (!allFinite({cx, cy, r, a0, a1, xs, ys}) || r < 0.0f) return;
+  if (!AllFinite({cx, cy, r, a0, a1, xs, ys}) || r < 0.0f) return;
   // Both angles within one turn: a float holds them, and their sweep is at most a turn.
   a0 = withinOneTurn(a0);
   a1 = withinOneTurn(a1);
@@ -241,7 +236,7 @@ void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, 
 }
 
 void DrawEllipse(Program& p, DrawInstance, float cx, float cy, float xe, float ye, float ratio) {
-  if (!allFinite({cx, cy, xe, ye, ratio})) return;
+  if (!AllFinite({cx, cy, xe, ye, ratio})) return;
   const float dx = xe - cx, dy = cy - ye;  // dy positive upward
   const float a = segmentLength(dx, dy);
   // A first axis of no length has no direction: nothing is drawn.
@@ -264,7 +259,7 @@ void DrawEllipse(Program& p, DrawInstance, float cx, float cy, float xe, float y
 }
 
 void DrawPoint(Program& p, DrawInstance, float x, float y) {
-  if (!allFinite({x, y})) return;
+  if (!AllFinite({x, y})) return;
   p.canvas().pixel(x, y);
 }
 
