@@ -1,7 +1,6 @@
 #include "commands/dimension_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/canvas.h"
 #include "platform/text_metrics.h"
@@ -11,14 +10,7 @@
 
 namespace tav {
 
-void SetupDimensionTextFont(Program& p) {
-  PictureBox& surface = p.frmMain.pic1;
-  surface.fontName = p.textFont;
-  // A size that cannot be formed (a zero-width view) leaves the size as it was.
-  const float points = SurfaceFontPoints(p, p.arrowSize);
-  if (std::isfinite(points) && points > 0) surface.fontSize = points;
-  p.kits.command.setFont(surface.fontName, surface.fontSize);
-}
+void SetupDimensionTextFont(Program& p) { SetSurfaceTextFont(p, p.textFont, p.arrowSize); }
 
 void WriteDimensionText(Program& p, const std::string& text, float x, float y, double angleDegrees) {
   TextKit& kit = p.kits.command;

@@ -10,9 +10,10 @@ struct Program;
 // The text of a dimension or leader being made is written at the arrow size, in the current
 // text font, through the command kit.
 
-// Sets the drawing surface's font for that text: the current text font, at the size in points
-// that equals the pixels the arrow size spans at the current zoom, so the text keeps its size
-// in drawing units. The store routines of dimensions and leaders take the surface's font name.
+// Sets the drawing surface's font for that text (SetSurfaceTextFont): the current text font,
+// at the size in points that equals the pixels the arrow size spans at the current zoom, so the
+// text keeps its size in drawing units. The store routines of dimensions and leaders take the
+// surface's font name.
 void SetupDimensionTextFont(Program& p);
 
 // Writes `text` with its upper-left corner at (x, y), turned by `angleDegrees` (rounded half to

@@ -6,6 +6,7 @@
 #include "commands/commit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "database/no_name.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
@@ -20,7 +21,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNoStyle[] = "??????";
 // The path registers: P1 starts the segment under way, P2 ends it.
 constexpr int kSegmentStart = 1, kSegmentEnd = 2;
 
@@ -30,7 +30,7 @@ int rowsInUse(const Program& p) { return std::clamp(p.mlCount, 0, kLibraryRows);
 // removed rows, never a style.
 template <typename Visit>
 void forEachMember(Program& p, Visit visit) {
-  if (p.mlCurrent == kNoStyle) return;
+  if (p.mlCurrent == kNoName) return;
   for (int row = 0, end = rowsInUse(p); row < end; ++row)
     if (p.mlName[row] == p.mlCurrent) visit(row);
 }
@@ -88,8 +88,8 @@ void commitSegment(Program& p, PointF c) {
 }  // namespace
 
 void CreateMultipleLinesStep(Program& p) {
-  if (p.mlCurrent == kNoStyle) return;
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  if (p.mlCurrent == kNoName) return;
+  const int end = p.liveEnd();
   std::vector<int> lines;
   for (int i = 1; i < end; ++i)
     if (p.entType[i] == 1 && p.entStatus[i] == Status::Sel) lines.push_back(i);

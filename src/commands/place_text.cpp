@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/geometry.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
@@ -29,20 +30,12 @@ PointF JustifiedTextStart(PointF anchor, double degrees, float justification, fl
   return PointBackAlongText(anchor, degrees, w);
 }
 
-void SetSurfaceTextFont(Program& p, const std::string& font, float size) {
-  PictureBox& surface = p.frmMain.pic1;
-  surface.fontName = font;
-  const float points = SurfaceFontPoints(p, size);
-  if (std::isfinite(points) && points > 0) surface.fontSize = points;
-  p.kits.command.setFont(surface.fontName, surface.fontSize);
-}
-
 void PositionTypedText(Program& p) {
   const float width = p.platform.metrics.textWidth(p.frmMain.Text3.text, p.frmMain.pic1.fontName, p.textSize,
                                                    underlinedTextChecked(p));
   const PointF at = JustifiedTextStart(BasePoint(p), p.textAngle, float(p.textJust), width);
   // A position beyond the range of coordinates leaves the last one.
-  if (std::isfinite(at.x) && std::isfinite(at.y)) SetPointRegister(p, 1, at);
+  if (IsFinite(at)) SetPointRegister(p, 1, at);
 }
 
 void DrawTypedText(Program& p) {

@@ -30,9 +30,4 @@ void PositionTypedText(Program& p);
 // text 0.375 x width beyond it, measured back along the text.
 PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width);
 
-// Sets the drawing surface's font and the command kit's to `font` at the size in points that
-// shows text `size` drawing units high at the current zoom. A size that cannot be formed (a
-// view of no width) leaves the size as it was.
-void SetSurfaceTextFont(Program& p, const std::string& font, float size);
-
 }  // namespace tav

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "commands/place_text.h"
+#include "engine/geometry.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
@@ -13,6 +14,7 @@
 #include "program/program.h"
 #include "render/redraw.h"
 #include "render/text_kit.h"
+#include "render/text_renderers.h"
 
 namespace tav {
 
@@ -51,7 +53,7 @@ void PositionStoredText(Program& p) {
   const float width =
       p.platform.metrics.textWidth(p.frmMain.Text3.text, p.entFont[i], p.entX2[i], p.entX3[i] != 0);
   const PointF at = JustifiedTextStart({p.entX4[i], p.entY4[i]}, p.entAngle1[i], p.entY2[i], width);
-  if (std::isfinite(at.x) && std::isfinite(at.y)) SetPointRegister(p, 1, at);
+  if (IsFinite(at)) SetPointRegister(p, 1, at);
 }
 
 void DrawEditedTextEntity(Program& p) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "database/no_name.h"
 #include "platform/colour.h"
 
 namespace tav {
@@ -26,7 +27,7 @@ struct DrawingSettings {
   std::string drawingName = "untitled.zkd";
   std::string dxfName = "untitled.dxf";
 
-  std::string assocCurrent = "??????";
+  std::string assocCurrent = kNoName;
   double assocRotation = 0.0;
 
   std::int16_t filtLayer = -1, filtType = -1, filtStyle = -1;

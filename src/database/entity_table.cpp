@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "database/no_name.h"
+
 namespace tav {
 
 EntityTable::EntityTable()
@@ -29,7 +31,7 @@ void EntityTable::clearSlot(int i) {
   entStatus[i] = Status::Empty;
   entText[i].clear();
   entFont[i].clear();
-  entAssoc[i] = "??????";
+  entAssoc[i] = kNoName;
   entBlock[i].clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ constexpr int kMemoryWarningCount = 59900;      // the gauge warns from this ent
 
 inline bool validEntitySlot(long long i) { return i >= 0 && i <= kLastEntitySlot; }
 
+// The records a drawing keeps besides its entities: the header (slot 0 of a file) and the name
+// of a layer row.
+constexpr std::int16_t kHeaderType = 24;
+constexpr std::int16_t kLayerNameType = 25;
+
 // The whole drawing: parallel fixed arrays indexed by slot, allocated once.
 struct EntityTable {
   std::vector<float> entX1, entY1, entX2, entY2, entX3, entY3, entX4, entY4, entX5, entY5;
@@ -26,6 +32,10 @@ struct EntityTable {
 
   std::int32_t entCount = 1;       // next free slot; 1 = empty drawing
   std::int32_t savedEntCount = 1;  // entCount at the last save, open or import
+
+  // One past the last slot in use, entCount held within 1..kEntitySlots: the end of every loop
+  // over the drawing's entities from slot 1.
+  int liveEnd() const { return std::clamp(entCount, 1, kEntitySlots); }
 
   EntityTable();
   // Puts one slot into its empty state: numbers 0, strings "", entAssoc "??????".

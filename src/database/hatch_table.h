@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/layer_table.h"
+#include "database/no_name.h"
 #include "platform/colour.h"
 
 namespace tav {
@@ -27,7 +28,7 @@ struct HatchTable {
   Rows<std::string> htName = Rows<std::string>(kLibraryRows);
 
   std::int32_t htCount = 0;           // rows in use, removed ones included; never above 1000
-  std::string htCurrent = "??????";  // the hatch being created, placed, saved or removed
+  std::string htCurrent = kNoName;  // the hatch being created, placed, saved or removed
   float hatchScale = 1.0f;
   double hatchRotation = 0.0;  // radians
 
@@ -36,7 +37,7 @@ struct HatchTable {
   // Whether row r is in use and belongs to the hatch `name`. "??????" names no hatch, so a
   // removed row never matches.
   bool rowOf(int r, const std::string& name) const {
-    return r >= 0 && r < rowsInUse() && name != "??????" && htName[r] == name;
+    return r >= 0 && r < rowsInUse() && name != kNoName && htName[r] == name;
   }
   // The last row of the hatch `name`, whose cell step the hatch is placed with; -1 for none.
   int lastRowOf(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/layer_table.h"
+#include "database/no_name.h"
 #include "platform/colour.h"
 
 namespace tav {
@@ -23,7 +24,7 @@ struct MultiLineTable {
   Rows<std::string> mlName = Rows<std::string>(kLibraryRows);
 
   std::int32_t mlCount = 0;           // rows in use, removed ones included; never above 1000
-  std::string mlCurrent = "??????";  // the style to draw with, save or remove
+  std::string mlCurrent = kNoName;  // the style to draw with, save or remove
 };
 
 }  // namespace tav

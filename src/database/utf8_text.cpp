@@ -6,9 +6,8 @@ namespace {
 bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 }  // namespace
 
-std::string Utf8Of(char32_t c) {
+void AppendUtf8(std::string& out, char32_t c) {
   if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
-  std::string out;
   if (c < 0x80) {
     out += char(c);
   } else if (c < 0x800) {
@@ -24,6 +23,11 @@ std::string Utf8Of(char32_t c) {
     out += char(0x80 | ((c >> 6) & 0x3F));
     out += char(0x80 | (c & 0x3F));
   }
+}
+
+std::string Utf8Of(char32_t c) {
+  std::string out;
+  AppendUtf8(out, c);
   return out;
 }
 

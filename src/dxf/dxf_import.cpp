@@ -8,18 +8,19 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
-#include "dxf/settings_display.h"
+#include "database/no_name.h"
 #include "dxf/zoom_to_extents.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "platform/text_metrics.h"
 #include "program/program.h"
+#include "settingsui/layers.h"
+#include "settingsui/settings_display.h"
 
 namespace tav {
 
 namespace {
 
-constexpr char kNoBlock[] = "??????";
 constexpr char kImportFont[] = "Garamond";
 
 PointF toDrawing(float x, float y) { return {x * 12.0f, y * -12.0f}; }
@@ -150,9 +151,9 @@ bool expandInserts(Program& p) {
   const int inserts = p.entCount;
   std::unordered_map<std::string, std::vector<int>> members;
   for (int i = 1; i < inserts; ++i)
-    if (p.entType[i] == 1 && p.entBlock[i] != kNoBlock) members[p.entBlock[i]].push_back(i);
+    if (p.entType[i] == 1 && p.entBlock[i] != kNoName) members[p.entBlock[i]].push_back(i);
   for (int i = 1; i < inserts; ++i) {
-    if (p.entType[i] != 35 || p.entBlock[i] == kNoBlock) continue;
+    if (p.entType[i] != 35 || p.entBlock[i] == kNoName) continue;
     const auto block = members.find(p.entBlock[i]);
     if (block == members.end()) continue;
     const PointF base = toDrawing(p.entX1[i], p.entY1[i]);
@@ -171,7 +172,7 @@ bool expandInserts(Program& p) {
       p.entStyle[k] = p.entStyle[j];
       p.entColour[k] = p.entColour[j];
       p.entStatus[k] = Status::On;
-      p.entBlock[k] = kNoBlock;
+      p.entBlock[k] = kNoName;
     }
   }
   return true;
@@ -201,37 +202,15 @@ void takeSettingsAndHideMaterial(Program& p) {
       p.textFont = p.entFont[i];
       p.textJust = std::int16_t(p.entY2[i]);
     }
-    if (p.entType[i] == 35 || (p.entType[i] == 1 && p.entBlock[i] != kNoBlock)) p.entStatus[i] = Status::Out;
+    if (p.entType[i] == 35 || (p.entType[i] == 1 && p.entBlock[i] != kNoName)) p.entStatus[i] = Status::Out;
   }
 }
 
-// The Selection List shows the layer rows, the working-layer box the working layer's line.
-void RefillLayerList(Program& p) {
-  MainForm& f = p.frmMain;
-  f.List1.items.clear();
-  for (int r = 0; r < p.layCount; ++r) f.List1.items.push_back(p.layerLine(r));
-  f.List1.listIndex = -1;
-  if (p.workLayer >= 0 && p.workLayer < int(f.List1.items.size())) f.Combo3.text = f.List1.items[p.workLayer];
-  f.Label3.caption = "Set Working Layer";
-}
-
-// A record of a layer's name at slot entCount; false when the table is full.
-bool LayerNameRecord(Program& p, int row) {
-  if (p.entCount > kLastEntitySlot) return false;
-  const int i = p.entCount++;
-  p.clearSlot(i);
-  p.entX1[i] = float(row + 2);
-  p.entStatus[i] = Status::On;
-  p.entText[i] = p.layName[row];
-  p.entType[i] = 25;
-  p.entLayer[i] = std::int16_t(row);
-  return true;
-}
 
 }  // namespace
 
 void FinishDxfImport(Program& p, bool leftOut) {
-  p.entCount = std::clamp(p.entCount, 1, kEntitySlots);
+  p.entCount = p.liveEnd();
   convertToDrawingUnits(p);
   if (!expandInserts(p)) leftOut = true;
   takeSettingsAndHideMaterial(p);
@@ -240,8 +219,8 @@ void FinishDxfImport(Program& p, bool leftOut) {
   p.workLayer = 0;
   SyncSettingsDisplay(p);
   for (int r = 0; r < p.layCount; ++r)
-    if (!LayerNameRecord(p, r)) leftOut = true;
-  RefillLayerList(p);
+    if (!AppendLayerNameRecord(p, r, p.layName[r])) leftOut = true;
+  ListLayers(p, "Set Working Layer");
   MarkDrawingSaved(p);
   ShowFunctionPrompt(p);
   if (leftOut) p.frmMain.entry.text = kOutOfMemoryMessage;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "database/journal.h"
+#include "database/no_name.h"
 #include "dxf/dxf_import.h"
 #include "dxf/dxf_reader.h"
 #include "files/windows1252.h"
@@ -13,7 +14,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNoBlock[] = "??????";
 
 // house.dxf and HOUSE.DXF give house.zkd and HOUSE.zkd; a name without the extension keeps all
 // of itself.
@@ -53,7 +53,7 @@ void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
   p.entRadius[i] = e.radius;
   p.entAngle1[i] = e.angle1, p.entAngle2[i] = e.angle2;
   p.entLayer[i] = e.layer, p.entStyle[i] = e.style, p.entColour[i] = e.colour;
-  p.entBlock[i] = e.block >= 0 ? FromWindows1252(d.blocks[e.block]) : kNoBlock;
+  p.entBlock[i] = e.block >= 0 ? FromWindows1252(d.blocks[e.block]) : kNoName;
   if (e.type == 6) {
     p.entText[i] = FromWindows1252(e.text);
     p.entFont[i] = "Garamond";
@@ -66,12 +66,12 @@ void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileNam
   p.drawingName = drawingNameOf(fileName);
   p.wkDirDrawing = p.wkDirDxf;
   p.wkDriveDrawing = p.wkDriveDxf;
-  std::fill(p.entAssoc.begin(), p.entAssoc.end(), kNoBlock);
+  std::fill(p.entAssoc.begin(), p.entAssoc.end(), kNoName);
   for (int i = 1; i < kEntitySlots; ++i) {
     p.entStyle[i] = 0;
     p.entColour[i] = kDxfDefaultColour;
     p.entLayer[i] = 0;
-    p.entBlock[i] = kNoBlock;
+    p.entBlock[i] = kNoName;
   }
   setLayers(p, d);
   EmptyJournal(p);

@@ -9,10 +9,7 @@ namespace tav {
 
 namespace {
 
-// The palette colours by number 1..7 (0xBBGGRR), then 8: white.
-constexpr std::array<Rgb, 9> kPaletteByNumber = {0,        0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF,
-                                                 0xFF00FF, 0x0080FF, 0x00FFFF, 0xFFFFFF};
-constexpr Rgb kBlue = kPaletteByNumber[1];
+constexpr Rgb kBlue = kColourTable[0].value;
 
 constexpr std::array<std::string_view, 9> kNumberLines = {"     0", "     1", "     2", "     3", "     4",
                                                           "     5", "     6", "     7", "     8"};
@@ -36,10 +33,9 @@ std::string_view DxfLineTypeName(std::int16_t style) {
 }
 
 std::string_view DxfColourNumber(Rgb colour) {
-  if (colour == kDxfLightGrey) return kNumberLines[8];
-  for (std::size_t n = 1; n < kPaletteByNumber.size(); ++n)
-    if (kPaletteByNumber[n] == colour) return kNumberLines[n];
-  return kNumberLines[1];
+  if (colour == kLightGrey) return kNumberLines[8];
+  const ColourRow* row = ColourOfValue(colour);
+  return kNumberLines[row ? row->number : 1];
 }
 
 std::string_view DxfJustificationCode(float justification) {
@@ -61,8 +57,8 @@ Rgb DxfColourOfValue(std::string_view value) {
   const double n = roundHalfEven(v);
   if (n < -32768 || n > 32767) return kBlue;
   const int number = int(n);
-  if (number == 8) return kDxfLightGrey;
-  if (number >= 1 && number <= 15) return kPaletteByNumber[(number - 1) % 8 + 1];
+  if (number == 8) return kLightGrey;
+  if (number >= 1 && number <= 15) return kColourTable[(number - 1) % 8].value;
   return kBlue;
 }
 

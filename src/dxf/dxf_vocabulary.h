@@ -4,16 +4,15 @@
 #include <string_view>
 
 #include "platform/colour.h"
+#include "settingsui/colours.h"
 
 namespace tav {
 
 // The DXF words the writer and the reader share: line-type names, colour numbers and text
 // justification codes.
 
-// The colour the reader gives colour number 8: a light grey, not the palette's white.
-inline constexpr Rgb kDxfLightGrey = 0xE0E0E0;
 // The colour of an imported entity whose file names none: "2:Green".
-inline constexpr Rgb kDxfDefaultColour = 0x00FF00;
+inline constexpr Rgb kDxfDefaultColour = kColourTable[1].value;
 
 // The line type of a line style 0..4; "CONTINUOUS" for any other style.
 std::string_view DxfLineTypeName(std::int16_t style);

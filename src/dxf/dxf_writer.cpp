@@ -101,7 +101,7 @@ void WriteEllipseLines(DxfOutput& out, const Program& p, int i) {
 std::string DxfFileOfSelection(const Program& p) {
   DxfOutput out;
   WriteDxfHeaderAndTables(out);
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)
     if (p.entStatus[i] == Status::Sel && p.entType[i] >= 1 && p.entType[i] <= 10) writeEntity(out, p, i);
   WriteDxfEnd(out);

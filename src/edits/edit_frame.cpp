@@ -6,6 +6,7 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "engine/surface_events.h"
@@ -45,12 +46,9 @@ constexpr int kLinePoints[] = {0, 1}, kOnePoint[] = {0}, kArcPoints[] = {0, 1, 2
 
 bool drawnType(int type) { return type >= 1 && type <= 10; }
 
-int liveEnd(const Program& p) { return std::clamp(p.entCount, 1, kLastEntitySlot + 1); }
-
-bool finite(PointF pt) { return std::isfinite(pt.x) && std::isfinite(pt.y); }
 
 bool sound(const EditResult& r) {
-  return std::all_of(r.pt.begin(), r.pt.end(), finite) && std::isfinite(r.termStyle) &&
+  return std::all_of(r.pt.begin(), r.pt.end(), IsFinite) && std::isfinite(r.termStyle) &&
          std::isfinite(r.arrowSize) && std::isfinite(r.radius) && std::isfinite(r.angle1) &&
          std::isfinite(r.angle2) && std::isfinite(r.angle3);
 }
@@ -91,7 +89,7 @@ std::span<const int> PointsOfType(int type) {
 
 std::vector<int> SelectedDrawnEntities(const Program& p) {
   std::vector<int> taken;
-  for (int i = 1; i < liveEnd(p); ++i)
+  for (int i = 1; i < p.liveEnd(); ++i)
     if (p.entStatus[i] == Status::Sel && drawnType(p.entType[i])) taken.push_back(i);
   return taken;
 }
@@ -131,7 +129,7 @@ bool CommitPlan(Program& p, const EditPlan& plan, Originals originals) {
   // it released (no sound result) and one of a type no edit takes stay in the drawing.
   std::vector<int> removals;
   if (originals == Originals::Remove) {
-    for (int i = 1; i < liveEnd(p); ++i)
+    for (int i = 1; i < p.liveEnd(); ++i)
       if (p.entStatus[i] == Status::Sel && drawnType(p.entType[i]) &&
           std::find(plan.released().begin(), plan.released().end(), i) == plan.released().end())
         removals.push_back(i);

@@ -56,7 +56,7 @@ bool RefitArc(EditResult& r, PointF start, PointF middle, PointF end) {
 
 std::vector<int> SelectedEntities(const Program& p) {
   std::vector<int> taken;
-  const int end = std::clamp(p.entCount, 1, kLastEntitySlot + 1);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)
     if (p.entStatus[i] == Status::Sel) taken.push_back(i);
   return taken;

@@ -6,6 +6,7 @@
 
 #include "database/journal.h"
 #include "edits/edit_pieces.h"
+#include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "mainwindow/focus.h"
@@ -33,8 +34,6 @@ PointF startOf(const Program& p, int i) { return {p.entX1[i], p.entY1[i]}; }
 PointF endOf(const Program& p, int i) { return {p.entX2[i], p.entY2[i]}; }
 
 PointF plus(PointF a, double dx, double dy) { return {float(a.x + dx), float(a.y + dy)}; }
-
-bool finite(PointF pt) { return std::isfinite(pt.x) && std::isfinite(pt.y); }
 
 // A line moved across itself by r towards the click; a click on the line leaves it in place.
 struct OffsetLine {
@@ -115,7 +114,7 @@ std::optional<Corner> cornerOf(const Program& p, PointF click, float r) {
   if (t1 == 1 && t2 == 3) corner = lineAndArc(p, one, two, click, r);
   if (t1 == 3 && t2 == 1) corner = lineAndArc(p, two, one, click, r);
   if (t1 == 3 && t2 == 3) corner = arcAndArc(p, one, two, click, r);
-  if (corner && finite(corner->centre) && finite(corner->first.tangent) && finite(corner->second.tangent))
+  if (corner && IsFinite(corner->centre) && IsFinite(corner->first.tangent) && IsFinite(corner->second.tangent))
     return corner;
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/no_name.h"
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
 #include "engine/geometry.h"
@@ -22,7 +23,6 @@ namespace tav {
 namespace {
 
 constexpr char kNameInUse[] = "Name already exists!";
-constexpr char kNoName[] = "??????";  // stands for "none" in every name column
 // A typed point nearer its base than this would make a figure of no length.
 constexpr float kShortestTypedDistance = 0.012f;
 

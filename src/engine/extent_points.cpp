@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database/number_text.h"
 #include "engine/geometry.h"
 #include "platform/text_metrics.h"
 #include "program/program.h"
@@ -11,25 +12,48 @@ namespace tav {
 
 namespace {
 
-void addText(const Program& p, int i, ExtentPoints& e) {
+void addText(const Program& p, int i, bool underlined, ExtentPoints& e) {
   const double x = p.entX1[i], y = p.entY1[i];
   const double t = p.entAngle1[i] * kRadiansPerDegree, h = p.entX2[i];
-  const float measured = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], p.entX3[i] == 1.0f);
-  const double w = std::isfinite(measured) ? 0.95 * measured : 0.0;
+  const float measured = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], underlined);
+  const double w = 0.95 * measured;
   e.add(x, y);
   e.add(x + w * std::cos(t), y - w * std::sin(t));
   e.add(x + h * std::sin(t), y + h * std::cos(t));
 }
 
+// The two ends of each axis: the stored end E of the first, 2C - E about the centre C, and C
+// plus and minus the ratio times E - C turned a right angle.
+void addEllipse(const Program& p, int i, ExtentPoints& e) {
+  const double ex = p.entX1[i], ey = p.entY1[i], cx = p.entX2[i], cy = p.entY2[i], k = p.entX3[i];
+  e.add(ex, ey);
+  e.add(2 * cx - ex, 2 * cy - ey);
+  e.add(cx + k * (cy - ey), cy + k * (ex - cx));
+  e.add(cx - k * (cy - ey), cy - k * (ex - cx));
+}
+
+void addArcAxisPoints(const Program& p, int i, ExtentPoints& e) {
+  for (const double axis : {0.0, kHalfPi, kPi, kThreeHalfPi}) {
+    if (!ArcSweepContains(p.entAngle1[i], p.entAngle2[i], axis)) continue;
+    const PointF on = ComputePointAtAngle(p.entX1[i], p.entY1[i], p.entRadius[i], axis);
+    e.add(on.x, on.y);
+  }
+}
+
 }  // namespace
 
-ExtentPoints EntityExtentPoints(const Program& p, int i) {
+ExtentPoints EntityExtentPoints(const Program& p, int i, ExtentRule rule) {
   ExtentPoints e;
   if (!validEntitySlot(i)) return e;
-  auto pt = [&](const std::vector<float>& xs, const std::vector<float>& ys) { e.add(xs[i], ys[i]); };
+  const bool print = rule == ExtentRule::Print;
+  auto pt = [&](int n) {
+    const std::vector<float>* xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
+    const std::vector<float>* ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
+    e.add((*xs[n - 1])[i], (*ys[n - 1])[i]);
+  };
   switch (p.entType[i]) {
     case 1:
-      pt(p.entX1, p.entY1), pt(p.entX2, p.entY2);
+      pt(1), pt(2);
       break;
     case 2: {
       const double cx = p.entX1[i], cy = p.entY1[i], r = p.entRadius[i];
@@ -37,30 +61,41 @@ ExtentPoints EntityExtentPoints(const Program& p, int i) {
       break;
     }
     case 3:
-      pt(p.entX2, p.entY2), pt(p.entX3, p.entY3), pt(p.entX4, p.entY4);
+      pt(2), pt(3);
+      if (print)
+        addArcAxisPoints(p, i, e);
+      else
+        pt(4);
       break;
     case 4:
-      for (const PointF q :
-           EllipseAxisEnds(EllipseFromStored({p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}, p.entX3[i])))
-        e.add(q.x, q.y);
+      addEllipse(p, i, e);
       break;
     case 5:
-      pt(p.entX1, p.entY1);
+      pt(1);
       break;
     case 6:
-      addText(p, i, e);
+      addText(p, i, rule == ExtentRule::View && p.entX3[i] == 1.0f, e);
       break;
     case 7:
-      pt(p.entX1, p.entY1), pt(p.entX2, p.entY2), pt(p.entX3, p.entY3), pt(p.entX5, p.entY5);
+      pt(1), pt(2), pt(3);
+      if (print) pt(4);
+      pt(5);
       break;
     case 8:
-      pt(p.entX1, p.entY1), pt(p.entX5, p.entY5);
+      pt(1);
+      if (print) pt(2);
+      pt(5);
       break;
     case 9:
-      pt(p.entX1, p.entY1), pt(p.entX3, p.entY3);
+      pt(1);
+      if (print) pt(2);
+      pt(3);
       break;
     case 10:
-      pt(p.entX5, p.entY5), pt(p.entX1, p.entY1), pt(p.entX2, p.entY2), pt(p.entX3, p.entY3);
+      if (rule == ExtentRule::OpenedDrawing)
+        pt(5), pt(4), pt(3);
+      else
+        pt(5), pt(1), pt(2), pt(3);
       break;
     default:
       break;
@@ -77,6 +112,21 @@ void ExtentBox::add(double x, double y) {
   }
   xmin = std::min(xmin, x), xmax = std::max(xmax, x);
   ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+}
+
+ExtentBox ShownEntityExtents(const Program& p, bool roundToWhole) {
+  ExtentBox box{p.viewXMin, p.viewYMin, p.viewXMax, p.viewYMax};
+  const int end = p.liveEnd();
+  for (int i = 1; i < end; ++i) {
+    if (p.entStatus[i] != Status::On && p.entStatus[i] != Status::Sel) continue;
+    const ExtentPoints points = EntityExtentPoints(p, i);
+    for (int k = 0; k < points.count; ++k)
+      if (roundToWhole)
+        box.add(roundHalfEven(points.x[k]), roundHalfEven(points.y[k]));
+      else
+        box.add(points.x[k], points.y[k]);
+  }
+  return box;
 }
 
 }  // namespace tav

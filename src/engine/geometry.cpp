@@ -287,30 +287,31 @@ PointF MitredCorner(PointF p1, PointF p2, PointF c, float offset) {
   return corner.value_or(square);
 }
 
-PointF PointBackAlongText(PointF anchor, double degrees, double w) {
+CosSin TextDirection(double degrees) {
   const double a = degrees * kRadiansPerDegree;
-  double dx = 0, dy = 0;  // the move from the anchor, y downward
-  if (degrees == 0) {
-    dx = -w;
-  } else if (degrees == 90) {
-    dy = w;
-  } else if (degrees == 180) {
-    dx = w;
-  } else if (degrees == 270) {
-    dy = -w;
-  } else if (degrees > 90 && degrees < 180) {
+  if (degrees == 0) return {1, 0};
+  if (degrees == 90) return {0, 1};
+  if (degrees == 180) return {-1, 0};
+  if (degrees == 270) return {0, -1};
+  if (degrees > 90 && degrees < 180) {
     const double b = kPi - a;
-    dx = w * std::cos(b), dy = w * std::sin(b);
-  } else if (degrees > 180 && degrees < 270) {
-    const double b = a - kPi;
-    dx = w * std::cos(b), dy = -w * std::sin(b);
-  } else if (degrees > 270 && degrees < 360) {
-    const double b = kTwoPi - a;
-    dx = -w * std::cos(b), dy = -w * std::sin(b);
-  } else {  // between 0 and 90, and every angle below 0 or from 360 on
-    dx = -w * std::cos(a), dy = w * std::sin(a);
+    return {-std::cos(b), std::sin(b)};
   }
-  return {float(anchor.x + dx), float(anchor.y + dy)};
+  if (degrees > 180 && degrees < 270) {
+    const double b = a - kPi;
+    return {-std::cos(b), -std::sin(b)};
+  }
+  if (degrees > 270 && degrees < 360) {
+    const double b = kTwoPi - a;
+    return {std::cos(b), -std::sin(b)};
+  }
+  return {std::cos(a), std::sin(a)};  // between 0 and 90, and every angle below 0 or from 360 on
+}
+
+PointF PointBackAlongText(PointF anchor, double degrees, double w) {
+  const CosSin d = TextDirection(degrees);
+  // The move from the anchor, y downward; a zero part of it is +0 whatever the sign of w.
+  return {float(anchor.x + (0.0 - w * d.cos)), float(anchor.y + (0.0 + w * d.sin))};
 }
 
 float OffsetBesideDirection(PointF a, PointF b, PointF r, PointF s) {

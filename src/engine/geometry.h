@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 
@@ -23,6 +26,13 @@ struct PointF {
   float x = 0, y = 0;
   bool operator==(const PointF&) const = default;
 };
+
+// Whether every value is a number (neither infinite nor NaN); floats are taken as doubles.
+inline bool AllFinite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+// Whether both coordinates of a point are numbers.
+inline bool IsFinite(PointF pt) { return std::isfinite(pt.x) && std::isfinite(pt.y); }
 
 // The direction from the centre C to the point P in [0, kTwoPi), with the axis directions
 // exactly 0, kHalfPi, kPi and kThreeHalfPi. The differences are taken as 32-bit floats.
@@ -172,10 +182,14 @@ PointF BesideDirection(PointF a, PointF b, PointF at, float offset);
 // segment has no length) the line ends square at P2, beside it.
 PointF MitredCorner(PointF p1, PointF p2, PointF c, float offset);
 
+// cos and sin of a text direction of `degrees`, as the text kit places text: an angle in each
+// quadrant is first reduced to an acute angle, and 0, 90, 180 and 270 exactly use no
+// trigonometry, so a text on an axis moves exactly along it. Angles below 0 or from 360 on take
+// the general formula.
+CosSin TextDirection(double degrees);
+
 // The point `w` back from `anchor` along a text direction of `degrees` (counter-clockwise on
-// the screen): anchor - w (cos, -sin). Angles in each quadrant are first reduced to an acute
-// angle, and 0, 90, 180 and 270 exactly use no trigonometry, so a text on an axis moves exactly
-// along it. Angles below 0 or from 360 on take the general formula.
+// the screen): anchor - w (cos, -sin) of TextDirection.
 PointF PointBackAlongText(PointF anchor, double degrees, double w);
 
 // The signed distance of S from the line through R along the direction from A to B: positive

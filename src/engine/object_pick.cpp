@@ -119,7 +119,7 @@ void PickNearestEntity(Program& p) {
 
   const bool textsOnly = p.funcName == "Text Edit";
   Best best{p, {p.ptClickX, p.ptClickY}, p.pickDist, p.pickDist * 1.001};
-  const int end = std::min<int>(p.entCount, kEntitySlots);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (textsOnly && p.entType[i] < 6) continue;
     if (p.entStatus[i] != Status::On && p.entStatus[i] != Status::Sel) continue;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/geometry.h"
 #include "engine/ortho.h"
 #include "platform/canvas.h"
 
@@ -21,7 +22,6 @@ bool outsideBoxOf(PointF a, PointF b, PointF click, float reach) {
          click.y < std::min(a.y, b.y) - reach || click.y > std::max(a.y, b.y) + reach;
 }
 
-bool finite(PointF pt) { return std::isfinite(pt.x) && std::isfinite(pt.y); }
 
 }  // namespace
 
@@ -94,19 +94,19 @@ PointF ClickPoint(const Program& p) { return {p.ptClickX, p.ptClickY}; }
 const SnapGates& GatesOf(const Program& p) { return p.commands.row(p.funcName).snaps; }
 
 void WriteAsClickPoint(Program& p, PointF pt) {
-  if (p.stepNo == 1 && finite(pt)) p.ptBaseX = pt.x, p.ptBaseY = pt.y;
+  if (p.stepNo == 1 && IsFinite(pt)) p.ptBaseX = pt.x, p.ptBaseY = pt.y;
   if (p.stepNo >= 2) WriteCurrentPoint(p, pt);
 }
 
 void WriteSnappedPoint(Program& p, PointF pt) {
   if (!InBlankLine(p)) return WriteAsClickPoint(p, pt);
-  if (!finite(pt)) return;
+  if (!IsFinite(pt)) return;
   if (p.blankCount == 1) p.blankX1 = pt.x, p.blankY1 = pt.y;
   if (p.blankCount == 2) WriteSecondBlankPoint(p, pt);
 }
 
 void WriteSnappedPointOnDrawingDirection(Program& p, PointF pt) {
-  if (!finite(pt)) return;
+  if (!IsFinite(pt)) return;
   if (InBlankLine(p)) {
     if (p.blankCount == 1) {
       p.blankX1 = pt.x, p.blankY1 = pt.y;
@@ -120,11 +120,11 @@ void WriteSnappedPointOnDrawingDirection(Program& p, PointF pt) {
 }
 
 void WriteCurrentPoint(Program& p, PointF pt) {
-  if (finite(pt)) p.ptCurX = pt.x, p.ptCurY = pt.y;
+  if (IsFinite(pt)) p.ptCurX = pt.x, p.ptCurY = pt.y;
 }
 
 void WriteSecondBlankPoint(Program& p, PointF pt) {
-  if (finite(pt)) p.blankX2 = pt.x, p.blankY2 = pt.y;
+  if (IsFinite(pt)) p.blankX2 = pt.x, p.blankY2 = pt.y;
 }
 
 }  // namespace tav

@@ -56,7 +56,7 @@ struct NearestCandidate {
 // on any layer.
 template <typename Visit>
 void ForEachLiveEntity(const Program& p, Visit&& visit) {
-  const int end = std::min<int>(p.entCount, kEntitySlots);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)
     if (p.entStatus[i] == Status::On || p.entStatus[i] == Status::Sel) visit(i);
 }

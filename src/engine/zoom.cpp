@@ -1,11 +1,9 @@
 #include "engine/zoom.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "database/number_text.h"
 #include "engine/extent_points.h"
+#include "engine/prompts.h"
 #include "engine/view.h"
+#include "engine/view_fit.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
 #include "program/program.h"
@@ -31,8 +29,7 @@ void ArmZoomWindow(Program& p) {
   // Pressed again while armed, the caption to come back to is still the one saved first.
   if (p.frmMain.snaplab.caption != kZoomWindowLabel) p.savedCaption = p.frmMain.caption;
   p.frmMain.snaplab.caption = kZoomWindowLabel;
-  p.frmMain.caption = "Tavolin 4.00    Drawing Name: " + p.drawingName +
-                      "    Current Function: Zoom Window(Place window around area.)";
+  ShowCaption(p, "Zoom Window(Place window around area.)");
   p.canvas().restoreBackdrop();
   SetFocus(p, "pic1");
 }
@@ -58,26 +55,16 @@ void ZoomAll(Program& p) {
     return;
   }
   p.viewZoomAll = 1;
-  // The box around the points of the drawing, each point rounded to whole drawing units
-  // (halves to even). It starts as the view, which stays when no point counts.
-  ExtentBox e{p.viewXMin, p.viewYMin, p.viewXMax, p.viewYMax};
-  const int end = std::min<int>(p.entCount, kEntitySlots);
-  for (int i = 1; i < end; ++i)
-    if (p.entStatus[i] == Status::On || p.entStatus[i] == Status::Sel) {
-      const ExtentPoints points = EntityExtentPoints(p, i);
-      for (int k = 0; k < points.count; ++k) e.add(roundHalfEven(points.x[k]), roundHalfEven(points.y[k]));
-    }
-
+  // Unlike the zoom after a DXF import, each point is rounded to whole drawing units, and the
+  // width is taken as it comes from them, not rounded to the proportions.
+  const ExtentBox e = ShownEntityExtents(p, true);
   const Canvas& surface = p.canvas();
-  double w = e.xmax - e.xmin, h = e.ymax - e.ymin;
   const double aspect = surface.twipsWidth() / surface.twipsHeight();
-  if (h * aspect >= w) w = h * aspect;
-  h = w / aspect;
+  FittedWindow<double> v = FitBoxToSurface(e.xmin, e.ymin, e.xmax, e.ymax, aspect, false);
   // When every point falls on one there is no size to fit: the view keeps its size and only
   // its corner moves onto that point.
-  double width = w * 1.05, height = h * 1.05;
-  if (!(float(width) > 0) || !(float(height) > 0)) width = surface.scaleWidth(), height = surface.scaleHeight();
-  SetView(p, e.xmin - w * 0.025, e.ymin - h * 0.025, width, height);
+  if (!(float(v.width) > 0) || !(float(v.height) > 0)) v.width = surface.scaleWidth(), v.height = surface.scaleHeight();
+  SetView(p, v.left, v.top, v.width, v.height);
   finishZoom(p);
 }
 

@@ -5,8 +5,10 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "database/no_name.h"
 #include "database/number_text.h"
 #include "database/settings.h"
+#include "engine/geometry.h"
 #include "files/drawing_extents.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
@@ -14,17 +16,15 @@
 #include "platform/text_metrics.h"
 #include "program/program.h"
 #include "render/redraw.h"
+#include "settingsui/colours.h"
+#include "settingsui/layers.h"
 #include "settingsui/name_lists.h"
+#include "settingsui/settings_display.h"
 
 namespace tav {
 
 namespace {
 
-constexpr std::int16_t kHeaderType = 24;
-constexpr std::int16_t kLayerNameType = 25;
-constexpr Rgb kLightGrey = 0xE0E0E0;
-constexpr double kRadiansPerDegreeAsStored = 0.0174533;
-constexpr const char* kStyleNames[] = {"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot"};
 
 // The row a layer-name record names: its X1 less 2, rounded half to even.
 double NamedRow(float x1) { return roundHalfEven(double(x1) - 2.0); }
@@ -42,7 +42,7 @@ std::int16_t IntegerSetting(float v) { return std::int16_t(std::clamp(roundHalfE
 // associate name, no DXF block.
 void StoreInSlot(Program& p, int slot, EntityRecord& r) {
   StoreRecord(p, slot, r, kEntityLayout);
-  p.entAssoc[slot] = "??????";
+  p.entAssoc[slot] = kNoName;
   p.entBlock[slot].clear();
   if (p.entColour[slot] == kLightGrey) p.entColour[slot] = kWhite;
   p.entStatus[slot] = Status::On;
@@ -61,13 +61,7 @@ void ApplyHeader(Program& p) {
   p.workLayer = p.entLayer[0];
   p.curColour = p.entColour[0];
   p.curStyle = p.entStyle[0];
-
-  MainForm& f = p.frmMain;
-  f.setts.foreColour = p.curColour;
-  f.setts.fontName = p.textFont;
-  f.pic1.fontName = p.textFont;
-  if (p.curStyle >= 0 && p.curStyle <= 4) f.setts.text = kStyleNames[p.curStyle];
-  CheckSettingsMenus(p);
+  ShowSettings(p);
   ApplyDecimalSeparator(p);
 }
 
@@ -80,7 +74,7 @@ void RecomputeTextAnchor(Program& p, int i) {
     d = d / 2;
   else
     d = 0;
-  const double a = p.entAngle1[i] * kRadiansPerDegreeAsStored;
+  const double a = p.entAngle1[i] * kRadiansPerDegree;
   p.entX4[i] = float(p.entX1[i] + d * std::cos(a));
   p.entY4[i] = float(p.entY1[i] - d * std::sin(a));
 }
@@ -88,11 +82,7 @@ void RecomputeTextAnchor(Program& p, int i) {
 // Rows 0..highest are rebuilt as shown, unused and named by number, then named and marked
 // used from the drawing; the Selection List lists them and layCount counts them.
 void RebuildLayers(Program& p, int highest) {
-  for (int row = 0; row <= highest; ++row) {
-    p.layUsed[row] = "No :";
-    p.layState[row] = row == p.workLayer ? "Wk :" : "On :";
-    p.layName[row] = formatInteger(row);
-  }
+  ResetLayerRows(p, highest + 1);
   for (int i = 1; i < p.entCount; ++i) {
     const int type = p.entType[i];
     if (type == 6) RecomputeTextAnchor(p, i);
@@ -102,16 +92,15 @@ void RebuildLayers(Program& p, int highest) {
       p.layUsed[p.entLayer[i]] = "Yes:";
   }
   MainForm& f = p.frmMain;
-  f.Label3.caption = "Set Working Layer";
-  FillLayerList(p, highest);
-  f.Combo3.text = p.workLayer <= highest ? f.List1.items[p.workLayer] : std::string();
-  p.layCount = std::int16_t(highest + 1);
+  ListLayers(p, "Set Working Layer");
+  // The header may name a working layer beyond every row the drawing uses: no line to show.
+  if (p.workLayer > highest) f.Combo3.text.clear();
   f.Text3.text.clear();
 }
 
 void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
   EmptyJournal(p);
-  std::fill(p.entAssoc.begin(), p.entAssoc.end(), "??????");
+  std::fill(p.entAssoc.begin(), p.entAssoc.end(), kNoName);
   for (int slot = 0; slot < int(records.size()); ++slot) {
     StoreInSlot(p, slot, records[slot]);
     p.layUsed[p.entLayer[slot]] = "Yes:";

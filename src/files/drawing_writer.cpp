@@ -11,8 +11,6 @@ namespace tav {
 
 namespace {
 
-constexpr std::int16_t kHeaderType = 24;
-constexpr std::int16_t kLayerNameType = 25;
 constexpr std::size_t kTypicalRecordBytes = 100;
 
 bool Keeps(const Program& p, int slot, DrawingSaveMode mode, int layerRow) {

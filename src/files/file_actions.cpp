@@ -59,7 +59,7 @@ bool MultiLineLoaded(const Program& p, const std::string& base) {
   return Loaded(p.mlName, 0, std::clamp(p.mlCount, 0, kLibraryRows), base);
 }
 bool AssociateLoaded(const Program& p, const std::string& base) {
-  return Loaded(p.entAssoc, 1, std::clamp(p.entCount, 1, kEntitySlots), base);
+  return Loaded(p.entAssoc, 1, p.liveEnd(), base);
 }
 
 void OpenFile(Program& p, const FileType& type, const std::string& name, const std::string& path) {

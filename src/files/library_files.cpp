@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/no_name.h"
 #include "files/records.h"
+#include "libraries/associate_members.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
@@ -11,7 +13,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNone[] = "??????";
 
 // Reads every record of a file into `records`, refusing more than `room`; `check` may refuse
 // a record as damaged.
@@ -35,7 +36,7 @@ bool WriteNamed(Program& p, const std::string& path, const Layout& layout, int f
                 const std::vector<std::string>& names, const std::string& current) {
   std::string out;
   Record r;
-  for (int row = first; row < end && current != kNone; ++row) {
+  for (int row = first; row < end && current != kNoName; ++row) {
     if (names[row] != current) continue;
     LoadRecord(p, row, r, layout);
     EncodeRecord(out, r, layout);
@@ -60,7 +61,7 @@ FileResult WriteLibraryRows(Program& p, const std::string& path, const Layout& l
                             const std::vector<std::string>& names, std::string& current) {
   if (!WriteNamed<Record>(p, path, layout, 0, std::clamp(count, 0, kLibraryRows), names, current))
     return FileResult::NotSaved;
-  current = kNone;
+  current = kNoName;
   return FileResult::Done;
 }
 
@@ -76,18 +77,12 @@ FileResult WriteHatchFile(Program& p, const std::string& path) {
 
 FileResult ReadAssociateFile(Program& p, const std::string& path, const std::string& name) {
   std::vector<EntityRecord> records;
-  const int room = kLastEntitySlot + 1 - std::clamp(p.entCount, 1, kLastEntitySlot + 1);
+  const int room = kLastEntitySlot + 1 - p.liveEnd();
   const FileResult result = ReadAll(p, path, kEntityLayout, room, records,
                                     [](const EntityRecord& r) { return validLibraryRow(r.layer); });
   if (result != FileResult::Done) return result;
-  for (EntityRecord& r : records) {
-    const int slot = p.entCount++;
-    p.clearSlot(slot);
-    StoreRecord(p, slot, r, kEntityLayout);
-    p.entStatus[slot] = Status::Out;
-    p.entAssoc[slot] = name;
-    p.layUsed[p.entLayer[slot]] = "Yes:";
-  }
+  // Each member keeps the layer its record names.
+  for (EntityRecord& r : records) AppendAssociateMember(p, r, name);
   return FileResult::Done;
 }
 
@@ -96,7 +91,7 @@ FileResult WriteAssociateFile(Program& p, const std::string& path) {
   if (!WriteNamed<EntityRecord>(p, path, kEntityLayout, 0, end, p.entAssoc, p.assocCurrent))
     return FileResult::NotSaved;
   p.stepNo = 0;
-  p.assocCurrent = kNone;
+  p.assocCurrent = kNoName;
   return FileResult::Done;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/journal.h"
+#include "database/no_name.h"
 #include "engine/prompts.h"
 #include "mainwindow/start_up.h"
 #include "platform/canvas.h"
@@ -17,7 +18,7 @@ void NewDrawing(Program& p) {
   EmptyJournal(p);
   MarkDrawingSaved(p);
   BuildStartLayers(p);
-  std::fill(p.entAssoc.begin(), p.entAssoc.end(), "??????");
+  std::fill(p.entAssoc.begin(), p.entAssoc.end(), kNoName);
   p.drawingName = "untitled.zkd";
   ShowFunctionPrompt(p);
 }

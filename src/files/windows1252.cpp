@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "database/utf8_text.h"
+
 namespace tav {
 
 namespace {
@@ -28,19 +30,6 @@ char ByteOfChar(char32_t c) {
   const auto* hit = std::find(kHighControls.begin(), kHighControls.end(), c);
   if (hit != kHighControls.end()) return char(0x80 + (hit - kHighControls.begin()));
   return '?';
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
 }
 
 // Decodes one UTF-8 character at `i` and moves past it; an invalid sequence gives one

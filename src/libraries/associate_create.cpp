@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/entity_store.h"
+#include "database/no_name.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "libraries/associate_members.h"
@@ -14,13 +15,13 @@
 namespace tav {
 
 void CreateAssociateStep(Program& p) {
-  if (p.assocCurrent == kNoAssociate) {
+  if (p.assocCurrent == kNoName) {
     p.stepNo = 1;
     return;
   }
   const PointF reference{p.ptCurX, p.ptCurY};
   std::vector<EntityRecord> members;
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (p.entStatus[i] != Status::Sel) continue;
     if (auto member = MemberOf(SlotRecord(p, i), reference)) members.push_back(std::move(*member));
@@ -30,7 +31,10 @@ void CreateAssociateStep(Program& p) {
     p.frmMain.entry.text = kOutOfMemoryMessage;
     return;
   }
-  for (EntityRecord& member : members) AppendAssociateMember(p, member, p.assocCurrent);
+  for (EntityRecord& member : members) {
+    member.layer = p.workLayer;
+    AppendAssociateMember(p, member, p.assocCurrent);
+  }
 
   DeselectAll(p);
   p.funcName = p.lastFunc;
@@ -38,7 +42,7 @@ void CreateAssociateStep(Program& p) {
   RedrawAll(p);
   ShowFunctionPrompt(p);
   BuildNameList(p, NameLibrary::Associate, "Select Associate");
-  p.assocCurrent = kNoAssociate;  // none is chosen until the list is clicked
+  p.assocCurrent = kNoName;  // none is chosen until the list is clicked
   SetFocus(p, "pic1");
 }
 

@@ -9,7 +9,7 @@ namespace tav {
 
 std::vector<int> AssociateMemberSlots(const Program& p, const std::string& name) {
   std::vector<int> slots;
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  const int end = p.liveEnd();
   // The type first: a drawing is mostly ordinary entities, and their names need not be read.
   for (int i = 1; i < end; ++i)
     if (IsAssociateMemberType(p.entType[i]) && p.entAssoc[i] == name) slots.push_back(i);
@@ -27,7 +27,7 @@ AssociatePlacement CurrentPlacement(Program& p, PointF at) {
 }
 
 bool RoomForAppends(const Program& p, long long appends, long long records) {
-  const long long used = std::clamp(p.entCount, 1, kEntitySlots) - 1;
+  const long long used = p.liveEnd() - 1;
   return used + appends <= kLastEntitySlot && records <= kJournalRing;
 }
 
@@ -35,11 +35,10 @@ void AppendAssociateMember(Program& p, EntityRecord& member, const std::string& 
   const int slot = p.entCount;
   if (slot < 1 || slot > kLastEntitySlot) return;
   p.clearSlot(slot);
-  member.layer = p.workLayer;
   StoreRecord(p, slot, member, kEntityLayout);
   p.entStatus[slot] = Status::Out;
   p.entAssoc[slot] = name;
-  if (validLibraryRow(p.workLayer)) p.layUsed[p.workLayer] = "Yes:";
+  if (validLibraryRow(p.entLayer[slot])) p.layUsed[p.entLayer[slot]] = "Yes:";
   ++p.entCount;
 }
 

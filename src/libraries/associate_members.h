@@ -2,15 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "database/no_name.h"
 #include "files/records.h"
 #include "libraries/associate_transform.h"
 
 namespace tav {
 
 struct Program;
-
-// The name that stands for no associate.
-inline constexpr char kNoAssociate[] = "??????";
 
 // The slots of the members of the associate `name` (types 11 to 20, the name compared exactly,
 // letter case included), in slot order, whatever their status.
@@ -26,8 +24,8 @@ AssociatePlacement CurrentPlacement(Program& p, PointF at);
 // Whether `appends` more entities fit the table and `records` journal records fit one group.
 bool RoomForAppends(const Program& p, long long appends, long long records);
 
-// Appends a member of `name` at entCount: a cleared slot takes the record on the working layer,
-// hidden ("out"), unjournalled; the layer counts as used. The caller has made room.
+// Appends a member of `name` at entCount: a cleared slot takes the record, on the layer it
+// names, hidden ("out"), unjournalled; the layer counts as used. The caller has made room.
 void AppendAssociateMember(Program& p, EntityRecord& member, const std::string& name);
 
 }  // namespace tav

@@ -2,6 +2,7 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "database/no_name.h"
 #include "engine/prompts.h"
 #include "libraries/associate_members.h"
 #include "mainwindow/focus.h"
@@ -49,7 +50,7 @@ void endPlacement(Program& p) {
 }  // namespace
 
 void PlaceAssociateStep(Program& p) {
-  if (p.assocCurrent == kNoAssociate || p.stepNo != 2) return;
+  if (p.assocCurrent == kNoName || p.stepNo != 2) return;
   p.stepNo = 0;
   p.canvas().restoreBackdrop();  // wipes the preview
 

@@ -1,4 +1,5 @@
 #include "libraries/associate_members.h"
+#include "database/no_name.h"
 #include "libraries/associate_place.h"
 #include "platform/canvas.h"
 #include "program/program.h"
@@ -61,7 +62,7 @@ void drawPlaced(Program& p, int member, const EntityRecord& n) {
 }  // namespace
 
 void PlaceAssociatePreview(Program& p) {
-  if (p.stepNo != 1 || p.assocCurrent == kNoAssociate) return;
+  if (p.stepNo != 1 || p.assocCurrent == kNoName) return;
   Canvas& surface = p.canvas();
   surface.restoreBackdrop();
   p.kits.associate.SetupDeviceTransform(surface);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -32,6 +33,8 @@ struct BoundaryPolygon {
 
   std::array<float, kBoundarySlots> bndX1{}, bndY1{}, bndX2{}, bndY2{};
   std::int32_t bndCount = 0;
+  // The index of the closing edge, the last of the closed boundary, held within the table.
+  int closingIndex() const { return std::clamp<int>(bndCount, 0, kBoundarySlots - 1); }
 
   // The cell grid: its bounds and the cell size.
   float hfGridMinX = 0, hfGridMinY = 0, hfGridMaxX = 0, hfGridMaxY = 0;

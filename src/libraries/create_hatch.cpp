@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/entity_store.h"
+#include "database/no_name.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
@@ -14,7 +15,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNoName[] = "??????";
 
 bool makesRow(std::int16_t type) { return type == 1 || type == 2 || type == 3 || type == 5; }
 
@@ -69,7 +69,7 @@ void CreateHatchStep(Program& p) {
   if (p.stepNo != 3) return;
 
   const Cell cell{p.ptX[1], p.ptY[1], p.ptCurX - p.ptX[1], p.ptCurY - p.ptY[1]};
-  const int end = std::clamp(p.entCount, 1, kLastEntitySlot + 1);
+  const int end = p.liveEnd();
   int rows = 0;
   for (int e = 1; e < end; ++e)
     if (p.entStatus[e] == Status::Sel && makesRow(p.entType[e])) ++rows;

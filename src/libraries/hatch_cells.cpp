@@ -14,14 +14,11 @@ namespace tav {
 
 namespace {
 
-// The last edge of the closed boundary, its closing edge.
-int closingIndex(const BoundaryPolygon& b) { return std::clamp<int>(b.bndCount, 0, kBoundarySlots - 1); }
-
 // Turns every start point, then every end point, of the closed boundary about its first vertex
 // by -hatchRotation: the cells are laid axis-parallel in the hatch's own frame.
 void turnBoundary(Program& p) {
   const PointF pivot{p.bndX1[0], p.bndY1[0]};
-  const int last = closingIndex(p);
+  const int last = p.closingIndex();
   for (auto [xs, ys] : {std::pair{&p.bndX1, &p.bndY1}, std::pair{&p.bndX2, &p.bndY2}}) {
     for (int k = 0; k <= last; ++k) {
       const PointF v = RotatePointAboutBase({(*xs)[k], (*ys)[k]}, pivot, -p.hatchRotation);
@@ -36,7 +33,7 @@ struct Box {
 
 Box boundingBox(const BoundaryPolygon& b) {
   Box box{b.bndX1[0], b.bndY1[0], b.bndX1[0], b.bndY1[0]};
-  for (int k = 0; k <= closingIndex(b); ++k) {
+  for (int k = 0; k <= b.closingIndex(); ++k) {
     for (const PointF v : {PointF{b.bndX1[k], b.bndY1[k]}, PointF{b.bndX2[k], b.bndY2[k]}}) {
       box.minX = std::min(box.minX, v.x), box.maxX = std::max(box.maxX, v.x);
       box.minY = std::min(box.minY, v.y), box.maxY = std::max(box.maxY, v.y);
@@ -87,7 +84,7 @@ template <bool Vertical, typename PushSegment>
 bool scanLine(BoundaryPolygon& b, float s, PushSegment push) {
   auto& along = Vertical ? b.hfCrossY : b.hfCrossX;
   b.hfCrossCount = 0;
-  for (int k = 0; k <= closingIndex(b); ++k) {
+  for (int k = 0; k <= b.closingIndex(); ++k) {
     const ScanEdge e = Vertical ? ScanEdge{b.bndX1[k], b.bndY1[k], b.bndX2[k], b.bndY2[k]}
                                 : ScanEdge{b.bndY1[k], b.bndX1[k], b.bndY2[k], b.bndX2[k]};
     if (e.a1 == e.a2) {

@@ -18,7 +18,6 @@ struct Edge {
 };
 
 Edge edgeOf(const BoundaryPolygon& b, int k) { return {{b.bndX1[k], b.bndY1[k]}, {b.bndX2[k], b.bndY2[k]}}; }
-int closingIndex(const BoundaryPolygon& b) { return std::clamp<int>(b.bndCount, 0, kBoundarySlots - 1); }
 
 // The edge's unit direction, y counted upward on the screen, as 32-bit values.
 struct Direction {
@@ -79,7 +78,7 @@ bool lineCrossesEdge(PointF p1, PointF p2, float lineLen, const Edge& g, PointF&
 // its angle about C. False when the crossing list is full.
 bool gatherCircleCrossings(BoundaryPolygon& b, PointF c, float r) {
   b.hfCrossCount = 0;
-  for (int k = 0; k <= closingIndex(b); ++k) {
+  for (int k = 0; k <= b.closingIndex(); ++k) {
     const Edge g = edgeOf(b, k);
     if (g.s == g.e) continue;  // an edge of no length cuts nothing
     if (g.s.x == g.e.x && (g.s.x == b.hfGridMinX || g.s.x == b.hfGridMaxX)) continue;
@@ -161,7 +160,7 @@ bool CutHatchLine(BoundaryPolygon& b, PointF p1, PointF p2, int row) {
   if (p1.y == p2.y && (p1.y == b.hfGridMinY || p1.y == b.hfGridMaxY)) return true;
   b.hfCrossCount = 0;
   const float lineLen = Distance(p1, p2);
-  for (int k = 0; k <= closingIndex(b); ++k) {
+  for (int k = 0; k <= b.closingIndex(); ++k) {
     PointF at;
     if (lineCrossesEdge(p1, p2, lineLen, edgeOf(b, k), at) && !b.pushCrossing(at.x, at.y)) return false;
   }

@@ -77,7 +77,7 @@ void StoreHatchPiece(Program& p) {
 
 bool InsideBoundary(const BoundaryPolygon& b, float tx, float ty) {
   int above = 0;
-  const int last = std::clamp<int>(b.bndCount, 0, kBoundarySlots - 1);
+  const int last = b.closingIndex();
   for (int k = 0; k <= last; ++k) {
     const float x1 = b.bndX1[k], y1 = b.bndY1[k], x2 = b.bndX2[k], y2 = b.bndY2[k];
     if (x1 == x2) continue;
@@ -114,7 +114,7 @@ int GenerateHatch(Program& p) {
     if (p.hfStatus[j] != Status::Out) ++survivors;
   }
   // The whole fill, or nothing of it.
-  if (survivors > kLastEntitySlot + 1 - std::clamp(p.entCount, 1, kLastEntitySlot + 1)) return -1;
+  if (survivors > kLastEntitySlot + 1 - p.liveEnd()) return -1;
 
   for (int j = 0; j <= p.hfPieceCount; ++j) {
     if (p.hfStatus[j] == Status::Out) continue;

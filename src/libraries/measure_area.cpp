@@ -37,7 +37,7 @@ bool crossingX(const Span& s, const Span& t, double& x) {
 double BoundaryArea(const BoundaryPolygon& b) {
   std::array<Span, kBoundarySlots> spans;
   int n = 0;
-  const int last = std::clamp<int>(b.bndCount, 0, kBoundarySlots - 1);
+  const int last = b.closingIndex();
   for (int k = 0; k <= last; ++k) {
     const double x1 = b.bndX1[k], y1 = b.bndY1[k], x2 = b.bndX2[k], y2 = b.bndY2[k];
     if (x1 == x2) continue;  // a vertical edge has no width to enclose

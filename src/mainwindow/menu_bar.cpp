@@ -2,7 +2,10 @@
 // Every drop-down menu opens with a separator line; the separators of the Layers menu have
 // control names of their own. An entry of the bar without children ("Filter", "Undo", "Redo")
 // is a command in the bar itself.
+#include <string>
+
 #include "mainwindow/main_events.h"
+#include "settingsui/colours.h"
 
 namespace tav {
 
@@ -12,6 +15,17 @@ MenuEntry sep(const char* name = "") { return MenuEntry{name, "", {}, true}; }
 MenuEntry item(const char* name, const char* caption) { return MenuEntry{name, caption, {}, false}; }
 MenuEntry menu(const char* name, const char* caption, std::vector<MenuEntry> children) {
   return MenuEntry{name, caption, std::move(children), false};
+}
+
+// A separator, then one entry per row of a table, named `prefix` and a number from `first` on
+// and captioned as the row.
+template <typename Table, typename Caption>
+std::vector<MenuEntry> TableEntries(const char* prefix, int first, const Table& table, Caption caption) {
+  std::vector<MenuEntry> entries{sep()};
+  int n = first;
+  for (const auto& row : table)
+    entries.push_back(MenuEntry{prefix + std::to_string(n++), std::string(caption(row)), {}, false});
+  return entries;
 }
 
 std::vector<MenuEntry> BuildMenuBar() {
@@ -51,12 +65,9 @@ std::vector<MenuEntry> BuildMenuBar() {
            {sep(), item("tk3", "Size"), sep(), item("tk5", "Font"), sep(), item("tk7", "Left Justification"),
             item("tk8", "Center Justification"), item("tk9", "Right Justification"), sep(),
             item("tk12", "Underlined Text"), sep(), item("tk14", "Change Select Font")}),
-      menu("lw1", "Line Width",
-           {sep(), item("lw3", "1:Blue"), item("lw4", "2:Green"), item("lw5", "3:Aqua"), item("lw6", "4:Red"),
-            item("lw7", "5:Purple"), item("lw8", "6:Brown"), item("lw9", "7:Yellow"), item("lw10", "8:White")}),
+      menu("lw1", "Line Width", TableEntries("lw", 3, kColourTable, [](const ColourRow& c) { return c.name; })),
       menu("ls1", "Line Style",
-           {sep(), item("ls3", "Solid"), item("ls4", "Dash"), item("ls5", "Dot"), item("ls6", "Dash-Dot"),
-            item("ls7", "Dash-Dot-Dot")}),
+           TableEntries("ls", 3, kLineStyleTable, [](const LineStyleRow& s) { return s.caption; })),
       item("flt1", "Filter"),
       item("undu", "Undo"),
       item("redu", "Redo"),

@@ -75,7 +75,7 @@ bool FunctionTakesStepSnap(const Program& p) {
 }
 
 bool DrawingHoldsCircleOrArc(const Program& p) {
-  const int end = std::min<int>(p.entCount, kEntitySlots);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)
     if (p.entType[i] == 2 || p.entType[i] == 3) return true;
   return false;

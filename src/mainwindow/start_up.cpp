@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/file_system.h"
 #include "program/program.h"
+#include "settingsui/layers.h"
 
 namespace tav {
 
@@ -61,19 +62,9 @@ void SetStartView(Program& p) {
 }  // namespace
 
 void BuildStartLayers(Program& p) {
-  MainForm& f = p.frmMain;
-  f.List1.items.clear();
-  f.List1.listIndex = -1;
   p.workLayer = 1;
-  for (int r = 0; r < kStartLayers; ++r) {
-    p.layState[r] = r == p.workLayer ? "Wk :" : "On :";
-    p.layName[r] = std::to_string(r);
-    p.layUsed[r] = "No :";
-    f.List1.items.push_back(p.layerLine(r));
-  }
-  f.Combo3.text = f.List1.items[p.workLayer];
-  f.Label3.caption = "Set Working Layer";
-  p.layCount = kStartLayers;
+  ResetLayerRows(p, kStartLayers);
+  ListLayers(p, "Set Working Layer");
 }
 
 void FallBackMissingDrives(Program& p) {

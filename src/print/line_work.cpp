@@ -1,6 +1,7 @@
 #include "print/line_work.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "database/number_text.h"
@@ -12,21 +13,14 @@
 #include "print/printed_dimensions.h"
 #include "program/program.h"
 #include "render/redraw.h"
+#include "settingsui/colours.h"
 
 namespace tav {
 
 namespace {
 
-// The palette's eight colours and the pen width each prints with. Kept here until the colour
-// table has a home of its own.
-struct PenOfColour {
-  Rgb colour;
-  int dots;
-};
-constexpr PenOfColour kPenWidths[] = {
-    {makeRgb(0, 0, 255), 1},     {makeRgb(0, 255, 0), 2},    {makeRgb(0, 255, 255), 4},  {makeRgb(255, 0, 0), 6},
-    {makeRgb(255, 0, 255), 8},   {makeRgb(255, 128, 0), 10}, {makeRgb(255, 255, 0), 12}, {makeRgb(255, 255, 255), 14},
-};
+// The pen width each colour prints with, by colour number 1..8.
+constexpr std::array<int, kColourTable.size()> kPenDotsByNumber = {1, 2, 4, 6, 8, 10, 12, 14};
 
 // Chord and piece counts stay within 16 bits whatever the size or sweep.
 constexpr double kMostPieces = 32767;
@@ -48,9 +42,8 @@ DrawPt along(DrawPt from, UnitVec d, double length) {
 }  // namespace
 
 int PrintPenWidth(Rgb colour) {
-  for (const PenOfColour& pen : kPenWidths)
-    if (pen.colour == colour) return pen.dots;
-  return 0;
+  const ColourRow* row = ColourOfValue(colour);
+  return row ? kPenDotsByNumber[row->number - 1] : 0;
 }
 
 void SetPrintPenWidth(Program& p, Rgb colour) {

@@ -7,40 +7,25 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/geometry.h"
 #include "qt/band_team.h"
 #include "qt/qt_colour.h"
+#include "render/view_clip.h"
 
 namespace tav {
 
 namespace {
 
-// Clips a device-space segment to a rectangle (Liang-Barsky). False when nothing is left.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r) {
-  const double dx = x2 - x1, dy = y2 - y1;
+// Clips a device-space segment to a rectangle. False when nothing is left.
+bool clipDeviceSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r) {
   double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - r.left(), r.right() - x1, y1 - r.top(), r.bottom() - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  const double ox = x1, oy = y1;
+  if (!clipSegment(ViewRect{r.left(), r.top(), r.right(), r.bottom()}, x1, y1, x2, y2, t0, t1)) return false;
+  const double ox = x1, oy = y1, dx = x2 - x1, dy = y2 - y1;
   x1 = ox + t0 * dx, y1 = oy + t0 * dy;
   x2 = ox + t1 * dx, y2 = oy + t1 * dy;
   return true;
 }
 
-bool finite(std::initializer_list<double> values) {
-  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 // Clips a painter to rows [top, bottom) of its image. Besides keeping a band to its rows, a
 // clip makes Qt's rasteriser draw one-pixel lines and circles about twice as fast as on an
@@ -171,11 +156,11 @@ void QtCanvas::resize(int w, int h) {
 
 void QtCanvas::line(float x1, float y1, float x2, float y2) {
   double dx1 = toDeviceX(x1), dy1 = toDeviceY(y1), dx2 = toDeviceX(x2), dy2 = toDeviceY(y2);
-  if (!finite({dx1, dy1, dx2, dy2})) return;
+  if (!AllFinite({dx1, dy1, dx2, dy2})) return;
   // Clip to a margin around the image so a far-away end point never reaches the rasteriser
   // and the dashes only run over what can be seen.
   const QRectF area = QRectF(image_.rect()).adjusted(-4, -4, 4, 4);
-  if (!clipSegment(dx1, dy1, dx2, dy2, area)) return;
+  if (!clipDeviceSegment(dx1, dy1, dx2, dy2, area)) return;
   const bool dot = dx1 == dx2 && dy1 == dy2;
   if (recording_) {
     if (dot)
@@ -196,7 +181,7 @@ void QtCanvas::line(float x1, float y1, float x2, float y2) {
 std::optional<QRectF> QtCanvas::deviceBox(float cx, float cy, float r) const {
   const double x = toDeviceX(cx), y = toDeviceY(cy);
   const double rx = std::abs(r * xScale()), ry = std::abs(r * yScale());
-  if (!finite({x, y, rx, ry})) return std::nullopt;
+  if (!AllFinite({x, y, rx, ry})) return std::nullopt;
   const QRectF area = QRectF(image_.rect()).adjusted(-2, -2, 2, 2);
   auto inside = [&](double px, double py) {
     return std::hypot((px - x) / std::max(rx, 1e-9), (py - y) / std::max(ry, 1e-9)) < 1;
@@ -222,7 +207,7 @@ void QtCanvas::circle(float cx, float cy, float r) {
 
 void QtCanvas::arc(float cx, float cy, float r, float start, float end) {
   const auto box = deviceBox(cx, cy, r);
-  if (!box || !finite({double(start), double(end)})) return;
+  if (!box || !AllFinite({double(start), double(end)})) return;
   // Counter-clockwise on the screen from start to end, passing through 0 when end < start.
   constexpr double kPi = 3.14159265358979323846;
   constexpr double kDegreesPerRadian = 180.0 / kPi;
@@ -239,7 +224,7 @@ void QtCanvas::arc(float cx, float cy, float r, float start, float end) {
 
 void QtCanvas::pixel(float x, float y) {
   const double dx = std::floor(toDeviceX(x)), dy = std::floor(toDeviceY(y));
-  if (!finite({dx, dy}) || dx < 0 || dy < 0 || dx >= pixelWidth() || dy >= pixelHeight()) return;
+  if (!AllFinite({dx, dy}) || dx < 0 || dy < 0 || dx >= pixelWidth() || dy >= pixelHeight()) return;
   if (recording_) {
     list_.addPixel(penColour(), int(dx), int(dy));
     keepRecordingBounded();

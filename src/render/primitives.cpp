@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "database/number_text.h"
+#include "engine/geometry.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/view_clip.h"
@@ -22,26 +23,18 @@ constexpr double kGridLimit = 16777216;  // 2^24
 // Most pieces or chords submitted for one visible stretch.
 constexpr double kMostSubmitted = 4096;
 
-// One turn as the program's angles count it.
-constexpr double kTurn = 6.2831853;
-
-// The angle brought within 0..kTurn. An angle already there is kept exactly, so an arc from 0 to
-// kTurn stays a full turn.
+// The angle brought within 0..kTwoPi. An angle already there is kept exactly, so an arc from 0 to
+// kTwoPi stays a full turn.
 double withinOneTurn(double a) {
-  if (a >= 0 && a <= kTurn) return a;
-  const double r = std::fmod(a, kTurn);
-  return r < 0 ? r + kTurn : r;
+  if (a >= 0 && a <= kTwoPi) return a;
+  const double r = std::fmod(a, kTwoPi);
+  return r < 0 ? r + kTwoPi : r;
 }
 
-bool allFinite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
 
 // Submits a piece or chord unless both ends lie beyond one side of the view.
 void submitNear(Program& p, float x1, float y1, float x2, float y2) {
-  if (!allFinite({x1, y1, x2, y2}) || beyondOneSide(p, x1, y1, x2, y2)) return;
+  if (!AllFinite({x1, y1, x2, y2}) || beyondOneSide(p, x1, y1, x2, y2)) return;
   p.canvas().line(x1, y1, x2, y2);
 }
 
@@ -161,7 +154,7 @@ struct CirclePoint {
 }  // namespace
 
 void DrawLineClipped(Program& p, DrawInstance inst, float x1, float y1, float x2, float y2) {
-  if (!allFinite({x1, y1, x2, y2})) return;
+  if (!AllFinite({x1, y1, x2, y2})) return;
   if (inst == DrawInstance::Command && beyondOneSide(p, x1, y1, x2, y2)) return;
   const float twoH = 2.0f * p.canvas().scaleHeight();
   const float dx = x2 - x1, dy = y1 - y2;  // dy positive upward
@@ -201,23 +194,23 @@ void DrawLineClipped(Program& p, DrawInstance inst, float x1, float y1, float x2
 }
 
 void DrawCircleClipped(Program& p, DrawInstance, float cx, float cy, float r) {
-  if (!allFinite({cx, cy, r}) || r < 0.0f) return;
+  if (!AllFinite({cx, cy, r}) || r < 0.0f) return;
   if (squareMissesView(p, cx, cy, r)) return;
   const float height = p.canvas().scaleHeight();
   if (height / 2.0f > r) {
     p.canvas().circle(cx, cy, r);
     return;
   }
-  const float circumference = float((r + r) * 3.1415927);
+  const float circumference = float((r + r) * kPi);
   const float chord = height / 6.0f;
   const double n = std::max(36.0, roundedCount(double(circumference) / chord));
   const TrigCurve curve{cx, cy, r, 0.0, 0.0, -double(r)};
-  walkChords(p, curve, r, 0.0, kTurn / n, n, float(cx + r), cy, CirclePoint{cx, cy, r});
+  walkChords(p, curve, r, 0.0, kTwoPi / n, n, float(cx + r), cy, CirclePoint{cx, cy, r});
 }
 
 void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, double a0, double a1,
                     float xs, float ys) {
-  if (!allFinite({cx, cy, r, a0, a1, xs, ys}) || r < 0.0f) return;
+  if (!AllFinite({cx, cy, r, a0, a1, xs, ys}) || r < 0.0f) return;
   // Both angles within one turn: a float holds them, and their sweep is at most a turn.
   a0 = withinOneTurn(a0);
   a1 = withinOneTurn(a1);
@@ -228,10 +221,10 @@ void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, 
     return;
   }
   double sweep = a1 - a0;
-  if (sweep < 0) sweep += kTurn;
+  if (sweep < 0) sweep += kTwoPi;
   float length, segment;
   if (inst == DrawInstance::Redraw) {
-    length = float(double(float((r + r) * 3.1415927)) * (sweep / kTurn));
+    length = float(double(float((r + r) * kPi)) * (sweep / kTwoPi));
     segment = height / 16.0f;
   } else {
     length = float((r + r) * sweep);
@@ -243,13 +236,13 @@ void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, 
 }
 
 void DrawEllipse(Program& p, DrawInstance, float cx, float cy, float xe, float ye, float ratio) {
-  if (!allFinite({cx, cy, xe, ye, ratio})) return;
+  if (!AllFinite({cx, cy, xe, ye, ratio})) return;
   const float dx = xe - cx, dy = cy - ye;  // dy positive upward
   const float a = segmentLength(dx, dy);
   // A first axis of no length has no direction: nothing is drawn.
   if (!(a > 0.0f) || !std::isfinite(a)) return;
   const float chord = p.canvas().scaleHeight() / 6.0f;
-  const float circumference = float((a + a) * 3.1415927);
+  const float circumference = float((a + a) * kPi);
   const double n = std::max(36.0, roundedCount(double(circumference) / chord));
   const float ux = dx / a, uy = dy / a;
   auto pointAt = [&](double t, float& x, float& y) {
@@ -262,11 +255,11 @@ void DrawEllipse(Program& p, DrawInstance, float cx, float cy, float xe, float y
   };
   const double ak = double(a) * ratio;
   const TrigCurve curve{cx, cy, double(a) * ux, -ak * uy, -double(a) * uy, -ak * ux};
-  walkChords(p, curve, std::max(double(a), std::fabs(ak)), 0.0, kTurn / n, n, xe, ye, pointAt);
+  walkChords(p, curve, std::max(double(a), std::fabs(ak)), 0.0, kTwoPi / n, n, xe, ye, pointAt);
 }
 
 void DrawPoint(Program& p, DrawInstance, float x, float y) {
-  if (!allFinite({x, y})) return;
+  if (!AllFinite({x, y})) return;
   p.canvas().pixel(x, y);
 }
 

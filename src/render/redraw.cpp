@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/geometry.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/dimension_renderers.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr DrawInstance kRedraw = DrawInstance::Redraw;
 
-bool allFinite(std::initializer_list<float> values) {
-  return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
-}
 
 bool allBelow(std::initializer_list<float> v, float bound) {
   return std::all_of(v.begin(), v.end(), [&](float x) { return x < bound; });
@@ -97,14 +95,14 @@ void drawEntity(Program& p, int i, const EntityPoints& fields) {
     case 1:
       if (p.viewZoomAll == 1) {
         // After Zoom All the whole drawing fits the view: no cutting into pieces.
-        if (allFinite({pt1.x, pt1.y, pt2.x, pt2.y})) surface.line(pt1.x, pt1.y, pt2.x, pt2.y);
+        if (AllFinite({pt1.x, pt1.y, pt2.x, pt2.y})) surface.line(pt1.x, pt1.y, pt2.x, pt2.y);
       } else {
         DrawLineClipped(p, kRedraw, pt1.x, pt1.y, pt2.x, pt2.y);
       }
       break;
     case 2:
       if (p.viewZoomAll == 1) {
-        if (allFinite({pt1.x, pt1.y, p.entRadius[i]}) && p.entRadius[i] >= 0)
+        if (AllFinite({pt1.x, pt1.y, p.entRadius[i]}) && p.entRadius[i] >= 0)
           surface.circle(pt1.x, pt1.y, p.entRadius[i]);
       } else {
         DrawCircleClipped(p, kRedraw, pt1.x, pt1.y, p.entRadius[i]);

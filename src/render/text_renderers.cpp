@@ -1,5 +1,7 @@
 #include "render/text_renderers.h"
 
+#include <cmath>
+
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/text_kit.h"
@@ -26,6 +28,14 @@ float SurfaceFontPoints(const Program& p, float size) {
   const Canvas& surface = p.platform.canvas;
   const float sizeRatio = size / surface.scaleWidth();
   return float(surface.pixelWidth()) * sizeRatio;
+}
+
+void SetSurfaceTextFont(Program& p, const std::string& font, float size) {
+  PictureBox& surface = p.frmMain.pic1;
+  surface.fontName = font;
+  const float points = SurfaceFontPoints(p, size);
+  if (std::isfinite(points) && points > 0) surface.fontSize = points;
+  p.kits.command.setFont(surface.fontName, surface.fontSize);
 }
 
 void DrawTextEntity(Program& p, int entity, float x, float y) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tav {
 
@@ -15,5 +16,10 @@ void DrawDimensionText(Program& p, int entity, float x, float y, double angleDeg
 // The surface font size in points that shows a text of `size` drawing units at the current
 // zoom: points equal to pixels of the text's height.
 float SurfaceFontPoints(const Program& p, float size);
+
+// Sets the drawing surface's font and the command kit's to `font` at the size in points that
+// shows text `size` drawing units high at the current zoom. A size that cannot be formed (a
+// view of no width) leaves the size as it was.
+void SetSurfaceTextFont(Program& p, const std::string& font, float size);
 
 }  // namespace tav

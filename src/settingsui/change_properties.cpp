@@ -18,7 +18,6 @@ namespace tav {
 
 namespace {
 
-int liveEnd(const Program& p) { return std::clamp(p.entCount, 1, kEntitySlots); }
 
 bool DrawnType(int type) { return type >= 1 && type <= 10; }
 bool CarriesText(int type) { return type >= 6 && type <= 10; }
@@ -52,7 +51,7 @@ std::int16_t CopyStyle(const EditResult& r, std::optional<std::int16_t> chosen) 
 template <class MakeCopy>
 EditPlan PlanCopies(const Program& p, bool (*copied)(int type), MakeCopy copyOf) {
   EditPlan plan(p);
-  for (int i = 1; i < liveEnd(p); ++i) {
+  for (int i = 1; i < p.liveEnd(); ++i) {
     if (p.entStatus[i] != Status::Sel) continue;
     if (copied(p.entType[i]))
       plan.add(copyOf(RecordOf(p, i)));

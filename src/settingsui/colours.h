@@ -26,6 +26,10 @@ inline constexpr std::array<ColourRow, 8> kColourTable = {{
     {8, "8:White", makeRgb(255, 255, 255)},
 }};
 
+// The light grey white is read as from outside: a DXF file's colour 8 becomes it (and it is
+// written back as 8), and a drawing file's entity of this colour is read as "8:White".
+inline constexpr Rgb kLightGrey = makeRgb(224, 224, 224);
+
 // The five line styles by code (the pen dash styles of the drawing surface); the caption is
 // also what the line-settings box shows.
 struct LineStyleRow {

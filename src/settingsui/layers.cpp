@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/entity_store.h"
+#include "database/number_text.h"
 #include "files/file_form.h"
 #include "mainwindow/focus.h"
 #include "program/program.h"
@@ -13,24 +14,15 @@ namespace tav {
 
 namespace {
 
-constexpr std::int16_t kLayerNameType = 25;
-
-int liveEnd(const Program& p) { return std::clamp(p.entCount, 1, kEntitySlots); }
 
 // The mode label of the Selection List.
 std::string& Mode(Program& p) { return p.frmMain.Label3.caption; }
-
-// A layer menu entry that lists the layers: its mode, then the list.
-void ListLayersIn(Program& p, const char* mode) {
-  Mode(p) = mode;
-  RefillLayerList(p);
-}
 
 // Every entity of the drawing on `row` (or, with `other`, on any other row) whose status
 // `from` accepts gets the status `to`.
 template <class Accepts>
 void SetLayerStatuses(Program& p, int row, bool other, Accepts from, Status to) {
-  for (int i = 1; i < liveEnd(p); ++i)
+  for (int i = 1; i < p.liveEnd(); ++i)
     if ((p.entLayer[i] == row) != other && from(p.entStatus[i])) p.entStatus[i] = to;
 }
 
@@ -98,6 +90,20 @@ void RefillLayerList(Program& p) {
   if (p.workLayer >= 0 && p.workLayer < int(list.items.size())) p.frmMain.Combo3.text = list.items[p.workLayer];
 }
 
+void ListLayers(Program& p, const char* mode) {
+  Mode(p) = mode;
+  RefillLayerList(p);
+}
+
+void ResetLayerRows(Program& p, int count) {
+  for (int row = 0; row < std::min(count, kLibraryRows); ++row) {
+    p.layUsed[row] = "No :";
+    p.layState[row] = row == p.workLayer ? "Wk :" : "On :";
+    p.layName[row] = formatInteger(row);
+  }
+  p.layCount = std::int16_t(std::min(count, kLibraryRows));
+}
+
 bool AppendLayerNameRecord(Program& p, int row, const std::string& name) {
   if (TableFull(p)) {
     RefuseForMemory(p);
@@ -147,7 +153,7 @@ void PickLayerToName(Program& p, int row) {
 void UnnameLayer(Program& p, int row) {
   p.layName[row] = std::to_string(row);
   const float named = float(row + 2);
-  for (int i = 1; i < liveEnd(p); ++i)
+  for (int i = 1; i < p.liveEnd(); ++i)
     if (p.entType[i] == kLayerNameType && p.entX1[i] == named) p.entStatus[i] = Status::Out;
   RefillLayerList(p);
 }
@@ -162,7 +168,7 @@ void PrepareLoadLayer(Program& p, int row) {
 // A row without any slot has nothing to write; one whose entities were all deleted still does.
 void PrepareSaveLayer(Program& p, int row) {
   bool any = false;
-  for (int i = 1; i < liveEnd(p) && !any; ++i) any = p.entLayer[i] == row;
+  for (int i = 1; i < p.liveEnd() && !any; ++i) any = p.entLayer[i] == row;
   if (!any) return;
   p.pickIndex = row;
   Mode(p) = "Set Working Layer";
@@ -171,12 +177,12 @@ void PrepareSaveLayer(Program& p, int row) {
 
 namespace frmMain {
 
-void ly3_Click(Program& p) { ListLayersIn(p, "Set Working Layer"); }
-void ly7_Click(Program& p) { ListLayersIn(p, "Hide/Display Layer"); }
-void ly9_Click(Program& p) { ListLayersIn(p, "Name Layer"); }
-void ly9a_Click(Program& p) { ListLayersIn(p, "Un-name Layer"); }
-void ly13_Click(Program& p) { ListLayersIn(p, "Load Layer"); }
-void ly15_Click(Program& p) { ListLayersIn(p, "Save Layer"); }
+void ly3_Click(Program& p) { ListLayers(p, "Set Working Layer"); }
+void ly7_Click(Program& p) { ListLayers(p, "Hide/Display Layer"); }
+void ly9_Click(Program& p) { ListLayers(p, "Name Layer"); }
+void ly9a_Click(Program& p) { ListLayers(p, "Un-name Layer"); }
+void ly13_Click(Program& p) { ListLayers(p, "Load Layer"); }
+void ly15_Click(Program& p) { ListLayers(p, "Save Layer"); }
 
 void ly5_Click(Program& p) {
   SetAllOtherLayers(p, "Off:", [](Status s) { return s == Status::On || s == Status::Sel; }, Status::Off);

@@ -7,6 +7,12 @@ struct Program;
 
 // The Selection List shows the layers again and the working-layer box the working layer.
 void RefillLayerList(Program& p);
+// The Selection List lists the layers in a mode ("Set Working Layer", ...): the mode label,
+// then RefillLayerList.
+void ListLayers(Program& p, const char* mode);
+// Rows 0..count-1 become unused layers named by their number, all shown but the working
+// layer's row, which is marked working; layCount := count.
+void ResetLayerRows(Program& p, int count);
 
 // Appends the record that carries a layer's name in the drawing: a type-25 entity on that
 // row, X1 the row + 2, status "on", into a cleared slot. It is not journalled and marks no

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "database/no_name.h"
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
@@ -16,13 +17,12 @@ namespace tav {
 
 namespace {
 
-constexpr char kNone[] = "??????";
 
 // Rows first..end-1 of a name column that carry a name: not "??????" (nor, with `skipEmpty`,
 // the empty name of an ordinary entity).
 bool AnyNamed(const std::vector<std::string>& names, int first, int end, bool skipEmpty) {
   return std::any_of(names.begin() + first, names.begin() + std::max(first, end),
-                     [skipEmpty](const std::string& n) { return n != kNone && !(skipEmpty && n.empty()); });
+                     [skipEmpty](const std::string& n) { return n != kNoName && !(skipEmpty && n.empty()); });
 }
 
 int HatchRows(const Program& p) { return std::clamp(p.htCount, 0, kLibraryRows); }
@@ -42,10 +42,10 @@ void ListHatches(Program& p, const char* mode) {
 
 // Only a member of an associate (types 11 to 20) with a name makes the list worth showing.
 void ListAssociates(Program& p, const char* mode) {
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  const int end = p.liveEnd();
   bool any = false;
   for (int i = 1; i < end && !any; ++i)
-    any = p.entType[i] >= 11 && p.entType[i] <= 20 && p.entAssoc[i] != kNone && !p.entAssoc[i].empty();
+    any = p.entType[i] >= 11 && p.entType[i] <= 20 && p.entAssoc[i] != kNoName && !p.entAssoc[i].empty();
   if (!any) return;
   p.stepNo = 0;
   ListNames(p, NameLibrary::Associate, mode);
@@ -69,7 +69,7 @@ void StartCreate(Program& p, const char* function, std::string& current, Surface
     p.frmMain.entry.text = "Nothing Selected!";
     return;
   }
-  current = kNone;
+  current = kNoName;
   if (surface == Surface::Restored) {
     StartFunctionKeepingLast(p, function);
     return;

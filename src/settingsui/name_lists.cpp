@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "database/no_name.h"
 #include "program/program.h"
 
 namespace tav {
 
 namespace {
 
-constexpr char kNone[] = "??????";
 
 struct NameSource {
   int first, end;  // rows first..end-1
@@ -21,7 +21,7 @@ NameSource SourceOf(Program& p, NameLibrary library) {
   switch (library) {
     case NameLibrary::Hatch: return {0, std::clamp(p.htCount, 0, kLibraryRows), &p.htName, &p.htCurrent, false};
     case NameLibrary::Associate:
-      return {1, std::clamp(p.entCount, 1, kEntitySlots), &p.entAssoc, &p.assocCurrent, true};
+      return {1, p.liveEnd(), &p.entAssoc, &p.assocCurrent, true};
     case NameLibrary::MultiLine:
       return {0, std::clamp(p.mlCount, 0, kLibraryRows), &p.mlName, &p.mlCurrent, false};
   }
@@ -29,7 +29,7 @@ NameSource SourceOf(Program& p, NameLibrary library) {
 }
 
 bool AnyAssociateMember(const Program& p) {
-  const int end = std::clamp(p.entCount, 1, kEntitySlots);
+  const int end = p.liveEnd();
   return std::any_of(p.entType.begin() + 1, p.entType.begin() + end,
                      [](std::int16_t type) { return type >= 11 && type <= 20; });
 }
@@ -43,10 +43,10 @@ void BuildNameList(Program& p, NameLibrary library, const std::string& mode) {
   list.items.clear();
   list.listIndex = -1;
   std::string& current = *source.current;
-  current = kNone;
+  current = kNoName;
   for (int row = source.first; row < source.end; ++row) {
     const std::string& name = (*source.names)[row];
-    if (name == kNone || name == current || (source.skipEmpty && name.empty())) continue;
+    if (name == kNoName || name == current || (source.skipEmpty && name.empty())) continue;
     current = name;
     list.items.push_back(name);
   }

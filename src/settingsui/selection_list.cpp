@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/no_name.h"
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "files/file_form.h"
@@ -14,7 +15,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNone[] = "??????";
 
 // The chosen line: its index and its text.
 struct Choice {
@@ -63,7 +63,7 @@ void RemoveName(Program& p, const Choice& c, std::vector<std::string>& names, in
   if (c.text.empty()) return;
   const std::string name = c.text;
   for (int row = first; row < end; ++row)
-    if (names[row] == name) names[row] = kNone;
+    if (names[row] == name) names[row] = kNoName;
   ListBox& list = p.frmMain.List1;
   list.items.erase(list.items.begin() + c.index);
   list.listIndex = -1;
@@ -71,7 +71,7 @@ void RemoveName(Program& p, const Choice& c, std::vector<std::string>& names, in
 
 void RemoveHatch(Program& p, const Choice& c) { RemoveName(p, c, p.htName, 0, std::clamp(p.htCount, 0, kLibraryRows)); }
 void RemoveAssociate(Program& p, const Choice& c) {
-  RemoveName(p, c, p.entAssoc, 1, std::clamp(p.entCount, 1, kEntitySlots));
+  RemoveName(p, c, p.entAssoc, 1, p.liveEnd());
 }
 void RemoveMultipleLines(Program& p, const Choice& c) {
   RemoveName(p, c, p.mlName, 0, std::clamp(p.mlCount, 0, kLibraryRows));

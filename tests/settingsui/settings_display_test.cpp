@@ -1,4 +1,4 @@
-#include "dxf/settings_display.h"
+#include "settingsui/settings_display.h"
 
 #include <gtest/gtest.h>
 
