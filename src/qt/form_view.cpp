@@ -53,14 +53,9 @@ void setTabStop(QWidget* w, bool tabStop) {
   if (w->focusPolicy() != policy) w->setFocusPolicy(policy);
 }
 
-void setItems(QListWidget* list, const std::vector<std::string>& items) {
-  QStringList lines;
-  for (const std::string& item : items) lines << qs(item);
-  list->clear();
-  list->addItems(lines);
-}
-
-void setItems(QComboBox* list, const std::vector<std::string>& items) {
+// Fills a list widget or a drop-down with the lines of a list.
+template <class List>
+void setItems(List* list, const std::vector<std::string>& items) {
   QStringList lines;
   for (const std::string& item : items) lines << qs(item);
   list->clear();
