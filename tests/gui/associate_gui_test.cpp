@@ -20,11 +20,6 @@ struct AssociateGui : test::WindowTest {
     QTest::mouseClick(surface(), button, Qt::NoModifier, at);
   }
   void palette(const char* button) { QTest::mouseClick(window().control(button), Qt::LeftButton); }
-  void menu(const char* entry) { window().menuAction(entry)->trigger(); }
-  int linePixels(int i) const {
-    const auto [a, b] = whereTheDrawingSays(i);
-    return alongSegment(a, b, test::ColourOf(program.entColour[i]));
-  }
 };
 
 TEST_F(AssociateGui, AnAssociateOfTwoLinesPlacedTwiceIsDrawnAtBothPlaces) {

@@ -22,12 +22,6 @@ struct FileDialogGui : test::WindowTest {
     program.wkDirDrawing = drawings.path().toStdString();
     program.wkDriveDrawing = platform.files.volumeOf(program.wkDirDrawing);
   }
-
-  void menu(const char* entry) { window().menuAction(entry)->trigger(); }
-  int linePixels(int i) const {
-    const auto [a, b] = whereTheDrawingSays(i);
-    return alongSegment(a, b, test::ColourOf(program.entColour[i]));
-  }
 };
 
 TEST_F(FileDialogGui, ALineSavedClosedAndOpenedAgainIsDrawnAgain) {

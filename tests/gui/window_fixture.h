@@ -30,6 +30,12 @@ struct WindowTest : testing::Test {
     return {surface()->toWidget(program.entX1[i], program.entY1[i]),
             surface()->toWidget(program.entX2[i], program.entY2[i])};
   }
+  // How many of nine points along line entity i the surface shows in the entity's colour.
+  int linePixels(int i) const {
+    const auto [a, b] = whereTheDrawingSays(i);
+    return alongSegment(a, b, ColourOf(program.entColour[i]));
+  }
+  void menu(const char* entry) { window().menuAction(entry)->trigger(); }
   // The file dialog, and one of its controls as the widget it should be.
   FormView& dialog() const { return *windows.view("frmfile"); }
   template <class W>
