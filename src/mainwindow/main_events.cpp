@@ -27,6 +27,8 @@ namespace {
 constexpr char kAngle[] = "angle", kTextRotation[] = "textrot", kAssociateRotation[] = "assrot",
                kHatchRotation[] = "hatrot", kSnapPercentage[] = "snapper";
 
+// A click in the entry line or in one of the display-only boxes hands the keyboard focus back
+// to the drawing surface.
 void surfaceTakesTheFocus(Program& p) { SetFocus(p, "pic1"); }
 
 // The four events of a value box.
@@ -74,7 +76,7 @@ EventTable BuildEvents() {
       {"Command43", Event::Click, frmMain::Command43_Click},
       {"Command44", Event::Click, frmMain::Command44_Click},
       {"freecurs", Event::Click, frmMain::freecurs_Click},
-      {"entry", Event::Click, frmMain::entry_Click},
+      {"entry", Event::Click, surfaceTakesTheFocus},
       {"entry", Event::KeyPress, frmMain::entry_KeyPress},
       {"blank", Event::Click, frmMain::blank_Click},
       {"memy", Event::Click, surfaceTakesTheFocus},
@@ -179,8 +181,6 @@ EventTable BuildEvents() {
 }  // namespace
 
 namespace frmMain {
-
-void entry_Click(Program& p) { SetFocus(p, "pic1"); }
 
 const EventTable& Events() {
   static const EventTable rows = BuildEvents();

@@ -17,8 +17,6 @@ namespace frmMain {
 void Form_Load(Program& p);
 // Lays out every control for the window's client area (the form's geo, in twips).
 void Form_Resize(Program& p);
-// A click in the entry line hands the keyboard focus back to the drawing surface.
-void entry_Click(Program& p);
 // The main window's handlers by control and event.
 const EventTable& Events();
 }  // namespace frmMain

@@ -40,9 +40,10 @@ FormMenu::FormMenu(QMenuBar* bar, const std::vector<MenuEntry>& entries, std::fu
 }
 
 void FormMenu::refresh(const std::map<std::string, MenuItem>& items) {
+  static const MenuItem kNoState;
   for (Entry& e : entries_) {
     const auto it = items.find(e.name);
-    const MenuItem item = it != items.end() ? it->second : MenuItem{};
+    const MenuItem& item = it != items.end() ? it->second : kNoState;
     // A checkable action flips its own mark when clicked, whatever the core then decides.
     if (e.shown == item && e.action->isChecked() == item.checked) continue;
     e.shown = item;

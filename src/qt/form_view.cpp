@@ -53,14 +53,9 @@ void setTabStop(QWidget* w, bool tabStop) {
   if (w->focusPolicy() != policy) w->setFocusPolicy(policy);
 }
 
-void setItems(QListWidget* list, const std::vector<std::string>& items) {
-  QStringList lines;
-  for (const std::string& item : items) lines << qs(item);
-  list->clear();
-  list->addItems(lines);
-}
-
-void setItems(QComboBox* list, const std::vector<std::string>& items) {
+// Fills a list widget or a drop-down with the lines of a list.
+template <class List>
+void setItems(List* list, const std::vector<std::string>& items) {
   QStringList lines;
   for (const std::string& item : items) lines << qs(item);
   list->clear();
@@ -234,14 +229,18 @@ void FormView::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
+// Only a key press and a left-button release concern the form: every other event (paints,
+// hovers, the caret's blink) passes on before the control is looked up.
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
-  Bound* b = boundOf(watched);
-  if (!b) return QMainWindow::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress) {
-    if (auto* box = qobject_cast<QLineEdit*>(watched)) return typed(*b, box, static_cast<QKeyEvent*>(event));
-  } else if (event->type() == QEvent::MouseButtonRelease &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (HasHandler(b->target, Event::Click)) forward(b->target, Event::Click);
+  const bool key = event->type() == QEvent::KeyPress;
+  const bool release = event->type() == QEvent::MouseButtonRelease &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  if (Bound* b = key || release ? boundOf(watched) : nullptr) {
+    if (key) {
+      if (auto* box = qobject_cast<QLineEdit*>(watched)) return typed(*b, box, static_cast<QKeyEvent*>(event));
+    } else if (HasHandler(b->target, Event::Click)) {
+      forward(b->target, Event::Click);
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -20,11 +20,6 @@ struct AssociateGui : test::WindowTest {
     QTest::mouseClick(surface(), button, Qt::NoModifier, at);
   }
   void palette(const char* button) { QTest::mouseClick(window().control(button), Qt::LeftButton); }
-  void menu(const char* entry) { window().menuAction(entry)->trigger(); }
-  int linePixels(int i) const {
-    const auto [a, b] = whereTheDrawingSays(i);
-    return alongSegment(a, b, colourOf(program->entColour[i]));
-  }
 };
 
 TEST_F(AssociateGui, AnAssociateOfTwoLinesPlacedTwiceIsDrawnAtBothPlaces) {
@@ -33,7 +28,7 @@ TEST_F(AssociateGui, AnAssociateOfTwoLinesPlacedTwiceIsDrawnAtBothPlaces) {
   click({200, 80});
   click({200, 160});
   click({200, 200}, Qt::RightButton);
-  ASSERT_EQ(program->entCount, 3);
+  ASSERT_EQ(program.entCount, 3);
 
   palette("Command19");  // "WS": a window round both
   click({40, 60});
@@ -47,25 +42,25 @@ TEST_F(AssociateGui, AnAssociateOfTwoLinesPlacedTwiceIsDrawnAtBothPlaces) {
     QTest::keyRelease(QApplication::focusWidget(), key);
   }
   click({60, 80});  // the reference point
-  ASSERT_EQ(program->entCount, 5);
-  EXPECT_EQ(program->entAssoc[3], "Door");
+  ASSERT_EQ(program.entCount, 5);
+  EXPECT_EQ(program.entAssoc[3], "Door");
 
   auto* list = qobject_cast<QListWidget*>(window().control("List1"));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(list->item(0)->text(), "Door");
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
-  EXPECT_EQ(program->funcName, "Place Associate");
+  EXPECT_EQ(program.funcName, "Place Associate");
 
   ASSERT_GE(surface()->width(), 420);
   ASSERT_GE(surface()->height(), 300);
   click({260, 40});   // places
   click({250, 250});  // only brings the preview back
   click({60, 200});   // places again
-  ASSERT_EQ(program->entCount, 9);
+  ASSERT_EQ(program.entCount, 9);
   for (int i = 5; i < 9; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(program->entType[i], 1);
+    EXPECT_EQ(program.entType[i], 1);
     EXPECT_EQ(linePixels(i), 9);
   }
   surface()->grab().save(QString(TAVOLIN_BUILD_DIR) + "/associate_gui.png");

@@ -39,7 +39,7 @@ TEST(CuttingGui, TrimLeavesThePickedPartOfALine) {
   const QImage shown = surface->grab().toImage();
   const QString screenshot = QStringLiteral(TAVOLIN_BUILD_DIR) + "/trim.png";
   EXPECT_TRUE(shown.save(screenshot)) << screenshot.toStdString();
-  const QColor colour(redOf(program.entColour[3]), greenOf(program.entColour[3]), blueOf(program.entColour[3]));
+  const QColor colour = test::ColourOf(program.entColour[3]);
   const QPointF start = surface->toWidget(program.entX1[3], program.entY1[3]);
   const QPointF cut = surface->toWidget(program.entX2[3], program.entY2[3]);
   const QPointF oldEnd = surface->toWidget(program.entX2[1], program.entY2[1]);

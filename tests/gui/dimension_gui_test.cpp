@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "gui_program.h"
+#include "gui/surface_pixels.h"
 
 namespace tav {
 namespace {
@@ -45,18 +45,11 @@ TEST(DimensionGui, AnOrthoDimensionOverALineIsStoredAndDrawn) {
 
   // The dimension line between its two ends (E2, E1) shows in the current colour.
   const QImage shown = surface->grab().toImage();
-  const QColor colour(redOf(p.curColour), greenOf(p.curColour), blueOf(p.curColour));
+  const QColor colour = test::ColourOf(p.curColour);
   const QPointF e2 = surface->toWidget(p.entX3[2], p.entY3[2]);
   const QPointF e1 = surface->toWidget(p.entX4[2], p.entY4[2]);
   ASSERT_GT(std::abs(e2.x() - e1.x()), 100);
-  int hits = 0;
-  for (int n = 3; n <= 7; ++n) {
-    const int x = int(std::lround(e1.x() + (e2.x() - e1.x()) * n / 10.0)), y = int(std::lround(e1.y()));
-    bool hit = false;
-    for (int dy = -1; dy <= 1; ++dy) hit = hit || shown.pixelColor(x, y + dy) == colour;
-    hits += hit;
-  }
-  EXPECT_EQ(hits, 5);
+  EXPECT_EQ(test::AlongRow(shown, e1, e2.x(), 3, 7, colour), 5);
 }
 
 }  // namespace

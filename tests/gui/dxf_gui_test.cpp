@@ -18,20 +18,15 @@ struct DxfGui : test::WindowTest {
 
   void SetUp() override {
     WindowTest::SetUp();
-    program->wkDirDxf = folder.path().toStdString();
-    program->wkDriveDxf = platform->files.volumeOf(program->wkDirDxf);
-  }
-  FormView& dialog() const { return *windows->view("frmfile"); }
-  template <class W>
-  W* in(const char* name) const {
-    return qobject_cast<W*>(dialog().control(name));
+    program.wkDirDxf = folder.path().toStdString();
+    program.wkDriveDxf = platform.files.volumeOf(program.wkDirDxf);
   }
   // Opens the dialog from the menu entry, takes a name (an open mode from the file list, a save
   // mode typed into the name box) and presses the action button.
   void throughDialog(const char* entry, const char* name) {
     window().menuAction(entry)->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
-    if (program->frmfile.Command1.caption == "Open") {
+    if (program.frmfile.Command1.caption == "Open") {
       QListWidget* files = in<QListWidget>("File1");
       ASSERT_NE(files, nullptr);
       const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
@@ -58,16 +53,16 @@ TEST_F(DxfGui, AnOpenedDxfLineIsFittedAndDrawnAndSavesAgain) {
   file.close();
 
   throughDialog("dd2", "house.dxf");
-  ASSERT_EQ(program->entType[1], 1);
-  EXPECT_EQ(program->drawingName, "house.zkd");
+  ASSERT_EQ(program.entType[1], 1);
+  EXPECT_EQ(program.drawingName, "house.zkd");
   const auto [a, b] = whereTheDrawingSays(1);
   EXPECT_GT(b.x() - a.x(), surface()->width() * 0.8);  // fitted: the line spans the surface
-  EXPECT_GE(alongSegment(a, b, colourOf(program->entColour[1])), 8);
+  EXPECT_GE(alongSegment(a, b, test::ColourOf(program.entColour[1])), 8);
 
-  program->entStatus[1] = Status::Sel;
+  program.entStatus[1] = Status::Sel;
   throughDialog("dd4", "copy");
   EXPECT_TRUE(QFile::exists(folder.filePath("copy.dxf")));
-  EXPECT_EQ(program->entStatus[1], Status::On);
+  EXPECT_EQ(program.entStatus[1], Status::On);
 }
 
 }  // namespace

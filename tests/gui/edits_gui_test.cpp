@@ -68,7 +68,7 @@ TEST(EditsGui, ThePaletteCopiesTwoPickedLines) {
   ASSERT_EQ(program.entCount, 5);
 
   const QImage shown = surface->grab().toImage();
-  const QColor colour(redOf(program.entColour[3]), greenOf(program.entColour[3]), blueOf(program.entColour[3]));
+  const QColor colour = test::ColourOf(program.entColour[3]);
   for (int i : {3, 4}) {
     const QPointF a = surface->toWidget(program.entX1[i], program.entY1[i]);
     const QPointF b = surface->toWidget(program.entX2[i], program.entY2[i]);

@@ -19,19 +19,8 @@ struct FileDialogGui : test::WindowTest {
 
   void SetUp() override {
     WindowTest::SetUp();
-    program->wkDirDrawing = drawings.path().toStdString();
-    program->wkDriveDrawing = platform->files.volumeOf(program->wkDirDrawing);
-  }
-
-  FormView& dialog() const { return *windows->view("frmfile"); }
-  template <class W>
-  W* in(const char* name) const {
-    return qobject_cast<W*>(dialog().control(name));
-  }
-  void menu(const char* entry) { window().menuAction(entry)->trigger(); }
-  int linePixels(int i) const {
-    const auto [a, b] = whereTheDrawingSays(i);
-    return alongSegment(a, b, colourOf(program->entColour[i]));
+    program.wkDirDrawing = drawings.path().toStdString();
+    program.wkDriveDrawing = platform.files.volumeOf(program.wkDirDrawing);
   }
 };
 
@@ -42,8 +31,8 @@ TEST_F(FileDialogGui, ALineSavedClosedAndOpenedAgainIsDrawnAgain) {
   QTest::mouseMove(surface, QPoint(320, 80));
   QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(320, 80));
   QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, QPoint(200, 200));
-  ASSERT_EQ(program->entCount, 2);
-  const float x1 = program->entX1[1], x2 = program->entX2[1];
+  ASSERT_EQ(program.entCount, 2);
+  const float x1 = program.entX1[1], x2 = program.entX2[1];
 
   menu("fil7");  // Save Drawing
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
@@ -59,10 +48,10 @@ TEST_F(FileDialogGui, ALineSavedClosedAndOpenedAgainIsDrawnAgain) {
   QTest::mouseClick(in<QPushButton>("Command1"), Qt::LeftButton);
   EXPECT_FALSE(dialog().isVisible());
   EXPECT_TRUE(QFile::exists(drawings.filePath("plan.zkd")));
-  EXPECT_EQ(program->drawingName, "plan.zkd");
+  EXPECT_EQ(program.drawingName, "plan.zkd");
 
   menu("fil5");  // Close: nothing unsaved, so at once
-  EXPECT_EQ(program->entCount, 1);
+  EXPECT_EQ(program.entCount, 1);
   EXPECT_EQ(linePixels(1), 0);
 
   menu("fil4");  // Open Drawing
@@ -76,29 +65,29 @@ TEST_F(FileDialogGui, ALineSavedClosedAndOpenedAgainIsDrawnAgain) {
   EXPECT_EQ(name->text(), "plan.zkd");
   QTest::mouseClick(in<QPushButton>("Command1"), Qt::LeftButton);
   EXPECT_FALSE(dialog().isVisible());
-  ASSERT_EQ(program->entCount, 2);
-  EXPECT_EQ(program->entX1[1], x1);
-  EXPECT_EQ(program->entX2[1], x2);
+  ASSERT_EQ(program.entCount, 2);
+  EXPECT_EQ(program.entX1[1], x1);
+  EXPECT_EQ(program.entX2[1], x2);
   EXPECT_EQ(linePixels(1), 9);
   EXPECT_NE(window().windowTitle().toStdString().find("Drawing Name: plan.zkd "), std::string::npos);
 }
 
 TEST_F(FileDialogGui, EscapeAndTheCloseBoxLeaveTheSaveChangesQuestionWithNothingPending) {
-  const int slot = program->entCount++;
-  program->entType[slot] = 1;
-  program->entStatus[slot] = Status::On;
+  const int slot = program.entCount++;
+  program.entType[slot] = 1;
+  program.entStatus[slot] = Status::On;
   for (bool escape : {true, false}) {
     menu("fil14");  // Exit with a change: the question
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
     EXPECT_EQ(dialog().windowTitle(), "Save Changes");
     EXPECT_EQ(in<QPushButton>("Command2")->text(), "End");
-    EXPECT_EQ(program->pendingAction, 1);
+    EXPECT_EQ(program.pendingAction, 1);
     if (escape)
       QTest::keyClick(in<QPushButton>("Command1"), Qt::Key_Escape);
     else
       dialog().close();
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(program->pendingAction, 0);
+    EXPECT_EQ(program.pendingAction, 0);
     EXPECT_TRUE(window().isVisible());
   }
 }

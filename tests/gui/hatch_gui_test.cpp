@@ -16,7 +16,7 @@ namespace {
 using HatchGui = test::WindowTest;
 
 TEST_F(HatchGui, ASquareClosedOnItsFirstCornerShowsTheHatchInsideOnly) {
-  Program& p = *program;
+  Program& p = program;
   DrawingSurface* pic1 = surface();
   p.curColour = makeRgb(255, 0, 0);
   // One line in the library's hatch "h"; its cell is set once the square's side is known.

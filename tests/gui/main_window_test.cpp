@@ -51,12 +51,12 @@ TEST_F(MainWindowTest, DrawsALineWithTheMouseAndLeavesAScreenshot) {
   QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, from);
   QTest::mouseMove(surface(), to);
   QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, to);
-  const QColor colour = colourOf(program->curColour);
+  const QColor colour = test::ColourOf(program.curColour);
   EXPECT_EQ(alongSegment(from, to, colour), 9);
 
   QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(300, 120));
   EXPECT_EQ(alongSegment(from, to, colour), 9) << "the line stays after the function ends";
-  EXPECT_EQ(program->stepNo, 0);
+  EXPECT_EQ(program.stepNo, 0);
 
   const QString screenshot = QStringLiteral(TAVOLIN_BUILD_DIR) + "/main_window.png";
   EXPECT_TRUE(window().grab().save(screenshot)) << screenshot.toStdString();
@@ -74,8 +74,8 @@ TEST_F(MainWindowTest, ARectangleStaysWhereTheDrawingSaysThroughResizes) {
     QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, corner);
   }
   QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-  ASSERT_EQ(program->entCount, 5);
-  const QColor colour = colourOf(program->curColour);
+  ASSERT_EQ(program.entCount, 5);
+  const QColor colour = test::ColourOf(program.curColour);
   auto sideShown = [&](int i) {
     const auto [a, b] = whereTheDrawingSays(i);
     EXPECT_NEAR(a.x(), corners[i - 1].x(), 1) << "side " << i;
@@ -85,14 +85,14 @@ TEST_F(MainWindowTest, ARectangleStaysWhereTheDrawingSaysThroughResizes) {
 
   window().resize(1, window().height());  // as narrow as the window may be
   ASSERT_LT(surface()->width(), w * 9 / 10) << "the narrower window hides the right side";
-  EXPECT_EQ(platform->canvas.pixelWidth(), surface()->width());
+  EXPECT_EQ(platform.canvas.pixelWidth(), surface()->width());
   EXPECT_EQ(sideShown(4), 9) << "the left side stays in place";
 
   window().resize(window().width() + w, window().height() + h / 2);
   ASSERT_GT(surface()->width(), w);
   for (int side = 1; side <= 4; ++side) EXPECT_EQ(sideShown(side), 9) << "side " << side;
-  const double unitsPerPixelX = platform->canvas.scaleWidth() / platform->canvas.pixelWidth();
-  EXPECT_DOUBLE_EQ(unitsPerPixelX, platform->canvas.scaleHeight() / platform->canvas.pixelHeight());
+  const double unitsPerPixelX = platform.canvas.scaleWidth() / platform.canvas.pixelWidth();
+  EXPECT_DOUBLE_EQ(unitsPerPixelX, platform.canvas.scaleHeight() / platform.canvas.pixelHeight());
 }
 
 // The second press of a double click is a click: at the last point of a chain it ends the
@@ -104,34 +104,34 @@ TEST_F(MainWindowTest, ADoubleClickAtTheLastPointEndsTheChain) {
   // A double click as the window system delivers it: press, release, double click, release.
   QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
   QTest::mouseDClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
-  EXPECT_EQ(program->entCount, 2);  // one line
-  EXPECT_EQ(program->stepNo, 0);    // and the chain has ended
+  EXPECT_EQ(program.entCount, 2);  // one line
+  EXPECT_EQ(program.stepNo, 0);    // and the chain has ended
 }
 
 TEST_F(MainWindowTest, SurfaceEventsReachTheCoreInTheUserScale) {
-  QtCanvas& canvas = platform->canvas;
+  QtCanvas& canvas = platform.canvas;
   canvas.setScale(100, 200, 2.0f * surface()->width(), 4.0f * surface()->height());
   QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
-  EXPECT_EQ(program->ptClickX, 120);
-  EXPECT_EQ(program->ptClickY, 280);
-  const int step = program->stepNo;
+  EXPECT_EQ(program.ptClickX, 120);
+  EXPECT_EQ(program.ptClickY, 280);
+  const int step = program.stepNo;
   for (const Qt::MouseButton side : {Qt::BackButton, Qt::ForwardButton}) {
     QTest::mouseClick(surface(), side, Qt::NoModifier, QPoint(50, 60));
-    EXPECT_EQ(program->ptClickX, 120) << "a side button is ignored";
-    EXPECT_EQ(program->stepNo, step);
+    EXPECT_EQ(program.ptClickX, 120) << "a side button is ignored";
+    EXPECT_EQ(program.stepNo, step);
   }
 
   QTest::keyPress(surface(), Qt::Key_Shift);
-  EXPECT_EQ(program->HoldSnap, 1);
+  EXPECT_EQ(program.HoldSnap, 1);
   QTest::keyRelease(surface(), Qt::Key_Shift);
-  EXPECT_EQ(program->HoldSnap, 0);
+  EXPECT_EQ(program.HoldSnap, 0);
   QTest::keyPress(surface(), Qt::Key_Control);
-  EXPECT_EQ(program->HoldSnap, 2);
+  EXPECT_EQ(program.HoldSnap, 2);
   QTest::keyRelease(surface(), Qt::Key_Control);
   for (const Qt::Key key : {Qt::Key_Comma, Qt::Key_Period}) {
-    program->HoldSnap = 1;
+    program.HoldSnap = 1;
     QTest::keyRelease(surface(), key);
-    EXPECT_EQ(program->HoldSnap, 0) << "every key release reaches the surface's handler";
+    EXPECT_EQ(program.HoldSnap, 0) << "every key release reaches the surface's handler";
   }
 
   const float left = canvas.scaleLeft(), width = canvas.scaleWidth();
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, AMouseMoveRefreshesNoWidget) {
   const long before = window().widgetUpdates();
   for (int x = 50; x < 250; x += 20) QTest::mouseMove(surface(), QPoint(x, 90));
   EXPECT_EQ(window().widgetUpdates(), before);
-  EXPECT_EQ(program->stepNo, 1);
+  EXPECT_EQ(program.stepNo, 1);
 }
 
 TEST_F(MainWindowTest, ValueBoxKeysAndPastesGoThroughTheCoreFilter) {
@@ -155,13 +155,13 @@ TEST_F(MainWindowTest, ValueBoxKeysAndPastesGoThroughTheCoreFilter) {
   QTest::mouseClick(snapper, Qt::LeftButton);
   QTest::keyClicks(snapper, "1x,5");  // 'x' is refused, ',' becomes '.'
   EXPECT_EQ(snapper->text(), "1.5");
-  EXPECT_EQ(program->frmMain.snapper.text, "1.5");
+  EXPECT_EQ(program.frmMain.snapper.text, "1.5");
 
   QLineEdit* angle = box("angle");
   QTest::mouseClick(angle, Qt::LeftButton);
   QTest::keyClicks(angle, "45");
   QTest::keyClick(angle, Qt::Key_Return);
-  EXPECT_EQ(program->frmMain.focus, "pic1");
+  EXPECT_EQ(program.frmMain.focus, "pic1");
   EXPECT_EQ(window().focusWidget(), surface());
 
   QTest::mouseClick(angle, Qt::LeftButton);
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, ValueBoxKeysAndPastesGoThroughTheCoreFilter) {
   QTest::keySequence(angle, QKeySequence::Paste);
   EXPECT_EQ(angle->text(), "");
   QTest::keyClick(angle, Qt::Key_Return);
-  EXPECT_EQ(program->orthoAngle, 45 / 57.29578) << "a pasted text that is no number keeps the angle";
+  EXPECT_EQ(program.orthoAngle, 45 / 57.29578) << "a pasted text that is no number keeps the angle";
   EXPECT_EQ(angle->text(), "045.000");
 
   QTest::mouseClick(angle, Qt::LeftButton);
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, ValueBoxKeysAndPastesGoThroughTheCoreFilter) {
   QTest::keySequence(angle, QKeySequence::Paste);
   EXPECT_EQ(angle->text(), "-30");
   QTest::keyClick(angle, Qt::Key_Return);
-  EXPECT_NEAR(program->orthoAngle * 57.29578, 330, 1e-3);
+  EXPECT_NEAR(program.orthoAngle * 57.29578, 330, 1e-3);
 }
 
 // A click in the entry line hands the focus back to the drawing surface; Tab passes over the
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, ValueBoxKeysAndPastesGoThroughTheCoreFilter) {
 TEST_F(MainWindowTest, TheEntryLineAndTheDisplayBoxesKeepNoFocus) {
   QTest::mouseClick(box("entry"), Qt::LeftButton);
   EXPECT_EQ(window().focusWidget(), surface());
-  EXPECT_EQ(program->frmMain.focus, "pic1");
+  EXPECT_EQ(program.frmMain.focus, "pic1");
   for (const char* display : {"memy", "setts"})
     EXPECT_FALSE(control(display)->focusPolicy() & Qt::TabFocus) << display;
   EXPECT_TRUE(control("angle")->focusPolicy() & Qt::TabFocus);
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, MenuEntriesAndButtonsWithoutAHandlerAreDisabled) {
       QAction* action = window().menuAction(e.name);
       ASSERT_NE(action, nullptr) << e.name;
       EXPECT_EQ(action->isEnabled(), HasClickHandler(e.name)) << e.name;
-      EXPECT_EQ(action->isChecked(), program->frmMain.menu(e.name).checked) << e.name;
+      EXPECT_EQ(action->isChecked(), program.frmMain.menu(e.name).checked) << e.name;
     }
   };
   check(MainMenuBar());
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, MenuEntriesAndButtonsWithoutAHandlerAreDisabled) {
   EXPECT_FALSE(degrees->isChecked());
   EXPECT_TRUE(window().menuAction("ang2")->isChecked());
 
-  for (const auto& [name, button] : program->frmMain.buttons)
+  for (const auto& [name, button] : program.frmMain.buttons)
     EXPECT_EQ(window().control(name)->isEnabled(), HasClickHandler(name)) << name;
 }
 
@@ -230,19 +230,19 @@ TEST_F(MainWindowTest, AnEntryOnTheBarItselfClicksItsControl) {
   QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
   QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
   QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(200, 40));
-  ASSERT_EQ(program->entStatus[1], Status::On);
+  ASSERT_EQ(program.entStatus[1], Status::On);
 
   QAction* undo = window().menuAction("undu");  // "Undo" sits on the menu bar itself
   ASSERT_NE(undo, nullptr);
   EXPECT_EQ(undo->menu(), nullptr);
   undo->trigger();
-  EXPECT_EQ(program->entStatus[1], Status::Out);
+  EXPECT_EQ(program.entStatus[1], Status::Out);
 }
 
 TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
   QAction* help = window().menuAction("hlp3");
   ASSERT_NE(help, nullptr);
-  FormView* helpWindow = windows->view("frmhelp");
+  FormView* helpWindow = windows.view("frmhelp");
   ASSERT_NE(helpWindow, nullptr);
   // The help file is looked for beside the running executable, here the test program.
   const QString beside = QCoreApplication::applicationDirPath() + "/tavolinhelp.txt";
@@ -254,12 +254,12 @@ TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOLIN_HELP_FILE), beside));
   help->trigger();
   ASSERT_TRUE(helpWindow->isVisible());
-  EXPECT_EQ(helpWindow->windowTitle().toStdString(), program->frmhelp.caption);
+  EXPECT_EQ(helpWindow->windowTitle().toStdString(), program.frmhelp.caption);
   auto* text = qobject_cast<QPlainTextEdit*>(helpWindow->control("Text1"));
   ASSERT_NE(text, nullptr);
   const QString shown = text->toPlainText();
   EXPECT_GT(shown.size(), 100);
-  EXPECT_EQ(shown.toStdString(), program->frmhelp.Text1.text);
+  EXPECT_EQ(shown.toStdString(), program.frmhelp.Text1.text);
   EXPECT_TRUE(text->isReadOnly());
   EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "the text wraps to the box";
   EXPECT_TRUE(helpWindow->screen()->availableGeometry().contains(helpWindow->frameGeometry()))
@@ -276,7 +276,7 @@ TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
   EXPECT_EQ(helpWindow->size(), QSize(designed.width() + 40, designed.height()));
 
   helpWindow->close();
-  EXPECT_FALSE(program->frmhelp.visible);
+  EXPECT_FALSE(program.frmhelp.visible);
 }
 
 // The layout works from the client area below the menu bar: the last palette column starts
@@ -291,8 +291,8 @@ TEST_F(MainWindowTest, TheLayoutFollowsTheClientArea) {
   const QWidget* list = control("List1");
   EXPECT_EQ(list->y() + list->height(), pixels(client->height() * twipsPerPixel - 800));
   EXPECT_EQ(surface()->y() + surface()->height(), list->y() + list->height());
-  EXPECT_EQ(platform->canvas.pixelWidth(), surface()->width());
-  EXPECT_EQ(platform->canvas.pixelHeight(), surface()->height());
+  EXPECT_EQ(platform.canvas.pixelWidth(), surface()->width());
+  EXPECT_EQ(platform.canvas.pixelHeight(), surface()->height());
 
   // The window cannot be made smaller than the layout can use.
   window().resize(100, 100);
@@ -314,20 +314,20 @@ TEST_F(MainWindowTest, PrinterSetupShowsThePageSetUpAndCancelKeepsTheOldPage) {
       accept ? dialog->accept() : dialog->reject();
     });
   };
-  program->prnPageWidth = 1234;
-  program->prnPageHeight = 5678;
-  program->prnOrientation = 7;
+  program.prnPageWidth = 1234;
+  program.prnPageHeight = 5678;
+  program.prnOrientation = 7;
   answerDialog(false);
   setup->trigger();
-  EXPECT_EQ(program->prnPageWidth, 1234);
-  EXPECT_EQ(program->prnPageHeight, 5678);
-  EXPECT_EQ(program->prnOrientation, 7);
+  EXPECT_EQ(program.prnPageWidth, 1234);
+  EXPECT_EQ(program.prnPageHeight, 5678);
+  EXPECT_EQ(program.prnOrientation, 7);
 
   answerDialog(true);
   setup->trigger();
-  EXPECT_NEAR(program->prnPageWidth, platform->printer.pageWidthTwips(), 1);
-  EXPECT_NEAR(program->prnPageHeight, platform->printer.pageHeightTwips(), 1);
-  EXPECT_EQ(program->prnOrientation, platform->printer.orientation());
+  EXPECT_NEAR(program.prnPageWidth, platform.printer.pageWidthTwips(), 1);
+  EXPECT_NEAR(program.prnPageHeight, platform.printer.pageHeightTwips(), 1);
+  EXPECT_EQ(program.prnOrientation, platform.printer.orientation());
 }
 
 // A question goes to a message box over the main window and comes back as the button chosen.
@@ -349,13 +349,13 @@ TEST_F(MainWindowTest, AQuestionIsAnsweredInAMessageBox) {
       EXPECT_EQ(box->text(), "Save changes to untitled.zkd?");
       box->button(c.pressed)->click();
     });
-    EXPECT_EQ(platform->desktop.ask("Save Changes", "Save changes to untitled.zkd?", c.buttons), c.answer);
+    EXPECT_EQ(platform.desktop.ask("Save Changes", "Save changes to untitled.zkd?", c.buttons), c.answer);
   }
 }
 
 TEST_F(MainWindowTest, LabelsDoNotOverlapAtCommonWindowSizes) {
   QTest::mouseClick(control("Command37"), Qt::LeftButton);  // "SI" names its snap in snaplab
-  ASSERT_FALSE(program->frmMain.snaplab.caption.empty());
+  ASSERT_FALSE(program.frmMain.snaplab.caption.empty());
   const char* labels[] = {"Label1", "Label12", "Label4", "Label17", "Label6", "Label5",
                           "Label13", "Label7", "Label2", "Label3", "snaplab"};
   for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1600, 1000)}) {

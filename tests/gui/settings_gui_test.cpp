@@ -7,31 +7,16 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
-#include "program/program.h"
-#include "qt/program_windows.h"
-#include "qt/qt_platform.h"
+#include "window_fixture.h"
 
 namespace tav {
 namespace {
 
-struct SettingsGui : testing::Test {
-  QTemporaryDir settingsFolder;  // the user's real settings are never touched
-  QtPlatform platform{settingsFolder.path()};
-  Program program{platform.platform()};
-  ProgramWindows windows{program, platform.canvas};
-
-  void SetUp() override {
-    platform.desktop.setParent(&windows.main());
-    windows.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main()));
-  }
+struct SettingsGui : test::WindowTest {
   FormView& main() { return windows.main(); }
   QListWidget* selectionList() { return qobject_cast<QListWidget*>(main().control("List1")); }
-  static QColor colourOf(Rgb rgb) { return QColor(redOf(rgb), greenOf(rgb), blueOf(rgb)); }
 };
 
 TEST_F(SettingsGui, ALayerAddedInTheWorkingLayerBoxShowsInTheSelectionList) {
@@ -83,7 +68,7 @@ TEST_F(SettingsGui, TheFilterDialogTakesAColourFromItsMenuAndShowsItInThatColour
   auto* colourBox = qobject_cast<QLineEdit*>(dialog->control("Text3"));
   ASSERT_NE(colourBox, nullptr);
   EXPECT_EQ(colourBox->text(), "4:Red");
-  EXPECT_EQ(colourBox->palette().color(QPalette::Text), colourOf(makeRgb(255, 0, 0)));
+  EXPECT_EQ(colourBox->palette().color(QPalette::Text), test::ColourOf(makeRgb(255, 0, 0)));
   EXPECT_TRUE(colourBox->isReadOnly());
   EXPECT_EQ(program.filtColour, makeRgb(255, 0, 0));
 

@@ -2,27 +2,20 @@
 // drawing surface where the drawing says it is.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <memory>
 
-#include "program/program.h"
-#include "qt/program_windows.h"
-#include "qt/qt_platform.h"
+#include "gui/surface_pixels.h"
 
 namespace tav {
 namespace {
 
 TEST(ShapesGui, TwoPointCircleFromThePaletteShowsItsPixels) {
-  QTemporaryDir settingsFolder;  // the user's real settings are never touched
-  QtPlatform platform(settingsFolder.path());
-  Program program(platform.platform());
-  ProgramWindows windows(program, platform.canvas);
-  platform.desktop.setParent(&windows.main());
-  windows.start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main()));
-  DrawingSurface* surface = windows.surface();
+  test::GuiProgram gui;
+  ASSERT_TRUE(gui.exposed());
+  Program& program = gui.p;
+  ProgramWindows& windows = gui.windows;
+  DrawingSurface* surface = gui.surface();
 
   QTest::mouseClick(windows.main().control("Command2"), Qt::LeftButton);  // "C2"
   ASSERT_EQ(program.funcName, "2pt. Circle");
@@ -36,18 +29,14 @@ TEST(ShapesGui, TwoPointCircleFromThePaletteShowsItsPixels) {
 
   // Twelve points round the stored circle, each looked for with its eight neighbours.
   const Rgb pen = program.frmMain.setts.foreColour;
-  const QColor colour(redOf(pen), greenOf(pen), blueOf(pen));
+  const QColor colour = test::ColourOf(pen);
   const QImage shown = surface->grab().toImage();
   int hits = 0;
   for (int k = 0; k < 12; ++k) {
     const double t = k * 3.14159265 / 6;
     const QPointF at = surface->toWidget(float(program.entX1[1] + program.entRadius[1] * std::cos(t)),
                                          float(program.entY1[1] - program.entRadius[1] * std::sin(t)));
-    bool found = false;
-    for (int dy = -1; dy <= 1 && !found; ++dy)
-      for (int dx = -1; dx <= 1 && !found; ++dx)
-        found = shown.pixelColor(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy) == colour;
-    hits += found;
+    hits += test::ShowsNear(shown, at, colour);
   }
   EXPECT_EQ(hits, 12);
   EXPECT_FALSE(shown.pixelColor(centre) == colour) << "a circle, not a disc";

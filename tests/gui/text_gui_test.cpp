@@ -7,15 +7,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "gui_program.h"
+#include "gui/surface_pixels.h"
 
 namespace tav {
 namespace {
-
-void typeKey(char key) {
-  QTest::keyPress(QApplication::focusWidget(), key);
-  QTest::keyRelease(QApplication::focusWidget(), key);
-}
 
 // The pixels of `colour` inside the box from `from` to `to` (widget pixels).
 int pixelsOf(const QImage& image, const QColor& colour, QPointF from, QPointF to) {
@@ -36,7 +31,7 @@ TEST(TextGui, ALineTypedOnTheSurfaceShowsWhileTypedAndStaysInTheCurrentColour) {
   ASSERT_EQ(p.funcName, "Place Text");
   QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
   ASSERT_EQ(QApplication::focusWidget(), surface);
-  for (char key : std::string("HELLO")) typeKey(key);
+  for (char key : std::string("HELLO")) test::TypeKey(key);
   ASSERT_EQ(p.frmMain.Text3.text, "HELLO");
 
   // The box the line takes: from its drawing position, as wide as measured and one size high.
@@ -46,12 +41,12 @@ TEST(TextGui, ALineTypedOnTheSurfaceShowsWhileTypedAndStaysInTheCurrentColour) {
   ASSERT_GT(to.x() - from.x(), 10) << "the text is large enough to be seen";
   EXPECT_GT(pixelsOf(surface->grab().toImage(), Qt::white, from, to), 20) << "the line being typed";
 
-  typeKey('\r');
+  test::TypeKey('\r');
   ASSERT_EQ(p.entCount, 2);
   EXPECT_EQ(p.entType[1], 6);
   EXPECT_EQ(p.entText[1], "HELLO");
   const QImage shown = surface->grab().toImage();
-  const QColor colour(redOf(p.curColour), greenOf(p.curColour), blueOf(p.curColour));
+  const QColor colour = test::ColourOf(p.curColour);
   EXPECT_GT(pixelsOf(shown, colour, from, to), 20) << "the stored line";
   EXPECT_EQ(pixelsOf(shown, Qt::white, from, to), 0) << "the typed preview is gone";
   const QString screenshot = QStringLiteral(TAVOLIN_BUILD_DIR) + "/place_text.png";

@@ -9,17 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui_program.h"
+#include "gui/surface_pixels.h"
 
 namespace tav {
 namespace {
-
-// A key as the keyboard gives it: pressed and released on the widget that has the focus at
-// each moment.
-void typeKey(char key) {
-  QTest::keyPress(QApplication::focusWidget(), key);
-  QTest::keyRelease(QApplication::focusWidget(), key);
-}
 
 TEST(TypedValuesGui, FiveFeetTypedAfterTheFirstClickDrawTheLine) {
   test::GuiProgram gui;
@@ -33,11 +26,11 @@ TEST(TypedValuesGui, FiveFeetTypedAfterTheFirstClickDrawTheLine) {
   QTest::mouseClick(windows.main().control("Command1"), Qt::LeftButton);  // "LI"
   QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(10, 60));
   ASSERT_EQ(QApplication::focusWidget(), surface);
-  typeKey('5');
+  test::TypeKey('5');
   EXPECT_EQ(QApplication::focusWidget(), entry);
   EXPECT_EQ(entry->text().toStdString(), "5");
-  typeKey('\'');
-  typeKey('\r');
+  test::TypeKey('\'');
+  test::TypeKey('\r');
 
   ASSERT_EQ(p.entCount, 2);
   EXPECT_EQ(p.entX2[1] - p.entX1[1], 720);
@@ -47,18 +40,11 @@ TEST(TypedValuesGui, FiveFeetTypedAfterTheFirstClickDrawTheLine) {
 
   // The line's pixels, as far as the surface shows it.
   const QImage shown = surface->grab().toImage();
-  const QColor colour(redOf(p.curColour), greenOf(p.curColour), blueOf(p.curColour));
+  const QColor colour = test::ColourOf(p.curColour);
   const QPointF a = surface->toWidget(p.entX1[1], p.entY1[1]);
   const double right = std::min(surface->toWidget(p.entX2[1], p.entY2[1]).x(), double(surface->width() - 2));
   ASSERT_GT(right - a.x(), 100);
-  int hits = 0;
-  for (int n = 1; n < 10; ++n) {
-    const int x = int(std::lround(a.x() + (right - a.x()) * n / 10.0)), y = int(std::lround(a.y()));
-    bool hit = false;
-    for (int dy = -1; dy <= 1; ++dy) hit = hit || shown.pixelColor(x, y + dy) == colour;
-    hits += hit;
-  }
-  EXPECT_EQ(hits, 9);
+  EXPECT_EQ(test::AlongRow(shown, a, right, 1, 9, colour), 9);
 }
 
 }  // namespace

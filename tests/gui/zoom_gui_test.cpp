@@ -6,7 +6,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "gui_program.h"
+#include "gui/surface_pixels.h"
 #include "platform/canvas.h"
 
 namespace tav {
@@ -36,20 +36,11 @@ TEST(ZoomGui, ZoomAllShowsADrawingThatLayOutsideTheView) {
   EXPECT_EQ(p.viewZoomAll, 1);
 
   const QImage shown = surface->grab().toImage();
-  const QColor colour(redOf(p.curColour), greenOf(p.curColour), blueOf(p.curColour));
-  // Whether the surface shows the colour at a point or one of its eight neighbours.
-  auto shows = [&](QPointF at) {
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (shown.pixelColor(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy) == colour) return true;
-    return false;
-  };
+  const QColor colour = test::ColourOf(p.curColour);
   for (int k = 1; k <= 3; ++k) {
     const QPointF a = surface->toWidget(p.entX1[k], p.entY1[k]), b = surface->toWidget(p.entX2[k], p.entY2[k]);
     ASSERT_TRUE(surface->rect().contains(a.toPoint())) << "side " << k;
-    int hits = 0;
-    for (int n = 1; n < 10; ++n) hits += shows(a + (b - a) * (n / 10.0));
-    EXPECT_EQ(hits, 9) << "side " << k;
+    EXPECT_EQ(test::AlongSegment(shown, a, b, colour), 9) << "side " << k;
   }
 }
 
