@@ -21,8 +21,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kImportFont[] = "Garamond";
-
 PointF toDrawing(float x, float y) { return {x * 12.0f, y * -12.0f}; }
 
 void setPoint(std::vector<float>& xs, std::vector<float>& ys, int i, PointF q) {
@@ -57,7 +55,8 @@ void layOutText(Program& p, int i) {
   const PointF first = toDrawing(p.entX1[i], p.entY1[i]);
   const PointF second = toDrawing(p.entX3[i], p.entY3[i]);
   const float size = p.entX2[i] * 18.0f;
-  const float measured = p.platform.metrics.textWidth(p.entText[i], kImportFont, size, false);
+  // Measured in the font the reader gave it.
+  const float measured = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], size, false);
   const double width = std::isfinite(measured) ? measured : 0.0;
   const double a = p.entAngle1[i] * kRadiansPerDegree;  // along the baseline
   double up = a + kHalfPi;                              // from the baseline to the top of the letters

@@ -8,6 +8,7 @@
 #include "database/layer_table.h"
 #include "database/number_text.h"
 #include "engine/geometry.h"
+#include "engine/typed_number.h"
 
 namespace tav {
 
@@ -62,12 +63,11 @@ void readArcAngle(std::string_view value, double& radians) {
   radians = degrees * kRadiansPerDegree;
 }
 
-// Whether a POLYLINE's flags close it: bit 1 of the whole number.
+// Whether a POLYLINE's flags close it: bit 1 of the whole number (a 32-bit integer, halves to
+// even).
 bool closesPolyline(std::string_view value) {
-  double v = 0;
-  if (!parseNumber(value, v)) return false;
-  const double n = roundHalfEven(v);
-  return std::fabs(n) < 2147483648.0 && (static_cast<long long>(n) & 1) != 0;
+  const std::optional<std::int32_t> flags = ReadTypedInt32(std::string(value));
+  return flags && (*flags & 1) != 0;
 }
 
 class Parser {

@@ -1,9 +1,9 @@
 #include "dxf/dxf_vocabulary.h"
 
 #include <array>
-#include <cmath>
+#include <string>
 
-#include "database/number_text.h"
+#include "engine/typed_number.h"
 
 namespace tav {
 
@@ -51,14 +51,11 @@ std::optional<std::int16_t> DxfLineTypeStyle(std::string_view name) {
 }
 
 Rgb DxfColourOfValue(std::string_view value) {
-  double v = 0;
-  if (!parseNumber(value, v)) return kBlue;
-  // A whole number as a 16-bit integer takes it, halves to even; beyond 16 bits it is none.
-  const double n = roundHalfEven(v);
-  if (n < -32768 || n > 32767) return kBlue;
-  const int number = int(n);
-  if (number == 8) return kLightGrey;
-  if (number >= 1 && number <= 15) return kColourTable[(number - 1) % 8].value;
+  // A 16-bit integer, halves to even; beyond 16 bits it is none.
+  const std::optional<std::int16_t> number = ReadTypedInt16(std::string(value));
+  if (!number) return kBlue;
+  if (*number == 8) return kLightGrey;
+  if (*number >= 1 && *number <= 15) return kColourTable[(*number - 1) % 8].value;
   return kBlue;
 }
 

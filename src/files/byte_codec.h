@@ -35,8 +35,6 @@ class ByteReader {
  public:
   explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
   bool atEnd() const { return pos_ == bytes_.size(); }
-  std::size_t position() const { return pos_; }
-  void seek(std::size_t pos) { pos_ = pos <= bytes_.size() ? pos : bytes_.size(); }
 
   template <typename T>
     requires std::is_arithmetic_v<T>

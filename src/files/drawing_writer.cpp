@@ -46,12 +46,8 @@ std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow) 
   const int end = std::min(p.entCount, kLastEntitySlot + 1);
   std::string out;
   out.reserve(std::size_t(std::max(end, 1)) * kTypicalRecordBytes);
-  EntityRecord r;
-  for (int slot = 0; slot < end; ++slot) {
-    if (slot != 0 && !Keeps(p, slot, mode, layerRow)) continue;
-    LoadRecord(p, slot, r, kEntityLayout);
-    EncodeRecord(out, r, kEntityLayout);
-  }
+  EncodeRows<EntityRecord>(out, p, kEntityLayout, 0, end,
+                           [&](int slot) { return slot == 0 || Keeps(p, slot, mode, layerRow); });
   return out;
 }
 

@@ -35,12 +35,8 @@ template <typename Record, typename Layout>
 bool WriteNamed(Program& p, const std::string& path, const Layout& layout, int first, int end,
                 const std::vector<std::string>& names, const std::string& current) {
   std::string out;
-  Record r;
-  for (int row = first; row < end && current != kNoName; ++row) {
-    if (names[row] != current) continue;
-    LoadRecord(p, row, r, layout);
-    EncodeRecord(out, r, layout);
-  }
+  if (current != kNoName)
+    EncodeRows<Record>(out, p, layout, first, end, [&](int row) { return names[row] == current; });
   return p.platform.files.writeFileAtomic(path, out);
 }
 

@@ -136,6 +136,17 @@ void StoreRecord(Table& t, int row, Record& r, const Layout& layout) {
   std::apply([&](const auto&... c) { (((t.*(c.column))[row] = std::move(r.*(c.field))), ...); }, layout);
 }
 
+// Appends the records of the table rows first..end-1 that `keep` takes, in row order.
+template <typename Record, typename Table, typename Layout, typename Keep>
+void EncodeRows(std::string& out, const Table& t, const Layout& layout, int first, int end, Keep keep) {
+  Record r;
+  for (int row = first; row < end; ++row) {
+    if (!keep(row)) continue;
+    LoadRecord(t, row, r, layout);
+    EncodeRecord(out, r, layout);
+  }
+}
+
 // Reads a whole file of records: each complete record goes to `take`, which returns Done to go
 // on or another result to stop. No record at all, or bytes left over that make no whole record,
 // is Damaged; so is a record with a number that is not finite.

@@ -3,32 +3,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "ezdxf_support.h"
 #include "golden_drawing.h"
 
 namespace tav {
 namespace {
 
 namespace fs = std::filesystem;
+using test::EzdxfAvailable;
+using test::ReadBytes;
 
 const fs::path kGolden = fs::path(__FILE__).parent_path() / "golden" / "selection.dxf";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
 }
-
-// Whether the ezdxf package of Debian's python3 can be run.
-bool EzdxfAvailable() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
 
 // What `ezdxf audit` says of a file.
 std::string Audit(const fs::path& file) {

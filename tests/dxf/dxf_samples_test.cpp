@@ -9,6 +9,7 @@
 
 #include "dxf/dxf_vocabulary.h"
 #include "dxf_fixture.h"
+#include "ezdxf_support.h"
 
 namespace tav {
 namespace {
@@ -35,13 +36,6 @@ std::vector<Primitive> ReadPrimitives(const fs::path& listing) {
   return out;
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 struct DxfSamplesTest : ::testing::Test, test::DxfFixture {
   // A point of the file in drawing units.
   static PointF drawing(double x, double y) { return {float(x * 12), float(y * -12)}; }
@@ -52,7 +46,7 @@ struct DxfSamplesTest : ::testing::Test, test::DxfFixture {
 };
 
 TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
+  if (!test::EzdxfAvailable())
     GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
   const fs::path script = fs::path(__FILE__).parent_path() / "ezdxf_samples.py";
   const fs::path file = fs::temp_directory_path() / "tavolin_ezdxf_sample.dxf";
@@ -61,7 +55,7 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
       "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' >'" + listing.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::vector<Primitive> expected = ReadPrimitives(listing);
-  ASSERT_EQ(import(ReadBytes(file)), FileResult::Done);
+  ASSERT_EQ(import(test::ReadBytes(file)), FileResult::Done);
 
   Program& pr = p();
   std::vector<int> shown;
