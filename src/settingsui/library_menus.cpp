@@ -7,6 +7,7 @@
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
+#include "libraries/associate_transform.h"
 #include "mainwindow/focus.h"
 #include "mainwindow/palette.h"
 #include "program/program.h"
@@ -43,7 +44,7 @@ void ListAssociates(Program& p, const char* mode) {
   const int end = p.liveEnd();
   bool any = false;
   for (int i = 1; i < end && !any; ++i)
-    any = p.entType[i] >= 11 && p.entType[i] <= 20 && p.entAssoc[i] != kNoName && !p.entAssoc[i].empty();
+    any = IsAssociateMemberType(p.entType[i]) && p.entAssoc[i] != kNoName && !p.entAssoc[i].empty();
   if (!any) return;
   p.stepNo = 0;
   ListNames(p, NameLibrary::Associate, mode);

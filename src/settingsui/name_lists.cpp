@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/no_name.h"
+#include "libraries/associate_transform.h"
 #include "program/program.h"
 
 namespace tav {
@@ -12,7 +13,7 @@ namespace {
 bool AnyAssociateMember(const Program& p) {
   const int end = p.liveEnd();
   return std::any_of(p.entType.begin() + 1, p.entType.begin() + end,
-                     [](std::int16_t type) { return type >= 11 && type <= 20; });
+                     IsAssociateMemberType);
 }
 
 }  // namespace
