@@ -1,6 +1,5 @@
 #include "settingsui/change_properties.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "database/entity_store.h"

@@ -52,15 +52,14 @@ void RefuseForMemory(Program& p) { p.frmMain.entry.text = kOutOfMemoryMessage; }
 void AddLayer(Program& p, const std::string& name) {
   Mode(p) = "Set Working Layer";
   if (!name.empty()) {
-    if (p.layCount >= kLibraryRows || TableFull(p)) {
+    const int r = p.layCount;
+    if (r >= kLibraryRows) {
       RefuseForMemory(p);
-    } else {
-      const int r = p.layCount;
+    } else if (AppendLayerNameRecord(p, r, name)) {
       p.layState[r] = "On :";
       p.layName[r] = name;
       p.layUsed[r] = "No :";
       ++p.layCount;
-      AppendLayerNameRecord(p, r, name);
     }
   }
   RefillLayerList(p);
@@ -70,14 +69,7 @@ void AddLayer(Program& p, const std::string& name) {
 // Enter in "Name Layer" mode: the row picked last takes the typed name.
 void NameLayer(Program& p, const std::string& name) {
   const int r = p.layNameRow;
-  if (!name.empty() && r >= 0 && r < p.layCount) {
-    if (TableFull(p)) {
-      RefuseForMemory(p);
-    } else {
-      p.layName[r] = name;
-      AppendLayerNameRecord(p, r, name);
-    }
-  }
+  if (!name.empty() && r >= 0 && r < p.layCount && AppendLayerNameRecord(p, r, name)) p.layName[r] = name;
   RefillLayerList(p);
   SetFocus(p, "pic1");
 }

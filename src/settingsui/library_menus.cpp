@@ -7,6 +7,7 @@
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
+#include "libraries/associate_transform.h"
 #include "mainwindow/focus.h"
 #include "mainwindow/palette.h"
 #include "program/program.h"
@@ -18,15 +19,13 @@ namespace tav {
 namespace {
 
 
-// Rows first..end-1 of a name column that carry a name: not "??????" (nor, with `skipEmpty`,
+// Whether a library's name column holds any name: not "??????" (nor, where the column says so,
 // the empty name of an ordinary entity).
-bool AnyNamed(const std::vector<std::string>& names, int first, int end, bool skipEmpty) {
-  return std::any_of(names.begin() + first, names.begin() + std::max(first, end),
-                     [skipEmpty](const std::string& n) { return n != kNoName && !(skipEmpty && n.empty()); });
+bool AnyNamed(Program& p, NameLibrary library) {
+  const NameSource s = SourceOf(p, library);
+  return std::any_of(s.names->begin() + s.first, s.names->begin() + std::max(s.first, s.end),
+                     [&s](const std::string& n) { return n != kNoName && !(s.skipEmpty && n.empty()); });
 }
-
-int HatchRows(const Program& p) { return std::clamp(p.htCount, 0, kLibraryRows); }
-int MultiLineRows(const Program& p) { return std::clamp(p.mlCount, 0, kLibraryRows); }
 
 // The names are listed in the mode and the list takes the keys at once.
 void ListNames(Program& p, NameLibrary library, const char* mode) {
@@ -37,7 +36,7 @@ void ListNames(Program& p, NameLibrary library, const char* mode) {
 void ListHatches(Program& p, const char* mode) {
   if (p.htCount == 0) return;
   p.stepNo = 0;
-  if (AnyNamed(p.htName, 0, HatchRows(p), false)) ListNames(p, NameLibrary::Hatch, mode);
+  if (AnyNamed(p, NameLibrary::Hatch)) ListNames(p, NameLibrary::Hatch, mode);
 }
 
 // Only a member of an associate (types 11 to 20) with a name makes the list worth showing.
@@ -45,7 +44,7 @@ void ListAssociates(Program& p, const char* mode) {
   const int end = p.liveEnd();
   bool any = false;
   for (int i = 1; i < end && !any; ++i)
-    any = p.entType[i] >= 11 && p.entType[i] <= 20 && p.entAssoc[i] != kNoName && !p.entAssoc[i].empty();
+    any = IsAssociateMemberType(p.entType[i]) && p.entAssoc[i] != kNoName && !p.entAssoc[i].empty();
   if (!any) return;
   p.stepNo = 0;
   ListNames(p, NameLibrary::Associate, mode);
@@ -57,7 +56,7 @@ void ListMultiLines(Program& p, const char* mode, const char* focusWhenEmpty) {
     SetFocus(p, focusWhenEmpty);
     return;
   }
-  if (AnyNamed(p.mlName, 0, MultiLineRows(p), false)) ListNames(p, NameLibrary::MultiLine, mode);
+  if (AnyNamed(p, NameLibrary::MultiLine)) ListNames(p, NameLibrary::MultiLine, mode);
 }
 
 enum class Surface { Restored, AsItIs };

@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "database/no_name.h"
+#include "libraries/associate_transform.h"
 #include "program/program.h"
 
 namespace tav {
 
 namespace {
 
+bool AnyAssociateMember(const Program& p) {
+  const int end = p.liveEnd();
+  return std::any_of(p.entType.begin() + 1, p.entType.begin() + end,
+                     IsAssociateMemberType);
+}
 
-struct NameSource {
-  int first, end;  // rows first..end-1
-  const std::vector<std::string>* names;
-  std::string* current;
-  bool skipEmpty;
-};
+}  // namespace
 
 NameSource SourceOf(Program& p, NameLibrary library) {
   switch (library) {
@@ -27,14 +28,6 @@ NameSource SourceOf(Program& p, NameLibrary library) {
   }
   return {0, 0, &p.htName, &p.htCurrent, false};
 }
-
-bool AnyAssociateMember(const Program& p) {
-  const int end = p.liveEnd();
-  return std::any_of(p.entType.begin() + 1, p.entType.begin() + end,
-                     [](std::int16_t type) { return type >= 11 && type <= 20; });
-}
-
-}  // namespace
 
 void BuildNameList(Program& p, NameLibrary library, const std::string& mode) {
   const NameSource source = SourceOf(p, library);

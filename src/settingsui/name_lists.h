@@ -11,6 +11,18 @@ struct Program;
 // order; a name is added (and becomes the current name) unless it is "??????", equals the name
 // added last, or, for associates, is empty. A name whose rows lie in two runs is listed twice.
 enum class NameLibrary { Hatch, Associate, MultiLine };
+
+// A library's name column: its rows first..end-1 that hold entries (hatch and multiple-line
+// rows 0..count-1, associates every slot of the drawing), the library's current name, and
+// whether an empty name stands for none (an ordinary entity's, in the associate column).
+struct NameSource {
+  int first, end;
+  std::vector<std::string>* names;
+  std::string* current;
+  bool skipEmpty;
+};
+NameSource SourceOf(Program& p, NameLibrary library);
+
 void BuildNameList(Program& p, NameLibrary library, const std::string& mode);
 
 // After a hatch file is read: the hatch names under "Select Hatch", stepNo 0. Nothing while the

@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "settingsui/layers.h"
+#include "settingsui/name_lists.h"
 
 namespace tav {
 
@@ -59,37 +60,24 @@ void SelectMultipleLines(Program& p, const Choice& c) {
 
 // A Remove mode marks every row of the chosen name "??????" and takes the line out of the list.
 // Rows keep their places and the counts do not change.
-void RemoveName(Program& p, const Choice& c, std::vector<std::string>& names, int first, int end) {
+template <NameLibrary Library>
+void RemoveName(Program& p, const Choice& c) {
   if (c.text.empty()) return;
   const std::string name = c.text;
-  for (int row = first; row < end; ++row)
-    if (names[row] == name) names[row] = kNoName;
+  const NameSource source = SourceOf(p, Library);
+  for (int row = source.first; row < source.end; ++row)
+    if ((*source.names)[row] == name) (*source.names)[row] = kNoName;
   ListBox& list = p.frmMain.List1;
   list.items.erase(list.items.begin() + c.index);
   list.listIndex = -1;
 }
 
-void RemoveHatch(Program& p, const Choice& c) { RemoveName(p, c, p.htName, 0, std::clamp(p.htCount, 0, kLibraryRows)); }
-void RemoveAssociate(Program& p, const Choice& c) {
-  RemoveName(p, c, p.entAssoc, 1, p.liveEnd());
-}
-void RemoveMultipleLines(Program& p, const Choice& c) {
-  RemoveName(p, c, p.mlName, 0, std::clamp(p.mlCount, 0, kLibraryRows));
-}
-
 // A Save mode makes the chosen entry current and sets the file dialog up to save it under its
 // name; the mode, the current function and pendingAction stay.
-void SaveHatch(Program& p, const Choice& c) {
-  p.htCurrent = c.text;
-  SetUpFileDialog(p, FileMode::SaveHatch);
-}
-void SaveAssociate(Program& p, const Choice& c) {
-  p.assocCurrent = c.text;
-  SetUpFileDialog(p, FileMode::SaveAssociate);
-}
-void SaveMultipleLines(Program& p, const Choice& c) {
-  p.mlCurrent = c.text;
-  SetUpFileDialog(p, FileMode::SaveMultipleLines);
+template <NameLibrary Library, FileMode Mode>
+void SaveName(Program& p, const Choice& c) {
+  *SourceOf(p, Library).current = c.text;
+  SetUpFileDialog(p, Mode);
 }
 
 struct ModeRow {
@@ -106,14 +94,14 @@ constexpr ModeRow kModes[] = {
     {"Load Layer", OnLayer<PrepareLoadLayer>},
     {"Save Layer", OnLayer<PrepareSaveLayer>},
     {"Select Multiple Lines", SelectMultipleLines},
-    {"Remove Multiple Lines", RemoveMultipleLines},
+    {"Remove Multiple Lines", RemoveName<NameLibrary::MultiLine>},
     {"Select Hatch", SelectHatch},
-    {"Remove Hatch", RemoveHatch},
+    {"Remove Hatch", RemoveName<NameLibrary::Hatch>},
     {"Select Associate", SelectAssociate},
-    {"Save Associate", SaveAssociate},
-    {"Remove Associate", RemoveAssociate},
-    {"Save Hatch", SaveHatch},
-    {"Save Multiple Lines", SaveMultipleLines},
+    {"Save Associate", SaveName<NameLibrary::Associate, FileMode::SaveAssociate>},
+    {"Remove Associate", RemoveName<NameLibrary::Associate>},
+    {"Save Hatch", SaveName<NameLibrary::Hatch, FileMode::SaveHatch>},
+    {"Save Multiple Lines", SaveName<NameLibrary::MultiLine, FileMode::SaveMultipleLines>},
 };
 
 }  // namespace

@@ -111,6 +111,19 @@ TEST_F(Layers, NameEnterUsesTheLastChosenRowOnlyWhileItIsALayer) {
   EXPECT_EQ(p.entCount, 2) << "only BASE's record";
 }
 
+// With no slot for the name record the row keeps its name, so the list never shows a name the
+// saved drawing would lose.
+TEST_F(Layers, NameWithoutRoomForTheRecordKeepsTheOldName) {
+  click("ly9");
+  choose(3);
+  p.entCount = kLastEntitySlot + 1;
+  typeInLayerBox("DOORS\r");
+  EXPECT_EQ(p.layName[3], "3");
+  EXPECT_EQ(p.frmMain.List1.items[3], "No :On :3");
+  EXPECT_EQ(p.entCount, kLastEntitySlot + 1);
+  EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
+}
+
 TEST_F(Layers, HideDisplayTurnsTheRowAndItsEntitiesOffAndBackOnButNeverTheWorkingLayer) {
   const int shown = add(1, 2), selected = add(2, 2, Status::Sel), removed = add(1, 2, Status::Out);
   const int other = add(1, 3);
