@@ -65,11 +65,6 @@ std::optional<Cutter> findCutter(Program& p) {
                 p.entRadius[c]};
 }
 
-// Of two candidate cuts the one nearer `to`; the first at equal distances.
-PointF nearerOf(PointF first, PointF second, PointF to) {
-  return Distance(second, to) < Distance(first, to) ? second : first;
-}
-
 // Whether a cut lies within two view widths and heights of the view: beyond, two lines that
 // are nearly parallel have met far off the drawing.
 bool nearTheView(const Program& p, PointF x) {
@@ -96,7 +91,7 @@ std::optional<EditResult> trimLine(const Program& p, int i, const Cutter& cutter
   }
   const auto cuts = LineMeetsCircle(s, e, cutter.centre, cutter.radius);
   if (!cuts) return std::nullopt;
-  return linePiece(p, i, nearerOf(cuts->first, cuts->second, {p.ptClickX, p.ptClickY}), kCircleSlack);
+  return linePiece(p, i, NearerPoint(cuts->first, cuts->second, {p.ptClickX, p.ptClickY}), kCircleSlack);
 }
 
 // The arc i with one end moved to the cut: inside the arc the pick point keeps its side of the
@@ -134,11 +129,11 @@ std::optional<EditResult> trimArc(const Program& p, int i, const Cutter& cutter)
   const float r = p.entRadius[i];
   std::optional<PointF> cut;
   if (cutter.isLine) {
-    if (const auto cuts = LineMeetsCircle(cutter.a, cutter.b, c, r)) cut = nearerOf(cuts->first, cuts->second, pick);
+    if (const auto cuts = LineMeetsCircle(cutter.a, cutter.b, c, r)) cut = NearerPoint(cuts->first, cuts->second, pick);
   } else if (const auto cuts = CirclesMeet(c, r, cutter.centre, cutter.radius)) {
     // Of the two crossings, the one a quarter turn counter-clockwise (on the screen) from the
     // direction towards the cutter's centre counts first.
-    cut = nearerOf(cuts->second, cuts->first, pick);
+    cut = NearerPoint(cuts->second, cuts->first, pick);
   }
   if (!cut) return std::nullopt;
   return arcPiece(p, i, *cut);
