@@ -1,6 +1,5 @@
 #include "edits/trim.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "edits/edit_pieces.h"
@@ -50,7 +49,7 @@ std::optional<Cutter> findCutter(Program& p) {
   const PointF click{p.ptClickX, p.ptClickY};
   p.pickIndex2 = -1;
   p.pickDist = float(surface.scaleWidth() * kReachTwips / surface.twipsWidth());
-  const int end = std::min(p.entCount, kLastEntitySlot + 1);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (p.entStatus[i] != Status::On) continue;
     const auto n = nearestPoint(p, i, click);
