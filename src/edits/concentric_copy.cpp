@@ -7,8 +7,10 @@ namespace tav {
 
 namespace {
 
-// The circle or arc at i with its radius grown by d, or none when the radius would fall below 0.
+// The circle or arc at i with its radius grown by d; none for another type, or when the radius
+// would fall below 0.
 std::optional<EditResult> offsetCopy(const Program& p, int i, float d) {
+  if (p.entType[i] != 2 && p.entType[i] != 3) return std::nullopt;
   EditResult r = RecordOf(p, i);
   const double radius = double(r.radius) + d;
   if (!(radius >= 0)) return std::nullopt;
@@ -26,12 +28,7 @@ std::optional<EditResult> offsetCopy(const Program& p, int i, float d) {
 
 void ConcentricCopyStep(Program& p) {
   p.editActive = 0;
-  EditPlan plan(p);
-  for (int i : SelectedDrawnEntities(p)) {
-    if (p.entType[i] != 2 && p.entType[i] != 3) continue;
-    const auto copy = offsetCopy(p, i, p.measValue);
-    if (copy && !plan.add(*copy)) break;
-  }
+  const EditPlan plan = PlanEachSelected(p, [&p](int i) { return offsetCopy(p, i, p.measValue); });
   if (!CommitPlan(p, plan, Originals::Release)) return;
   CloseEdit(p, FocusAfter::Surface);
 }

@@ -31,10 +31,7 @@ void drawDisplacedSelection(Program& p, float dx, float dy) {
 
 // One set of displaced copies at (xformX, xformY).
 bool appendDisplacedSet(Program& p, Originals originals) {
-  EditPlan plan(p);
-  for (int i : SelectedDrawnEntities(p))
-    if (!plan.add(displaced(p, i, p.xformX, p.xformY))) break;
-  return CommitPlan(p, plan, originals);
+  return CommitPlan(p, PlanEachSelected(p, [&p](int i) { return displaced(p, i, p.xformX, p.xformY); }), originals);
 }
 
 }  // namespace

@@ -129,9 +129,12 @@ bool CommitPlan(Program& p, const EditPlan& plan, Originals originals) {
   // it released (no sound result) and one of a type no edit takes stay in the drawing.
   std::vector<int> removals;
   if (originals == Originals::Remove) {
+    // Sorted for lookup: a large selection may release thousands of entities.
+    std::vector<int> released = plan.released();
+    std::sort(released.begin(), released.end());
     for (int i = 1; i < p.liveEnd(); ++i)
       if (p.entStatus[i] == Status::Sel && drawnType(p.entType[i]) &&
-          std::find(plan.released().begin(), plan.released().end(), i) == plan.released().end())
+          !std::binary_search(released.begin(), released.end(), i))
         removals.push_back(i);
   }
   const long long records = (long long)results.size() + (long long)removals.size();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,6 +67,22 @@ class EditPlan {
   std::size_t limit_;
   bool overflowed_ = false;
 };
+
+// The plan of an edit that makes at most one result of each entity SelectedDrawnEntities gives:
+// `make(i)` gives entity i's result (an EditResult or an optional one), or none to release i as
+// it is. Stops once the plan has overflowed.
+template <typename Make>
+EditPlan PlanEachSelected(const Program& p, Make&& make) {
+  EditPlan plan(p);
+  for (int i : SelectedDrawnEntities(p)) {
+    const std::optional<EditResult> r = make(i);
+    if (!r)
+      plan.release(i);
+    else if (!plan.add(*r))
+      break;
+  }
+  return plan;
+}
 
 // What becomes of the entities still selected once the results are in.
 enum class Originals {

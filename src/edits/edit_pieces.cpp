@@ -54,6 +54,10 @@ bool RefitArc(EditResult& r, PointF start, PointF middle, PointF end) {
   return true;
 }
 
+PointF NearerPoint(PointF first, PointF second, PointF to) {
+  return Distance(second, to) < Distance(first, to) ? second : first;
+}
+
 std::vector<int> SelectedEntities(const Program& p) {
   std::vector<int> taken;
   const int end = p.liveEnd();

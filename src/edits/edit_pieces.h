@@ -23,6 +23,10 @@ EditResult ArcPiece(const Program& p, int source, PointF c, float r, double a1, 
 // unchanged, when no circle passes through the three points.
 bool RefitArc(EditResult& r, PointF start, PointF middle, PointF end);
 
+// Of two candidate points (crossings, centres) the one nearer `to`, the distances compared as
+// 32-bit values; the first at equal distances.
+PointF NearerPoint(PointF first, PointF second, PointF to);
+
 // Every selected entity, whatever its type, in slot order, read once: the pass of the cutting
 // edits, which release what they do not cut.
 std::vector<int> SelectedEntities(const Program& p);

@@ -71,7 +71,7 @@ void Command14_Click(Program& p) {
   }
   p.stepNo = 0;
   p.editActive = 0;
-  const int end = std::min(p.entCount, kLastEntitySlot + 1);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)
     if (p.entStatus[i] == Status::Sel) RemoveOriginal(p, i);
   CloseJournalGroup(p);

@@ -60,11 +60,6 @@ PointF arcTangent(const Program& p, int i, PointF centre) {
   return plus(o, p.entRadius[i] * u.x, p.entRadius[i] * u.y);
 }
 
-// Of the two candidate centres, the one nearer the click; the first at equal distances.
-PointF nearerTheClick(PointF first, PointF second, PointF click) {
-  return Distance(second, click) < Distance(first, click) ? second : first;
-}
-
 bool hasLength(const Program& p, int i) { return startOf(p, i) != endOf(p, i); }
 
 // Two lines: the crossing of their offsets, exact where one runs along each axis.
@@ -90,7 +85,7 @@ std::optional<Corner> lineAndArc(const Program& p, int line, int arc, PointF cli
   const OffsetLine a = offsetTowards(startOf(p, line), endOf(p, line), click, r);
   const auto centres = LineMeetsCircle(a.a1, a.a2, startOf(p, arc), reduced);
   if (!centres) return std::nullopt;
-  const PointF centre = nearerTheClick(centres->first, centres->second, click);
+  const PointF centre = NearerPoint(centres->first, centres->second, click);
   return Corner{centre, {arc, arcTangent(p, arc, centre)}, {line, lineTangent(p, line, a, centre)}};
 }
 
@@ -102,7 +97,7 @@ std::optional<Corner> arcAndArc(const Program& p, int arc1, int arc2, PointF cli
   if (!centres) return std::nullopt;
   // Of the two crossings, the one a quarter turn counter-clockwise (on the screen) from the direction
   // towards the second arc's centre counts first.
-  const PointF centre = nearerTheClick(centres->second, centres->first, click);
+  const PointF centre = NearerPoint(centres->second, centres->first, click);
   return Corner{centre, {arc1, arcTangent(p, arc1, centre)}, {arc2, arcTangent(p, arc2, centre)}};
 }
 

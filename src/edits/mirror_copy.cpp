@@ -99,10 +99,8 @@ std::optional<MirrorLine> mirrorLineOf(PointF b, PointF c) {
 void commitMirror(Program& p) {
   p.editActive = 0;
   p.stepNo = 0;
-  EditPlan plan(p);
-  if (const auto line = mirrorLineOf({p.ptBaseX, p.ptBaseY}, {p.ptCurX, p.ptCurY}))
-    for (int i : SelectedDrawnEntities(p))
-      if (!plan.add(mirrored(p, i, *line))) break;
+  const auto line = mirrorLineOf({p.ptBaseX, p.ptBaseY}, {p.ptCurX, p.ptCurY});
+  const EditPlan plan = line ? PlanEachSelected(p, [&](int i) { return mirrored(p, i, *line); }) : EditPlan(p);
   if (!CommitPlan(p, plan, Originals::Release)) return;
   CloseEdit(p);
 }

@@ -1,7 +1,5 @@
 #include "edits/move_dimension_text.h"
 
-#include <algorithm>
-
 #include "commands/commit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
@@ -23,7 +21,7 @@ PointF textPointOf(const Program& p, int i) { return {p.entX5[i], p.entY5[i]}; }
 
 bool picked(const Program& p) {
   const int i = p.pickIndex;
-  return i >= 1 && i < std::min(p.entCount, kLastEntitySlot + 1) && p.entType[i] == 7 &&
+  return i >= 1 && i < p.liveEnd() && p.entType[i] == 7 &&
          p.entStatus[i] == Status::On;
 }
 
@@ -31,7 +29,7 @@ void pickDimension(Program& p) {
   const PointF click{p.ptClickX, p.ptClickY};
   p.pickIndex = -1;
   p.pickDist = float(p.canvas().twipsWidth());
-  const int end = std::min(p.entCount, kLastEntitySlot + 1);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (p.entStatus[i] != Status::On || p.entType[i] != 7) continue;
     const float d = Distance(click, textPointOf(p, i));

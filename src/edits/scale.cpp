@@ -129,14 +129,7 @@ void runScale(Program& p) {
   p.editActive = 0;
   p.stepNo = 0;
   const Scaling scale{{p.ptBaseX, p.ptBaseY}, p.xformX, p.xformY, p.xformX * p.xformY < 0};
-  EditPlan plan(p);
-  for (int i : SelectedDrawnEntities(p)) {
-    const auto copy = scaled(p, i, scale);
-    if (!copy)
-      plan.release(i);
-    else if (!plan.add(*copy))
-      break;
-  }
+  const EditPlan plan = PlanEachSelected(p, [&](int i) { return scaled(p, i, scale); });
   if (!CommitPlan(p, plan, Originals::Remove)) return;
   CloseEdit(p, FocusAfter::Surface);
 }

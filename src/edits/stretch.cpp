@@ -37,8 +37,6 @@ Stretching stretchingOf(Program& p) {
   return {p.stretchXMin, p.stretchYMin, p.stretchXMax, p.stretchYMax, p.xformX, p.xformY};
 }
 
-bool stretchable(int type) { return type >= 1 && type <= 10; }
-
 // The tested point pairs of each type; an ellipse and an angular dimension are tested at one
 // point and move whole.
 constexpr int kEnds[] = {0, 1}, kFirst[] = {0}, kArcPoints[] = {1, 3, 2}, kCentre[] = {1}, kText[] = {0, 3},
@@ -148,8 +146,7 @@ void drawStretchedSelection(Program& p) {
   surface.line(p.ptClickX, p.ptClickY, p.ptCurX, p.ptCurY);
   const Stretching s = stretchingOf(p);
   p.kits.redraw.SetupDeviceTransform(surface);
-  for (int i : SelectedEntities(p))
-    if (stretchable(p.entType[i])) drawStretched(p, i, stretched(p, i, s).record);
+  for (int i : SelectedDrawnEntities(p)) drawStretched(p, i, stretched(p, i, s).record);
   SetPreviewPen(p);
 }
 
@@ -172,11 +169,7 @@ void commit(Program& p) {
   const Stretching s = stretchingOf(p);
   EditPlan plan(p);
   std::vector<std::pair<std::size_t, std::string>> texts;  // result index, new text
-  for (int i : SelectedEntities(p)) {
-    if (!stretchable(p.entType[i])) {
-      plan.release(i);
-      continue;
-    }
+  for (int i : SelectedDrawnEntities(p)) {
     const Stretched copy = stretched(p, i, s);
     const std::size_t index = plan.results().size();
     if (!plan.add(copy.record)) break;

@@ -1,6 +1,5 @@
 #include "edits/trim.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "edits/edit_pieces.h"
@@ -50,7 +49,7 @@ std::optional<Cutter> findCutter(Program& p) {
   const PointF click{p.ptClickX, p.ptClickY};
   p.pickIndex2 = -1;
   p.pickDist = float(surface.scaleWidth() * kReachTwips / surface.twipsWidth());
-  const int end = std::min(p.entCount, kLastEntitySlot + 1);
+  const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (p.entStatus[i] != Status::On) continue;
     const auto n = nearestPoint(p, i, click);
@@ -63,11 +62,6 @@ std::optional<Cutter> findCutter(Program& p) {
   if (c == -1) return std::nullopt;
   return Cutter{p.entType[c] == 1, {p.entX1[c], p.entY1[c]}, {p.entX2[c], p.entY2[c]}, {p.entX1[c], p.entY1[c]},
                 p.entRadius[c]};
-}
-
-// Of two candidate cuts the one nearer `to`; the first at equal distances.
-PointF nearerOf(PointF first, PointF second, PointF to) {
-  return Distance(second, to) < Distance(first, to) ? second : first;
 }
 
 // Whether a cut lies within two view widths and heights of the view: beyond, two lines that
@@ -96,7 +90,7 @@ std::optional<EditResult> trimLine(const Program& p, int i, const Cutter& cutter
   }
   const auto cuts = LineMeetsCircle(s, e, cutter.centre, cutter.radius);
   if (!cuts) return std::nullopt;
-  return linePiece(p, i, nearerOf(cuts->first, cuts->second, {p.ptClickX, p.ptClickY}), kCircleSlack);
+  return linePiece(p, i, NearerPoint(cuts->first, cuts->second, {p.ptClickX, p.ptClickY}), kCircleSlack);
 }
 
 // The arc i with one end moved to the cut: inside the arc the pick point keeps its side of the
@@ -134,11 +128,11 @@ std::optional<EditResult> trimArc(const Program& p, int i, const Cutter& cutter)
   const float r = p.entRadius[i];
   std::optional<PointF> cut;
   if (cutter.isLine) {
-    if (const auto cuts = LineMeetsCircle(cutter.a, cutter.b, c, r)) cut = nearerOf(cuts->first, cuts->second, pick);
+    if (const auto cuts = LineMeetsCircle(cutter.a, cutter.b, c, r)) cut = NearerPoint(cuts->first, cuts->second, pick);
   } else if (const auto cuts = CirclesMeet(c, r, cutter.centre, cutter.radius)) {
     // Of the two crossings, the one a quarter turn counter-clockwise (on the screen) from the
     // direction towards the cutter's centre counts first.
-    cut = nearerOf(cuts->second, cuts->first, pick);
+    cut = NearerPoint(cuts->second, cuts->first, pick);
   }
   if (!cut) return std::nullopt;
   return arcPiece(p, i, *cut);

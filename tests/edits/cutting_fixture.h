@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,14 @@
 namespace tav::test {
 
 using Records = std::vector<std::pair<int, Status>>;
+using Line = std::array<float, 4>;  // x1, y1, x2, y2
+
+// A selected line picked at `pick`, as Object Select leaves it.
+inline int PickedLine(EditDriver& d, Line l, PointF pick) {
+  const int i = d.line(l[0], l[1], l[2], l[3]);
+  d->entX5[i] = pick.x, d->entY5[i] = pick.y;
+  return i;
+}
 
 // The arc at slot i as the cutting edits store it: its angles, and its start, end and middle
 // points on its circle (the middle halfway along the sweep).
@@ -38,5 +47,13 @@ inline void ExpectClosed(const Program& p) {
 
 // A point at `distance` from c in the direction `angle` (radians, counter-clockwise on screen).
 inline PointF Toward(PointF c, double angle, double distance) { return ComputePointAtAngle(c.x, c.y, distance, angle); }
+
+// A selected arc about c of radius r, picked on it in the direction `pickAngle`.
+inline int PickedArc(EditDriver& d, PointF c, float r, double a1, double a2, double pickAngle) {
+  const int i = d.arc(c.x, c.y, r, a1, a2);
+  const PointF pick = Toward(c, pickAngle, r);
+  d->entX5[i] = pick.x, d->entY5[i] = pick.y;
+  return i;
+}
 
 }  // namespace tav::test

@@ -64,11 +64,17 @@ struct EditDriver : ShapeDriver {
     q.entStatus[i] = status;
     q.entLayer[i] = 1;
     q.entColour[i] = makeRgb(255, 0, 0);
+    setPairs(i, pairs);
+    return i;
+  }
+  // Writes the field pairs x1, y1, x2, y2, ... of entity i.
+  template <typename Values>
+  void setPairs(int i, const Values& pairs) {
+    Program& q = p();
     std::vector<float>* fields[] = {&q.entX1, &q.entY1, &q.entX2, &q.entY2, &q.entX3,
                                     &q.entY3, &q.entX4, &q.entY4, &q.entX5, &q.entY5};
     int k = 0;
     for (float v : pairs) (*fields[k++])[i] = v;
-    return i;
   }
   int line(float x1, float y1, float x2, float y2, Status s = Status::Sel) { return add(1, {x1, y1, x2, y2}, s); }
   int circle(float cx, float cy, float r, Status s = Status::Sel) {

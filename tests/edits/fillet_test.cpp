@@ -9,21 +9,10 @@
 namespace tav {
 namespace {
 
+using test::Line;
+using test::PickedArc;
+using test::PickedLine;
 using test::Records;
-using Line = std::array<float, 4>;
-
-int pickedLine(test::EditDriver& d, Line l, PointF pick) {
-  const int i = d.line(l[0], l[1], l[2], l[3]);
-  d->entX5[i] = pick.x, d->entY5[i] = pick.y;
-  return i;
-}
-
-int pickedArc(test::EditDriver& d, PointF c, float r, double a1, double a2, double pickAngle) {
-  const int i = d.arc(c.x, c.y, r, a1, a2);
-  const PointF pick = test::Toward(c, pickAngle, r);
-  d->entX5[i] = pick.x, d->entY5[i] = pick.y;
-  return i;
-}
 
 // The palette's Fillet with the radius (drawing units) set, and the click.
 void fillet(test::EditDriver& d, float radius, PointF click) {
@@ -49,8 +38,8 @@ TEST(Fillet, TwoLinesMeetingAtACornerAreRoundedInTheClickedCorner) {
     SCOPED_TRACE(c.what);
     test::EditDriver d;
     Program& p = d.p();
-    pickedLine(d, {0, 0, 100, 0}, {80, 0});
-    pickedLine(d, {0, 0, 0, 100}, {0, 80});
+    PickedLine(d, {0, 0, 100, 0}, {80, 0});
+    PickedLine(d, {0, 0, 0, 100}, {0, 80});
     p.entStyle[2] = 4;
     d.palette("Command11");
     d.typeEntry("1");  // an inch
@@ -69,8 +58,8 @@ TEST(Fillet, TwoLinesMeetingAtACornerAreRoundedInTheClickedCorner) {
     EXPECT_EQ(p.frmMain.focus, "pic1");
   }
   test::EditDriver d;
-  pickedLine(d, {0, 0, 100, 0}, {80, 0});
-  pickedLine(d, {0, 0, 0, 100}, {0, 80});
+  PickedLine(d, {0, 0, 100, 0}, {80, 0});
+  PickedLine(d, {0, 0, 0, 100}, {0, 80});
   fillet(d, 12, {20, 20});
   EXPECT_EQ((PointF{d->entX2[3], d->entY2[3]}), (PointF{12, 0}));
   EXPECT_EQ((PointF{d->entX3[3], d->entY3[3]}), (PointF{0, 12}));
@@ -91,8 +80,8 @@ TEST(Fillet, ALineIsKeptOnTheSideOfItsPickPoint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::EditDriver d;
-    pickedLine(d, {0, 0, 100, 0}, c.pick);
-    pickedLine(d, {0, 0, 0, 100}, {0, 80});
+    PickedLine(d, {0, 0, 100, 0}, c.pick);
+    PickedLine(d, {0, 0, 0, 100}, {0, 80});
     fillet(d, 12, {20, 20});
     EXPECT_EQ(test::LineOf(d.p(), 5), c.kept);
   }
@@ -102,8 +91,8 @@ TEST(Fillet, ALineIsKeptOnTheSideOfItsPickPoint) {
 TEST(Fillet, TheArcTouchesSlantingLinesAtItsEnds) {
   test::EditDriver d;
   Program& p = d.p();
-  pickedLine(d, {0, 0, 100, 0}, {80, 0});
-  pickedLine(d, {0, 0, 60, -80}, {30, -40});
+  PickedLine(d, {0, 0, 100, 0}, {80, 0});
+  PickedLine(d, {0, 0, 60, -80}, {30, -40});
   fillet(d, 12, {50, -10});
   const PointF c{p.entX1[3], p.entY1[3]};
   EXPECT_NEAR(c.x, 24, 1e-4);
@@ -123,9 +112,9 @@ TEST(Fillet, ALineAndAnArcTakeTheFilletInsideTheArc) {
     SCOPED_TRACE(arcFirst);
     test::EditDriver d;
     Program& p = d.p();
-    const auto addLine = [&] { p.entStyle[pickedLine(d, {-100, -30, 100, -30}, {0, -30})] = 2; };
+    const auto addLine = [&] { p.entStyle[PickedLine(d, {-100, -30, 100, -30}, {0, -30})] = 2; };
     if (!arcFirst) addLine();
-    pickedArc(d, {0, 0}, 50, 0, kPi, 2.1);
+    PickedArc(d, {0, 0}, 50, 0, kPi, 2.1);
     if (arcFirst) addLine();
     const int line = arcFirst ? 2 : 1, arc = 3 - line;
     fillet(d, 10, {30, -20});
@@ -144,8 +133,8 @@ TEST(Fillet, ALineAndAnArcTakeTheFilletInsideTheArc) {
 
 TEST(Fillet, OfTwoCentresAsNearTheClickTheFirstIsTaken) {
   test::EditDriver d;
-  pickedLine(d, {-100, -30, 100, -30}, {0, -30});
-  pickedArc(d, {0, 0}, 50, 0, kPi, 2.1);
+  PickedLine(d, {-100, -30, 100, -30}, {0, -30});
+  PickedArc(d, {0, 0}, 50, 0, kPi, 2.1);
   fillet(d, 10, {0, -21});
   EXPECT_NEAR(d->entX1[3], 34.641016, 1e-4);
 }
@@ -156,8 +145,8 @@ TEST(Fillet, TwoArcsTakeTheCrossingOfTheirReducedCirclesNearerTheClick) {
   for (const auto& [click, y] : {std::pair{PointF{30, -40}, -26.457513f}, std::pair{PointF{30, 40}, 26.457513f}}) {
     test::EditDriver d;
     Program& p = d.p();
-    pickedArc(d, {0, 0}, 50, 0, kPi, 0.3);
-    pickedArc(d, {60, 0}, 50, 0, kPi, 2.8);
+    PickedArc(d, {0, 0}, 50, 0, kPi, 0.3);
+    PickedArc(d, {60, 0}, 50, 0, kPi, 2.8);
     fillet(d, 10, click);
     ASSERT_EQ(p.entCount, 6);
     EXPECT_NEAR(p.entX1[3], 30, 1e-4);
@@ -173,8 +162,8 @@ TEST(Fillet, TwoArcsTakeTheCrossingOfTheirReducedCirclesNearerTheClick) {
 TEST(Fillet, RadiusZeroMeetsTheTwoAtTheirCrossing) {
   test::EditDriver d;
   Program& p = d.p();
-  pickedLine(d, {10, 0, 100, 0}, {80, 0});
-  pickedLine(d, {0, -20, 0, 100}, {0, 80});
+  PickedLine(d, {10, 0, 100, 0}, {80, 0});
+  PickedLine(d, {0, -20, 0, 100}, {0, 80});
   fillet(d, 0, {20, 20});
   EXPECT_EQ(d.records(), (Records{{3, Status::On}, {2, Status::Out}, {4, Status::On}, {1, Status::Out}}));
   EXPECT_EQ(test::LineOf(p, 3), (Line{0, 0, 0, 100}));
@@ -191,35 +180,35 @@ TEST(Fillet, WhereNoFilletExistsNothingIsAppended) {
   } cases[] = {
       {"parallel lines",
        [](test::EditDriver& d) {
-         pickedLine(d, {0, 0, 100, 0}, {50, 0});
-         pickedLine(d, {0, 40, 100, 40}, {50, 40});
+         PickedLine(d, {0, 0, 100, 0}, {50, 0});
+         PickedLine(d, {0, 40, 100, 40}, {50, 40});
        },
        10},
       {"a circle",
        [](test::EditDriver& d) {
-         pickedLine(d, {0, 0, 100, 0}, {50, 0});
+         PickedLine(d, {0, 0, 100, 0}, {50, 0});
          d.circle(50, 50, 30);
        },
        10},
       {"concentric arcs",
        [](test::EditDriver& d) {
-         pickedArc(d, {0, 0}, 50, 0, kPi, 1);
-         pickedArc(d, {0, 0}, 30, 0, kPi, 1);
+         PickedArc(d, {0, 0}, 50, 0, kPi, 1);
+         PickedArc(d, {0, 0}, 30, 0, kPi, 1);
        },
        10},
       {"a radius as large as the arc's",
        [](test::EditDriver& d) {
-         pickedLine(d, {-100, -30, 100, -30}, {0, -30});
-         pickedArc(d, {0, 0}, 50, 0, kPi, 2.1);
+         PickedLine(d, {-100, -30, 100, -30}, {0, -30});
+         PickedArc(d, {0, 0}, 50, 0, kPi, 2.1);
        },
        50},
       {"a line clear of the reduced circle",
        [](test::EditDriver& d) {
-         pickedLine(d, {-100, -60, 100, -60}, {0, -60});
-         pickedArc(d, {0, 0}, 50, 0, kPi, 2.1);
+         PickedLine(d, {-100, -60, 100, -60}, {0, -60});
+         PickedArc(d, {0, 0}, 50, 0, kPi, 2.1);
        },
        10},
-      {"one entity", [](test::EditDriver& d) { pickedLine(d, {0, 0, 100, 0}, {50, 0}); }, 10},
+      {"one entity", [](test::EditDriver& d) { PickedLine(d, {0, 0, 100, 0}, {50, 0}); }, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,9 +228,9 @@ TEST(Fillet, WhereNoFilletExistsNothingIsAppended) {
 TEST(Fillet, OnlyTheTwoHighestSelectedEntitiesAreFilleted) {
   test::EditDriver d;
   Program& p = d.p();
-  pickedLine(d, {0, 50, 100, 50}, {50, 50});
-  pickedLine(d, {0, 0, 100, 0}, {80, 0});
-  pickedLine(d, {0, 0, 0, 100}, {0, 80});
+  PickedLine(d, {0, 50, 100, 50}, {50, 50});
+  PickedLine(d, {0, 0, 100, 0}, {80, 0});
+  PickedLine(d, {0, 0, 0, 100}, {0, 80});
   fillet(d, 12, {20, 20});
   EXPECT_EQ(p.entStatus[1], Status::On);
   EXPECT_EQ(d.records(), (Records{{4, Status::On}, {5, Status::On}, {3, Status::Out}, {6, Status::On},
@@ -251,8 +240,8 @@ TEST(Fillet, OnlyTheTwoHighestSelectedEntitiesAreFilleted) {
 TEST(Fillet, ATypedRadiusReplacesTheSettingAndANegativeOneIsRefused) {
   test::EditDriver d;
   Program& p = d.p();
-  pickedLine(d, {0, 0, 100, 0}, {80, 0});
-  pickedLine(d, {0, 0, 0, 100}, {0, 80});
+  PickedLine(d, {0, 0, 100, 0}, {80, 0});
+  PickedLine(d, {0, 0, 0, 100}, {0, 80});
   d.palette("Command11");
   EXPECT_NE(p.frmMain.caption.find("(Enter new radius (6) or click near inside of radius:"), std::string::npos);
   d.typeEntry("2");

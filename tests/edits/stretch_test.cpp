@@ -24,18 +24,6 @@ void stretch(test::EditDriver& d, Window w, PointF from, PointF to) {
   d.moveAndClick(to.x, to.y);
 }
 
-// Writes the field pairs x1, y1, x2, y2, ... of entity i.
-void setPairs(Program& p, int i, const std::vector<float>& pairs) {
-  std::vector<float>* fields[] = {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3,
-                                  &p.entY3, &p.entX4, &p.entY4, &p.entX5, &p.entY5};
-  for (std::size_t k = 0; k < pairs.size(); ++k) (*fields[k])[i] = pairs[k];
-}
-
-std::vector<PointF> pointsOf(const Program& p, int i) {
-  return {{p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}, {p.entX3[i], p.entY3[i]},
-          {p.entX4[i], p.entY4[i]}, {p.entX5[i], p.entY5[i]}};
-}
-
 // One entity, the window (90,-10)-(110,10) and a displacement of (20, 5): the points listed
 // move, every other point stays.
 TEST(Stretch, OnlyTheTestedPointsInsideTheWindowMove) {
@@ -61,12 +49,12 @@ TEST(Stretch, OnlyTheTestedPointsInsideTheWindowMove) {
     SCOPED_TRACE(c.what);
     test::EditDriver d;
     Program& p = d.p();
-    setPairs(p, d.add(c.type, {}), c.pairs);
+    d.setPairs(d.add(c.type, {}), c.pairs);
     p.entRadius[1] = 30;
-    const auto before = pointsOf(p, 1);
+    const auto before = test::FieldsOf(p, 1).pt;
     stretch(d, {{90, -10}, {110, 10}}, {0, 200}, {20, 205});
     ASSERT_EQ(p.entCount, 3);
-    const auto after = pointsOf(p, 2);
+    const auto after = test::FieldsOf(p, 2).pt;
     for (int k = 0; k < int(c.pairs.size() / 2); ++k) {
       const bool moves = std::find(c.moved.begin(), c.moved.end(), k) != c.moved.end();
       const PointF want = moves ? PointF{before[k].x + 20, before[k].y + 5} : before[k];
@@ -118,7 +106,7 @@ TEST(Stretch, ACopyThatCannotChangeIsTheEntityAsItWas) {
     if (c.type == 3)
       d->entX4[d.arc(0, 0, 10, 0, kPi)] = 0;  // its middle exactly above the centre
     else
-      setPairs(p, d.dimension(c.type, {}), c.pairs);
+      d.setPairs(d.dimension(c.type, {}), c.pairs);
     const test::Fields before = test::FieldsOf(p, 1);
     stretch(d, c.window, c.from, c.to);
     ASSERT_EQ(p.entCount, 3) << "replaced all the same";

@@ -6,22 +6,13 @@
 namespace tav {
 namespace {
 
+using test::Line;
+using test::PickedLine;
 using test::Records;
-using Line = std::array<float, 4>;
-
-// A selected line picked at (px, py), as Object Select leaves it.
-int pickedLine(test::EditDriver& d, Line l, PointF pick) {
-  const int i = d.line(l[0], l[1], l[2], l[3]);
-  d->entX5[i] = pick.x, d->entY5[i] = pick.y;
-  return i;
-}
 
 // A selected arc about the origin, radius 10, picked in the direction `pickAngle`.
 int pickedArc(test::EditDriver& d, double a1, double a2, double pickAngle) {
-  const int i = d.arc(0, 0, 10, a1, a2);
-  const PointF pick = test::Toward({0, 0}, pickAngle, 10);
-  d->entX5[i] = pick.x, d->entY5[i] = pick.y;
-  return i;
+  return test::PickedArc(d, {0, 0}, 10, a1, a2, pickAngle);
 }
 
 void trimAt(test::EditDriver& d, PointF click) {
@@ -48,7 +39,7 @@ TEST(Trim, ALineKeepsTheSideOfTheCutItsPickPointIsOn) {
     test::EditDriver d;
     Program& p = d.p();
     d.line(50, -100, 50, 100, Status::On);
-    pickedLine(d, c.line, c.pick);
+    PickedLine(d, c.line, c.pick);
     p.entStyle[2] = 2;
     trimAt(d, {52, 30});
     ASSERT_EQ(p.entCount, 4);
@@ -67,7 +58,7 @@ TEST(Trim, ALineCutByACircleEndsAtTheCrossingNearerTheClick) {
   for (const auto& [click, end] : {std::pair{PointF{39, 0}, 40.0f}, std::pair{PointF{61, 0}, 60.0f}}) {
     test::EditDriver d;
     d.circle(50, 0, 10, Status::On);
-    pickedLine(d, {0, 0, 100, 0}, {5, 0});
+    PickedLine(d, {0, 0, 100, 0}, {5, 0});
     trimAt(d, click);
     EXPECT_EQ(test::LineOf(d.p(), 3), (Line{0, 0, end, 0}));
   }
@@ -150,7 +141,7 @@ TEST(Trim, TheCuttingObjectIsTheNearestShownEntityWithinReach) {
     SCOPED_TRACE(c.what);
     test::EditDriver d;
     Program& p = d.p();
-    pickedLine(d, {0, 0, 100, 0}, {90, 0});
+    PickedLine(d, {0, 0, 100, 0}, {90, 0});
     for (const auto& [l, s] : c.lines) d.line(l[0], l[1], l[2], l[3], s);
     trimAt(d, c.click);
     EXPECT_EQ(p.pickIndex2, c.cutter);
@@ -177,7 +168,7 @@ TEST(Trim, AClickWithoutACutForEveryOneChangesNothingAndTrimWaits) {
     SCOPED_TRACE(c.what);
     test::EditDriver d;
     Program& p = d.p();
-    pickedLine(d, {0, 0, 100, 0}, {90, 0});
+    PickedLine(d, {0, 0, 100, 0}, {90, 0});
     d.arc(200, 100, 10, 0, kPi);
     p.entX5[2] = 200, p.entY5[2] = 90;
     d.text(400, 400, 10, 0, "Note");
@@ -205,8 +196,8 @@ TEST(Trim, OneUndoBringsBackEveryReplacedEntity) {
   test::EditDriver d;
   Program& p = d.p();
   d.line(50, -100, 50, 100, Status::On);
-  pickedLine(d, {0, 0, 100, 0}, {20, 0});
-  pickedLine(d, {0, 10, 100, 10}, {80, 10});
+  PickedLine(d, {0, 0, 100, 0}, {20, 0});
+  PickedLine(d, {0, 10, 100, 10}, {80, 10});
   trimAt(d, {52, 30});
   EXPECT_EQ(p.undoGroup[0], p.undoGroup[3]);
   frmMain::undu_Click(p);
