@@ -74,14 +74,7 @@ void BlankLineTypedPoint(Program& p, float distance) {
 
 void BlankLinePreview(Program& p) {
   if (p.blankCount == 0) return;
-  if (const auto angle = ComputeAngleAboutCentre(p.blankX1, p.blankY1, p.blankX2, p.blankY2)) {
-    p.workAngle = *angle;
-    // The angle box takes -720 to 360 degrees: the difference may span several turns.
-    double rel = std::fmod(p.workAngle - p.orthoAngle, kTwoPi);
-    if (rel < 0) rel += kTwoPi;
-    p.orthoRelAngle = rel;
-    if (const auto sector = OrthoSector(rel)) p.orthoDir = *sector;
-  }
+  TrackOrthoDirection(p, {p.blankX1, p.blankY1}, {p.blankX2, p.blankY2});
   const double d = blankLength(p);
   p.measValue = float(d);
   layBlankPoint(p, d);

@@ -41,7 +41,6 @@ struct EngineState {
   double arcStart = 0, arcEnd = 0, rotDegrees = 0;
   float workRadius = 0;
   std::int32_t arcSense = 0;
-  std::int16_t dimTextFlag = 0, dimTextSide = 0;
   float measValue = 0;
 
   double orthoAngle = 0, orthoAngleSaved = 0;  // radians
@@ -91,7 +90,6 @@ struct EngineState {
   // The operand of the current edit: the displacement of Copy and Move, the factors of Scale
   // typed in the entry line.
   float xformX = 1, xformY = 1;
-  double orthoRelAngle = 0;      // Blank Line's rubber-band angle less the ortho angle, radians
   float xformStepX = 0, xformStepY = 0;  // Copy's increment: the displacement of its first set
   // Stretch's window, left, top, right and bottom: kept from one Stretch to the next.
   float stretchXMin = 0, stretchYMin = 0, stretchXMax = 0, stretchYMax = 0;

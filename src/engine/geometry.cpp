@@ -275,15 +275,28 @@ PointF ScalePoint(PointF p, PointF b, float sx, float sy) {
   return {b.x + mx, b.y + my};
 }
 
-PointF BesideDirection(PointF a, PointF b, PointF at, float offset) {
-  const UnitVec u = UnitVector(double(b.x) - a.x, double(a.y) - b.y);
+namespace {
+
+// The unit direction from A to B counted with y upward.
+UnitVec upwardDirection(PointF a, PointF b) { return UnitVector(double(b.x) - a.x, double(a.y) - b.y); }
+
+// The point `offset` to the right of `at` across the upward direction u.
+PointF besideUpward(UnitVec u, PointF at, float offset) {
   return {float(at.x + double(offset) * u.y), float(at.y + double(offset) * u.x)};
 }
 
+}  // namespace
+
+PointF BesideDirection(PointF a, PointF b, PointF at, float offset) {
+  return besideUpward(upwardDirection(a, b), at, offset);
+}
+
 PointF MitredCorner(PointF p1, PointF p2, PointF c, float offset) {
-  const PointF square = BesideDirection(p1, p2, p2, offset);
-  const auto corner = CrossingOfLines(BesideDirection(p1, p2, p1, offset), square,
-                                      BesideDirection(p2, c, p2, offset), BesideDirection(p2, c, c, offset));
+  // Each direction is worked out once for both of its points.
+  const UnitVec in = upwardDirection(p1, p2), out = upwardDirection(p2, c);
+  const PointF square = besideUpward(in, p2, offset);
+  const auto corner = CrossingOfLines(besideUpward(in, p1, offset), square, besideUpward(out, p2, offset),
+                                      besideUpward(out, c, offset));
   return corner.value_or(square);
 }
 
@@ -315,7 +328,7 @@ PointF PointBackAlongText(PointF anchor, double degrees, double w) {
 }
 
 float OffsetBesideDirection(PointF a, PointF b, PointF r, PointF s) {
-  const UnitVec u = UnitVector(double(b.x) - a.x, double(a.y) - b.y);
+  const UnitVec u = upwardDirection(a, b);
   return float((double(s.x) - r.x) * u.y + (double(s.y) - r.y) * u.x);
 }
 

@@ -19,14 +19,18 @@ std::optional<std::int16_t> OrthoSector(double relAngle) {
 
 bool OrthoIsOn(const Program& p) { return p.frmMain.freecurs.caption != "Ortho/Off"; }
 
-void TrackOrthoDirection(Program& p) {
-  const auto angle = ComputeAngleAboutCentre(p.ptBaseX, p.ptBaseY, p.ptCurX, p.ptCurY);
+void TrackOrthoDirection(Program& p, PointF from, PointF to) {
+  const auto angle = ComputeAngleAboutCentre(from.x, from.y, to.x, to.y);
   if (!angle) return;
   p.workAngle = *angle;
   // The angle box takes -720 to 360 degrees: the difference may span several turns.
   double rel = std::fmod(p.workAngle - p.orthoAngle, kTwoPi);
   if (rel < 0) rel += kTwoPi;
   if (const auto sector = OrthoSector(rel)) p.orthoDir = *sector;
+}
+
+void TrackOrthoDirection(Program& p) {
+  TrackOrthoDirection(p, {p.ptBaseX, p.ptBaseY}, {p.ptCurX, p.ptCurY});
 }
 
 void TurnOntoOrtho(Program& p) {

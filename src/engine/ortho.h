@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/geometry.h"
+
 namespace tav {
 
 struct Program;
@@ -13,10 +15,11 @@ std::optional<std::int16_t> OrthoSector(double relAngle);
 // Ortho is on unless the ortho button reads "Ortho/Off".
 bool OrthoIsOn(const Program& p);
 
-// Sets workAngle to the current point's angle about the base point and orthoDir to the sector
-// of that angle measured from the ortho angle, taken into one turn, so that an ortho angle of
-// -450 degrees gives the same directions as -90 and 270; both stay as they were when the
-// current point lies on the base point.
+// Sets workAngle to the angle of `to` about `from` and orthoDir to the sector of that angle
+// measured from the ortho angle, taken into one turn, so that an ortho angle of -450 degrees
+// gives the same directions as -90 and 270; both stay as they were when `to` lies on `from`.
+void TrackOrthoDirection(Program& p, PointF from, PointF to);
+// The same for the current point about the base point.
 void TrackOrthoDirection(Program& p);
 
 // Lays the current point onto the direction orthoDir (any value but 2..4 counts as 1) at its

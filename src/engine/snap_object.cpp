@@ -15,12 +15,9 @@ constexpr int kEllipseSamples = 180;
 
 // The cosines and sines of the 180 parameters at which every ellipse is sampled, two degrees
 // apart from 0: the same for every ellipse, so computed once.
-struct EllipseSample {
-  double cos, sin;
-};
-const std::array<EllipseSample, kEllipseSamples>& ellipseSamples() {
+const std::array<CosSin, kEllipseSamples>& ellipseSamples() {
   static const auto samples = [] {
-    std::array<EllipseSample, kEllipseSamples> s{};
+    std::array<CosSin, kEllipseSamples> s{};
     for (int k = 0; k < kEllipseSamples; ++k) {
       const double t = k * (kTwoPi / kEllipseSamples);
       s[k] = {std::cos(t), std::sin(t)};
@@ -42,7 +39,7 @@ void offerEllipseSamples(const Program& p, int i, PointF click, NearestCandidate
   const double inner = std::min(ax.a, std::fabs(b)), outer = std::max(ax.a, std::fabs(b));
   const double reach = best.dist * 1.001 + 1e-3 * (1 + std::fabs(click.x) + std::fabs(click.y));
   if (fromCentre - outer > reach || inner - fromCentre > reach) return;
-  for (const EllipseSample& s : ellipseSamples()) best.offerPoint(EllipsePointAt(ax, s.cos, s.sin), click, i, Tie::LaterWins);
+  for (const CosSin& s : ellipseSamples()) best.offerPoint(EllipsePointAt(ax, s.cos, s.sin), click, i, Tie::LaterWins);
 }
 
 // Where the line from B through T crosses the infinite line of line entity i: B itself when T

@@ -76,9 +76,10 @@ constexpr int kRightButton = 2;
 
 const CommandProcs& currentRow(const Program& p) { return p.commands.row(p.funcName); }
 
-// Zoom Window or a window selection takes the clicks as window corners.
-bool collectsWindowCorners(const Program& p) {
-  return p.frmMain.snaplab.caption == kZoomWindowLabel || currentRow(p).click == ClickRoute::WindowCorners;
+// Zoom Window or a window selection takes the clicks as window corners; `row` is the current
+// function's.
+bool collectsWindowCorners(const Program& p, const CommandProcs& row) {
+  return p.frmMain.snaplab.caption == kZoomWindowLabel || row.click == ClickRoute::WindowCorners;
 }
 
 void countWindowCorner(Program& p, float x, float y) {
@@ -153,7 +154,7 @@ void pic1_MouseDown(Program& p, int button, int, float x, float y) {
   const CommandProcs& row = currentRow(p);
   // A button other than the left or right one only repeats a step under way: before the first
   // point there is no step to repeat, so it does nothing.
-  if (button != kLeftButton && button != kRightButton && p.stepNo == 0 && !collectsWindowCorners(p) &&
+  if (button != kLeftButton && button != kRightButton && p.stepNo == 0 && !collectsWindowCorners(p, row) &&
       row.click != ClickRoute::BlankLine)
     return;
 
@@ -162,7 +163,7 @@ void pic1_MouseDown(Program& p, int button, int, float x, float y) {
   if (button == kRightButton) return endFunction(p, x, y);
   p.frmedit.visible = false;
 
-  if (collectsWindowCorners(p)) return countWindowCorner(p, x, y);
+  if (collectsWindowCorners(p, row)) return countWindowCorner(p, x, y);
   if (row.click == ClickRoute::BlankLine) return blankLineClick(p, button, x, y);
 
   if (button == kLeftButton) AdvanceStep(p);
@@ -195,14 +196,14 @@ void pic1_MouseDown(Program& p, int button, int, float x, float y) {
 
 void pic1_MouseMove(Program& p, int, int, float x, float y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  if (collectsWindowCorners(p)) {
+  const CommandProcs& row = currentRow(p);
+  if (collectsWindowCorners(p, row)) {
     if (p.winCount != 0) {
       p.winX2 = x, p.winY2 = y;
       WindowRectanglePreview(p);
     }
     return;
   }
-  const CommandProcs& row = currentRow(p);
   if (row.click == ClickRoute::BlankLine) {
     p.blankX2 = x, p.blankY2 = y;
     if (row.preview) row.preview(p);

@@ -68,6 +68,12 @@ std::u32string decode(const std::string& text) {
   return out;
 }
 
+std::string encode(const std::u32string& text) {
+  std::string out;
+  for (char32_t c : text) AppendUtf8(out, c);
+  return out;
+}
+
 // The byte offset of a caret counted in characters, clamped to the text.
 std::size_t byteOffset(const std::string& text, int characters) {
   std::size_t i = 0;
@@ -90,7 +96,7 @@ std::optional<std::string> filterByKeys(Program& p, std::string_view target, con
     RaiseEvent(p, target, Event::KeyPress, key);
     if (form && form->focus != focus) return std::nullopt;
     if (key <= 0 || key == kEnter || key == kBackspace || key == kEscape) continue;
-    passed += Utf8Of(char32_t(key));
+    AppendUtf8(passed, char32_t(key));
   }
   return passed;
 }
@@ -130,14 +136,14 @@ bool PasteText(Program& p, std::string_view target, std::string text) {
   std::erase_if(pasted, [](char32_t c) { return c < 32 || c == 127; });
   std::string passed;
   if (HasHandler(target, Event::Paste)) {
-    for (char32_t c : pasted) passed += Utf8Of(c);
+    passed = encode(pasted);
     RaiseEvent(p, target, Event::Paste, passed);
   } else if (HasHandler(target, Event::KeyPress)) {
     const std::optional<std::string> filtered = filterByKeys(p, target, pasted);
     if (!filtered) return false;
     passed = *filtered;
   } else {
-    for (char32_t c : pasted) passed += Utf8Of(c);
+    passed = encode(pasted);
   }
   if (passed.empty()) return false;
   box->selStart = std::max(box->selStart, 0);

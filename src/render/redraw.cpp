@@ -163,8 +163,8 @@ void RedrawAll(Program& p) {
   Canvas& surface = p.canvas();
   p.kits.redraw.SetupDeviceTransform(surface);
   surface.clear();
-  // entCount is read afresh on every pass; slots beyond the table are never visited.
-  for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i) {
+  const int end = p.liveEnd();
+  for (int i = 1; i < end; ++i) {
     const Status status = p.entStatus[i];
     if (p.redrawLeavesSelectionOut && status == Status::Sel) continue;
     if (status != Status::On && status != Status::Sel) continue;

@@ -18,7 +18,9 @@ constexpr int kTallestText = 1 << 20;
 std::optional<std::int32_t> toDevice(float v, float origin, float scale) {
   const long double product = ((long double)v - origin) * scale;
   if (!std::isfinite(product)) return std::nullopt;
-  const long double rounded = std::nearbyint(product);  // the default mode rounds half to even
+  // rint, not nearbyint: the same result, without saving and restoring the floating-point
+  // state on every call. The default mode rounds half to even.
+  const long double rounded = std::rint(product);
   if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
     return std::nullopt;
   return std::int32_t(rounded);
