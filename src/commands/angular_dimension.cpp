@@ -98,7 +98,7 @@ void drawCommitted(Program& p) {
 
 void commitDimension(Program& p) {
   p.stepNo = 0;
-  p.canvas().setPen(p.frmMain.setts.foreColour, kSolid);
+  SetDimensionPen(p);
   p.workRadius = distanceFromVertex(p, p.ptCurX, p.ptCurY);
   ComputeAngularDimension(p);
   CommitEntity(p, drawCommitted, StoreAngularDimensionEntity);

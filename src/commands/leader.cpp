@@ -28,7 +28,7 @@ void commitLeader(Program& p) {
   SetPointRegister(p, kShoulder, e);
   SetPointRegister(p, kShoulderEnd, ShoulderEnd(e, p.arrowSize));
   SetPointRegister(p, kTextPosition, ShoulderTextPosition(e, p.arrowSize));
-  p.canvas().setPen(p.frmMain.setts.foreColour, kSolid);
+  SetDimensionPen(p);
   CommitEntity(p, drawCommitted, StoreLeaderEntity);
   SetPreviewPen(p);
   p.typedCount = 0;

@@ -71,7 +71,7 @@ void storeDimension(Program& p) {
 // side; the next chained dimension measures from M2.
 void commitDimension(Program& p) {
   placeText(p, p.dimChainTextSide);
-  p.canvas().setPen(p.frmMain.setts.foreColour, kSolid);
+  SetDimensionPen(p);
   CommitEntity(p, drawCommitted, storeDimension);
   p.ptBaseX = p.ptX[kM2], p.ptBaseY = p.ptY[kM2];
   SetPreviewPen(p);

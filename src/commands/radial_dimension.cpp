@@ -56,7 +56,7 @@ void commitDimension(Program& p) {
   SetPointRegister(p, kArrowPoint, {float(c.x + p.workRadius * u.x), float(c.y + p.workRadius * u.y)});
   SetPointRegister(p, kTextPosition, ShoulderTextPosition(e, p.arrowSize));
   SetPointRegister(p, kShoulderEnd, ShoulderEnd(e, p.arrowSize));
-  p.canvas().setPen(p.frmMain.setts.foreColour, kSolid);
+  SetDimensionPen(p);
   CommitEntity(p, drawCommitted, StoreRadialDimensionEntity);
   p.workRadius = 0;
   p.stepNo = 0;
