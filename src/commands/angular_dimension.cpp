@@ -20,19 +20,15 @@ namespace {
 constexpr int kVertex = 1, kTextStart = 2, kArcStart = 3, kArcEnd = 4, kLeg1 = 7, kLeg2 = 8;
 constexpr char kDegreeSign[] = "\u00B0";
 
-double directionFrom(DrawPt centre, DrawPt q) {
-  return ComputeAngleAboutCentre(centre.x, centre.y, q.x, q.y).value_or(0.0);
-}
-
 // The counter-clockwise sweep from the first leg to the second, and its bisector.
 struct Sweep {
   double angle = 0, bisector = 0;
 };
 Sweep sweepOf(const Program& p) {
   const DrawPt v = PointRegister(p, kVertex);
-  const double first = directionFrom(v, PointRegister(p, kLeg1));
+  const double first = AngleOfPointAboutCentre(v, PointRegister(p, kLeg1));
   Sweep s;
-  s.angle = directionFrom(v, PointRegister(p, kLeg2)) - first;
+  s.angle = AngleOfPointAboutCentre(v, PointRegister(p, kLeg2)) - first;
   if (s.angle < 0) s.angle += kTwoPi;
   s.bisector = first + s.angle / 2;
   if (s.bisector > kTwoPi) s.bisector -= kTwoPi;
@@ -78,9 +74,7 @@ TextPlace textPlaceOf(const Program& p) {
   return place;
 }
 
-float distanceFromVertex(const Program& p, float x, float y) {
-  return float(std::hypot(double(x) - p.ptX[kVertex], double(y) - p.ptY[kVertex]));
-}
+float distanceFromVertex(const Program& p, float x, float y) { return Distance(PointRegister(p, kVertex), {x, y}); }
 
 void restart(Program& p) {
   p.stepNo = 0;
@@ -104,7 +98,7 @@ void drawCommitted(Program& p) {
 
 void commitDimension(Program& p) {
   p.stepNo = 0;
-  p.canvas().setPen(p.frmMain.setts.foreColour, kSolid);
+  SetDimensionPen(p);
   p.workRadius = distanceFromVertex(p, p.ptCurX, p.ptCurY);
   ComputeAngularDimension(p);
   CommitEntity(p, drawCommitted, StoreAngularDimensionEntity);
@@ -141,8 +135,8 @@ void DrawAngularDimensionGeometry(Program& p) {
                AngularDimensionSegments(v, PointRegister(p, kLeg1), PointRegister(p, kLeg2), p.arrowSize,
                                         p.workRadius, p.dimStyle));
   const ArcEnds ends = arcEndsOf(p);
-  DrawArcClipped(p, DrawInstance::Command, v.x, v.y, p.workRadius, directionFrom(v, ends.start),
-                 directionFrom(v, ends.end), ends.start.x, ends.start.y);
+  DrawArcClipped(p, DrawInstance::Command, v.x, v.y, p.workRadius, AngleOfPointAboutCentre(v, ends.start),
+                 AngleOfPointAboutCentre(v, ends.end), ends.start.x, ends.start.y);
 }
 
 void ComputeAngularDimension(Program& p) {
@@ -150,8 +144,8 @@ void ComputeAngularDimension(Program& p) {
   const ArcEnds ends = arcEndsOf(p);
   SetPointRegister(p, kArcStart, ends.start);
   SetPointRegister(p, kArcEnd, ends.end);
-  p.arcStart = directionFrom(v, ends.start);
-  p.arcEnd = directionFrom(v, ends.end);
+  p.arcStart = AngleOfPointAboutCentre(v, ends.start);
+  p.arcEnd = AngleOfPointAboutCentre(v, ends.end);
   const TextPlace text = textPlaceOf(p);
   SetPointRegister(p, kTextStart, text.start);
   p.workAngleA = text.degrees;

@@ -36,10 +36,7 @@ void evaluateSense(Program& p) {
 bool storeArcThroughThree(Program& p) {
   const auto arc = FitArc3(PointRegister(p, 1), PointRegister(p, 2), PointRegister(p, 3));
   if (!arc) return false;
-  p.workRadius = arc->radius;
-  p.arcStart = arc->start;
-  p.arcEnd = arc->end;
-  CommitArc(p, arc->centre);
+  CommitArc(p, *arc);
   EndFigure(p);
   return true;
 }
@@ -50,7 +47,11 @@ void DrawTrialArc(Program& p, const Arc3& arc) {
   p.canvas().arc(arc.centre.x, arc.centre.y, arc.radius, float(arc.start), float(arc.end));
 }
 
-bool CommitArc(Program& p, PointF centre) {
+bool CommitArc(Program& p, const Arc3& arc) {
+  p.workRadius = arc.radius;
+  p.arcStart = arc.start;
+  p.arcEnd = arc.end;
+  const PointF centre = arc.centre;
   SetPointRegister(p, 2, ComputePointAtAngle(centre.x, centre.y, p.workRadius, p.arcStart));
   SetPointRegister(p, 3, ComputePointAtAngle(centre.x, centre.y, p.workRadius, p.arcEnd));
   SetPointRegister(p, 4, ComputePointAtAngle(centre.x, centre.y, p.workRadius, ArcMidAngle(p.arcStart, p.arcEnd)));
@@ -101,7 +102,7 @@ void Arc2ptStep(Program& p) {
         p.stepNo = 2;  // no sweep: the end is asked for again
         return;
       }
-      CommitArc(p, PointRegister(p, 1));
+      CommitArc(p, {PointRegister(p, 1), p.workRadius, p.arcStart, p.arcEnd});
       EndFigure(p);
       break;
     default: break;

@@ -22,9 +22,9 @@ void Arc2ptPreview(Program& p);
 // A trial arc of a rubber band: one arc of the surface, counter-clockwise from start to end.
 void DrawTrialArc(Program& p, const Arc3& arc);
 
-// Stores the arc of this centre, radius workRadius, counter-clockwise from arcStart to arcEnd,
-// with its start, end and middle points recomputed on the circle, drawn in the current colour
-// and style. False when the table refuses it.
-bool CommitArc(Program& p, PointF centre);
+// Stores the arc counter-clockwise from its start angle to its end angle (left in workRadius,
+// arcStart and arcEnd), with its start, end and middle points recomputed on the circle, drawn in
+// the current colour and style. False when the table refuses it.
+bool CommitArc(Program& p, const Arc3& arc);
 
 }  // namespace tav

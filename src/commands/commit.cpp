@@ -9,6 +9,8 @@ namespace tav {
 // entity itself takes.
 void SetCommitPen(Program& p) { p.canvas().setPen(p.frmMain.setts.foreColour, p.curStyle); }
 
+void SetDimensionPen(Program& p) { p.canvas().setPen(p.frmMain.setts.foreColour, kSolid); }
+
 void SetPreviewPen(Program& p) { p.canvas().setPen(kWhite, kDot); }
 
 bool CommitEntity(Program& p, void (*draw)(Program&), void (*store)(Program&), GroupClose close) {

@@ -18,6 +18,10 @@ struct Program;
 // The pen of a new figure: the current line style in the colour of the style swatch setts.
 void SetCommitPen(Program& p);
 
+// The pen of a new dimension or leader: solid whatever the line style, in the colour of the
+// style swatch.
+void SetDimensionPen(Program& p);
+
 // The pen rubber bands and selected entities are drawn in: white, dotted.
 void SetPreviewPen(Program& p);
 

@@ -50,10 +50,7 @@ std::optional<Arc3> arcTo(const Program& p, PointF z, bool first) {
 // Stores the arc and makes the clicked point the joint of the next one.
 void storeArc(Program& p, const Arc3& arc) {
   const PointF joint = CurrentPoint(p);
-  p.workRadius = arc.radius;
-  p.arcStart = arc.start;
-  p.arcEnd = arc.end;
-  CommitArc(p, arc.centre);
+  CommitArc(p, arc);
   p.workRadius = 0;
   ShowFunctionPrompt(p);
   SetPreviewPen(p);

@@ -41,5 +41,7 @@ bool ShowsNonZeroValue(const std::string& text);
 // above it.
 DrawPt ShoulderEnd(DrawPt shoulder, float arrow);
 DrawPt ShoulderTextPosition(DrawPt shoulder, float arrow);
+// Writes the value or note Text3 level at the text position of that shoulder point.
+void WriteShoulderText(Program& p, DrawPt shoulder);
 
 }  // namespace tav

@@ -15,14 +15,9 @@ namespace {
 
 constexpr int kTip = 1, kShoulder = 2, kShoulderEnd = 3, kTextPosition = 4;
 
-void writeNote(Program& p) {
-  const DrawPt at = ShoulderTextPosition(PointRegister(p, kShoulder), p.arrowSize);
-  WriteDimensionText(p, p.frmMain.Text3.text, at.x, at.y, 0);
-}
-
 void drawCommitted(Program& p) {
   DrawLeaderGeometry(p);
-  writeNote(p);
+  WriteShoulderText(p, PointRegister(p, kShoulder));
 }
 
 // Stores the leader with the shoulder point at the click; the typed note is used up and the
@@ -33,7 +28,7 @@ void commitLeader(Program& p) {
   SetPointRegister(p, kShoulder, e);
   SetPointRegister(p, kShoulderEnd, ShoulderEnd(e, p.arrowSize));
   SetPointRegister(p, kTextPosition, ShoulderTextPosition(e, p.arrowSize));
-  p.canvas().setPen(p.frmMain.setts.foreColour, kSolid);
+  SetDimensionPen(p);
   CommitEntity(p, drawCommitted, StoreLeaderEntity);
   SetPreviewPen(p);
   p.typedCount = 0;
@@ -69,7 +64,7 @@ void LeaderPreview(Program& p) {
   SetPointRegister(p, kShoulder, {p.ptCurX, p.ptCurY});
   p.canvas().restoreBackdrop();
   DrawLeaderGeometry(p);
-  writeNote(p);
+  WriteShoulderText(p, PointRegister(p, kShoulder));
 }
 
 }  // namespace tav

@@ -1,6 +1,5 @@
 #include "commands/multiple_lines.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "commands/commit.h"
@@ -24,14 +23,12 @@ namespace {
 // The path registers: P1 starts the segment under way, P2 ends it.
 constexpr int kSegmentStart = 1, kSegmentEnd = 2;
 
-int rowsInUse(const Program& p) { return std::clamp(p.mlCount, 0, kLibraryRows); }
-
 // Calls `visit` with each member row of the current style, in row order. "??????" names the
 // removed rows, never a style.
 template <typename Visit>
 void forEachMember(Program& p, Visit visit) {
   if (p.mlCurrent == kNoName) return;
-  for (int row = 0, end = rowsInUse(p); row < end; ++row)
+  for (int row = 0, end = p.mlRowsInUse(); row < end; ++row)
     if (p.mlName[row] == p.mlCurrent) visit(row);
 }
 
@@ -145,7 +142,7 @@ void MultipleLinesStep(Program& p) {
   SetPointRegister(p, kSegmentStart, PointRegister(p, kSegmentEnd));
   SetPointRegister(p, kSegmentEnd, c);
   p.ptBaseX = c.x, p.ptBaseY = c.y;
-  for (int row = 0, end = rowsInUse(p); row < end; ++row)
+  for (int row = 0, end = p.mlRowsInUse(); row < end; ++row)
     p.mlStartX[row] = p.mlEndX[row], p.mlStartY[row] = p.mlEndY[row];
 }
 

@@ -21,9 +21,7 @@ constexpr int kM1 = 5, kM2 = 6, kE2 = 7, kE1 = 8, kAnchor = 1;
 
 double distanceOf(DrawPt a, DrawPt b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
 
-float dimensionLength(const Program& p) {
-  return float(distanceOf(PointRegister(p, kE1), PointRegister(p, kE2)));
-}
+float dimensionLength(const Program& p) { return Distance(PointRegister(p, kE1), PointRegister(p, kE2)); }
 
 // The ends of the dimension line for the position c, into E1 and E2.
 void placeDimensionLine(Program& p, DrawPt c) {
@@ -43,7 +41,7 @@ bool formatValue(Program& p, float length) {
 DimensionTextDirection textDirection(const Program& p) {
   const DrawPt e1 = PointRegister(p, kE1), e2 = PointRegister(p, kE2);
   // Coincident ends have no direction; their text is never stored, and shows level.
-  return DimensionTextAngle(ComputeAngleAboutCentre(e1.x, e1.y, e2.x, e2.y).value_or(0.0));
+  return DimensionTextAngle(AngleOfPointAboutCentre(e1, e2));
 }
 
 void placeText(Program& p, int side) {
@@ -73,7 +71,7 @@ void storeDimension(Program& p) {
 // side; the next chained dimension measures from M2.
 void commitDimension(Program& p) {
   placeText(p, p.dimChainTextSide);
-  p.canvas().setPen(p.frmMain.setts.foreColour, kSolid);
+  SetDimensionPen(p);
   CommitEntity(p, drawCommitted, storeDimension);
   p.ptBaseX = p.ptX[kM2], p.ptBaseY = p.ptY[kM2];
   SetPreviewPen(p);
@@ -105,13 +103,11 @@ void firstDimension(Program& p) {
 // The next dimension starts where the last one ended, on the same dimension line: its far end
 // is the click projected onto that line.
 void chainedDimension(Program& p) {
-  const DrawPt e1 = PointRegister(p, kE1), e2 = PointRegister(p, kE2), c{p.ptCurX, p.ptCurY};
-  const UnitVec u = UnitVector(double(e2.x) - e1.x, double(e2.y) - e1.y);
-  const double along = (double(c.x) - e1.x) * u.x + (double(c.y) - e1.y) * u.y;
+  const DrawPt e1 = PointRegister(p, kE1), e2 = PointRegister(p, kE2), c = CurrentPoint(p);
   SetPointRegister(p, kM1, PointRegister(p, kM2));
   SetPointRegister(p, kM2, c);
   SetPointRegister(p, kE1, e2);
-  SetPointRegister(p, kE2, {float(e1.x + along * u.x), float(e1.y + along * u.y)});
+  SetPointRegister(p, kE2, ProjectOntoLine(e1, e2, c));
   if (!formatValue(p, dimensionLength(p))) return abandon(p);
   commitDimension(p);
 }

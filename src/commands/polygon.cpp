@@ -64,7 +64,10 @@ void PolygonStep(Program& p) {
   }
   if (p.stepNo != 2) return;
   const Corners c = polygonCorners(p);
-  if (p.entCount + c.sides - 1 > kLastEntitySlot) {
+  if (!std::all_of(c.at.begin(), c.at.begin() + c.sides + 1, IsFinite)) {
+    // A corner beyond the range of coordinates would leave the polygon without that side.
+    p.canvas().restoreBackdrop();
+  } else if (p.entCount + c.sides - 1 > kLastEntitySlot) {
     // Part of a polygon is no polygon: nothing is drawn or stored.
     p.canvas().restoreBackdrop();
     UpdateMemoryGauge(p);

@@ -18,13 +18,8 @@ namespace {
 
 constexpr int kCentre = 1, kShoulder = 2, kArrowPoint = 3, kTextPosition = 4, kShoulderEnd = 5;
 
-void writeText(Program& p) {
-  const DrawPt at = ShoulderTextPosition(PointRegister(p, kShoulder), p.arrowSize);
-  WriteDimensionText(p, p.frmMain.Text3.text, at.x, at.y, 0);
-}
-
 void drawCommitted(Program& p) {
-  writeText(p);
+  WriteShoulderText(p, PointRegister(p, kShoulder));
   DrawRadialDimensionGeometry(p);
 }
 
@@ -61,7 +56,7 @@ void commitDimension(Program& p) {
   SetPointRegister(p, kArrowPoint, {float(c.x + p.workRadius * u.x), float(c.y + p.workRadius * u.y)});
   SetPointRegister(p, kTextPosition, ShoulderTextPosition(e, p.arrowSize));
   SetPointRegister(p, kShoulderEnd, ShoulderEnd(e, p.arrowSize));
-  p.canvas().setPen(p.frmMain.setts.foreColour, kSolid);
+  SetDimensionPen(p);
   CommitEntity(p, drawCommitted, StoreRadialDimensionEntity);
   p.workRadius = 0;
   p.stepNo = 0;
@@ -91,7 +86,7 @@ void RadialDimensionPreview(Program& p) {
   p.shoulderTracked = true;
   p.canvas().restoreBackdrop();
   DrawRadialDimensionGeometry(p);
-  writeText(p);
+  WriteShoulderText(p, PointRegister(p, kShoulder));
 }
 
 }  // namespace tav

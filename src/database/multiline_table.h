@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct MultiLineTable {
 
   std::int32_t mlCount = 0;           // rows in use, removed ones included; never above 1000
   std::string mlCurrent = kNoName;  // the style to draw with, save or remove
+
+  // The rows in use, 0..mlCount-1, as far as the table reaches.
+  int mlRowsInUse() const { return std::clamp(mlCount, 0, kLibraryRows); }
 };
 
 }  // namespace tav

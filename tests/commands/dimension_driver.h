@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/surface_driver.h"
 #include "engine/surface_events.h"
@@ -57,5 +58,11 @@ struct DimensionDriver : SurfaceDriver {
     return open == std::string::npos ? std::string() : caption.substr(open);
   }
 };
+
+// The ten point fields of entity i: X1, Y1 through X5, Y5.
+inline std::vector<float> StoredPoints(const Program& p, int i) {
+  return {p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i], p.entX3[i],
+          p.entY3[i], p.entX4[i], p.entY4[i], p.entX5[i], p.entY5[i]};
+}
 
 }  // namespace tav::test

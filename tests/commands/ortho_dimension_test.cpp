@@ -40,9 +40,7 @@ struct OrthoDimensionTest : ::testing::Test {
 };
 
 void expectPoints(const Program& p, int i, std::vector<float> expected) {
-  const std::vector<float> actual = {p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i], p.entX3[i],
-                                     p.entY3[i], p.entX4[i], p.entY4[i], p.entX5[i], p.entY5[i]};
-  EXPECT_EQ(actual, expected) << "entity " << i;
+  EXPECT_EQ(test::StoredPoints(p, i), expected) << "entity " << i;
 }
 
 TEST_F(OrthoDimensionTest, PlacesAFirstDimensionAndChainsTheNextOnItsLineEachInItsOwnGroup) {

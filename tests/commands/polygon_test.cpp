@@ -80,11 +80,24 @@ TEST_F(PolygonTest, ACornerStraightAboveTheCentreIsStoredExactly) {
 
 // Part of a polygon is no polygon: one that does not fit whole is refused whole.
 TEST_F(PolygonTest, APolygonBeyondTheRangeOfTheCoordinatesIsNotStored) {
-  p.frmMain.freecurs.caption = p.orthoCaptionSaved = "Ortho/Off";
-  d.moveAndClick(-3.4e38f, 0);
-  d.moveAndClick(3.4e38f, 0);  // a radius beyond the float range
-  EXPECT_EQ(p.entCount, 1);
-  EXPECT_EQ(p.undoNext, 0);
+  struct Case {
+    const char* what;
+    PointF centre, corner;
+  };
+  const Case cases[] = {
+      {"a radius beyond the float range", {-3.4e38f, 0}, {3.4e38f, 0}},
+      {"corners on one side beyond the range, on the other within it", {3.0e38f, 0}, {3.0e38f, 1.0e38f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.frmMain.freecurs.caption = p.orthoCaptionSaved = "Ortho/Off";
+    d.moveAndClick(c.centre.x, c.centre.y);
+    d.canvas.reset();
+    d.moveAndClick(c.corner.x, c.corner.y);
+    EXPECT_EQ(p.entCount, 1);
+    EXPECT_EQ(p.undoNext, 0);
+    EXPECT_TRUE(d.canvas.opsOfKind(CanvasOp::Line).empty()) << "no side is left on the surface";
+  }
 }
 
 TEST_F(PolygonTest, APolygonThatDoesNotFitTheTableIsRefusedWhole) {

@@ -23,11 +23,6 @@ struct RadialDimensionTest : ::testing::Test {
   }
 };
 
-std::vector<float> pointsOf(const Program& p, int i) {
-  return {p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i], p.entX3[i],
-          p.entY3[i], p.entX4[i], p.entY4[i], p.entX5[i], p.entY5[i]};
-}
-
 TEST_F(RadialDimensionTest, PicksTheCircleShowsTheDimensionAtTheCursorAndStoresItWithTheRadius) {
   d.moveAndClick(361, 300);
   EXPECT_EQ(d.prompt(), "(Enter shoulder point:)");
@@ -49,7 +44,7 @@ TEST_F(RadialDimensionTest, PicksTheCircleShowsTheDimensionAtTheCursorAndStoresI
   d.click(400, 300);
   const int i = 3;
   ASSERT_EQ(p.entCount, i + 1);
-  EXPECT_EQ(pointsOf(p, i), (std::vector<float>{300, 300, 400, 300, 448, 300, 360, 300, 457.6f, 270}));
+  EXPECT_EQ(test::StoredPoints(p, i), (std::vector<float>{300, 300, 400, 300, 448, 300, 360, 300, 457.6f, 270}));
   EXPECT_EQ(p.entType[i], 8);
   EXPECT_EQ(p.entText[i], "5\"");
   EXPECT_EQ(p.entAngle1[i], 0);
