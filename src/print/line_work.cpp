@@ -159,7 +159,7 @@ void printEntity(Program& p, int i) {
 void PrintLineWork(Program& p) {
   Printer& printer = p.platform.printer;
   if (printer.available()) {
-    for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i)
+    for (int i = 1, end = p.liveEnd(); i < end; ++i)
       if (p.entStatus[i] == Status::Sel) printEntity(p, i);
     printer.endDocument();
   }
