@@ -5,13 +5,13 @@
 // segment: on a surface that only counts (the engine's own cost) and on the Qt canvas.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 
 #include "engine/surface_events.h"
 #include "program/program.h"
 #include "qt/qt_canvas.h"
 #include "render/redraw.h"
+#include "entity_mix.h"
 #include "support/counting_canvas.h"
 #include "support/mixed_drawing.h"
 #include "support/test_program.h"
@@ -21,14 +21,6 @@ namespace {
 
 constexpr int kEntities = 60000, kMembers = 20;
 constexpr int kMoves = 1000;
-
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_associate";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-}
 
 // Member k of "Door": its offsets lie within 60 units of the reference point.
 void putMember(Program& p, int i, int k) {
@@ -109,7 +101,7 @@ void BM_AssociatePreviewEngine(benchmark::State& state) { runMoves<test::Countin
 BENCHMARK(BM_AssociatePreviewEngine)->Unit(benchmark::kMillisecond);
 
 void BM_AssociatePreviewQtCanvas(benchmark::State& state) {
-  ensureApplication();
+  bench::EnsureGuiApplication();
   runMoves<QtCanvas>(state);
 }
 BENCHMARK(BM_AssociatePreviewQtCanvas)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,5 @@
 #include "libraries/associate_create.h"
 
-#include <algorithm>
-
 #include "database/entity_store.h"
 #include "database/no_name.h"
 #include "engine/prompts.h"

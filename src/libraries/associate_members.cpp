@@ -1,7 +1,5 @@
 #include "libraries/associate_members.h"
 
-#include <algorithm>
-
 #include "database/undo_journal.h"
 #include "program/program.h"
 

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "database/no_name.h"
 #include "files/records.h"
 #include "libraries/associate_transform.h"
 

@@ -91,10 +91,6 @@ std::optional<EntityRecord> MemberOf(const EntityRecord& source, PointF referenc
   return finiteOrNone(m);
 }
 
-PointF RotateAboutCursor(PointF pt, const AssociatePlacement& how) {
-  return RotatePointAboutBase(pt, how.at, how.rotation);
-}
-
 std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const AssociatePlacement& how) {
   const int type = member.type - 10;
   if (type < 1 || type > 10) return std::nullopt;
@@ -109,7 +105,7 @@ std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const Assoc
     if (!moves(kind, k)) continue;
     // The member's offset (mirrored in reverse) from the placing point, turned about it.
     const PointF offset = pointOf(member, k);
-    setPoint(n, k, RotateAboutCursor({how.at.x + sign * offset.x, how.at.y + offset.y}, how));
+    setPoint(n, k, RotatePointAboutBase({how.at.x + sign * offset.x, how.at.y + offset.y}, how.at, how.rotation));
   }
   copyKept(n, member, kind);
 

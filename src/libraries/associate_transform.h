@@ -29,11 +29,6 @@ struct AssociatePlacement {
   bool reverse = false;
 };
 
-// The point `pt` turned about the placing point by the placing rotation: its direction about
-// it (exact on the axes) plus the rotation, wrapped once, at its distance from it. The placing
-// point itself stays where it is.
-PointF RotateAboutCursor(PointF pt, const AssociatePlacement& how);
-
 // The drawn entity a member places: its points moved, mirrored and turned, its angles turned
 // (text angles in degrees, arc angles in radians, each brought back once past a full turn), the
 // fields its kind copies, style 0 for texts, dimensions and leaders. Layer, status and a text's

@@ -41,7 +41,7 @@ struct BoundaryPolygon {
   float hfCellW = 0, hfCellH = 0;
 
   // Crossings of one scan line or one element with the boundary edges; the angle about a
-  // circle's centre for circles and arcs; taken once paired or cut at.
+  // circle's centre for circles and arcs; taken once a cutter has cut at it.
   Work<float> hfCrossX = Work<float>(kHatchWorkSlots), hfCrossY = Work<float>(kHatchWorkSlots);
   Work<double> hfCrossAngle = Work<double>(kHatchWorkSlots);
   Work<std::uint8_t> hfCrossUsed = Work<std::uint8_t>(kHatchWorkSlots);

@@ -1,7 +1,5 @@
 #include "libraries/create_hatch.h"
 
-#include <algorithm>
-
 #include "database/entity_store.h"
 #include "database/no_name.h"
 #include "engine/geometry.h"

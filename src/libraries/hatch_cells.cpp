@@ -109,10 +109,8 @@ bool scanLine(BoundaryPolygon& b, float s, PushSegment push) {
   const int n = b.hfCrossCount;
   if (n < 2) return true;
   std::sort(along.begin(), along.begin() + n);
-  for (int i = 0; i + 1 < n; i += 2) {
-    b.hfCrossUsed[i] = b.hfCrossUsed[i + 1] = 1;
+  for (int i = 0; i + 1 < n; i += 2)
     if (!push(along[i], along[i + 1])) return false;
-  }
   return true;
 }
 

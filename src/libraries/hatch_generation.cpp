@@ -40,9 +40,7 @@ bool placeElement(Program& p, int r, float ox, float oy) {
 
 // An angle of an arc piece turned with the pattern, one turn less when it passes a whole turn.
 double turnedAngle(const Program& p, double a) {
-  if (p.hatchRotation == 0.0) return a;
-  a += p.hatchRotation;
-  return a > kTwoPi ? a - kTwoPi : a;
+  return p.hatchRotation == 0.0 ? a : ReduceTurnedAngle(a + p.hatchRotation, kTwoPi);
 }
 
 // Writes slot entCount from the piece hfOutputPiece.

@@ -77,7 +77,6 @@ void MeasureAreaStep(Program& p) {
     return;
   }
   StoreClosingEdge(p);
-  p.stepNo = 0;
   // Square inches: the area's text is in square feet, or square metres in metric.
   p.measValue = float(BoundaryArea(p) / 144.0);
   ClearBoundary(p);

@@ -62,7 +62,7 @@ void PrintPatternedLine(Program& p, DrawPt a, DrawPt b, int style) {
     PrintPageLine(p, a, b);
     return;
   }
-  const float length = PageDistance(a, b);
+  const float length = Distance(a, b);
   const UnitVec d = UnitVector(double(b.x) - a.x, double(b.y) - a.y);
   const double pieceOfPage = double(p.prnPageWidth) / 200.0;
   const double n = std::min(kMostPieces, std::max(16.0, roundHalfEven(length / pieceOfPage)));
@@ -85,10 +85,7 @@ void PrintArcChords(Program& p, DrawPt centre, float radius, double start, doubl
   if (n * kTwoDegrees > sweep) n -= 1;
   n = std::clamp(n, 8.0, kMostPieces);
   const double step = sweep / n;
-  auto pointAt = [&](double angle) {
-    const PointF on = ComputePointAtAngle(centre.x, centre.y, radius, angle);
-    return DrawPt{on.x, on.y};
-  };
+  auto pointAt = [&](double angle) { return ComputePointAtAngle(centre.x, centre.y, radius, angle); };
   double angle = start;
   DrawPt prev = pointAt(angle);
   PieceCounter counter;
@@ -103,10 +100,7 @@ void PrintArcChords(Program& p, DrawPt centre, float radius, double start, doubl
 }
 
 void PrintEllipseChords(Program& p, DrawPt axisEnd, DrawPt centre, float ratio, int style) {
-  const double ax = double(axisEnd.x) - centre.x, ay = double(axisEnd.y) - centre.y;
-  const double a = std::hypot(ax, ay);
-  const UnitVec d = UnitVector(ax, ay);
-  const UnitVec e{d.y, -d.x};  // d turned a quarter turn counter-clockwise on the page
+  const EllipseAxes ellipse = EllipseFromStored(axisEnd, centre, ratio);
   PieceCounter counter;
   DrawPt prev = axisEnd;
   // The first half runs from the axis end to the opposite one, the second half back; the
@@ -118,9 +112,7 @@ void PrintEllipseChords(Program& p, DrawPt axisEnd, DrawPt centre, float ratio, 
       degrees += 2;
       if (degrees > 180) break;
       const double theta = degrees * kRadiansPerDegree;
-      const double along1 = a * std::cos(theta), along2 = double(ratio) * a * std::sin(theta);
-      const DrawPt next{float(centre.x + half * (along1 * d.x + along2 * e.x)),
-                        float(centre.y + half * (along1 * d.y + along2 * e.y))};
+      const DrawPt next = EllipsePointAt(ellipse, half * std::cos(theta), half * std::sin(theta));
       if (!BlankPiece(style, c)) PrintPageLine(p, prev, next);
       prev = next;
     }
@@ -167,7 +159,7 @@ void printEntity(Program& p, int i) {
 void PrintLineWork(Program& p) {
   Printer& printer = p.platform.printer;
   if (printer.available()) {
-    for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i)
+    for (int i = 1, end = p.liveEnd(); i < end; ++i)
       if (p.entStatus[i] == Status::Sel) printEntity(p, i);
     printer.endDocument();
   }

@@ -1,23 +1,16 @@
 #include "print/page_mapping.h"
 
-#include <cmath>
-
 #include "engine/geometry.h"
 #include "platform/printer.h"
 #include "program/program.h"
 
 namespace tav {
 
-namespace {
-}  // namespace
-
 DrawPt PagePoint(const Program& p, float x, float y) {
   return {p.prnScale * x - p.prnOffsetX, p.prnScale * y - p.prnOffsetY};
 }
 
 float PageLength(const Program& p, float length) { return p.prnScale * length; }
-
-float PageDistance(DrawPt a, DrawPt b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
 
 void PrintPageLine(Program& p, DrawPt a, DrawPt b) {
   if (IsFinite(a) && IsFinite(b)) p.platform.printer.line(a.x, a.y, b.x, b.y);

@@ -11,8 +11,6 @@ struct Program;
 DrawPt PagePoint(const Program& p, float x, float y);
 // A drawing length on the page, in twips.
 float PageLength(const Program& p, float length);
-// The distance between two page points.
-float PageDistance(DrawPt a, DrawPt b);
 
 // One straight line or one dot on the page in the printer's pen; nothing when a coordinate is
 // not a finite number.

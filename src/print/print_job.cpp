@@ -44,7 +44,7 @@ void printTexts(Program& p) {
   TextKit& kit = p.kits.printer;
   kit.SetupDeviceTransform(printer, 0, 0, p.prnPageWidth, p.prnPageHeight);
   const double pixelsPerTwip = printer.logicalDpiY() / 1440.0;
-  for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i) {
+  for (int i = 1, end = p.liveEnd(); i < end; ++i) {
     if (p.entStatus[i] != Status::Sel) continue;
     const int type = p.entType[i];
     if (type < 6 || type > 10) continue;

@@ -1,5 +1,6 @@
 #include "print/printed_dimensions.h"
 
+#include "engine/geometry.h"
 #include "print/page_mapping.h"
 #include "program/program.h"
 
@@ -14,13 +15,13 @@ void printSegments(Program& p, const Segments& segments) {
 void PrintOrthoDimension(Program& p, int entity, DrawPt p1, DrawPt p2, DrawPt p3, DrawPt p4) {
   if (!validEntitySlot(entity)) return;
   printSegments(p, OrthoDimensionSegments(p1, p2, p3, p4, PageLength(p, p.entArrowSize[entity]),
-                                          p.entTermStyle[entity], PageDistance(p3, p4)));
+                                          p.entTermStyle[entity], Distance(p3, p4)));
 }
 
 void PrintRadialDimension(Program& p, int entity, DrawPt centre, DrawPt elbow, DrawPt shoulderEnd,
                           DrawPt onCircle) {
   if (!validEntitySlot(entity)) return;
-  printSegments(p, RadialDimensionSegments(centre, elbow, shoulderEnd, PageDistance(centre, onCircle),
+  printSegments(p, RadialDimensionSegments(centre, elbow, shoulderEnd, Distance(centre, onCircle),
                                            PageLength(p, p.entArrowSize[entity]), p.entTermStyle[entity]));
 }
 

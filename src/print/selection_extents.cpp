@@ -7,7 +7,7 @@ namespace tav {
 
 bool ComputeSelectionExtents(Program& p) {
   ExtentBox box{p.viewXMin, p.viewYMin, p.viewXMax, p.viewYMax};
-  for (int i = 1; i < p.entCount && i <= kLastEntitySlot; ++i) {
+  for (int i = 1, end = p.liveEnd(); i < end; ++i) {
     if (p.entStatus[i] != Status::Sel) continue;
     const ExtentPoints points = EntityExtentPoints(p, i, ExtentRule::Print);
     // The page works in float: a point beyond its range is passed over like one that is no

@@ -6,6 +6,7 @@
 
 #include "engine/typing_driver.h"
 #include "files/records.h"
+#include "libraries/associate_members.h"
 #include "program/event_registry.h"
 #include "program/program.h"
 
@@ -29,11 +30,7 @@ struct AssociateDriver : TypingDriver {
   // A member of `name`: hidden, its points offsets from the reference point.
   int member(const std::string& name, EntityRecord r) { return put(std::move(r), Status::Out, name); }
 
-  EntityRecord record(int i) {
-    EntityRecord r;
-    LoadRecord(pr, i, r, kEntityLayout);
-    return r;
-  }
+  EntityRecord record(int i) { return SlotRecord(pr, i); }
 
   // Associates > Create with a selection, the name typed on the surface, then the reference click.
   void create(const std::string& name, float x, float y) {
