@@ -24,7 +24,7 @@ namespace {
 int editedEntity(const Program& p) {
   const int i = p.editIndex;
   if (i < 1 || i >= p.entCount || !validEntitySlot(i)) return -1;
-  return p.entType[i] >= 6 && p.entType[i] <= 10 ? i : -1;
+  return CarriesText(p.entType[i]) ? i : -1;
 }
 
 bool isAnnotation(const Program& p, int i) { return p.entType[i] >= 7; }

@@ -20,6 +20,12 @@ inline bool validEntitySlot(long long i) { return i >= 0 && i <= kLastEntitySlot
 constexpr std::int16_t kHeaderType = 24;
 constexpr std::int16_t kLayerNameType = 25;
 
+// The types the drawing shows and the edits take: line, circle, arc, ellipse, point, text, the
+// three dimensions and the leader (1 to 10).
+inline bool IsDrawnType(int type) { return type >= 1 && type <= 10; }
+// The drawn types that carry a text and a font: text, dimensions and leader (6 to 10).
+inline bool CarriesText(int type) { return type >= 6 && type <= 10; }
+
 // The whole drawing: parallel fixed arrays indexed by slot, allocated once.
 struct EntityTable {
   std::vector<float> entX1, entY1, entX2, entY2, entX3, entY3, entX4, entY4, entX5, entY5;

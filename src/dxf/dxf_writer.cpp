@@ -103,7 +103,7 @@ std::string DxfFileOfSelection(const Program& p) {
   WriteDxfHeaderAndTables(out);
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)
-    if (p.entStatus[i] == Status::Sel && p.entType[i] >= 1 && p.entType[i] <= 10) writeEntity(out, p, i);
+    if (p.entStatus[i] == Status::Sel && IsDrawnType(p.entType[i])) writeEntity(out, p, i);
   WriteDxfEnd(out);
   return std::move(out.bytes());
 }

@@ -44,9 +44,6 @@ constexpr std::array<TypeFields, 11> kTypeFields = {{
 constexpr int kLinePoints[] = {0, 1}, kOnePoint[] = {0}, kArcPoints[] = {0, 1, 2, 3}, kTextPoints[] = {0, 3},
               kDimensionPoints[] = {0, 1, 2, 3, 4}, kLeaderPoints[] = {0, 1, 2, 4};
 
-bool drawnType(int type) { return type >= 1 && type <= 10; }
-
-
 bool sound(const EditResult& r) {
   return std::all_of(r.pt.begin(), r.pt.end(), IsFinite) && std::isfinite(r.termStyle) &&
          std::isfinite(r.arrowSize) && std::isfinite(r.radius) && std::isfinite(r.angle1) &&
@@ -62,7 +59,7 @@ EditResult RecordOf(const Program& p, int i) {
   r.layer = p.entLayer[i];
   r.style = p.entStyle[i];
   r.colour = p.entColour[i];
-  if (!drawnType(r.type)) return r;
+  if (!IsDrawnType(r.type)) return r;
   const TypeFields& f = kTypeFields[r.type];
   const EntityPoints stored = StoredPoints(p, i);
   for (int k = 0; k < 5; ++k)
@@ -90,7 +87,7 @@ std::span<const int> PointsOfType(int type) {
 std::vector<int> SelectedDrawnEntities(const Program& p) {
   std::vector<int> taken;
   for (int i = 1; i < p.liveEnd(); ++i)
-    if (p.entStatus[i] == Status::Sel && drawnType(p.entType[i])) taken.push_back(i);
+    if (p.entStatus[i] == Status::Sel && IsDrawnType(p.entType[i])) taken.push_back(i);
   return taken;
 }
 
@@ -133,7 +130,7 @@ bool CommitPlan(Program& p, const EditPlan& plan, Originals originals) {
     std::vector<int> released = plan.released();
     std::sort(released.begin(), released.end());
     for (int i = 1; i < p.liveEnd(); ++i)
-      if (p.entStatus[i] == Status::Sel && drawnType(p.entType[i]) &&
+      if (p.entStatus[i] == Status::Sel && IsDrawnType(p.entType[i]) &&
           !std::binary_search(released.begin(), released.end(), i))
         removals.push_back(i);
   }
@@ -171,7 +168,7 @@ bool AppendEntityCopy(Program& p, const EditResult& r) {
   p.entAngle1[e] = r.angle1;
   p.entAngle2[e] = r.angle2;
   p.entAngle3[e] = r.angle3;
-  if (r.type >= 6 && r.type <= 10 && validEntitySlot(r.source)) {
+  if (CarriesText(r.type) && validEntitySlot(r.source)) {
     p.entText[e] = p.entText[r.source];
     p.entFont[e] = p.entFont[r.source];
   }

@@ -22,7 +22,7 @@ bool editsLiveEntity(const Program& p) {
   const int i = p.editIndex;
   if (i < 1 || i >= p.entCount || !validEntitySlot(i)) return false;
   const Status s = p.entStatus[i];
-  return (s == Status::On || s == Status::Sel) && p.entType[i] >= 6 && p.entType[i] <= 10;
+  return (s == Status::On || s == Status::Sel) && CarriesText(p.entType[i]);
 }
 
 // The text the keys change: the typed characters, or the whole loaded text where it is longer

@@ -88,7 +88,7 @@ void RebuildLayers(Program& p, int highest) {
     if (type == 6) RecomputeTextAnchor(p, i);
     if (type == kLayerNameType)
       p.layName[int(NamedRow(p.entX1[i]))] = p.entText[i];
-    else if (type >= 1 && type <= 10)
+    else if (IsDrawnType(type))
       p.layUsed[p.entLayer[i]] = "Yes:";
   }
   MainForm& f = p.frmMain;

@@ -71,7 +71,7 @@ std::optional<R> finiteOrNone(const R& r) {
 
 std::optional<EntityRecord> MemberOf(const EntityRecord& source, PointF reference) {
   const int type = source.type;
-  if (type < 1 || type > 10) return std::nullopt;
+  if (!IsDrawnType(type)) return std::nullopt;
   const KindFields& kind = kKinds[type];
   R m;
   m.type = std::int16_t(type + 10);
@@ -93,7 +93,7 @@ std::optional<EntityRecord> MemberOf(const EntityRecord& source, PointF referenc
 
 std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const AssociatePlacement& how) {
   const int type = member.type - 10;
-  if (type < 1 || type > 10) return std::nullopt;
+  if (!IsDrawnType(type)) return std::nullopt;
   if (how.reverse && type >= 6) return std::nullopt;  // texts, dimensions and leaders do not mirror
   const KindFields& kind = kKinds[type];
 

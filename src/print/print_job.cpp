@@ -47,7 +47,7 @@ void printTexts(Program& p) {
   for (int i = 1, end = p.liveEnd(); i < end; ++i) {
     if (p.entStatus[i] != Status::Sel) continue;
     const int type = p.entType[i];
-    if (type < 6 || type > 10) continue;
+    if (!CarriesText(type)) continue;
     const bool text = type == 6;
     const DrawPt at = text ? PagePoint(p, p.entX1[i], p.entY1[i]) : PagePoint(p, p.entX5[i], p.entY5[i]);
     const float size = text ? p.entX2[i] : p.entArrowSize[i];

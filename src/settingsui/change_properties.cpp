@@ -17,10 +17,6 @@ namespace tav {
 
 namespace {
 
-
-bool DrawnType(int type) { return type >= 1 && type <= 10; }
-bool CarriesText(int type) { return type >= 6 && type <= 10; }
-
 // What the change gives each copy; empty where the copy keeps its entity's own value.
 struct NewProperties {
   std::optional<std::int16_t> layer, style;
@@ -87,7 +83,7 @@ bool ReplaceInFont(Program& p, const std::string& font) {
 
 void ChangeProperties(Program& p) {
   const NewProperties chosen = ChosenProperties(p);
-  const EditPlan plan = PlanCopies(p, DrawnType, [&chosen](EditResult r) {
+  const EditPlan plan = PlanCopies(p, IsDrawnType, [&chosen](EditResult r) {
     r.layer = chosen.layer.value_or(r.layer);
     r.colour = chosen.colour.value_or(r.colour);
     r.style = CopyStyle(r, chosen.style);
