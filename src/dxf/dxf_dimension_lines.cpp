@@ -5,6 +5,7 @@
 
 #include "dxf/dxf_records.h"
 #include "program/program.h"
+#include "render/redraw.h"
 
 namespace tav {
 
@@ -24,9 +25,8 @@ double length(V a, V b) { return std::abs(b - a); }
 
 // Point k (1..5) of entity i, converted.
 V point(const Program& p, int i, int k) {
-  const std::vector<float>* xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
-  const std::vector<float>* ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
-  const PointF d = ToDxfPoint((*xs[k - 1])[i], (*ys[k - 1])[i]);
+  const PointF stored = StoredPoints(p, i)[k - 1];
+  const PointF d = ToDxfPoint(stored.x, stored.y);
   return {d.x, d.y};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/geometry.h"
 #include "platform/text_metrics.h"
 #include "program/program.h"
+#include "render/redraw.h"
 
 namespace tav {
 
@@ -46,11 +47,8 @@ ExtentPoints EntityExtentPoints(const Program& p, int i, ExtentRule rule) {
   ExtentPoints e;
   if (!validEntitySlot(i)) return e;
   const bool print = rule == ExtentRule::Print;
-  auto pt = [&](int n) {
-    const std::vector<float>* xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
-    const std::vector<float>* ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
-    e.add((*xs[n - 1])[i], (*ys[n - 1])[i]);
-  };
+  const EntityPoints stored = StoredPoints(p, i);
+  auto pt = [&](int n) { e.add(stored[n - 1].x, stored[n - 1].y); };
   switch (p.entType[i]) {
     case 1:
       pt(1), pt(2);

@@ -8,6 +8,8 @@
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
 #include "engine/geometry.h"
+#include "render/redraw.h"
+#include "support/drawing_fixtures.h"
 #include "support/test_program.h"
 
 namespace tav::test {
@@ -28,19 +30,12 @@ struct DxfFixture : ProgramOn<RecordingCanvas> {
     pr.entType[i] = std::int16_t(type);
     pr.entStatus[i] = status;
     pr.entColour[i] = 0xFFFF00;  // "3:Aqua"
-    std::vector<float>* fields[] = {&pr.entX1, &pr.entY1, &pr.entX2, &pr.entY2, &pr.entX3,
-                                    &pr.entY3, &pr.entX4, &pr.entY4, &pr.entX5, &pr.entY5};
-    for (std::size_t k = 0; k < points.size() && k < 10; ++k) (*fields[k])[i] = points[k];
+    test::SetFieldPairs(pr, i, points);
     return i;
   }
 
   // Point k (1..5) of slot i.
-  PointF pt(int i, int k) {
-    Program& pr = p();
-    const std::vector<float>* xs[] = {&pr.entX1, &pr.entX2, &pr.entX3, &pr.entX4, &pr.entX5};
-    const std::vector<float>* ys[] = {&pr.entY1, &pr.entY2, &pr.entY3, &pr.entY4, &pr.entY5};
-    return {(*xs[k - 1])[i], (*ys[k - 1])[i]};
-  }
+  PointF pt(int i, int k) { return StoredPoints(p(), i)[k - 1]; }
 
   int line(float x1, float y1, float x2, float y2, Status status = Status::Sel) {
     return add(1, {x1, y1, x2, y2}, status);

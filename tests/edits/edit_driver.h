@@ -9,6 +9,7 @@
 #include "mainwindow/palette.h"
 #include "program/event_registry.h"
 #include "render/redraw.h"
+#include "support/drawing_fixtures.h"
 #include "support/form_events.h"
 
 namespace tav::test {
@@ -68,14 +69,7 @@ struct EditDriver : ShapeDriver {
     return i;
   }
   // Writes the field pairs x1, y1, x2, y2, ... of entity i.
-  template <typename Values>
-  void setPairs(int i, const Values& pairs) {
-    Program& q = p();
-    std::vector<float>* fields[] = {&q.entX1, &q.entY1, &q.entX2, &q.entY2, &q.entX3,
-                                    &q.entY3, &q.entX4, &q.entY4, &q.entX5, &q.entY5};
-    int k = 0;
-    for (float v : pairs) (*fields[k++])[i] = v;
-  }
+  void setPairs(int i, std::span<const float> pairs) { test::SetFieldPairs(p(), i, pairs); }
   int line(float x1, float y1, float x2, float y2, Status s = Status::Sel) { return add(1, {x1, y1, x2, y2}, s); }
   int circle(float cx, float cy, float r, Status s = Status::Sel) {
     const int i = add(2, {cx, cy}, s);

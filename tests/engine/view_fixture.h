@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/surface_events.h"
+#include "support/drawing_fixtures.h"
 #include "support/test_program.h"
 
 namespace tav::test {
@@ -24,9 +25,7 @@ struct ViewFixture : ProgramOn<RecordingCanvas> {
     const int i = pr.entCount++;
     pr.entType[i] = std::int16_t(type);
     pr.entStatus[i] = status;
-    std::vector<float>* fields[] = {&pr.entX1, &pr.entY1, &pr.entX2, &pr.entY2, &pr.entX3,
-                                    &pr.entY3, &pr.entX4, &pr.entY4, &pr.entX5, &pr.entY5};
-    for (size_t k = 0; k < points.size() && k < 10; ++k) (*fields[k])[i] = points[k];
+    test::SetFieldPairs(pr, i, points);
     return i;
   }
   int line(float x1, float y1, float x2, float y2, Status status = Status::On) {

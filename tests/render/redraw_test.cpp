@@ -3,6 +3,7 @@
 #include <array>
 
 #include "render/redraw.h"
+#include "support/drawing_fixtures.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -22,9 +23,7 @@ struct Redraw : ::testing::Test {
     p().entType[i] = std::int16_t(type);
     p().entStatus[i] = status;
     p().entColour[i] = kRed;
-    std::vector<float>* fields[] = {&p().entX1, &p().entY1, &p().entX2, &p().entY2, &p().entX3,
-                                    &p().entY3, &p().entX4, &p().entY4, &p().entX5, &p().entY5};
-    for (size_t k = 0; k < points.size() && k < 10; ++k) (*fields[k])[i] = points[k];
+    test::SetFieldPairs(p(), i, points);
     return i;
   }
   int addText(float x, float y, float size, double angle = 0) {

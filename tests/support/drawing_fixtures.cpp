@@ -67,12 +67,14 @@ int AddShownEntity(Program& p, int type, Rgb colour, std::initializer_list<float
   p.entStatus[i] = Status::On;
   p.entColour[i] = colour;
   p.entFont[i] = "DejaVu Sans";
+  SetFieldPairs(p, i, points);
+  return i;
+}
+
+void SetFieldPairs(Program& p, int slot, std::span<const float> values) {
   std::vector<float>* fields[] = {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3,
                                   &p.entY3, &p.entX4, &p.entY4, &p.entX5, &p.entY5};
-  int k = 0;
-  for (const float v : points)
-    if (k < 10) (*fields[k++])[i] = v;
-  return i;
+  for (std::size_t k = 0; k < values.size() && k < 10; ++k) (*fields[k])[slot] = values[k];
 }
 
 }  // namespace tav::test
