@@ -7,11 +7,10 @@
 #include "database/journal.h"
 #include "edits/edit_pieces.h"
 #include "engine/geometry.h"
-#include "engine/prompts.h"
+#include "engine/leave_function.h"
 #include "engine/selection.h"
 #include "mainwindow/focus.h"
 #include "program/program.h"
-#include "render/redraw.h"
 
 namespace tav {
 
@@ -183,10 +182,7 @@ bool commitFillet(Program& p, const Corner& corner, float r) {
 void closeFillet(Program& p) {
   CloseJournalGroup(p);
   DeselectAll(p);
-  p.stepNo = 0;
-  p.funcName = p.lastFunc;
-  RedrawAll(p);
-  ShowFunctionPrompt(p);
+  ReturnToLastFunction(p);
   SetFocus(p, "pic1");
 }
 

@@ -4,11 +4,10 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "edits/edit_frame.h"
-#include "engine/prompts.h"
+#include "engine/leave_function.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
 #include "program/program.h"
-#include "render/redraw.h"
 #include "render/text_renderers.h"
 
 namespace tav {
@@ -45,10 +44,7 @@ void pickDimension(Program& p) {
 }
 
 void endFunction(Program& p) {
-  p.stepNo = 0;
-  p.funcName = p.lastFunc;
-  RedrawAll(p);
-  ShowFunctionPrompt(p);
+  ReturnToLastFunction(p);
   SetFocus(p, "pic1");
 }
 

@@ -1,6 +1,8 @@
 #include "engine/leave_function.h"
 
+#include "engine/prompts.h"
 #include "program/program.h"
+#include "render/redraw.h"
 
 namespace tav {
 
@@ -16,6 +18,13 @@ void LeaveFunction(Program& p) {
   if (row.click == ClickRoute::BlankLine) runOnLeave(p, p.commands.row(p.blankSavedFunc));
   runOnLeave(p, row);
   p.winCount = 0;
+}
+
+void ReturnToLastFunction(Program& p) {
+  p.stepNo = 0;
+  p.funcName = p.lastFunc;
+  RedrawAll(p);
+  ShowFunctionPrompt(p);
 }
 
 }  // namespace tav

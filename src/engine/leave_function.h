@@ -11,4 +11,9 @@ struct Program;
 // caller then makes the new function current.
 void LeaveFunction(Program& p);
 
+// A function that has done its work hands back to the one it interrupted: lastFunc becomes
+// current at step 0, the drawing is redrawn and that function's prompt shown. The focus is the
+// caller's.
+void ReturnToLastFunction(Program& p);
+
 }  // namespace tav

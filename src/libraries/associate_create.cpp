@@ -2,12 +2,11 @@
 
 #include "database/entity_store.h"
 #include "database/no_name.h"
-#include "engine/prompts.h"
+#include "engine/leave_function.h"
 #include "engine/selection.h"
 #include "libraries/associate_members.h"
 #include "mainwindow/focus.h"
 #include "program/program.h"
-#include "render/redraw.h"
 #include "settingsui/name_lists.h"
 
 namespace tav {
@@ -35,10 +34,7 @@ void CreateAssociateStep(Program& p) {
   }
 
   DeselectAll(p);
-  p.funcName = p.lastFunc;
-  p.stepNo = 0;
-  RedrawAll(p);
-  ShowFunctionPrompt(p);
+  ReturnToLastFunction(p);
   BuildNameList(p, NameLibrary::Associate, "Select Associate");
   p.assocCurrent = kNoName;  // none is chosen until the list is clicked
   SetFocus(p, "pic1");

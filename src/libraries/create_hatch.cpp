@@ -3,10 +3,10 @@
 #include "database/entity_store.h"
 #include "database/no_name.h"
 #include "engine/geometry.h"
+#include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "mainwindow/focus.h"
 #include "program/program.h"
-#include "render/redraw.h"
 #include "settingsui/name_lists.h"
 
 namespace tav {
@@ -77,10 +77,7 @@ void CreateHatchStep(Program& p) {
     p.entStatus[e] = Status::On;
     if (fits && makesRow(p.entType[e])) appendRow(p, e, cell);
   }
-  p.funcName = p.lastFunc;
-  p.stepNo = 0;
-  RedrawAll(p);
-  ShowFunctionPrompt(p);
+  ReturnToLastFunction(p);
   BuildNameList(p, NameLibrary::Hatch, "Select Hatch");
   SetFocus(p, "pic1");
   if (!fits) p.frmMain.entry.text = kOutOfMemoryMessage;
