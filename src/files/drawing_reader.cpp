@@ -169,7 +169,7 @@ FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode 
   if (!open && !validLibraryRow(layerRow)) return FileResult::NotRead;
   const std::optional<std::string> bytes = p.platform.files.readFile(path);
   if (!bytes) return FileResult::NotRead;
-  const int capacity = open ? kEntitySlots : kLastEntitySlot + 1 - std::max(p.entCount, 1);
+  const int capacity = open ? kEntitySlots : p.freeSlots();
   std::vector<EntityRecord> records;
   if (FileResult result = ParseDrawing(*bytes, mode, capacity, records); result != FileResult::Done) return result;
   if (open)
