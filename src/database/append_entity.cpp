@@ -1,5 +1,6 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "database/undo_journal.h"
 #include "program/program.h"
 
 namespace tav {
@@ -30,6 +31,10 @@ bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close) {
   if (validLibraryRow(layer)) p.layUsed[layer] = "Yes:";
   ++p.entCount;
   return true;
+}
+
+bool RoomForAppends(const Program& p, long long appends, long long records) {
+  return appends <= p.freeSlots() && records <= kJournalRing;
 }
 
 }  // namespace tav

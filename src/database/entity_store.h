@@ -32,4 +32,7 @@ enum class GroupClose { Close, KeepOpen };
 // memory message, and the result is false.
 bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close = GroupClose::Close);
 
+// Whether `appends` more entities fit the table and `records` journal records fit one group.
+bool RoomForAppends(const Program& p, long long appends, long long records);
+
 }  // namespace tav

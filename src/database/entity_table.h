@@ -42,6 +42,8 @@ struct EntityTable {
   // One past the last slot in use, entCount held within 1..kEntitySlots: the end of every loop
   // over the drawing's entities from slot 1.
   int liveEnd() const { return std::clamp(entCount, 1, kEntitySlots); }
+  // The slots after the last one in use: how many entities the table can still take.
+  int freeSlots() const { return kEntitySlots - liveEnd(); }
 
   EntityTable();
   // Puts one slot into its empty state: numbers 0, strings "", entAssoc "??????".

@@ -61,10 +61,10 @@ void formatFeetAndInches(Program& p) {
   }
   const float q = float(tol * k);
 
-  std::string fraction = "0";
-  for (int n = 1; n <= 63; ++n)
-    if ((2.0 * n - 1) / 128 < q) fraction = sixtyFourths(n);
-  if (fraction != "0") fraction += kInchMark;
+  // The largest n/64 (n up to 63) whose lower half step (2n - 1)/128 lies below q.
+  int n = 0;
+  while (n < 63 && (2.0 * (n + 1) - 1) / 128 < q) ++n;
+  const std::string fraction = n > 0 ? sixtyFourths(n) + kInchMark : std::string(1, '0');
 
   const std::string feetText = formatWhole(feet);
   const std::string inchText = formatWhole(inches);

@@ -1,6 +1,7 @@
 #include "database/settings.h"
 
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -14,9 +15,6 @@ namespace {
 
 const std::string kApp = "Tavolin 4.00";
 const std::string kSection = "datest";
-
-// The rounding steps the Tolerance menu offers, in the order of its entries dtol2..dtol6.
-constexpr float kToleranceSteps[] = {0.25f, 0.125f, 0.0625f, 0.03125f, 0.015625f};
 
 std::string readKey(const Program& p, const std::string& key) {
   return p.platform.settings.get(kApp, kSection, key);
@@ -51,8 +49,8 @@ void loadSize(const Program& p, const std::string& key, float& target) {
 void loadTolerance(const Program& p, float& target) {
   double v = 0;
   if (!parseNumber(readKey(p, "ntol"), v)) return;
-  for (float step : kToleranceSteps)
-    if (float(v) == step) target = step;
+  for (const SettingEntry<float>& step : kToleranceEntries)
+    if (float(v) == step.value) target = step.value;
 }
 
 // A choice: a stored whole number among `allowed`.
@@ -80,20 +78,20 @@ int numericDisplayEntry(const Program& p) {
   return -1;
 }
 
-int toleranceEntry(float tolerance) {
-  for (int i = 0; i < 5; ++i)
-    if (tolerance == kToleranceSteps[i]) return i;
-  return -1;
+// Checks the entry of a group whose value the setting holds; none when no entry shows it.
+template <typename T, std::size_t N>
+void checkValue(Program& p, const SettingEntry<T> (&entries)[N], T setting) {
+  for (const SettingEntry<T>& e : entries) p.frmMain.menu(e.entry).checked = (e.value == setting);
 }
 
 }  // namespace
 
 void CheckSettingsMenus(Program& p) {
   checkOne(p, {"num1", "num2", "num3", "num4", "num5"}, numericDisplayEntry(p));
-  checkOne(p, {"dim3", "dim4", "dim5"}, p.dimStyle == 3 ? 0 : p.dimStyle == 2 ? 1 : p.dimStyle == 1 ? 2 : -1);
-  checkOne(p, {"dtol2", "dtol3", "dtol4", "dtol5", "dtol6"}, toleranceEntry(p.numTolerance));
+  checkValue(p, kTerminatorEntries, p.dimStyle);
+  checkValue(p, kToleranceEntries, p.numTolerance);
   checkOne(p, {"ang1", "ang2"}, p.angleFormat == 0 ? 0 : p.angleFormat == 1 ? 1 : -1);
-  checkOne(p, {"tk7", "tk8", "tk9"}, p.textJust == 0 ? 0 : p.textJust == 2 ? 1 : p.textJust == 1 ? 2 : -1);
+  checkValue(p, kJustificationEntries, p.textJust);
 }
 
 void LoadSettings(Program& p) {

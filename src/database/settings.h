@@ -1,8 +1,26 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tav {
 
 struct Program;
+
+// A settings menu entry and the value choosing it sets. An entry is checked while its setting
+// holds that value.
+template <typename T>
+struct SettingEntry {
+  const char* entry;
+  T value;
+};
+// The terminator entries and the dimension styles they choose.
+inline constexpr SettingEntry<std::int16_t> kTerminatorEntries[] = {{"dim3", 3}, {"dim4", 2}, {"dim5", 1}};
+// The Tolerance entries and the rounding steps they choose; a stored tolerance is taken only
+// when it is one of these steps.
+inline constexpr SettingEntry<float> kToleranceEntries[] = {
+    {"dtol2", 0.25f}, {"dtol3", 0.125f}, {"dtol4", 0.0625f}, {"dtol5", 0.03125f}, {"dtol6", 0.015625f}};
+// The justification entries and the text justifications they choose.
+inline constexpr SettingEntry<std::int16_t> kJustificationEntries[] = {{"tk7", 0}, {"tk8", 2}, {"tk9", 1}};
 
 // The nineteen persistent settings under application "Tavolin 4.00", section "datest": font,
 // text and arrow size, dimension style, justification, tolerance, decimal comma, angle format,

@@ -66,7 +66,7 @@ void readArcAngle(std::string_view value, double& radians) {
 // Whether a POLYLINE's flags close it: bit 1 of the whole number (a 32-bit integer, halves to
 // even).
 bool closesPolyline(std::string_view value) {
-  const std::optional<std::int32_t> flags = ReadTypedInt32(std::string(value));
+  const std::optional<std::int32_t> flags = ReadTypedInt32(value);
   return flags && (*flags & 1) != 0;
 }
 

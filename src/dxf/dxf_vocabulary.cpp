@@ -52,7 +52,7 @@ std::optional<std::int16_t> DxfLineTypeStyle(std::string_view name) {
 
 Rgb DxfColourOfValue(std::string_view value) {
   // A 16-bit integer, halves to even; beyond 16 bits it is none.
-  const std::optional<std::int16_t> number = ReadTypedInt16(std::string(value));
+  const std::optional<std::int16_t> number = ReadTypedInt16(value);
   if (!number) return kBlue;
   if (*number == 8) return kLightGrey;
   if (*number >= 1 && *number <= 15) return kColourTable[(*number - 1) % 8].value;

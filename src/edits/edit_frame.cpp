@@ -92,7 +92,7 @@ std::vector<int> SelectedDrawnEntities(const Program& p) {
 }
 
 EditPlan::EditPlan(const Program& p)
-    : limit_(std::size_t(std::clamp(kLastEntitySlot + 1 - p.entCount, 0, kJournalRing))) {}
+    : limit_(std::size_t(std::clamp(p.freeSlots(), 0, kJournalRing))) {}
 
 bool EditPlan::add(const EditResult& r) {
   if (overflowed_) return false;
@@ -107,10 +107,6 @@ bool EditPlan::add(const EditResult& r) {
   if (results_.empty()) results_.reserve(limit_ < 1024 ? limit_ : 1024);
   results_.push_back(r);
   return true;
-}
-
-bool RoomForEdit(const Program& p, long long appends, long long records) {
-  return p.entCount >= 1 && appends <= kLastEntitySlot + 1LL - p.entCount && records <= kJournalRing;
 }
 
 void RefuseEdit(Program& p) {
@@ -135,7 +131,7 @@ bool CommitPlan(Program& p, const EditPlan& plan, Originals originals) {
         removals.push_back(i);
   }
   const long long records = (long long)results.size() + (long long)removals.size();
-  if (plan.overflowed() || !RoomForEdit(p, (long long)results.size(), records)) {
+  if (plan.overflowed() || !RoomForAppends(p, (long long)results.size(), records)) {
     RefuseEdit(p);
     return false;
   }

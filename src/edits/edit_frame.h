@@ -117,8 +117,6 @@ void TypedEditStep(Program& p, void (*run)(Program&));
 // for a typed value a click is no step, and stepNo goes back.
 void TypedEditClick(Program& p, void (*step)(Program&));
 
-// Whether `appends` new entities and `records` journal records of one group fit.
-bool RoomForEdit(const Program& p, long long appends, long long records);
 // The refusal of an edit that does not fit: it ends as a right click ends an armed edit (the
 // selection back "on", the last function current) and the entry line shows the memory message.
 void RefuseEdit(Program& p);

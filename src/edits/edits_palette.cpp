@@ -65,7 +65,7 @@ void Command14_Click(Program& p) {
     p.frmMain.entry.text = kNothingSelected;
     return;
   }
-  if (!RoomForEdit(p, 0, p.selCount)) {
+  if (!RoomForAppends(p, 0, p.selCount)) {
     p.frmMain.entry.text = kOutOfMemoryMessage;
     return;
   }

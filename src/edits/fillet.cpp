@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "database/entity_store.h"
 #include "database/journal.h"
 #include "edits/edit_pieces.h"
 #include "engine/geometry.h"
@@ -167,7 +168,7 @@ bool commitFillet(Program& p, const Corner& corner, float r) {
   const bool twoLines = p.entType[corner.first.slot] == 1 && p.entType[corner.second.slot] == 1;
   const Contact order[] = {twoLines ? corner.first : corner.second, twoLines ? corner.second : corner.first};
   const int appends = arc ? 3 : 2;
-  if (!RoomForEdit(p, appends, appends + 2)) {
+  if (!RoomForAppends(p, appends, appends + 2)) {
     RefuseEdit(p);
     return false;
   }

@@ -50,7 +50,7 @@ void endFunction(Program& p) {
 
 void commit(Program& p) {
   if (!picked(p)) return endFunction(p);
-  if (!RoomForEdit(p, 1, 2)) {
+  if (!RoomForAppends(p, 1, 2)) {
     endFunction(p);
     p.frmMain.entry.text = kOutOfMemoryMessage;
     return;

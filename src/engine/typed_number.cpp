@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "database/number_text.h"
 #include "database/units.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The number rounded half to even, when it fits the integer type T.
 template <typename T>
-std::optional<T> readWhole(const std::string& text) {
+std::optional<T> readWhole(std::string_view text) {
   double v = 0;
   if (!parseNumber(text, v)) return std::nullopt;
   const double whole = roundHalfEven(v);
@@ -32,23 +33,23 @@ std::optional<double> distancePart(const std::string& digits) {
 
 }  // namespace
 
-std::optional<double> ReadTypedDouble(const std::string& text) {
+std::optional<double> ReadTypedDouble(std::string_view text) {
   double v = 0;
   if (!parseNumber(text, v)) return std::nullopt;
   return v;
 }
 
-std::optional<float> ReadTypedFloat(const std::string& text) {
+std::optional<float> ReadTypedFloat(std::string_view text) {
   const auto v = ReadTypedDouble(text);
   if (!v || std::fabs(*v) > double(std::numeric_limits<float>::max())) return std::nullopt;
   return float(*v);
 }
 
-std::optional<std::int16_t> ReadTypedInt16(const std::string& text) { return readWhole<std::int16_t>(text); }
+std::optional<std::int16_t> ReadTypedInt16(std::string_view text) { return readWhole<std::int16_t>(text); }
 
-std::optional<std::int32_t> ReadTypedInt32(const std::string& text) { return readWhole<std::int32_t>(text); }
+std::optional<std::int32_t> ReadTypedInt32(std::string_view text) { return readWhole<std::int32_t>(text); }
 
-std::optional<float> ReadTypedDistance(const std::string& text, bool metric) {
+std::optional<float> ReadTypedDistance(std::string_view text, bool metric) {
   const double partsPerLead = metric ? 100.0 : 12.0;  // centimetres per metre, inches per foot
   double sign = 1;
   std::optional<double> lead = 0.0;  // feet or metres, counted in inches or centimetres

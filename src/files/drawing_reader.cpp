@@ -26,13 +26,10 @@ namespace tav {
 namespace {
 
 
-// The row a layer-name record names: its X1 less 2, rounded half to even.
-double NamedRow(float x1) { return roundHalfEven(double(x1) - 2.0); }
-
 bool RowsInTable(const EntityRecord& r) {
   if (!validLibraryRow(r.layer)) return false;
   if (r.type != kLayerNameType) return true;
-  const double row = NamedRow(r.x1);
+  const double row = LayerNameRow(r.x1);
   return row >= 0 && row < kLibraryRows;
 }
 
@@ -87,7 +84,7 @@ void RebuildLayers(Program& p, int highest) {
     const int type = p.entType[i];
     if (type == 6) RecomputeTextAnchor(p, i);
     if (type == kLayerNameType)
-      p.layName[int(NamedRow(p.entX1[i]))] = p.entText[i];
+      p.layName[int(LayerNameRow(p.entX1[i]))] = p.entText[i];
     else if (IsDrawnType(type))
       p.layUsed[p.entLayer[i]] = "Yes:";
   }
@@ -111,7 +108,7 @@ void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
   int highest = 0;
   Extents extents;
   for (int i = 1; i < p.entCount; ++i) {
-    if (p.entType[i] == kLayerNameType) highest = std::max(highest, int(NamedRow(p.entX1[i])));
+    if (p.entType[i] == kLayerNameType) highest = std::max(highest, int(LayerNameRow(p.entX1[i])));
     highest = std::max(highest, int(p.entLayer[i]));
     AddEntityExtents(p, i, extents);
   }
@@ -169,7 +166,7 @@ FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode 
   if (!open && !validLibraryRow(layerRow)) return FileResult::NotRead;
   const std::optional<std::string> bytes = p.platform.files.readFile(path);
   if (!bytes) return FileResult::NotRead;
-  const int capacity = open ? kEntitySlots : kLastEntitySlot + 1 - std::max(p.entCount, 1);
+  const int capacity = open ? kEntitySlots : p.freeSlots();
   std::vector<EntityRecord> records;
   if (FileResult result = ParseDrawing(*bytes, mode, capacity, records); result != FileResult::Done) return result;
   if (open)

@@ -53,10 +53,10 @@ bool Loaded(const std::vector<std::string>& names, int first, int end, const std
   return std::find(names.begin() + first, names.begin() + end, base) != names.begin() + end;
 }
 bool HatchLoaded(const Program& p, const std::string& base) {
-  return Loaded(p.htName, 0, std::clamp(p.htCount, 0, kLibraryRows), base);
+  return Loaded(p.htName, 0, p.rowsInUse(), base);
 }
 bool MultiLineLoaded(const Program& p, const std::string& base) {
-  return Loaded(p.mlName, 0, std::clamp(p.mlCount, 0, kLibraryRows), base);
+  return Loaded(p.mlName, 0, p.mlRowsInUse(), base);
 }
 bool AssociateLoaded(const Program& p, const std::string& base) {
   return Loaded(p.entAssoc, 1, p.liveEnd(), base);

@@ -73,7 +73,7 @@ FileResult WriteHatchFile(Program& p, const std::string& path) {
 
 FileResult ReadAssociateFile(Program& p, const std::string& path, const std::string& name) {
   std::vector<EntityRecord> records;
-  const int room = kLastEntitySlot + 1 - p.liveEnd();
+  const int room = p.freeSlots();
   const FileResult result = ReadAll(p, path, kEntityLayout, room, records,
                                     [](const EntityRecord& r) { return validLibraryRow(r.layer); });
   if (result != FileResult::Done) return result;

@@ -1,6 +1,5 @@
 #include "libraries/associate_members.h"
 
-#include "database/undo_journal.h"
 #include "program/program.h"
 
 namespace tav {
@@ -22,11 +21,6 @@ EntityRecord SlotRecord(const Program& p, int slot) {
 
 AssociatePlacement CurrentPlacement(Program& p, PointF at) {
   return {at, p.assocRotation, p.frmMain.menu("ass5").checked};
-}
-
-bool RoomForAppends(const Program& p, long long appends, long long records) {
-  const long long used = p.liveEnd() - 1;
-  return used + appends <= kLastEntitySlot && records <= kJournalRing;
 }
 
 void AppendAssociateMember(Program& p, EntityRecord& member, const std::string& name) {

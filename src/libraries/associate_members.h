@@ -20,8 +20,6 @@ EntityRecord SlotRecord(const Program& p, int slot);
 // mark of the Associates menu as they are now.
 AssociatePlacement CurrentPlacement(Program& p, PointF at);
 
-// Whether `appends` more entities fit the table and `records` journal records fit one group.
-bool RoomForAppends(const Program& p, long long appends, long long records);
 
 // Appends a member of `name` at entCount: a cleared slot takes the record, on the layer it
 // names, hidden ("out"), unjournalled; the layer counts as used. The caller has made room.

@@ -112,7 +112,7 @@ int GenerateHatch(Program& p) {
     if (p.hfStatus[j] != Status::Out) ++survivors;
   }
   // The whole fill, or nothing of it.
-  if (survivors > kLastEntitySlot + 1 - p.liveEnd()) return -1;
+  if (survivors > p.freeSlots()) return -1;
 
   for (int j = 0; j <= p.hfPieceCount; ++j) {
     if (p.hfStatus[j] == Status::Out) continue;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mainwindow/main_events.h"
+#include "mainwindow/table_entries.h"
 #include "settingsui/colours.h"
 
 namespace tav {
@@ -15,17 +16,6 @@ MenuEntry sep(const char* name = "") { return MenuEntry{name, "", {}, true}; }
 MenuEntry item(const char* name, const char* caption) { return MenuEntry{name, caption, {}, false}; }
 MenuEntry menu(const char* name, const char* caption, std::vector<MenuEntry> children) {
   return MenuEntry{name, caption, std::move(children), false};
-}
-
-// A separator, then one entry per row of a table, named `prefix` and a number from `first` on
-// and captioned as the row.
-template <typename Table, typename Caption>
-std::vector<MenuEntry> TableEntries(const char* prefix, int first, const Table& table, Caption caption) {
-  std::vector<MenuEntry> entries{sep()};
-  int n = first;
-  for (const auto& row : table)
-    entries.push_back(MenuEntry{prefix + std::to_string(n++), std::string(caption(row)), {}, false});
-  return entries;
 }
 
 std::vector<MenuEntry> BuildMenuBar() {

@@ -27,15 +27,6 @@ double* RadianSetting(Program& p, const std::string& name) {
   return nullptr;
 }
 
-// The key filter of the five boxes: digits, '.', '-' and Backspace pass, ',' becomes '.';
-// every other key is swallowed (0). Enter and m/M act before it.
-int FilteredKey(int key) {
-  if (key >= '0' && key <= '9') return key;
-  if (key == ',') return '.';
-  if (key == '.' || key == '-' || key == kBackspace) return key;
-  return 0;
-}
-
 TextBox* Box(Program& p, const std::string& name) {
   const bool valueBox = name == "angle" || name == "textrot" || name == "assrot" || name == "hatrot" || name == "snapper";
   return valueBox ? p.frmMain.find<TextBox>(name) : nullptr;
@@ -93,6 +84,13 @@ void CommitSnapPercentage(Program& p, TextBox& box) {
 }
 
 }  // namespace
+
+int FilteredKey(int key) {
+  if (key >= '0' && key <= '9') return key;
+  if (key == ',') return '.';
+  if (key == '.' || key == '-' || key == kBackspace) return key;
+  return 0;
+}
 
 void ValueBoxClick(Program& p, const std::string& name) {
   TextBox* box = Box(p, name);

@@ -8,6 +8,10 @@ struct Program;
 // The five value boxes of the main window: "angle" (ortho angle), "textrot" (text rotation),
 // "assrot" (associate rotation), "hatrot" (hatch rotation) and "snapper" (snap percentage).
 
+// The key filter of a box that takes a number: digits, '.', '-' and Backspace pass, ',' becomes
+// '.'; every other key is swallowed (0). Enter and the boxes' own keys act before it.
+int FilteredKey(int key);
+
 // A click empties the box for typing and gives it the focus.
 void ValueBoxClick(Program& p, const std::string& name);
 // The key filter: digits, '.', '-' and Backspace pass, ',' becomes '.', Enter commits, m/M in

@@ -4,6 +4,7 @@
 #include "engine/selection.h"
 #include "mainwindow/focus.h"
 #include "mainwindow/main_events.h"
+#include "mainwindow/value_boxes.h"
 #include "platform/desktop_services.h"
 #include "print/print_job.h"
 #include "print/print_scale_form.h"
@@ -15,7 +16,7 @@ namespace tav {
 
 namespace {
 
-constexpr int kEnter = 13, kBackspace = 8;
+constexpr int kEnter = 13;
 
 // The value in a box; none for an empty box or text that is not a number.
 std::optional<float> boxValue(const TextBox& box) {
@@ -69,9 +70,7 @@ void Text1_KeyPress(Program& p, int& key) {
     }
     return;
   }
-  if (key == ',') key = '.';
-  const bool digit = key >= '0' && key <= '9';
-  if (!digit && key != '.' && key != '-' && key != kBackspace) key = 0;
+  key = FilteredKey(key);
 }
 
 void Command1_Click(Program& p) {

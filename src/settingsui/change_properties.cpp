@@ -66,7 +66,7 @@ bool ReplaceInFont(Program& p, const std::string& font) {
     return r;
   });
   const long long copies = (long long)plan.results().size();
-  if (plan.overflowed() || !RoomForEdit(p, copies, 2 * copies)) return false;
+  if (plan.overflowed() || !RoomForAppends(p, copies, 2 * copies)) return false;
   for (int i : plan.released()) p.entStatus[i] = Status::On;
   for (const EditResult& r : plan.results()) {
     AppendEntityCopy(p, r);

@@ -16,8 +16,8 @@ namespace tav {
 
 namespace {
 
-void ChooseTerminator(Program& p, int dimStyle) {
-  p.dimStyle = std::int16_t(dimStyle);
+void ChooseTerminator(Program& p, std::int16_t dimStyle) {
+  p.dimStyle = dimStyle;
   CheckSettingsMenus(p);
 }
 
@@ -26,8 +26,8 @@ void ChooseTolerance(Program& p, float step) {
   CheckSettingsMenus(p);
 }
 
-void ChooseJustification(Program& p, int textJust) {
-  p.textJust = std::int16_t(textJust);
+void ChooseJustification(Program& p, std::int16_t textJust) {
+  p.textJust = textJust;
   CheckSettingsMenus(p);
   SetFocus(p, "pic1");
 }
@@ -57,9 +57,9 @@ std::string SizeForPrompt(const Program& p, float size) {
 
 namespace frmMain {
 
-void dim3_Click(Program& p) { ChooseTerminator(p, 3); }
-void dim4_Click(Program& p) { ChooseTerminator(p, 2); }
-void dim5_Click(Program& p) { ChooseTerminator(p, 1); }
+void dim3_Click(Program& p) { ChooseTerminator(p, kTerminatorEntries[0].value); }
+void dim4_Click(Program& p) { ChooseTerminator(p, kTerminatorEntries[1].value); }
+void dim5_Click(Program& p) { ChooseTerminator(p, kTerminatorEntries[2].value); }
 
 void dim7_Click(Program& p) {
   StartOneStepFunction(p, "Arrow Size", [](Program& q) { q.frmMain.Text3.text = SizeForPrompt(q, q.arrowSize); });
@@ -75,11 +75,11 @@ void dim11_Click(Program& p) {
     StartFunctionKeepingLast(p, "Move Dimension Text");
 }
 
-void dtol2_Click(Program& p) { ChooseTolerance(p, 0.25f); }
-void dtol3_Click(Program& p) { ChooseTolerance(p, 0.125f); }
-void dtol4_Click(Program& p) { ChooseTolerance(p, 0.0625f); }
-void dtol5_Click(Program& p) { ChooseTolerance(p, 0.03125f); }
-void dtol6_Click(Program& p) { ChooseTolerance(p, 0.015625f); }
+void dtol2_Click(Program& p) { ChooseTolerance(p, kToleranceEntries[0].value); }
+void dtol3_Click(Program& p) { ChooseTolerance(p, kToleranceEntries[1].value); }
+void dtol4_Click(Program& p) { ChooseTolerance(p, kToleranceEntries[2].value); }
+void dtol5_Click(Program& p) { ChooseTolerance(p, kToleranceEntries[3].value); }
+void dtol6_Click(Program& p) { ChooseTolerance(p, kToleranceEntries[4].value); }
 
 void tk5_Click(Program& p) {
   MainForm& f = p.frmMain;
@@ -90,9 +90,9 @@ void tk5_Click(Program& p) {
   p.textFont = f.setts.fontName;
 }
 
-void tk7_Click(Program& p) { ChooseJustification(p, 0); }
-void tk8_Click(Program& p) { ChooseJustification(p, 2); }
-void tk9_Click(Program& p) { ChooseJustification(p, 1); }
+void tk7_Click(Program& p) { ChooseJustification(p, kJustificationEntries[0].value); }
+void tk8_Click(Program& p) { ChooseJustification(p, kJustificationEntries[1].value); }
+void tk9_Click(Program& p) { ChooseJustification(p, kJustificationEntries[2].value); }
 
 void tk12_Click(Program& p) {
   MenuItem& underline = p.frmMain.menu("tk12");

@@ -4,6 +4,7 @@
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "mainwindow/focus.h"
+#include "mainwindow/table_entries.h"
 #include "program/program.h"
 #include "render/redraw.h"
 #include "settingsui/change_properties.h"
@@ -27,19 +28,14 @@ constexpr ObjectRow kObjects[] = {
     {"ob5", "Line", 1}, {"ob6", "Circle", 2}, {"ob7", "Arc", 3},         {"ob8", "Ellipse", 4},
     {"ob9", "Point", 5}, {"ob10", "Text", 6}, {"ob11", "Dimension", 7},
 };
-constexpr const char* kColourEntries[] = {"cu5", "cu6", "cu7", "cu8", "cu9", "cu10", "cu11", "cu12"};
-constexpr const char* kStyleEntries[] = {"st5", "st6", "st7", "st8", "st9"};
 
 std::vector<MenuEntry> BuildMenuBar() {
-  const MenuEntry separator{"", "", {}, true};
-  MenuEntry objects{"ob1", "Object", {separator}, false};
+  MenuEntry objects{"ob1", "Object", {MenuEntry{"", "", {}, true}}, false};
   for (const ObjectRow& o : kObjects) objects.children.push_back({o.control, o.caption, {}, false});
-  MenuEntry colours{"cu1", "Color", {separator}, false};
-  for (std::size_t k = 0; k < kColourTable.size(); ++k)
-    colours.children.push_back({kColourEntries[k], std::string(kColourTable[k].name), {}, false});
-  MenuEntry styles{"st1", "Style", {separator}, false};
-  for (std::size_t k = 0; k < kLineStyleTable.size(); ++k)
-    styles.children.push_back({kStyleEntries[k], std::string(kLineStyleTable[k].caption), {}, false});
+  MenuEntry colours{"cu1", "Color", TableEntries("cu", 5, kColourTable, [](const ColourRow& c) { return c.name; }),
+                    false};
+  MenuEntry styles{"st1", "Style",
+                   TableEntries("st", 5, kLineStyleTable, [](const LineStyleRow& s) { return s.caption; }), false};
   return {objects, colours, styles, MenuEntry{"rst1", "Reset", {}, false}};
 }
 

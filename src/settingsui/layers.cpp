@@ -96,6 +96,10 @@ void ResetLayerRows(Program& p, int count) {
   p.layCount = std::int16_t(std::min(count, kLibraryRows));
 }
 
+float LayerNameX1(int row) { return float(row + 2); }
+
+double LayerNameRow(float x1) { return roundHalfEven(double(x1) - 2.0); }
+
 bool AppendLayerNameRecord(Program& p, int row, const std::string& name) {
   if (TableFull(p)) {
     RefuseForMemory(p);
@@ -103,7 +107,7 @@ bool AppendLayerNameRecord(Program& p, int row, const std::string& name) {
   }
   const int slot = p.entCount;
   p.clearSlot(slot);
-  p.entX1[slot] = float(row + 2);
+  p.entX1[slot] = LayerNameX1(row);
   p.entLayer[slot] = std::int16_t(row);
   p.entStatus[slot] = Status::On;
   p.entText[slot] = name;
@@ -144,7 +148,7 @@ void PickLayerToName(Program& p, int row) {
 
 void UnnameLayer(Program& p, int row) {
   p.layName[row] = std::to_string(row);
-  const float named = float(row + 2);
+  const float named = LayerNameX1(row);
   for (int i = 1; i < p.liveEnd(); ++i)
     if (p.entType[i] == kLayerNameType && p.entX1[i] == named) p.entStatus[i] = Status::Out;
   RefillLayerList(p);

@@ -19,6 +19,9 @@ void ResetLayerRows(Program& p, int count);
 // layer used. With the table full nothing is written, the entry line shows the memory
 // message and the result is false.
 bool AppendLayerNameRecord(Program& p, int row, const std::string& name);
+// A layer-name record's X1 for a row, and the row an X1 names: X1 less 2, rounded half to even.
+float LayerNameX1(int row);
+double LayerNameRow(float x1);
 
 // The layer actions of a Selection List choice; `row` is the chosen line's index.
 void SetWorkingLayer(Program& p, int row);

@@ -20,11 +20,11 @@ bool AnyAssociateMember(const Program& p) {
 
 NameSource SourceOf(Program& p, NameLibrary library) {
   switch (library) {
-    case NameLibrary::Hatch: return {0, std::clamp(p.htCount, 0, kLibraryRows), &p.htName, &p.htCurrent, false};
+    case NameLibrary::Hatch: return {0, p.rowsInUse(), &p.htName, &p.htCurrent, false};
     case NameLibrary::Associate:
       return {1, p.liveEnd(), &p.entAssoc, &p.assocCurrent, true};
     case NameLibrary::MultiLine:
-      return {0, std::clamp(p.mlCount, 0, kLibraryRows), &p.mlName, &p.mlCurrent, false};
+      return {0, p.mlRowsInUse(), &p.mlName, &p.mlCurrent, false};
   }
   return {0, 0, &p.htName, &p.htCurrent, false};
 }

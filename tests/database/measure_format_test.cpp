@@ -52,6 +52,14 @@ const std::vector<Case> kFeetAndInches = {
     {3, "1/4\"", 0.25f},
     {1, "5/64\"", 0.015625f},
     {1842, "12'-9\"", 0.0f},  // a zero step leaves the fraction at 0
+    // A fraction lying exactly halfway between two sixty-fourths shows the lower one.
+    {0.09375f, "0", 0.0078125f},         // 1/128
+    {0.1875f, "1/64\"", 0.0078125f},     // 2/128
+    {0.28125f, "1/64\"", 0.0078125f},    // 3/128
+    {0.375f, "1/32\"", 0.0078125f},      // 4/128
+    {11.71875f, "31/32\"", 0.0078125f},  // 125/128
+    {11.90625f, "63/64\"", 0.0078125f},  // 127/128: just under an inch
+    {11.953125f, "63/64\"", 0.00390625f},  // 255/256: never 64/64
 };
 
 const std::vector<Case> kTwoPlaceFeet = {
