@@ -24,10 +24,12 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 // What `ezdxf audit` says of a file.
 std::string Audit(const fs::path& file) {
-  const fs::path report = fs::temp_directory_path() / "tavolin_dxf_audit.txt";
+  const fs::path report = test::ScratchPath("dxf_audit.txt");
   const std::string command = "/usr/bin/python3 -m ezdxf audit '" + file.string() + "' >'" + report.string() + "' 2>&1";
   std::system(command.c_str());
-  return ReadBytes(report);
+  const std::string said = ReadBytes(report);
+  fs::remove(report);
+  return said;
 }
 
 TEST(DxfGoldenTest, TheSmallDrawingIsWrittenByteForByteAsTheCommittedFile) {
@@ -44,7 +46,7 @@ TEST(DxfGoldenTest, TheSmallDrawingIsWrittenByteForByteAsTheCommittedFile) {
 
 // The audit finds no error; what it fixes is only the text style the file names without a table.
 void ExpectAuditClean(const std::string& bytes, const char* name) {
-  const fs::path file = fs::temp_directory_path() / name;
+  const fs::path file = test::ScratchPath(name);
   WriteBytes(file, bytes);
   const std::string report = Audit(file);
   EXPECT_NE(report.find("Found 0 errors"), std::string::npos) << report.substr(0, 2000);
@@ -60,7 +62,7 @@ TEST(DxfGoldenTest, EzdxfAuditsTheSmallDrawingAndAFullTableWithoutError) {
   if (!EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
   test::DxfFixture small;
   test::AddGoldenDrawing(small);
-  ExpectAuditClean(DxfFileOfSelection(small.p()), "tavolin_golden.dxf");
+  ExpectAuditClean(DxfFileOfSelection(small.p()), "golden.dxf");
 
   // 60,000 selected entities of every type the writer knows.
   test::DxfFixture full;
@@ -76,7 +78,7 @@ TEST(DxfGoldenTest, EzdxfAuditsTheSmallDrawingAndAFullTableWithoutError) {
     p.entX3[i] = p.entType[i] == 4 ? 0.5f : p.entX3[i];
     p.entText[i] = "T" + std::to_string(i);
   }
-  ExpectAuditClean(DxfFileOfSelection(p), "tavolin_full.dxf");
+  ExpectAuditClean(DxfFileOfSelection(p), "full.dxf");
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
   if (!test::EzdxfAvailable())
     GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
   const fs::path script = fs::path(__FILE__).parent_path() / "ezdxf_samples.py";
-  const fs::path file = fs::temp_directory_path() / "tavolin_ezdxf_sample.dxf";
-  const fs::path listing = fs::temp_directory_path() / "tavolin_ezdxf_sample.txt";
+  const fs::path file = test::ScratchPath("ezdxf_sample.dxf");
+  const fs::path listing = test::ScratchPath("ezdxf_sample.txt");
   const std::string command =
       "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' >'" + listing.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;

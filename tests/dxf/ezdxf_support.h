@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace tav::test {
 
 // The bytes of a file on disk, as written.
@@ -13,6 +15,12 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+// A file in the temp folder that belongs to this test process alone: test runs of other
+// checkouts at the same time never write over it.
+inline std::filesystem::path ScratchPath(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("tavolin-" + std::to_string(::getpid()) + "-" + name);
 }
 
 // Whether the ezdxf package of Debian's python3 can be run.
