@@ -345,4 +345,9 @@ double MirrorAngle(double a) {
 
 double ReduceTurnedAngle(double a, double turn) { return a > turn ? a - turn : a; }
 
+PointF PointTowards(PointF from, PointF to, double d) {
+  const UnitVec u = UnitVector(double(to.x) - from.x, double(to.y) - from.y);
+  return {float(from.x + d * u.x), float(from.y + d * u.y)};
+}
+
 }  // namespace tav

@@ -206,4 +206,8 @@ double MirrorAngle(double a);
 // one turn; nothing is added below 0 and no further reduction is made.
 double ReduceTurnedAngle(double a, double turn);
 
+// The point at distance d from `from` towards `to`: from + d UnitVector(to - from), so that a
+// direction along an axis keeps the other coordinate exactly. `from` itself when `to` is on it.
+PointF PointTowards(PointF from, PointF to, double d);
+
 }  // namespace tav
