@@ -201,10 +201,13 @@ std::ostream& operator<<(std::ostream& os, PointF pt) { return os << "(" << pt.x
 
 float Distance(PointF a, PointF b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
 
+double ArcSweep(double start, double end) {
+  const double sweep = end - start;
+  return sweep < 0 ? sweep + kTwoPi : sweep;
+}
+
 double ArcMidAngle(double start, double end) {
-  double sweep = end - start;
-  if (sweep < 0) sweep += kTwoPi;
-  double mid = sweep / 2 + start;
+  double mid = ArcSweep(start, end) / 2 + start;
   if (mid > kTwoPi) mid -= kTwoPi;
   return mid;
 }

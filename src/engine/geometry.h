@@ -132,6 +132,9 @@ std::ostream& operator<<(std::ostream& os, PointF pt);
 // The distance between two points as a 32-bit value, so that equal distances compare equal.
 float Distance(PointF a, PointF b);
 
+// The counter-clockwise sweep from start to end: end - start, plus a turn when that is below 0.
+double ArcSweep(double start, double end);
+
 // The angle halfway along the counter-clockwise sweep from start to end, wrapped once into the
 // turn: the arc from 5.5 to 1.0 has its middle at 0.10840735.
 double ArcMidAngle(double start, double end);

@@ -18,11 +18,7 @@ PointF middleOf(const Program& p, int i) {
   }
   const float r = p.entRadius[i];
   if (p.entType[i] == 2) return {cx - r, cy};
-  double sweep = p.entAngle2[i] - p.entAngle1[i];
-  if (sweep < 0) sweep += kTwoPi;
-  double mid = p.entAngle1[i] + sweep / 2;
-  if (mid > kTwoPi) mid -= kTwoPi;
-  return ComputePointAtAngle(cx, cy, r, mid);
+  return ComputePointAtAngle(cx, cy, r, ArcMidAngle(p.entAngle1[i], p.entAngle2[i]));
 }
 
 }  // namespace

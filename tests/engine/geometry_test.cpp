@@ -444,5 +444,17 @@ TEST(Geometry, PointTowardsLaysTheDistanceOffAlongTheDirection) {
   for (const Case& c : cases) EXPECT_EQ(PointTowards(c.from, c.to, c.d), c.at) << c.from << " -> " << c.to;
 }
 
+TEST(Geometry, ArcSweepGainsATurnOnlyWhenTheEndLiesBeforeTheStart) {
+  struct Case {
+    double start, end, sweep;
+  } cases[] = {
+      {1.0, 2.5, 1.5},
+      {5.5, 1.0, 1.0 - 5.5 + kTwoPi},  // through 0
+      {2.0, 2.0, 0.0},                 // no sweep, not a full turn
+      {0.0, kTwoPi, kTwoPi},           // a full circle stays one
+  };
+  for (const Case& c : cases) EXPECT_EQ(ArcSweep(c.start, c.end), c.sweep) << c.start << " to " << c.end;
+}
+
 }  // namespace
 }  // namespace tav
