@@ -31,6 +31,7 @@
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
 #include "engine/edited_text.h"
+#include "engine/entry_line.h"
 #include "engine/object_pick.h"
 #include "engine/ortho.h"
 #include "engine/typed_text.h"
@@ -52,6 +53,9 @@ constexpr OrthoExemption kNoOrthoOnClicks{.onClick = StepSet::All()};
 // Every snap writes its point as found, at every step.
 constexpr SnapGates kPlainSnaps{.pointPlain = StepSet::All(), .objectPlain = StepSet::All()};
 
+// The entry line takes the one value at every step.
+constexpr EntryValues Always(EntryValue v) { return {v, v, v, v}; }
+
 }  // namespace
 
 std::span<const CommandProcs> CommandTable() {
@@ -60,7 +64,8 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Line", .step = LineStep, .preview = LinePreview, .typed = LineStep,
        .snaps = {.perpendicularAndTangent = true}},
       // A typed distance ends the measured segment at the point laid off.
-      {.funcName = "Measure Distance", .step = LineStep, .preview = LinePreview, .typed = LineStep},
+      {.funcName = "Measure Distance", .step = LineStep, .preview = LinePreview, .typed = LineStep,
+       .showsDistance = true},
       {.funcName = "2pt. Circle", .step = Circle2ptStep, .preview = Circle2ptPreview, .typed = Circle2ptStep},
       {.funcName = "3pt. Circle", .step = Circle3ptStep, .preview = Circle3ptPreview, .orthoExempt = kNoOrtho,
        .snaps = kPlainSnaps, .noTypedDistance = true},
@@ -79,13 +84,14 @@ std::span<const CommandProcs> CommandTable() {
        .snaps = {.pointPlain = StepSet::All()}, .noTypedDistance = true},
       {.funcName = "Text Rotation Match", .step = AngleMatchStep, .preview = AngleMatchPreview,
        .orthoExempt = kNoOrtho, .noTypedDistance = true},
+      // Before its centre the entry line takes the number of sides.
       {.funcName = "Polygon", .step = PolygonStep, .preview = PolygonPreview, .typed = PolygonStep,
-       .keyPress = SideCountKeyPress},
+       .keyPress = SideCountKeyPress, .entry = {.atStart = EntryValue::SideCount}},
       {.funcName = "Multiple Lines", .step = MultipleLinesStep, .preview = MultipleLinesPreview,
        .typed = MultipleLinesStep},
       // Its one click is the first point of its run: there is no base point to turn it about.
       {.funcName = "Create Multiple Lines", .step = CreateMultipleLinesStep, .keyPress = EveryKeyStartsEntryLine,
-       .orthoExempt = kNoOrthoOnClicks},
+       .orthoExempt = kNoOrthoOnClicks, .entry = Always(EntryValue::StyleName)},
       // Only the dimension-line position (step 3) is turned; the rubber band shows at step 2.
       {.funcName = "Ortho Dimension", .step = OrthoDimensionStep, .preview = OrthoDimensionPreview,
        .typed = OrthoDimensionStep, .orthoExempt = {.onClick = StepSet::AllBut(3)}, .snaps = kPlainSnaps,
@@ -93,28 +99,29 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Place Text", .step = PlaceTextStep, .preview = PlaceTextPreview, .text = DrawTypedText,
        .keyPress = PlaceTextKeyPress, .orthoExempt = kNoOrtho, .basePointEnds = false,
        .snaps = {.objectPlain = StepSet::All()}},
+      // Its pick finds the arc or circle to dimension and leaves the selection alone.
       {.funcName = "Radial Dimension", .step = RadialDimensionStep, .preview = RadialDimensionPreview,
-       .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
+       .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .pick = PickRule::Find},
       {.funcName = "Leader", .step = LeaderStep, .preview = LeaderPreview, .text = DrawLeaderText,
        .keyPress = LeaderKeyPress, .orthoExempt = kNoOrtho, .snaps = kPlainSnaps},
       {.funcName = "Angular Dimension", .step = AngularDimensionStep, .preview = AngularDimensionPreview,
        .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .blankHandOver = BlankHandOver::Snapped},
       {.funcName = "Text Edit", .step = TextEditStep, .text = DrawEditedTextEntity, .keyPress = TextEditKeyPress,
        .onLeave = EndTextEdit, .orthoExempt = kNoOrthoOnClicks,
-       .deselectOnReturn = true},
-      {.funcName = "Text Size"},
-      {.funcName = "Arrow Size"},
+       .deselectOnReturn = true, .pick = PickRule::ToggleText, .drawsSelectedTexts = true},
+      {.funcName = "Text Size", .typed = SetTextSize, .distanceIsValue = true},
+      {.funcName = "Arrow Size", .typed = SetArrowSize, .distanceIsValue = true},
 
       // Hatches, associates and areas.
       {.funcName = "Create Hatch", .step = CreateHatchStep, .keyPress = EveryKeyStartsEntryLine,
-       .orthoExempt = kNoOrthoOnClicks},
+       .orthoExempt = kNoOrthoOnClicks, .entry = Always(EntryValue::HatchName)},
       {.funcName = "Place Hatch", .step = PlaceHatchStep, .preview = PlaceHatchPreview,
        .snaps = {.boundary = BoundaryVertices::PointAndMidpointSnaps}},
-      {.funcName = "Hatch Scale"},
+      {.funcName = "Hatch Scale", .entry = Always(EntryValue::HatchScale)},
       {.funcName = "Place Associate", .step = PlaceAssociateStep, .preview = PlaceAssociatePreview,
        .orthoExempt = kNoOrtho, .basePointEnds = false, .snaps = kPlainSnaps},
       {.funcName = "Create Associate", .step = CreateAssociateStep, .keyPress = EveryKeyStartsEntryLine,
-       .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps},
+       .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps, .entry = Always(EntryValue::AssociateName)},
       {.funcName = "Measure Area", .step = MeasureAreaStep, .preview = MeasureAreaPreview, .orthoExempt = kNoOrtho,
        .snaps = {.pointPlain = StepSet::All(), .boundary = BoundaryVertices::PointSnap}},
 
@@ -129,13 +136,20 @@ std::span<const CommandProcs> CommandTable() {
        .orthoExempt = {.onClick = StepSet::Only(3), .onMove = StepSet::Below(3)},
        .snaps = {.pointPlain = StepSet::Below(4), .objectPlain = StepSet::Below(4)}},
       {.funcName = "Mirror Copy", .step = MirrorCopyStep, .preview = MirrorCopyPreview},
+      // Degrees count only once the centre is given: before it they would turn about a stale point.
       {.funcName = "Radial Copy", .step = RadialCopyRotateClick, .typed = RadialCopyRotateStep,
-       .orthoExempt = kNoOrthoOnClicks},
+       .orthoExempt = kNoOrthoOnClicks,
+       .entry = {.first = EntryValue::Degrees, .second = EntryValue::Copies, .later = EntryValue::None}},
       {.funcName = "Rotate", .step = RadialCopyRotateClick, .typed = RadialCopyRotateStep,
-       .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Scale", .step = ScaleClick, .typed = ScaleStep, .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Fillet", .step = FilletStep, .keyPress = EveryKeyStartsEntryLine, .orthoExempt = kNoOrthoOnClicks},
-      {.funcName = "Concentric Copy", .typed = ConcentricCopyStep},
+       .orthoExempt = kNoOrthoOnClicks,
+       .entry = {.first = EntryValue::Degrees, .second = EntryValue::None, .later = EntryValue::None}},
+      {.funcName = "Scale", .step = ScaleClick, .typed = ScaleStep, .orthoExempt = kNoOrthoOnClicks,
+       .entry = {.first = EntryValue::XFactor, .second = EntryValue::YFactor, .later = EntryValue::None}},
+      // A typed distance is the radius of the fillets to come.
+      {.funcName = "Fillet", .step = FilletStep, .typed = SetFilletRadius, .keyPress = EveryKeyStartsEntryLine,
+       .orthoExempt = kNoOrthoOnClicks, .distanceIsValue = true},
+      // A typed distance is the offset: it makes the copies and ends the function.
+      {.funcName = "Concentric Copy", .typed = ConcentricCopyStep, .distanceIsValue = true},
       {.funcName = "Change"},
       {.funcName = "Move Dimension Text", .step = MoveDimensionTextStep, .preview = MoveDimensionTextPreview,
        .orthoExempt = kNoOrtho, .blankHandOver = BlankHandOver::Nothing},
@@ -143,7 +157,7 @@ std::span<const CommandProcs> CommandTable() {
       // The engine's own functions.
       {.funcName = "Object Select", .step = PickNearestEntity, .click = ClickRoute::Pick, .selects = true},
       {.funcName = "Window Select", .click = ClickRoute::WindowCorners, .selects = true},
-      {.funcName = "Window Select Filtered", .click = ClickRoute::WindowCorners, .selects = true},
+      {.funcName = "Window Select Filtered", .click = ClickRoute::WindowCorners, .selects = true, .usesFilter = true},
       {.funcName = kBlankLineFunction, .step = BlankLineStep, .preview = BlankLinePreview,
        .keyPress = BlankLineKeyPress, .click = ClickRoute::BlankLine},
   };

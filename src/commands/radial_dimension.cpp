@@ -52,8 +52,7 @@ void commitDimension(Program& p) {
   // The shoulder is where the rubber band showed it; with no move since the pick, the click.
   if (!p.shoulderTracked) SetPointRegister(p, kShoulder, {p.ptClickX, p.ptClickY});
   const DrawPt c = PointRegister(p, kCentre), e = PointRegister(p, kShoulder);
-  const UnitVec u = UnitVector(double(e.x) - c.x, double(e.y) - c.y);
-  SetPointRegister(p, kArrowPoint, {float(c.x + p.workRadius * u.x), float(c.y + p.workRadius * u.y)});
+  SetPointRegister(p, kArrowPoint, PointTowards(c, e, p.workRadius));
   SetPointRegister(p, kTextPosition, ShoulderTextPosition(e, p.arrowSize));
   SetPointRegister(p, kShoulderEnd, ShoulderEnd(e, p.arrowSize));
   SetDimensionPen(p);

@@ -183,7 +183,7 @@ void FormatMeasurement(Program& p) {
     else
       formatFeetAndInches(p);
   }
-  if (p.funcName == "Measure Distance") p.frmMain.entry.text = "Distance = " + p.frmMain.Text3.text;
+  if (p.commands.row(p.funcName).showsDistance) p.frmMain.entry.text = "Distance = " + p.frmMain.Text3.text;
 }
 
 }  // namespace tav

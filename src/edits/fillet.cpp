@@ -55,9 +55,7 @@ PointF lineTangent(const Program& p, int i, const OffsetLine& offset, PointF cen
 
 // The point of arc i's circle in the direction of the centre.
 PointF arcTangent(const Program& p, int i, PointF centre) {
-  const PointF o = startOf(p, i);
-  const UnitVec u = UnitVector(double(centre.x) - o.x, double(centre.y) - o.y);
-  return plus(o, p.entRadius[i] * u.x, p.entRadius[i] * u.y);
+  return PointTowards(startOf(p, i), centre, p.entRadius[i]);
 }
 
 bool hasLength(const Program& p, int i) { return startOf(p, i) != endOf(p, i); }

@@ -73,8 +73,7 @@ bool placeArrowPoint(const EditResult& before, EditResult& r) {
   const PointF c = r.pt[0], elbow = r.pt[1];
   if (elbow == c) return false;
   const float radius = Distance(before.pt[3], before.pt[0]);
-  const UnitVec u = UnitVector(double(elbow.x) - c.x, double(elbow.y) - c.y);
-  r.pt[3] = {float(c.x + radius * u.x), float(c.y + radius * u.y)};
+  r.pt[3] = PointTowards(c, elbow, radius);
   return true;
 }
 

@@ -49,6 +49,45 @@ enum class BlankHandOver {
   Nothing,  // stepNo advances and the point is recorded, but no procedure runs
 };
 
+// What the entry line takes from a value typed while the function runs.
+enum class EntryValue {
+  None,  // no value: keys go in as typed and Enter does nothing
+  SideCount,
+  HatchScale,
+  StyleName,  // the name of a new multiple-line style
+  HatchName,  // the name of a new hatch
+  AssociateName,
+  Degrees,
+  Copies,
+  XFactor,
+  YFactor,
+  Distance,
+};
+
+// The value the entry line takes at each step of the function.
+struct EntryValues {
+  EntryValue atStart = EntryValue::None;     // step 0
+  EntryValue first = EntryValue::Distance;   // step 1
+  EntryValue second = EntryValue::Distance;  // step 2
+  EntryValue later = EntryValue::Distance;   // every other step
+
+  constexpr EntryValue at(int step) const {
+    switch (step) {
+      case 0: return atStart;
+      case 1: return first;
+      case 2: return second;
+      default: return later;
+    }
+  }
+};
+
+// What the nearest-entity pick does when it runs in the function.
+enum class PickRule {
+  Toggle,      // any entity: the one found is selected, or deselected, and the drawing redrawn
+  ToggleText,  // the same, among the texts only
+  Find,        // any entity: the one found is only recorded in pickIndex
+};
+
 // Steps at which ortho leaves a point alone. Elsewhere a click from step 2 on, and every mouse
 // move after the first point, is turned onto the nearest ortho direction while ortho is on.
 struct OrthoExemption {
@@ -102,6 +141,17 @@ struct CommandProcs {
   // Its steps take no typed distance: one typed into the entry line moves no point and
   // advances no step, even where `typed` is set.
   bool noTypedDistance = false;
+  EntryValues entry{};
+  // A typed distance is a value handed to `typed` as it is (in measValue): no point is laid off
+  // and the step stays.
+  bool distanceIsValue = false;
+  PickRule pick = PickRule::Toggle;
+  // A window selects only the entities that pass the property filter.
+  bool usesFilter = false;
+  // It draws the selected texts itself, from the text being edited: the redraw leaves them out.
+  bool drawsSelectedTexts = false;
+  // Each length formatted is also shown in the entry line as "Distance = ...".
+  bool showsDistance = false;
 };
 
 // Every function's row; the commands keep the table, one row per function name.

@@ -37,7 +37,7 @@ struct EngineState {
   std::int16_t viewZoomAll = 0;
 
   double workAngle = 0;  // cursor angle about the base point on mouse moves
-  double workAngleA = 0, workAngleB = 0, workAngleC = 0, workAngleD = 0;
+  double workAngleA = 0, workAngleB = 0, workAngleC = 0;
   double arcStart = 0, arcEnd = 0, rotDegrees = 0;
   float workRadius = 0;
   std::int32_t arcSense = 0;

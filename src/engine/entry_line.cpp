@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "database/no_name.h"
@@ -26,57 +25,6 @@ constexpr char kNameInUse[] = "Name already exists!";
 // A typed point nearer its base than this would make a figure of no length.
 constexpr float kShortestTypedDistance = 0.012f;
 
-// Which value the entry line takes now.
-enum class EntryValue {
-  None,       // no value: keys go in as typed and Enter does nothing
-  SideCount,  // Polygon before its centre
-  HatchScale,
-  NewName,  // of a multiple-line style, hatch or associate
-  Degrees,  // Radial Copy and Rotate, once the centre is given
-  Copies,   // Radial Copy
-  XFactor,  // Scale
-  YFactor,
-  Distance,  // from step 1 in any other function, and in Blank Line once it has a point
-};
-
-// Which value the entry line takes, by function and step; the first matching row decides.
-// Functions without a row take a distance from step 1 on.
-struct EntryRoute {
-  std::string_view funcName;
-  StepSet steps;
-  EntryValue value;
-};
-constexpr EntryRoute kRoutes[] = {
-    {"Polygon", StepSet::Only(0), EntryValue::SideCount},
-    {"Hatch Scale", StepSet::All(), EntryValue::HatchScale},
-    {"Create Multiple Lines", StepSet::All(), EntryValue::NewName},
-    {"Create Hatch", StepSet::All(), EntryValue::NewName},
-    {"Create Associate", StepSet::All(), EntryValue::NewName},
-    {"Radial Copy", StepSet::Only(1), EntryValue::Degrees},
-    {"Radial Copy", StepSet::Only(2), EntryValue::Copies},
-    {"Radial Copy", StepSet::All(), EntryValue::None},
-    // Degrees count only once the centre is given: before it they would turn about a stale point.
-    {"Rotate", StepSet::Only(1), EntryValue::Degrees},
-    {"Rotate", StepSet::All(), EntryValue::None},
-    {"Scale", StepSet::Only(1), EntryValue::XFactor},
-    {"Scale", StepSet::Only(2), EntryValue::YFactor},
-    {"Scale", StepSet::All(), EntryValue::None},
-};
-
-// Functions whose typed distance sets a size instead of placing a point. A size of 0 or less
-// is ignored, except that a fillet radius may be 0 (a sharp corner).
-struct SizeRoute {
-  std::string_view funcName;
-  float DrawingSettings::*size;
-  bool takesZero;
-  bool returnsToLastFunc;  // a one-shot function, done once the size is set
-};
-constexpr SizeRoute kSizes[] = {
-    {"Fillet", &DrawingSettings::filletRadius, true, false},
-    {"Text Size", &DrawingSettings::textSize, false, true},
-    {"Arrow Size", &DrawingSettings::arrowSize, false, true},
-};
-
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 
 // Cancels the key unless `kept`.
@@ -88,7 +36,9 @@ void filterKey(EntryValue value, int& key) {
   const bool backspace = key == kBackspaceKey;
   switch (value) {
     case EntryValue::None:
-    case EntryValue::NewName: return;
+    case EntryValue::StyleName:
+    case EntryValue::HatchName:
+    case EntryValue::AssociateName: return;
     case EntryValue::SideCount: return keepIf(key, isDigit(key) || backspace);
     case EntryValue::HatchScale:
       if (key == ',') key = '.';
@@ -144,16 +94,16 @@ struct NameTable {
   int first, end;
   std::string* current;
 };
-NameTable nameTableOf(Program& p) {
-  if (p.funcName == "Create Multiple Lines") return {&p.mlName, 0, p.mlCount, &p.mlCurrent};
-  if (p.funcName == "Create Hatch") return {&p.htName, 0, p.htCount, &p.htCurrent};
+NameTable nameTableOf(Program& p, EntryValue value) {
+  if (value == EntryValue::StyleName) return {&p.mlName, 0, p.mlCount, &p.mlCurrent};
+  if (value == EntryValue::HatchName) return {&p.htName, 0, p.htCount, &p.htCurrent};
   return {&p.entAssoc, 1, p.entCount, &p.assocCurrent};
 }
 
-void takeNewName(Program& p) {
+void takeNewName(Program& p, EntryValue value) {
   TextBox& entry = p.frmMain.entry;
   if (entry.text.empty()) return;
-  const NameTable table = nameTableOf(p);
+  const NameTable table = nameTableOf(p, value);
   if (entry.text == kNoName || anyNameIs(*table.names, table.first, table.end, entry.text)) {
     entry.text = kNameInUse;
     entry.selStart = int(entry.text.size());
@@ -167,9 +117,14 @@ void takeNewName(Program& p) {
   SetFocus(p, "pic1");
 }
 
+EntryValue currentEntryValue(const Program& p) {
+  if (p.funcName == kBlankLineFunction) return p.blankCount == 0 ? EntryValue::None : EntryValue::Distance;
+  return p.commands.row(p.funcName).entry.at(p.stepNo);
+}
+
 // Degrees, copies and factors: a text that does not read leaves the value as it was, and the
-// step advances all the same. The first value of Radial Copy and Scale keeps the focus for the
-// second; the last one runs the edit.
+// step advances all the same. A value the function takes another after (Radial Copy's degrees,
+// Scale's x factor) keeps the focus for the next; the last one runs the edit.
 void takeEditValue(Program& p, EntryValue value) {
   TextBox& entry = p.frmMain.entry;
   if (entry.text.empty()) return;
@@ -190,9 +145,7 @@ void takeEditValue(Program& p, EntryValue value) {
   }
   entry.text.clear();
   AdvanceStep(p);
-  const bool secondValueFollows =
-      (value == EntryValue::Degrees && p.funcName == "Radial Copy") || value == EntryValue::XFactor;
-  if (secondValueFollows) {
+  if (currentEntryValue(p) != EntryValue::None) {
     ShowFunctionPrompt(p);
     SetFocus(p, "entry");
     return;
@@ -225,16 +178,6 @@ void placeTypedPoint(Program& p, float d) {
   SetFocus(p, "pic1");
 }
 
-void setSize(Program& p, const SizeRoute& route, float d) {
-  if (d > 0 || (route.takesZero && d == 0)) p.*route.size = d;
-  if (route.returnsToLastFunc) {
-    p.funcName = p.lastFunc;
-    p.stepNo = 0;
-  }
-  ShowFunctionPrompt(p);
-  SetFocus(p, "pic1");
-}
-
 void takeDistance(Program& p) {
   TextBox& entry = p.frmMain.entry;
   if (entry.text.empty()) return backToSurface(p);
@@ -247,17 +190,8 @@ void takeDistance(Program& p) {
     SetFocus(p, "pic1");
     return;
   }
-  for (const SizeRoute& route : kSizes)
-    if (route.funcName == p.funcName) return setSize(p, route, *d);
-  if (p.funcName == "Concentric Copy") return handToFunction(p);  // makes the copies, ends the function
+  if (p.commands.row(p.funcName).distanceIsValue) return handToFunction(p);
   placeTypedPoint(p, *d);
-}
-
-EntryValue currentEntryValue(const Program& p) {
-  if (p.funcName == kBlankLineFunction) return p.blankCount == 0 ? EntryValue::None : EntryValue::Distance;
-  for (const EntryRoute& route : kRoutes)
-    if (route.funcName == p.funcName && route.steps.contains(p.stepNo)) return route.value;
-  return p.stepNo == 0 ? EntryValue::None : EntryValue::Distance;
 }
 
 void applyEnter(Program& p, EntryValue value) {
@@ -265,7 +199,9 @@ void applyEnter(Program& p, EntryValue value) {
     case EntryValue::None: return;
     case EntryValue::SideCount: return takeSideCount(p);
     case EntryValue::HatchScale: return takeHatchScale(p);
-    case EntryValue::NewName: return takeNewName(p);
+    case EntryValue::StyleName:
+    case EntryValue::HatchName:
+    case EntryValue::AssociateName: return takeNewName(p, value);
     case EntryValue::Degrees:
     case EntryValue::Copies:
     case EntryValue::XFactor:
@@ -274,7 +210,24 @@ void applyEnter(Program& p, EntryValue value) {
   }
 }
 
+// A typed size: one of 0 or less is ignored, except that a fillet radius may be 0 (a sharp
+// corner). A one-shot function is done once the size is set.
+void setSize(Program& p, float DrawingSettings::*size, bool takesZero, bool returnsToLastFunc) {
+  const float d = p.measValue;
+  if (d > 0 || (takesZero && d == 0)) p.*size = d;
+  if (returnsToLastFunc) {
+    p.funcName = p.lastFunc;
+    p.stepNo = 0;
+  }
+  ShowFunctionPrompt(p);
+  SetFocus(p, "pic1");
+}
+
 }  // namespace
+
+void SetFilletRadius(Program& p) { setSize(p, &DrawingSettings::filletRadius, true, false); }
+void SetTextSize(Program& p) { setSize(p, &DrawingSettings::textSize, false, true); }
+void SetArrowSize(Program& p) { setSize(p, &DrawingSettings::arrowSize, false, true); }
 
 namespace frmMain {
 

@@ -201,10 +201,13 @@ std::ostream& operator<<(std::ostream& os, PointF pt) { return os << "(" << pt.x
 
 float Distance(PointF a, PointF b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
 
+double ArcSweep(double start, double end) {
+  const double sweep = end - start;
+  return sweep < 0 ? sweep + kTwoPi : sweep;
+}
+
 double ArcMidAngle(double start, double end) {
-  double sweep = end - start;
-  if (sweep < 0) sweep += kTwoPi;
-  double mid = sweep / 2 + start;
+  double mid = ArcSweep(start, end) / 2 + start;
   if (mid > kTwoPi) mid -= kTwoPi;
   return mid;
 }
@@ -344,5 +347,10 @@ double MirrorAngle(double a) {
 }
 
 double ReduceTurnedAngle(double a, double turn) { return a > turn ? a - turn : a; }
+
+PointF PointTowards(PointF from, PointF to, double d) {
+  const UnitVec u = UnitVector(double(to.x) - from.x, double(to.y) - from.y);
+  return {float(from.x + d * u.x), float(from.y + d * u.y)};
+}
 
 }  // namespace tav

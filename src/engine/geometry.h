@@ -132,6 +132,9 @@ std::ostream& operator<<(std::ostream& os, PointF pt);
 // The distance between two points as a 32-bit value, so that equal distances compare equal.
 float Distance(PointF a, PointF b);
 
+// The counter-clockwise sweep from start to end: end - start, plus a turn when that is below 0.
+double ArcSweep(double start, double end);
+
 // The angle halfway along the counter-clockwise sweep from start to end, wrapped once into the
 // turn: the arc from 5.5 to 1.0 has its middle at 0.10840735.
 double ArcMidAngle(double start, double end);
@@ -205,5 +208,9 @@ double MirrorAngle(double a);
 // A turned angle brought back once: above `turn` (kTwoPi for radians, 360 for degrees) it loses
 // one turn; nothing is added below 0 and no further reduction is made.
 double ReduceTurnedAngle(double a, double turn);
+
+// The point at distance d from `from` towards `to`: from + d UnitVector(to - from), so that a
+// direction along an axis keeps the other coordinate exactly. `from` itself when `to` is on it.
+PointF PointTowards(PointF from, PointF to, double d);
 
 }  // namespace tav

@@ -117,7 +117,8 @@ void PickNearestEntity(Program& p) {
   const Canvas& surface = p.canvas();
   p.pickDist = float(surface.scaleWidth() / (surface.twipsWidth() / kPickTwips));
 
-  const bool textsOnly = p.funcName == "Text Edit";
+  const PickRule rule = p.commands.row(p.funcName).pick;
+  const bool textsOnly = rule == PickRule::ToggleText;
   Best best{p, {p.ptClickX, p.ptClickY}, p.pickDist, p.pickDist * 1.001};
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
@@ -127,7 +128,7 @@ void PickNearestEntity(Program& p) {
   }
   p.pickDist = best.dist;
 
-  if (p.funcName == "Radial Dimension" || p.pickIndex == -1) return;
+  if (rule == PickRule::Find || p.pickIndex == -1) return;
   Status& status = p.entStatus[p.pickIndex];
   status = status == Status::On ? Status::Sel : Status::On;
   p.stepNo = 0;

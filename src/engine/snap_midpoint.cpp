@@ -14,18 +14,11 @@ PointF middleOf(const Program& p, int i) {
   const float cx = p.entX1[i], cy = p.entY1[i];
   if (p.entType[i] == 1) {
     const PointF a{cx, cy}, b{p.entX2[i], p.entY2[i]};
-    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    const double half = std::hypot(dx, dy) / 2;
-    const UnitVec u = UnitVector(dx, dy);
-    return {float(a.x + half * u.x), float(a.y + half * u.y)};
+    return PointTowards(a, b, std::hypot(double(b.x) - a.x, double(b.y) - a.y) / 2);
   }
   const float r = p.entRadius[i];
   if (p.entType[i] == 2) return {cx - r, cy};
-  double sweep = p.entAngle2[i] - p.entAngle1[i];
-  if (sweep < 0) sweep += kTwoPi;
-  double mid = p.entAngle1[i] + sweep / 2;
-  if (mid > kTwoPi) mid -= kTwoPi;
-  return ComputePointAtAngle(cx, cy, r, mid);
+  return ComputePointAtAngle(cx, cy, r, ArcMidAngle(p.entAngle1[i], p.entAngle2[i]));
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ PointF aroundCircle(const Program& p, int i, PointF click, double f) {
 // Along the sweep from the arc's start, or back from its end when the click is nearer the end.
 PointF alongArc(const Program& p, int i, PointF click, double f) {
   const double a1 = p.entAngle1[i], a2 = p.entAngle2[i];
-  double sweep = a2 - a1;
-  if (sweep < 0) sweep += kTwoPi;
+  const double sweep = ArcSweep(a1, a2);
   double a;
   if (Distance(click, {p.entX2[i], p.entY2[i]}) <= Distance(click, {p.entX3[i], p.entY3[i]})) {
     a = a1 + f * sweep;

@@ -13,11 +13,7 @@ namespace {
 PointF perpendicularOnCircle(const Program& p, int i, PointF b, PointF nearest) {
   const PointF c{p.entX1[i], p.entY1[i]};
   const double r = p.entRadius[i];
-  if (b == c) {
-    const PointF cur = CurrentPoint(p);
-    const UnitVec v = UnitVector(double(cur.x) - b.x, double(cur.y) - b.y);
-    return {float(c.x + r * v.x), float(c.y + r * v.y)};
-  }
+  if (b == c) return PointTowards(c, CurrentPoint(p), r);
   const UnitVec u = UnitVector(double(b.x) - c.x, double(b.y) - c.y);
   const PointPair ends{{float(c.x + r * u.x), float(c.y + r * u.y)}, {float(c.x - r * u.x), float(c.y - r * u.y)}};
   return NearerOf(ends, ClickPoint(p), nearest);

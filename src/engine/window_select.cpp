@@ -61,7 +61,7 @@ bool inside(const Program& p, int i, const Window& w) {
 // Every shown entity inside the window becomes selected; selected ones stay so.
 void selectInside(Program& p, const Window& w) {
   p.winX1 = w.xmin, p.winY1 = w.ymin, p.winX2 = w.xmax, p.winY2 = w.ymax;
-  const bool filtered = p.funcName == "Window Select Filtered";
+  const bool filtered = p.commands.row(p.funcName).usesFilter;
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (p.entStatus[i] != Status::On) continue;

@@ -110,11 +110,7 @@ bool gatherCircleCrossings(BoundaryPolygon& b, PointF c, float r) {
 }
 
 // The sweep from a1 to a2 counter-clockwise, as a 32-bit value.
-float sweepOf(double a1, double a2) {
-  double s = a2 - a1;
-  if (s < 0) s += kTwoPi;
-  return float(s);
-}
+float sweepOf(double a1, double a2) { return float(ArcSweep(a1, a2)); }
 
 bool pushArcPiece(BoundaryPolygon& b, PointF c, float r, double a1, double a2, int row) {
   const int i = b.pushPiece(3, std::int16_t(row));

@@ -78,8 +78,7 @@ void PrintPatternedLine(Program& p, DrawPt a, DrawPt b, int style) {
 }
 
 void PrintArcChords(Program& p, DrawPt centre, float radius, double start, double end, int style) {
-  double sweep = end - start;
-  if (sweep < 0) sweep += kTwoPi;
+  const double sweep = ArcSweep(start, end);
   if (!std::isfinite(sweep) || !std::isfinite(start)) return;
   double n = roundHalfEven(sweep / kTwoDegrees);
   if (n * kTwoDegrees > sweep) n -= 1;

@@ -220,8 +220,7 @@ void DrawArcClipped(Program& p, DrawInstance inst, float cx, float cy, float r, 
     p.canvas().arc(cx, cy, r, float(a0), float(a1));
     return;
   }
-  double sweep = a1 - a0;
-  if (sweep < 0) sweep += kTwoPi;
+  const double sweep = ArcSweep(a0, a1);
   float length, segment;
   if (inst == DrawInstance::Redraw) {
     length = float(double(float((r + r) * kPi)) * (sweep / kTwoPi));

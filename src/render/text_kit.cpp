@@ -126,9 +126,9 @@ DeviceFont TextKit::deviceFont(const Program& p, TextSource source) const {
 }
 
 void TextKit::DrawRotatedText(Program& p, const std::string& text, float x, float y, TextSource source) {
-  // During Text Edit the entity under edit is drawn by the command kit from the edited text.
-  if (target_ == KitTarget::Redraw && p.funcName == "Text Edit" && validEntitySlot(source.entity) &&
-      p.entStatus[source.entity] == Status::Sel)
+  // A function that edits the selected texts draws them itself, from the edited text.
+  if (target_ == KitTarget::Redraw && validEntitySlot(source.entity) && p.entStatus[source.entity] == Status::Sel &&
+      p.commands.row(p.funcName).drawsSelectedTexts)
     return;
   if (text.empty()) return;
   fillDeviceFont(p, source, font_);

@@ -118,6 +118,13 @@ TEST(CommandTable, RulesThatDependOnTheStep) {
   }
 }
 
+TEST(CommandTable, ATypedDistanceTakenAsAValueReachesAProcedure) {
+  for (const CommandProcs& row : CommandTable())
+    if (row.distanceIsValue) {
+      EXPECT_NE(row.typed, nullptr) << row.funcName;
+    }
+}
+
 TEST(CommandTable, ANameWithoutARowGetsAPlainRow) {
   const CommandRegistry reg;
   const CommandProcs& row = reg.row("No Such Function");

@@ -21,7 +21,7 @@ struct DimensionDriver : SurfaceDriver {
       if (kind == Snap::Perpendicular || kind == Snap::Tangent) return;
       q.ptSnapped = 1;
       if (kind != Snap::Point && kind != Snap::Object) {
-        q.workAngleA = q.workAngleB = q.workAngleC = q.workAngleD = 5.5;
+        q.workAngleA = q.workAngleB = q.workAngleC = 5.5;
         q.frmMain.snapbox.text.clear();  // a one-shot snap spends its code
       }
     };

@@ -430,5 +430,31 @@ TEST(Geometry, ATurnedAngleIsBroughtBackOnceAndOnlyFromAbove) {
   EXPECT_EQ(ReduceTurnedAngle(800, 360), 440);  // one reduction only
 }
 
+TEST(Geometry, PointTowardsLaysTheDistanceOffAlongTheDirection) {
+  struct Case {
+    PointF from, to;
+    double d;
+    PointF at;
+  } cases[] = {
+      {{1, 2}, {4, 6}, 10, {7, 10}},                   // 3-4-5
+      {{1.1f, 2.2f}, {1.1f, 9}, 3, {1.1f, 2.2f + 3}},  // along an axis x stays as it is
+      {{0, 0}, {10, 0}, -2, {-2, 0}},                  // a negative distance goes back
+      {{5, 5}, {5, 5}, 3, {5, 5}},                     // no direction: the start itself
+  };
+  for (const Case& c : cases) EXPECT_EQ(PointTowards(c.from, c.to, c.d), c.at) << c.from << " -> " << c.to;
+}
+
+TEST(Geometry, ArcSweepGainsATurnOnlyWhenTheEndLiesBeforeTheStart) {
+  struct Case {
+    double start, end, sweep;
+  } cases[] = {
+      {1.0, 2.5, 1.5},
+      {5.5, 1.0, 1.0 - 5.5 + kTwoPi},  // through 0
+      {2.0, 2.0, 0.0},                 // no sweep, not a full turn
+      {0.0, kTwoPi, kTwoPi},           // a full circle stays one
+  };
+  for (const Case& c : cases) EXPECT_EQ(ArcSweep(c.start, c.end), c.sweep) << c.start << " to " << c.end;
+}
+
 }  // namespace
 }  // namespace tav
