@@ -109,7 +109,7 @@ void StorePointEntity(Program& p) {
 void StoreTextEntity(Program& p) {
   if (const int i = storeSlot(p); i >= 0) {
     const std::string& text = p.frmMain.Text3.text;
-    const bool underline = p.frmMain.menu("tk12").checked;
+    const bool underline = p.frmMain.menuChecked("tk12");
     setPoint(p, i, 1, 1);
     p.entX2[i] = p.textSize;
     p.entY2[i] = static_cast<float>(p.textJust);
