@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tav {
 
@@ -20,6 +21,11 @@ void StoreOrthoDimensionEntity(Program& p);
 void StoreRadialDimensionEntity(Program& p);
 void StoreLeaderEntity(Program& p);
 void StoreAngularDimensionEntity(Program& p);
+
+// Records at `slot` the width allowance of a text: 1.2 times the width of `text` in `font` at
+// `size`, underlined or not. A width that cannot be measured leaves the radius as it was.
+void StoreTextWidth(Program& p, int slot, const std::string& text, const std::string& font, float size,
+                    bool underline);
 
 // Shows entCount / 600 in the "% Used" box and warns in the entry line near the end.
 void UpdateMemoryGauge(Program& p);
