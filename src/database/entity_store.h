@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace tav {
@@ -32,10 +33,14 @@ void UpdateMemoryGauge(Program& p);
 
 enum class GroupClose { Close, KeepOpen };
 
+// Writes slot entCount as one entity: a store routine above, or a caller's own with the values
+// it stores bound in.
+using StoreProc = std::function<void(Program&)>;
+
 // Appends one entity through a store routine: clears slot entCount, stores it, journals it
 // "on", closes the journal group when asked, marks its layer used and raises entCount.
 // With the table full nothing is stored, journalled or counted, the entry line shows the
 // memory message, and the result is false.
-bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close = GroupClose::Close);
+bool AppendEntity(Program& p, const StoreProc& store, GroupClose close = GroupClose::Close);
 
 }  // namespace tav
