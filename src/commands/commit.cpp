@@ -17,11 +17,18 @@ bool CommitEntity(Program& p, void (*draw)(Program&), void (*store)(Program&), G
   Canvas& c = p.canvas();
   c.restoreBackdrop();
   // A full table refuses the entity: drawing it anyway would show a line the drawing does not hold.
-  if (validEntitySlot(p.entCount) && p.entCount >= 1) {
-    draw(p);
+  if (!validEntitySlot(p.entCount) || p.entCount < 1) return AppendEntity(p, store, close);
+  // The figure is drawn before it is stored: drawing a text places it and sets the surface font,
+  // and the stores record both.
+  draw(p);
+  const bool stored = AppendEntity(p, store, close);
+  // Only a stored figure joins the backdrop; one the table refuses (a point beyond the range of
+  // the coordinates) is wiped again.
+  if (stored)
     c.takeBackdrop();
-  }
-  return AppendEntity(p, store, close);
+  else
+    c.restoreBackdrop();
+  return stored;
 }
 
 bool StartRubberBand(Program& p) {

@@ -9,7 +9,7 @@ struct Program;
 //
 // Commit, when the last point of a figure arrives:
 //   SetCommitPen -> the command fills its registers -> CommitEntity (backdrop restored, figure
-//   drawn, backdrop retaken, entity stored and journalled) -> the command's own step change ->
+//   drawn, entity stored and journalled, backdrop retaken) -> the command's own step change ->
 //   SetPreviewPen.
 // Rubber band, on each mouse move after the first point:
 //   StartRubberBand (false before the first point: draw nothing) -> the trial figure drawn in
@@ -25,10 +25,11 @@ void SetDimensionPen(Program& p);
 // The pen rubber bands and selected entities are drawn in: white, dotted.
 void SetPreviewPen(Program& p);
 
-// Draws the figure with `draw` over the restored backdrop, makes it part of the backdrop, and
-// appends the entity through `store` (journalled "on", group closed unless asked otherwise,
-// layer marked used, entCount raised). With the table full nothing is drawn or stored, the
-// entry line shows the memory message, and the result is false.
+// Draws the figure with `draw` over the restored backdrop, appends the entity through `store`
+// (journalled "on", group closed unless asked otherwise, layer marked used, entCount raised)
+// and makes the figure part of the backdrop. With the table full nothing is drawn or stored,
+// the entry line shows the memory message, and the result is false; an entity the append
+// refuses otherwise is wiped from the surface, and the result is false.
 bool CommitEntity(Program& p, void (*draw)(Program&), void (*store)(Program&),
                   GroupClose close = GroupClose::Close);
 

@@ -14,15 +14,6 @@
 
 namespace tav {
 
-namespace {
-
-bool underlinedTextChecked(const Program& p) {
-  const auto item = p.frmMain.menus.find("tk12");
-  return item != p.frmMain.menus.end() && item->second.checked;
-}
-
-}  // namespace
-
 PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width) {
   if (justification == 0) return anchor;
   float w = float(width * 0.75);
@@ -32,7 +23,7 @@ PointF JustifiedTextStart(PointF anchor, double degrees, float justification, fl
 
 void PositionTypedText(Program& p) {
   const float width = p.platform.metrics.textWidth(p.frmMain.Text3.text, p.frmMain.pic1.fontName, p.textSize,
-                                                   underlinedTextChecked(p));
+                                                   p.frmMain.menuChecked("tk12"));
   const PointF at = JustifiedTextStart(BasePoint(p), p.textAngle, float(p.textJust), width);
   // A position beyond the range of coordinates leaves the last one.
   if (IsFinite(at)) SetPointRegister(p, 1, at);

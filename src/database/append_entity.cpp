@@ -5,7 +5,7 @@
 
 namespace tav {
 
-bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close) {
+bool AppendEntity(Program& p, const StoreProc& store, GroupClose close) {
   const int slot = p.entCount;
   if (slot > kLastEntitySlot) {
     // Refused whole: storing nothing but still journalling and counting the slot would leave
@@ -14,7 +14,7 @@ bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close) {
     p.frmMain.entry.text = kOutOfMemoryMessage;
     return false;
   }
-  if (slot < 1 || store == nullptr) return false;
+  if (slot < 1 || !store) return false;
 
   // No field of the slot's previous entity may leak into the new one.
   p.clearSlot(slot);

@@ -106,19 +106,23 @@ void StorePointEntity(Program& p) {
   UpdateMemoryGauge(p);
 }
 
+void StoreTextWidth(Program& p, int slot, const std::string& text, const std::string& font, float size,
+                    bool underline) {
+  const float width = p.platform.metrics.textWidth(text, font, size, underline);
+  if (std::isfinite(width)) p.entRadius[slot] = static_cast<float>(1.2 * width);
+}
+
 void StoreTextEntity(Program& p) {
   if (const int i = storeSlot(p); i >= 0) {
     const std::string& text = p.frmMain.Text3.text;
-    const bool underline = p.frmMain.menu("tk12").checked;
+    const bool underline = p.frmMain.menuChecked("tk12");
     setPoint(p, i, 1, 1);
     p.entX2[i] = p.textSize;
     p.entY2[i] = static_cast<float>(p.textJust);
     p.entX3[i] = 0.0f;
     p.entX4[i] = p.ptBaseX;  // the anchor the user placed
     p.entY4[i] = p.ptBaseY;
-    // A width that cannot be measured leaves the radius as it was.
-    const float width = p.platform.metrics.textWidth(text, p.frmMain.pic1.fontName, p.textSize, underline);
-    if (std::isfinite(width)) p.entRadius[i] = static_cast<float>(1.2 * width);
+    StoreTextWidth(p, i, text, p.frmMain.pic1.fontName, p.textSize, underline);
     if (underline) p.entX3[i] = 1.0f;
     p.entAngle1[i] = p.textAngle;
     p.entText[i] = text;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 
 namespace tav {
 
@@ -21,16 +23,25 @@ void StoreRadialDimensionEntity(Program& p);
 void StoreLeaderEntity(Program& p);
 void StoreAngularDimensionEntity(Program& p);
 
+// Records at `slot` the width allowance of a text: 1.2 times the width of `text` in `font` at
+// `size`, underlined or not. A width that cannot be measured leaves the radius as it was.
+void StoreTextWidth(Program& p, int slot, const std::string& text, const std::string& font, float size,
+                    bool underline);
+
 // Shows entCount / 600 in the "% Used" box and warns in the entry line near the end.
 void UpdateMemoryGauge(Program& p);
 
 enum class GroupClose { Close, KeepOpen };
 
+// Writes slot entCount as one entity: a store routine above, or a caller's own with the values
+// it stores bound in.
+using StoreProc = std::function<void(Program&)>;
+
 // Appends one entity through a store routine: clears slot entCount, stores it, journals it
 // "on", closes the journal group when asked, marks its layer used and raises entCount.
 // With the table full nothing is stored, journalled or counted, the entry line shows the
 // memory message, and the result is false.
-bool AppendEntity(Program& p, void (*store)(Program&), GroupClose close = GroupClose::Close);
+bool AppendEntity(Program& p, const StoreProc& store, GroupClose close = GroupClose::Close);
 
 // Whether `appends` more entities fit the table and `records` journal records fit one group.
 bool RoomForAppends(const Program& p, long long appends, long long records);

@@ -1,6 +1,5 @@
 #include "engine/edited_text.h"
 
-#include <cmath>
 #include <string>
 
 #include "database/entity_store.h"
@@ -9,7 +8,6 @@
 #include "engine/typed_text.h"
 #include "mainwindow/focus.h"
 #include "platform/canvas.h"
-#include "platform/text_metrics.h"
 #include "program/program.h"
 #include "render/redraw.h"
 
@@ -48,8 +46,7 @@ void storeEditedCopy(Program& p) {
     copyPoint(p.entX2, p.entY2);
     p.entX3[to] = p.entX3[from];
     copyPoint(p.entX4, p.entY4);
-    const float width = p.platform.metrics.textWidth(text, p.entFont[from], p.entX2[from], p.entX3[from] != 0);
-    if (std::isfinite(width)) p.entRadius[to] = float(1.2 * width);
+    StoreTextWidth(p, to, text, p.entFont[from], p.entX2[from], p.entX3[from] != 0);
   } else {
     copyPoint(p.entX1, p.entY1);
     copyPoint(p.entX2, p.entY2);

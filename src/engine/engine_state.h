@@ -10,8 +10,6 @@
 
 namespace tav {
 
-struct EntityRecord;
-
 // The command engine's registers: the current function and step, the point registers, the
 // view window and the work registers the commands and renderers share.
 struct EngineState {
@@ -94,9 +92,6 @@ struct EngineState {
   // Stretch's window, left, top, right and bottom: kept from one Stretch to the next.
   float stretchXMin = 0, stretchYMin = 0, stretchXMax = 0, stretchYMax = 0;
   std::int32_t mlMemberRow = -1;  // the multiple-line member row whose line is being stored
-
-  // The entity a record's store routine writes at entCount, set by its caller for one append.
-  const EntityRecord* recordToStore = nullptr;
 };
 
 }  // namespace tav

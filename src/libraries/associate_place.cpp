@@ -14,11 +14,10 @@ namespace tav {
 
 namespace {
 
-// The store routine of a placed entity: the record handed over in recordToStore, shown.
-void StorePlacedEntity(Program& p) {
+// The store routine of a placed entity: the record, shown.
+void storePlacedEntity(Program& p, EntityRecord r) {
   const int slot = p.entCount;
-  if (p.recordToStore == nullptr || !validEntitySlot(slot)) return;
-  EntityRecord r = *p.recordToStore;
+  if (!validEntitySlot(slot)) return;
   StoreRecord(p, slot, r, kEntityLayout);
   p.entStatus[slot] = Status::On;
 }
@@ -61,11 +60,8 @@ void PlaceAssociateStep(Program& p) {
     p.frmMain.entry.text = kOutOfMemoryMessage;
     return;
   }
-  for (const EntityRecord& r : placed) {
-    p.recordToStore = &r;
-    AppendEntity(p, StorePlacedEntity, GroupClose::KeepOpen);
-  }
-  p.recordToStore = nullptr;
+  for (const EntityRecord& r : placed)
+    AppendEntity(p, [&r](Program& q) { storePlacedEntity(q, r); }, GroupClose::KeepOpen);
   CloseJournalGroup(p);
   RedrawAll(p);
   endPlacement(p);

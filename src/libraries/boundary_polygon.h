@@ -77,9 +77,8 @@ struct BoundaryPolygon {
   // and rows, and the cells marked as taking part, row and column in one key.
   Work<float> hfColumnX = Work<float>(kHatchWorkSlots + 1), hfRowY = Work<float>(kHatchWorkSlots + 1);
   Work<std::uint64_t> hfCellMarks = Work<std::uint64_t>(2 * kHatchWorkSlots);
-  // The hatch rows placed at every origin, and the piece being written as an entity.
+  // The hatch rows placed at every origin.
   Work<std::int16_t> hfElementRows = Work<std::int16_t>(kLibraryRows);
-  std::int32_t hfOutputPiece = 0;
 
   // Checked pushes: false, and nothing written, when the table is full.
   bool pushCrossing(float x, float y, double angle = 0);

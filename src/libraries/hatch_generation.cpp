@@ -43,9 +43,9 @@ double turnedAngle(const Program& p, double a) {
   return p.hatchRotation == 0.0 ? a : ReduceTurnedAngle(a + p.hatchRotation, kTwoPi);
 }
 
-// Writes slot entCount from the piece hfOutputPiece.
-void StoreHatchPiece(Program& p) {
-  const int e = p.entCount, j = p.hfOutputPiece;
+// Writes slot entCount from the piece j.
+void storeHatchPiece(Program& p, int j) {
+  const int e = p.entCount;
   if (!validEntitySlot(e) || j < 0 || j >= kHatchWorkSlots) return;
   const auto setPoint = [&p, e](std::vector<float> EntityTable::*xs, std::vector<float> EntityTable::*ys, PointF v) {
     const PointF t = RotateHatchPoint(p, v);
@@ -116,8 +116,7 @@ int GenerateHatch(Program& p) {
 
   for (int j = 0; j <= p.hfPieceCount; ++j) {
     if (p.hfStatus[j] == Status::Out) continue;
-    p.hfOutputPiece = j;
-    AppendEntity(p, StoreHatchPiece, GroupClose::KeepOpen);
+    AppendEntity(p, [j](Program& q) { storeHatchPiece(q, j); }, GroupClose::KeepOpen);
   }
   return survivors;
 }

@@ -158,6 +158,11 @@ struct Form {
     ++shows;
   }
   MenuItem& menu(const std::string& name) { return menus[name]; }
+  // Whether the menu entry `name` carries its check mark; an entry the bar lacks is unchecked.
+  bool menuChecked(const std::string& name) const {
+    const auto item = menus.find(name);
+    return item != menus.end() && item->second.checked;
+  }
 
   // The control table in declaration order, which is also the Tab order.
   const std::vector<ControlRow>& controls() const { return controls_; }

@@ -8,15 +8,13 @@
 #include "program/program.h"
 #include "render/dimension_renderers.h"
 #include "render/primitives.h"
+#include "render/text_kit.h"
 #include "render/text_renderers.h"
 #include "render/view_clip.h"
 
 namespace tav {
 
 namespace {
-
-constexpr DrawInstance kRedraw = DrawInstance::Redraw;
-
 
 bool allBelow(std::initializer_list<float> v, float bound) {
   return std::all_of(v.begin(), v.end(), [&](float x) { return x < bound; });
@@ -83,65 +81,15 @@ void setEntityPen(Program& p, int i) {
   surface.setPen(p.entColour[i], style);
 }
 
-void drawDimensionTextOf(Program& p, int i, DrawPt at, double angleDegrees) {
-  p.canvas().setPen(p.canvas().penColour(), kSolid);
-  DrawDimensionText(p, i, at.x, at.y, angleDegrees);
+// The length the line work of a dimension depends on (an ortho dimension's line, a radial
+// dimension's radius) as each instance has always measured it: the redraw sums the squares in
+// single precision, the associate preview in double. The two can differ in the last bit.
+float dimensionLength(DrawInstance inst, DrawPt a, DrawPt b) {
+  return inst == DrawInstance::Associate ? Distance(a, b) : distance(a.x, a.y, b.x, b.y);
 }
 
-void drawEntity(Program& p, int i, const EntityPoints& fields) {
-  Canvas& surface = p.canvas();
-  const DrawPt pt1 = fields[0], pt2 = fields[1], pt3 = fields[2], pt4 = fields[3];
-  switch (p.entType[i]) {
-    case 1:
-      if (p.viewZoomAll == 1) {
-        // After Zoom All the whole drawing fits the view: no cutting into pieces.
-        if (AllFinite({pt1.x, pt1.y, pt2.x, pt2.y})) surface.line(pt1.x, pt1.y, pt2.x, pt2.y);
-      } else {
-        DrawLineClipped(p, kRedraw, pt1.x, pt1.y, pt2.x, pt2.y);
-      }
-      break;
-    case 2:
-      if (p.viewZoomAll == 1) {
-        if (AllFinite({pt1.x, pt1.y, p.entRadius[i]}) && p.entRadius[i] >= 0)
-          surface.circle(pt1.x, pt1.y, p.entRadius[i]);
-      } else {
-        DrawCircleClipped(p, kRedraw, pt1.x, pt1.y, p.entRadius[i]);
-      }
-      break;
-    case 3:
-      DrawArcClipped(p, kRedraw, pt1.x, pt1.y, p.entRadius[i], p.entAngle1[i], p.entAngle2[i], pt2.x, pt2.y);
-      break;
-    case 4:
-      DrawEllipse(p, kRedraw, pt2.x, pt2.y, pt1.x, pt1.y, pt3.x);
-      break;
-    case 5:
-      DrawPoint(p, kRedraw, pt1.x, pt1.y);
-      break;
-    case 6:
-      DrawTextEntity(p, i, pt1.x, pt1.y);
-      surface.setPen(surface.penColour(), kDot);
-      break;
-    case 7:
-      DrawOrthoDimension(p, kRedraw, i, pt1, pt2, pt3, pt4, distance(pt3.x, pt3.y, pt4.x, pt4.y));
-      drawDimensionTextOf(p, i, fields[4], p.entAngle1[i]);
-      break;
-    case 8:
-      DrawRadialDimension(p, kRedraw, i, pt1, pt2, pt3, distance(pt1.x, pt1.y, pt4.x, pt4.y));
-      drawDimensionTextOf(p, i, fields[4], p.entAngle1[i]);
-      break;
-    case 9:
-      DrawLeader(p, kRedraw, i, pt1, pt2, pt3);
-      drawDimensionTextOf(p, i, fields[4], p.entAngle1[i]);
-      break;
-    case 10:
-      DrawAngularDimension(p, kRedraw, i, pt1, pt2, pt3);
-      // The dimension arc, from the point on its first leg.
-      DrawArcClipped(p, kRedraw, pt1.x, pt1.y, p.entRadius[i], p.entAngle1[i], p.entAngle2[i], pt4.x, pt4.y);
-      drawDimensionTextOf(p, i, fields[4], p.entAngle3[i]);
-      break;
-    default:
-      break;
-  }
+TextKit& textKitOf(Program& p, DrawInstance inst) {
+  return inst == DrawInstance::Associate ? p.kits.associate : p.kits.redraw;
 }
 
 }  // namespace
@@ -154,9 +102,68 @@ EntityPoints StoredPoints(const Program& p, int slot) {
            {p.entX5[slot], p.entY5[slot]}}};
 }
 
+void DrawShape(Program& p, DrawInstance inst, int slot, const DrawnShape& shape) {
+  Canvas& surface = p.canvas();
+  TextKit& kit = textKitOf(p, inst);
+  const EntityPoints& pt = shape.pt;
+  const DrawPt pt1 = pt[0], pt2 = pt[1], pt3 = pt[2], pt4 = pt[3], pt5 = pt[4];
+  // After Zoom All the whole drawing fits the view: the redraw draws lines and circles whole.
+  const bool whole = inst == DrawInstance::Redraw && p.viewZoomAll == 1;
+  switch (shape.type) {
+    case 1:
+      if (whole) {
+        if (AllFinite({pt1.x, pt1.y, pt2.x, pt2.y})) surface.line(pt1.x, pt1.y, pt2.x, pt2.y);
+      } else {
+        DrawLineClipped(p, inst, pt1.x, pt1.y, pt2.x, pt2.y);
+      }
+      break;
+    case 2:
+      if (whole) {
+        if (AllFinite({pt1.x, pt1.y, shape.radius}) && shape.radius >= 0) surface.circle(pt1.x, pt1.y, shape.radius);
+      } else {
+        DrawCircleClipped(p, inst, pt1.x, pt1.y, shape.radius);
+      }
+      break;
+    case 3:
+      DrawArcClipped(p, inst, pt1.x, pt1.y, shape.radius, shape.angle1, shape.angle2, pt2.x, pt2.y);
+      break;
+    case 4:
+      DrawEllipse(p, inst, pt2.x, pt2.y, pt1.x, pt1.y, pt3.x);
+      break;
+    case 5:
+      DrawPoint(p, inst, pt1.x, pt1.y);
+      break;
+    case 6:
+      DrawEntityText(p, kit, slot, pt1.x, pt1.y, pt2.x, shape.angle1, false);
+      break;
+    case 7:
+      DrawOrthoDimension(p, inst, slot, pt1, pt2, pt3, pt4, dimensionLength(inst, pt3, pt4));
+      DrawEntityText(p, kit, slot, pt5.x, pt5.y, shape.arrowSize, shape.angle1, true);
+      break;
+    case 8:
+      DrawRadialDimension(p, inst, slot, pt1, pt2, pt3, dimensionLength(inst, pt1, pt4));
+      DrawEntityText(p, kit, slot, pt5.x, pt5.y, shape.arrowSize, shape.angle1, true);
+      break;
+    case 9:
+      DrawLeader(p, inst, slot, pt1, pt2, pt3);
+      DrawEntityText(p, kit, slot, pt5.x, pt5.y, shape.arrowSize, shape.angle1, true);
+      break;
+    case 10:
+      DrawAngularDimension(p, inst, slot, pt1, pt2, pt3);
+      // The dimension arc, from the point on its first leg.
+      DrawArcClipped(p, inst, pt1.x, pt1.y, shape.radius, shape.angle1, shape.angle2, pt4.x, pt4.y);
+      DrawEntityText(p, kit, slot, pt5.x, pt5.y, shape.arrowSize, shape.angle3, true);
+      break;
+    default:
+      break;
+  }
+}
+
 void DrawEntity(Program& p, int slot, const EntityPoints& fields) {
   setEntityPen(p, slot);
-  drawEntity(p, slot, fields);
+  DrawShape(p, DrawInstance::Redraw, slot,
+            {p.entType[slot], fields, p.entRadius[slot], p.entArrowSize[slot], p.entAngle1[slot], p.entAngle2[slot],
+             p.entAngle3[slot]});
 }
 
 void RedrawAll(Program& p) {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/geometry.h"
+#include "render/primitives.h"
 
 namespace tav {
 
@@ -10,6 +11,21 @@ struct Program;
 // The field pairs entX1/entY1 .. entX5/entY5 of an entity: its points, and for some types other
 // values held in the same fields (a text's size and justification, an ellipse's ratio).
 using EntityPoints = std::array<PointF, 5>;
+
+// What the per-entity draw takes of an entity besides its text, font and terminator, which it
+// reads from the entity's slot: its type, field pairs, radius, the height of a dimension's text
+// (its arrow size) and angles.
+struct DrawnShape {
+  int type = 0;
+  EntityPoints pt{};
+  float radius = 0, arrowSize = 0;
+  double angle1 = 0, angle2 = 0, angle3 = 0;
+};
+
+// Draws `shape` (types 1 to 10) in the pen in force through the primitives of `inst` (Redraw for
+// the full redraw and the edit previews, Associate for the associate preview) and that
+// instance's text kit, with the text, font and terminator of the entity at `slot`.
+void DrawShape(Program& p, DrawInstance inst, int slot, const DrawnShape& shape);
 
 // The field pairs as the table holds them for `slot`.
 EntityPoints StoredPoints(const Program& p, int slot);

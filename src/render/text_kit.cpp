@@ -98,7 +98,7 @@ bool TextKit::underlined(const Program& p, TextSource source) const {
   switch (target_) {
     case KitTarget::Command:
     case KitTarget::Associate:
-      return p.frmMain.menus.count("tk12") && p.frmMain.menus.at("tk12").checked && !source.dimensionText;
+      return p.frmMain.menuChecked("tk12") && !source.dimensionText;
     case KitTarget::Redraw:
       return entityFlag && !source.dimensionText;
     case KitTarget::Printer:

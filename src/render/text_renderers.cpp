@@ -8,21 +8,16 @@
 
 namespace tav {
 
-namespace {
-
-void drawEntityText(Program& p, int entity, float x, float y, float size, double angleDegrees,
+void DrawEntityText(Program& p, TextKit& kit, int entity, float x, float y, float size, double angleDegrees,
                     bool dimensionText) {
   if (!validEntitySlot(entity)) return;
   Canvas& surface = p.canvas();
-  TextKit& kit = p.kits.redraw;
   kit.setFont(p.entFont[entity], SurfaceFontPoints(p, size));
   surface.setPen(surface.penColour(), kSolid);
   kit.SetTextEscapement(TextAngleDegrees(angleDegrees));
   kit.DrawRotatedText(p, p.entText[entity], x, y, {entity, dimensionText});
   surface.setPen(surface.penColour(), kDot);
 }
-
-}  // namespace
 
 float SurfaceFontPoints(const Program& p, float size) {
   const Canvas& surface = p.platform.canvas;
@@ -38,14 +33,9 @@ void SetSurfaceTextFont(Program& p, const std::string& font, float size) {
   p.kits.command.setFont(surface.fontName, surface.fontSize);
 }
 
-void DrawTextEntity(Program& p, int entity, float x, float y) {
-  if (!validEntitySlot(entity)) return;
-  drawEntityText(p, entity, x, y, p.entX2[entity], p.entAngle1[entity], false);
-}
-
 void DrawDimensionText(Program& p, int entity, float x, float y, double angleDegrees) {
   if (!validEntitySlot(entity)) return;
-  drawEntityText(p, entity, x, y, p.entArrowSize[entity], angleDegrees, true);
+  DrawEntityText(p, p.kits.redraw, entity, x, y, p.entArrowSize[entity], angleDegrees, true);
 }
 
 }  // namespace tav

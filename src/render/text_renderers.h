@@ -4,10 +4,14 @@
 namespace tav {
 
 struct Program;
+class TextKit;
 
-// Draws the text entity (type 6) at slot `entity` with its upper-left corner at (x, y), through
-// the redraw kit, at its size in drawing units at the current zoom, in the pen colour in force.
-void DrawTextEntity(Program& p, int entity, float x, float y);
+// Draws the text of the entity at slot `entity`, in its font, with its upper-left corner at
+// (x, y), `size` drawing units high at the current zoom, turned by `angleDegrees` to the nearest
+// whole degree, through `kit`, solid in the pen colour in force; the pen is left dotted.
+// `dimensionText` is set for the text of a dimension or leader.
+void DrawEntityText(Program& p, TextKit& kit, int entity, float x, float y, float size, double angleDegrees,
+                    bool dimensionText);
 
 // Draws the text of the dimension or leader at slot `entity` (types 7 to 10) at (x, y), turned
 // by `angleDegrees`, at the height of its arrow size, never underlined.
