@@ -42,9 +42,9 @@ PointF memberStart(const Program& p, int row) { return {p.mlStartX[row], p.mlSta
 
 void setMemberEnd(Program& p, int row, PointF at) { p.mlEndX[row] = at.x, p.mlEndY[row] = at.y; }
 
-// The line of member row mlMemberRow from P3 to P4, in the row's colour and line style.
-void storeMemberLine(Program& p) {
-  const int i = p.entCount, row = p.mlMemberRow;
+// The line of member row `row` from P3 to P4, in the row's colour and line style.
+void storeMemberLine(Program& p, int row) {
+  const int i = p.entCount;
   p.entX1[i] = p.ptX[3], p.entY1[i] = p.ptY[3];
   p.entX2[i] = p.ptX[4], p.entY2[i] = p.ptY[4];
   p.entLayer[i] = p.workLayer;
@@ -69,8 +69,7 @@ void commitSegment(Program& p, PointF c) {
     SetPointRegister(p, 3, memberStart(p, row));
     SetPointRegister(p, 4, corner);
     surface.setPen(p.mlColour[row], p.mlStyle[row]);
-    p.mlMemberRow = row;
-    AppendEntity(p, storeMemberLine, GroupClose::KeepOpen);
+    AppendEntity(p, [row](Program& q) { storeMemberLine(q, row); }, GroupClose::KeepOpen);
     DrawLineClipped(p, DrawInstance::Command, p.ptX[3], p.ptY[3], p.ptX[4], p.ptY[4]);
   });
   if (fits) {

@@ -91,7 +91,6 @@ struct EngineState {
   float xformStepX = 0, xformStepY = 0;  // Copy's increment: the displacement of its first set
   // Stretch's window, left, top, right and bottom: kept from one Stretch to the next.
   float stretchXMin = 0, stretchYMin = 0, stretchXMax = 0, stretchYMax = 0;
-  std::int32_t mlMemberRow = -1;  // the multiple-line member row whose line is being stored
 };
 
 }  // namespace tav

@@ -20,7 +20,7 @@ EntityRecord SlotRecord(const Program& p, int slot) {
 }
 
 AssociatePlacement CurrentPlacement(Program& p, PointF at) {
-  return {at, p.assocRotation, p.frmMain.menu("ass5").checked};
+  return {at, p.assocRotation, p.frmMain.menuChecked("ass5")};
 }
 
 void AppendAssociateMember(Program& p, EntityRecord& member, const std::string& name) {
