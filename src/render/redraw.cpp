@@ -176,7 +176,7 @@ void RedrawAll(Program& p) {
     if (p.redrawLeavesSelectionOut && status == Status::Sel) continue;
     if (status != Status::On && status != Status::Sel) continue;
     const int type = p.entType[i];
-    if (type < 1 || type > 10) continue;
+    if (!IsDrawnType(type)) continue;
     if (culled(p, i)) continue;
     DrawEntity(p, i, StoredPoints(p, i));
   }
