@@ -3,8 +3,6 @@
 // screen, and where the user moved it once it was moved.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -25,11 +23,7 @@ struct WindowPlacementTest : test::WindowTest {
   // its height from the screen's.
   void open(std::string_view form) {
     if (form == "frmhelp") {
-      const QString beside = QCoreApplication::applicationDirPath() + "/tavolinhelp.txt";
-      QFile::remove(beside);
-      ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOLIN_HELP_FILE), beside));
-      window().menuAction("hlp3")->trigger();
-      QFile::remove(beside);
+      showHelp();
     } else {
       view(form).form().Show();
       windows.refresh();
