@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QComboBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -468,10 +468,7 @@ QSize FormView::frameMargins() const {
 // counted from the owner's client area. The window is made no larger than the screen.
 void FormView::placeOverOwner() {
   const QRect free = owner_->screen()->availableGeometry();
-  const QSize margins = frameMargins();
-  const QSize fitted = size().boundedTo((free.size() - margins).expandedTo(QSize(1, 1)));
-  if (fitted != size()) resize(fitted);
-  const QSize frame = size() + margins;
+  const QSize frame = fitSize(free, frameMargins());
   placedAt_ = movedTo_ ? KeepOnScreen(owner_->clientOnScreen().topLeft() + *movedTo_, frame, free)
                        : PlaceSecondaryWindow(frame, form_.toolWindow ? WindowAnchor::TopRight : WindowAnchor::Centre,
                                               owner_->clientOnScreen(), owner_->surfaceOnScreen(), free);
@@ -490,13 +487,16 @@ void FormView::fitOnScreen() {
   const QScreen* s = screen();
   if (!s) return;
   const QRect free = s->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();  // title bar and borders
-  const QSize fitted = size().boundedTo((free.size() - frame).expandedTo(QSize(1, 1)));
+  const QSize frame = fitSize(free, frameMargins());
+  const QPoint at = KeepOnScreen(pos(), frame, free);
+  if (at != pos()) move(at);
+}
+
+// Makes the window no larger than the screen, frame included; the frame's size.
+QSize FormView::fitSize(const QRect& screen, QSize margins) {
+  const QSize fitted = size().boundedTo((screen.size() - margins).expandedTo(QSize(1, 1)));
   if (fitted != size()) resize(fitted);
-  const QRect outer = frameGeometry();
-  const int x = std::clamp(outer.left(), free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
-  const int y = std::clamp(outer.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
-  if (x != outer.left() || y != outer.top()) move(x, y);
+  return size() + margins;
 }
 
 }  // namespace tav
