@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "qt/form_menu.h"
 #include "qt/input_codes.h"
 #include "qt/qt_colour.h"
+#include "qt/window_placement.h"
 
 namespace tav {
 
@@ -65,8 +67,13 @@ void setItems(List* list, const std::vector<std::string>& items) {
 }  // namespace
 
 FormView::FormView(Program& p, const FormBinding& binding, std::function<void()> afterEvent,
-                   std::map<std::string, QWidget*> own, QWidget* owner)
-    : QMainWindow(owner), p_(p), form_(binding.form(p)), name_(binding.name), afterEvent_(std::move(afterEvent)) {
+                   std::map<std::string, QWidget*> own, FormView* owner)
+    : QMainWindow(owner),
+      p_(p),
+      form_(binding.form(p)),
+      owner_(owner),
+      name_(binding.name),
+      afterEvent_(std::move(afterEvent)) {
   if (owner) setWindowFlags(form_.toolWindow ? Qt::Tool : Qt::Window);
   setObjectName(qs(name_));
   std::vector<const LineShape*> lines;
@@ -162,6 +169,7 @@ QWidget* FormView::makeWidget(Bound& b, std::map<std::string, QWidget*>& own) {
       const auto it = own.find(row.name);
       if (it == own.end()) return nullptr;  // a picture with no widget of its own is not shown
       it->second->setParent(area_);
+      if (!surface_) surface_ = it->second;
       return it->second;
     }
     case ControlKind::Line: return nullptr;  // painted by the form's client area
@@ -202,6 +210,12 @@ std::string FormView::controlOf(const QObject* widget) const {
 
 QAction* FormView::menuAction(const std::string& name) const { return menu_ ? menu_->action(name) : nullptr; }
 
+QRect FormView::clientOnScreen() const { return {area_->mapToGlobal(QPoint(0, 0)), area_->size()}; }
+
+QRect FormView::surfaceOnScreen() const {
+  return surface_ ? QRect(surface_->mapToGlobal(QPoint(0, 0)), surface_->size()) : clientOnScreen();
+}
+
 void FormView::clientResized() {
   form_.geo.width = area_->toTwipsX(area_->width());
   form_.geo.height = area_->toTwipsY(area_->height());
@@ -219,6 +233,11 @@ void FormView::closeEvent(QCloseEvent* event) {
   form_.visible = false;
   QMainWindow::closeEvent(event);
   afterEvent_();
+}
+
+void FormView::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) noteUserMove();
+  QMainWindow::hideEvent(event);
 }
 
 void FormView::keyPressEvent(QKeyEvent* event) {
@@ -417,28 +436,67 @@ void FormView::refresh() {
 }
 
 // Show(): the window takes the form's size afresh, fits on the screen and comes to the front.
-// Between two Show()s the user may size it freely.
+// Between two Show()s the user may size it freely. A window with an owner opens over it: placed
+// before it is shown, so that it never appears elsewhere first, and again once shown, when its
+// frame may be known.
 void FormView::showForm() {
   const int menuHeight = menu_ ? menuBar()->sizeHint().height() : 0;
   if (form_.geo.width > 0 && form_.geo.height > 0)
     resize(area_->toPixelsX(form_.geo.width), area_->toPixelsY(form_.geo.height) + menuHeight);
-  show();
-  fitOnScreen();
+  if (owner_) {
+    if (isVisible()) noteUserMove();
+    placeOverOwner();
+    show();
+    placeOverOwner();
+  } else {
+    show();
+    fitOnScreen();
+  }
   QWidget::raise();
   activateWindow();
+}
+
+// The frame's title bar and borders; the owner's while this window has not been framed yet.
+QSize FormView::frameMargins() const {
+  const QSize own = frameGeometry().size() - size();
+  if (own != QSize(0, 0) || !owner_) return own;
+  return owner_->frameGeometry().size() - owner_->size();
+}
+
+// Secondary windows open over the owner's drawing surface (see PlaceSecondaryWindow): a tool
+// window in its top-right corner, any other centred; one the user moved where the user put it,
+// counted from the owner's client area. The window is made no larger than the screen.
+void FormView::placeOverOwner() {
+  const QRect free = owner_->screen()->availableGeometry();
+  const QSize frame = fitSize(free, frameMargins());
+  placedAt_ = movedTo_ ? KeepOnScreen(owner_->clientOnScreen().topLeft() + *movedTo_, frame, free)
+                       : PlaceSecondaryWindow(frame, form_.toolWindow ? WindowAnchor::TopRight : WindowAnchor::Centre,
+                                              owner_->clientOnScreen(), owner_->surfaceOnScreen(), free);
+  placed_ = true;
+  if (pos() != placedAt_) move(placedAt_);
+}
+
+// Called while the window is still where it was shown: one that stands elsewhere than the
+// program put it was moved by the user, and opens there again, at the same place relative to the
+// owner's client area.
+void FormView::noteUserMove() {
+  if (owner_ && placed_ && pos() != placedAt_) movedTo_ = pos() - owner_->clientOnScreen().topLeft();
 }
 
 void FormView::fitOnScreen() {
   const QScreen* s = screen();
   if (!s) return;
   const QRect free = s->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();  // title bar and borders
-  const QSize fitted = size().boundedTo((free.size() - frame).expandedTo(QSize(1, 1)));
+  const QSize frame = fitSize(free, frameMargins());
+  const QPoint at = KeepOnScreen(pos(), frame, free);
+  if (at != pos()) move(at);
+}
+
+// Makes the window no larger than the screen, frame included; the frame's size.
+QSize FormView::fitSize(const QRect& screen, QSize margins) {
+  const QSize fitted = size().boundedTo((screen.size() - margins).expandedTo(QSize(1, 1)));
   if (fitted != size()) resize(fitted);
-  const QRect outer = frameGeometry();
-  const int x = std::clamp(outer.left(), free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
-  const int y = std::clamp(outer.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
-  if (x != outer.left() || y != outer.top()) move(x, y);
+  return size() + margins;
 }
 
 }  // namespace tav

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +17,9 @@
 // file list; a picture box only where the window layer hands it a widget of its own, such as
 // the drawing surface), places it from the control's geometry in twips, forwards every event to
 // the event registry by "form.control" and, through `afterEvent`, lets every visible form be
-// refreshed from the core, touching only what changed.
+// refreshed from the core, touching only what changed. A window with an owner opens over the
+// owner's drawing surface (a tool window in its top-right corner, any other centred), or where the
+// user last moved it.
 //
 // A new window needs nothing here: ProgramWindows builds a view for every form that
 // ProgramForms() names (see program/event_registry.h for the steps).
@@ -35,7 +38,7 @@ class FormView : public QMainWindow {
   // `own` gives controls a widget of their own by control name (the drawing surface for
   // pic1); `owner` is the main window for every other window.
   FormView(Program& p, const FormBinding& binding, std::function<void()> afterEvent,
-           std::map<std::string, QWidget*> own, QWidget* owner);
+           std::map<std::string, QWidget*> own, FormView* owner);
   ~FormView() override;
 
   // Shows the core's state of the form: caption, visibility, controls, menu bar and focus.
@@ -47,6 +50,11 @@ class FormView : public QMainWindow {
   QWidget* control(std::string_view name) const;
   std::string controlOf(const QObject* widget) const;
   QAction* menuAction(const std::string& name) const;
+  // In screen coordinates: the client area below the menu bar, and the drawing surface (the
+  // picture box given a widget of its own; the client area when there is none). The windows
+  // this one owns open over them.
+  QRect clientOnScreen() const;
+  QRect surfaceOnScreen() const;
   // How often refresh() has set a widget's state: the cost of a refresh, for tests.
   long widgetUpdates() const { return updates_; }
 
@@ -55,6 +63,7 @@ class FormView : public QMainWindow {
   // Escape closes a secondary window as its close box does.
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // A control of the table with its widget and the state the widget was last given.
@@ -73,6 +82,11 @@ class FormView : public QMainWindow {
   void clientResized();
   void showForm();
   void fitOnScreen();
+  QSize fitSize(const QRect& screen, QSize margins);
+  // A window with an owner: where it opens over the owner, and whether the user moved it.
+  void placeOverOwner();
+  void noteUserMove();
+  QSize frameMargins() const;
 
   void refreshControl(Bound& b);
   void place(QWidget* w, const Geometry& g, bool fitText = false);
@@ -83,6 +97,11 @@ class FormView : public QMainWindow {
 
   Program& p_;
   Form& form_;
+  FormView* owner_;
+  QWidget* surface_ = nullptr;
+  bool placed_ = false;
+  QPoint placedAt_;                 // where the program last put the frame
+  std::optional<QPoint> movedTo_;   // where the user put it, from the owner's client area
   std::string name_;
   std::function<void()> afterEvent_;
   FormArea* area_ = nullptr;

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -277,6 +279,34 @@ TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
 
   helpWindow->close();
   EXPECT_FALSE(program.frmhelp.visible);
+}
+
+// The help file breaks its lines only between paragraphs and entries; the box wraps every
+// paragraph in its own width, at word boundaries, so no line ends short in mid-sentence.
+TEST_F(MainWindowTest, TheHelpTextWrapsInItsBoxAtWordBoundaries) {
+  showHelp();
+  auto* text = qobject_cast<QPlainTextEdit*>(windows.view("frmhelp")->control("Text1"));
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.view("frmhelp")));
+  QCoreApplication::processEvents();  // the box lays its text out as it paints it
+  for (const QString& line : text->toPlainText().split('\n')) {
+    if (line.isEmpty() || line == line.toUpper()) continue;  // a gap or a heading
+    EXPECT_TRUE(line.endsWith('.') || line.endsWith(':')) << "broken in mid-sentence: " << line.toStdString();
+    EXPECT_FALSE(line.front().isSpace()) << "the continuation of an entry: " << line.toStdString();
+  }
+  int wrapped = 0;
+  for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      EXPECT_LE(line.naturalTextWidth(), text->viewport()->width());
+      const QChar last = block.text().at(line.textStart() + line.textLength() - 1);
+      EXPECT_TRUE(last.isSpace() || last == '-')  // after a blank, or the hyphen of "set-up"
+          << "wrapped inside a word: " << block.text().mid(line.textStart(), line.textLength()).toStdString();
+      ++wrapped;
+    }
+  }
+  EXPECT_GT(wrapped, 0) << "the box wraps the long paragraphs";
 }
 
 // The layout works from the client area below the menu bar: the last palette column starts

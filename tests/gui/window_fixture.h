@@ -3,6 +3,8 @@
 // with pixel checks of the drawing surface.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <utility>
 
@@ -36,6 +38,15 @@ struct WindowTest : testing::Test {
     return alongSegment(a, b, ColourOf(program.entColour[i]));
   }
   void menu(const char* entry) { window().menuAction(entry)->trigger(); }
+  // Help > Display Help with the program's help file beside the running executable, where the
+  // program looks for it; the copy is removed again.
+  void showHelp() {
+    const QString beside = QCoreApplication::applicationDirPath() + "/tavolinhelp.txt";
+    QFile::remove(beside);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOLIN_HELP_FILE), beside));
+    menu("hlp3");
+    QFile::remove(beside);
+  }
   // The file dialog, and one of its controls as the widget it should be.
   FormView& dialog() const { return *windows.view("frmfile"); }
   template <class W>

@@ -1,0 +1,127 @@
+// Where the secondary windows open over the main window, at its default size offscreen: each
+// frame over the drawing surface as its kind asks, never over the menu bar, wholly on the
+// screen, and where the user moved it once it was moved.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <string_view>
+
+#include "window_fixture.h"
+
+namespace tav {
+namespace {
+
+struct WindowPlacementTest : test::WindowTest {
+  FormView& view(std::string_view form) const { return *windows.view(form); }
+  QRect screenRect() const { return window().screen()->availableGeometry(); }
+  QWidget* entry() const { return window().control("entry"); }
+
+  // Shows a secondary window as the program does; help through its menu entry, which sets
+  // its height from the screen's.
+  void open(std::string_view form) {
+    if (form == "frmhelp") {
+      showHelp();
+    } else {
+      view(form).form().Show();
+      windows.refresh();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view(form)));
+  }
+  void close(std::string_view form) {
+    view(form).close();
+    ASSERT_FALSE(view(form).isVisible());
+  }
+  QRect entryOnScreen() const { return {entry()->mapToGlobal(QPoint(0, 0)), entry()->size()}; }
+};
+
+// Centres and corners compare within a pixel: an odd difference of sizes halves unevenly.
+void ExpectNear(QPoint actual, QPoint expected) {
+  EXPECT_LE((actual - expected).manhattanLength(), 1)
+      << actual.x() << "," << actual.y() << " expected " << expected.x() << "," << expected.y();
+}
+
+TEST_F(WindowPlacementTest, EachWindowOpensOverTheDrawingSurfaceAsItsKindAsks) {
+  enum Where { Centred, TopRightCorner, BelowTheMenuBar };
+  const struct {
+    std::string_view form;
+    Where where;
+  } cases[] = {
+      {"frmedit", TopRightCorner},   // the Edits palette
+      {"frmfilter", Centred},        // filter and Change Properties
+      {"frmfile", Centred},          // the file dialog
+      {"frmprintset", Centred},      // Print Scale
+      {"frmhelp", BelowTheMenuBar},  // taller than the client area
+  };
+  const QRect client = window().clientOnScreen(), surface = window().surfaceOnScreen();
+  ASSERT_TRUE(client.contains(surface));
+  ASSERT_TRUE(client.contains(entryOnScreen()));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    open(c.form);
+    const QRect frame = view(c.form).frameGeometry();
+    EXPECT_TRUE(screenRect().contains(frame));
+    EXPECT_GE(frame.top(), client.top()) << "over the menu bar";
+    switch (c.where) {
+      case Centred:
+        EXPECT_TRUE(client.contains(frame));
+        ExpectNear(frame.center(), surface.center());
+        break;
+      case TopRightCorner:
+        EXPECT_TRUE(surface.contains(frame));
+        ExpectNear(frame.topRight(), surface.topRight());
+        break;
+      case BelowTheMenuBar:
+        ASSERT_GT(frame.height(), client.height());
+        EXPECT_EQ(frame.top(), client.top());
+        EXPECT_NEAR(frame.center().x(), surface.center().x(), 1);
+        break;
+    }
+    // A message written while the window is open is seen in the entry line wherever the window
+    // leaves it uncovered.
+    program.frmMain.entry.text = "File is damaged!";
+    windows.refresh();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(entry())->text(), "File is damaged!");
+    EXPECT_EQ(frame.intersects(entryOnScreen()), c.where == BelowTheMenuBar);
+    close(c.form);
+  }
+}
+
+TEST_F(WindowPlacementTest, HelpKeepsItsHeightFromTheScreen) {
+  open("frmhelp");
+  const int twips = program.screenHeight - 1000;
+  EXPECT_EQ(view("frmhelp").centralWidget()->height(),
+            int(std::lround(twips * view("frmhelp").logicalDpiY() / 1440.0)));
+  EXPECT_TRUE(screenRect().contains(view("frmhelp").frameGeometry()));
+}
+
+// A window the user moved opens again at the same place relative to the main window's client
+// area; one never moved keeps following the drawing surface.
+TEST_F(WindowPlacementTest, AMovedWindowOpensAgainWhereTheUserPutIt) {
+  open("frmfile");
+  const QPoint moved = view("frmfile").pos() + QPoint(-40, 25);
+  view("frmfile").move(moved);
+  close("frmfile");
+  open("frmfile");
+  EXPECT_EQ(view("frmfile").pos(), moved) << "opened again in place";
+  close("frmfile");
+
+  const QPoint shift(30, 20), clientWas = window().clientOnScreen().topLeft();
+  window().move(window().pos() + shift);
+  ASSERT_EQ(window().clientOnScreen().topLeft(), clientWas + shift);
+  open("frmfile");
+  EXPECT_EQ(view("frmfile").pos(), moved + shift) << "it follows the main window";
+  open("frmfilter");
+  ExpectNear(view("frmfilter").frameGeometry().center(), window().surfaceOnScreen().center());
+
+  // Shown again while still open, after the user moved it, it stays where the user put it.
+  view("frmfilter").move(view("frmfilter").pos() + QPoint(10, 10));
+  const QPoint kept = view("frmfilter").pos();
+  open("frmfilter");
+  EXPECT_EQ(view("frmfilter").pos(), kept);
+}
+
+}  // namespace
+}  // namespace tav
