@@ -12,9 +12,9 @@ namespace tav {
 // Text widths from QFontMetricsF. The text is measured once at a fixed reference pixel size and
 // scaled to the requested size, so the result does not depend on the zoom or the screen.
 //
-// The font and its metrics at the reference size are made once per face and underline and kept:
-// a QFont made for every text costs more than measuring it. Widths are measured on the thread
-// that owns the metrics (the program's), as Qt's fonts are not shared between threads.
+// The font and its metrics at the reference size are made once per face and underline and kept,
+// not made again for every text. Widths are measured on the thread that owns the metrics (the
+// program's), as Qt's fonts are not shared between threads.
 class QtTextMetrics : public TextMetrics {
  public:
   static constexpr int kReferencePixels = 1000;
