@@ -4,15 +4,18 @@
 //    passes), in MB/s, beside dxflib parsing the same file into a handler that stores nothing, and
 //    the ratio of the two;
 //  - opened whole as a drawing: read, finished, fitted to the window and drawn once on the Qt
-//    canvas at 1600 x 1000 pixels;
+//    canvas at 1600 x 1000 pixels, warm, at 7,500, 15,000, 30,000 and 60,000 entities of the mix;
+//  - opened once in a fresh process (BM_FirstOpenInFreshProcess, run alone, see there);
 // and 60,000 selected entities of the same mix are written as a DXF file.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,6 +39,9 @@ constexpr int kEntities = 60000;
 constexpr char kName[] = "generated.dxf";
 constexpr char kPath[] = "/bench/generated.dxf";
 
+// Set by every benchmark that opens a file, so that the fresh-process one can tell it is not.
+bool openedBefore = false;
+
 void ensureApplication() {
   static int argc = 1;
   static char name[] = "bench_dxf";
@@ -44,9 +50,12 @@ void ensureApplication() {
   static QGuiApplication app(argc, argv);
 }
 
-// The generated file: a LAYER table of six layers, then the entities.
-const std::string& GeneratedFile() {
-  static const std::string file = [] {
+// The generated file of `entities` entities: a LAYER table of six layers, then the entities. The
+// first entities of a larger file are those of a smaller one.
+const std::string& GeneratedFile(int entities = kEntities) {
+  static std::map<int, std::string> files;
+  std::string& file = files[entities];
+  if (file.empty()) file = [entities] {
     std::string out;
     out.reserve(8 << 20);
     auto line = [&](const std::string& s) { (out += s) += "\r\n"; };
@@ -69,7 +78,7 @@ const std::string& GeneratedFile() {
                                               " 62", "     7", "  6", "CONTINUOUS"})
         line(l);
     for (const char* l : {"  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"}) line(l);
-    for (int i = 0; i < kEntities; ++i) {
+    for (int i = 0; i < entities; ++i) {
       const int kind = i % 20;  // 12 lines, 3 circles, 3 arcs, 2 texts in every 20
       const char* name = kind < 12 ? "LINE" : kind < 15 ? "CIRCLE" : kind < 18 ? "ARC" : "TEXT";
       line("  0");
@@ -128,10 +137,10 @@ struct Bench {
   std::unique_ptr<Program> program;
 
   Bench() : Bench(counting, fakeMetrics) {}
-  Bench(Canvas& canvas, TextMetrics& metrics) {
+  Bench(Canvas& canvas, TextMetrics& metrics, int entities = kEntities) {
     program = std::make_unique<Program>(Platform{canvas, metrics, settings, printer, files, desktop});
     canvas.setScale(0, 0, 1600, 1000);
-    files.contents[kPath] = GeneratedFile();
+    files.contents[kPath] = GeneratedFile(entities);
   }
 };
 
@@ -171,6 +180,7 @@ BENCHMARK(BM_DxflibParse)->Unit(benchmark::kMillisecond);
 void BM_ReadIntoTable(benchmark::State& state) {
   Bench b;
   Program& p = *b.program;
+  openedBefore = true;
   for (auto _ : state) {
     const std::optional<std::string> bytes = b.files.readFile(kPath);
     const DxfDrawing d = ParseDxf(*bytes);
@@ -191,26 +201,71 @@ void BM_ReadIntoTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadIntoTable)->Unit(benchmark::kMillisecond);
 
-// Opening the file as a drawing: read, finished (texts measured by Qt), fitted to the window and
-// drawn once on the Qt canvas.
+// Opening the file as a drawing, warm: read, finished (texts measured by Qt), fitted to the window
+// and drawn once on the Qt canvas, the redraw's pixels all painted.
 void BM_ReadDxfFileZoomAndRedrawOnQtCanvas(benchmark::State& state) {
   ensureApplication();
+  const int entities = int(state.range(0));
   QtCanvas canvas(1600, 1000, 96);
   QtTextMetrics metrics;
-  Bench b(canvas, metrics);
+  Bench b(canvas, metrics, entities);
+  openedBefore = true;
   for (auto _ : state) {
     if (ReadDxfFile(*b.program, kPath) != FileResult::Done) state.SkipWithError("not read");
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
-  state.SetItemsProcessed(state.iterations() * kEntities);
+  state.SetItemsProcessed(state.iterations() * entities);
 }
-BENCHMARK(BM_ReadDxfFileZoomAndRedrawOnQtCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDxfFileZoomAndRedrawOnQtCanvas)
+    ->Arg(7500)
+    ->Arg(15000)
+    ->Arg(30000)
+    ->Arg(60000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The first open of a program just started: run alone in a process of its own,
+//   bench_dxf --benchmark_filter=FirstOpen
+// and time the whole process from outside. The process makes the file and what the program has
+// before its first open (the application, the canvas, the text metrics) untimed, then opens the
+// file once; the time quoted (and printed as open_ms) runs from the call of ReadDxfFile to the
+// first redraw's pixels painted.
+void BM_FirstOpenInFreshProcess(benchmark::State& state) {
+  if (openedBefore) {
+    state.SkipWithError("not the first open of this process: run it alone");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  ensureApplication();
+  QtCanvas canvas(1600, 1000, 96);
+  QtTextMetrics metrics;
+  Bench b(canvas, metrics);
+  openedBefore = true;
+  double seconds = 0, cpuSeconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    if (ReadDxfFile(*b.program, kPath) != FileResult::Done) state.SkipWithError("not read");
+    benchmark::DoNotOptimize(canvas.image().constBits());
+    cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  // On a loaded machine the wall time mostly waits for a core; the CPU time of every thread of
+  // the process over the open says what the open itself costs.
+  state.counters["open_ms"] = seconds * 1e3;
+  state.counters["open_cpu_ms"] = cpuSeconds * 1e3;
+  std::printf("first open, ReadDxfFile to the first redraw painted: %.1f ms (%.1f ms CPU, all threads)\n",
+              seconds * 1e3, cpuSeconds * 1e3);
+}
+BENCHMARK(BM_FirstOpenInFreshProcess)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Writing 60,000 selected entities: built in memory, written to the file system in one go, the
 // selection released and the drawing repainted (on a surface that only counts).
 void BM_WriteDxfFile(benchmark::State& state) {
   Bench b;
   Program& p = *b.program;
+  openedBefore = true;
   ReadDxfFile(p, kPath);
   std::int64_t written = 0;
   for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,7 +52,8 @@ void setLine(Program& p, int i, PointF start, PointF end) {
 // anchor, a centred one from 0.75 / 2 of it.
 constexpr double kRightOffset = 0.825, kCentreOffset = 0.375;
 
-void layOutText(Program& p, int i) {
+// Returns the width measured, which the fit to the extents takes again.
+float layOutText(Program& p, int i) {
   const PointF first = toDrawing(p.entX1[i], p.entY1[i]);
   const PointF second = toDrawing(p.entX3[i], p.entY3[i]);
   const float size = p.entX2[i] * 18.0f;
@@ -90,6 +92,7 @@ void layOutText(Program& p, int i) {
   p.entY2[i] = justification;
   p.entX3[i] = 0.0f;
   p.entRadius[i] = float(0.8 * width);
+  return measured;
 }
 
 // A polyline segment: a line, or the arc its bulge gives through the middle of its sagitta. A
@@ -119,7 +122,9 @@ void convertSegment(Program& p, int i) {
   setLine(p, i, s, e);
 }
 
-void convertToDrawingUnits(Program& p) {
+// The widths the texts were measured at are kept in `measured`, by slot (NaN for other slots).
+void convertToDrawingUnits(Program& p, std::vector<float>& measured) {
+  measured.assign(p.entCount, std::numeric_limits<float>::quiet_NaN());
   for (int i = 1; i < p.entCount; ++i) {
     switch (p.entType[i]) {
       case 1:
@@ -133,7 +138,7 @@ void convertToDrawingUnits(Program& p) {
         setArcPoints(p, i);
         break;
       case 6:
-        layOutText(p, i);
+        measured[i] = layOutText(p, i);
         break;
       case 30:
         convertSegment(p, i);
@@ -210,11 +215,14 @@ void takeSettingsAndHideMaterial(Program& p) {
 
 void FinishDxfImport(Program& p, bool leftOut) {
   p.entCount = p.liveEnd();
-  convertToDrawingUnits(p);
+  std::vector<float> textWidths;
+  convertToDrawingUnits(p, textWidths);
   if (!expandInserts(p)) leftOut = true;
   takeSettingsAndHideMaterial(p);
 
-  ZoomToDrawingExtents(p);
+  // Each text is measured once: the fit takes the widths the layout measured, in the same font
+  // and size, without underline.
+  ZoomToDrawingExtents(p, textWidths);
   p.workLayer = 0;
   SyncSettingsDisplay(p);
   for (int r = 0; r < p.layCount; ++r)

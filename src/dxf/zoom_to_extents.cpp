@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/extent_points.h"
 #include "engine/view.h"
 #include "engine/view_fit.h"
 #include "platform/canvas.h"
@@ -11,10 +10,10 @@
 
 namespace tav {
 
-void ZoomToDrawingExtents(Program& p) {
+void ZoomToDrawingExtents(Program& p, MeasuredTextWidths measured) {
   // Unlike Zoom All, the points count as stored and the width is rounded instead; extents
   // without size are centred rather than taken as the corner.
-  const ExtentBox e = ShownEntityExtents(p, false);
+  const ExtentBox e = ShownEntityExtents(p, false, measured);
   const Canvas& surface = p.canvas();
   const double rho = surface.twipsWidth() / surface.twipsHeight();
   if (rho > 0 && std::isfinite(rho)) {

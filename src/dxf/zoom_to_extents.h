@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/extent_points.h"
 
 namespace tav {
 
@@ -11,7 +12,8 @@ struct Program;
 // 1.05 W by 1.05 H with its top-left corner 0.025 W left of and 0.025 H above the extents, so
 // what the proportion adds lies to the right or below. With no entity the current view stands for
 // the extents. Extents without width and height keep the view's size, centred on their middle;
-// a surface without a height leaves the view alone.
-void ZoomToDrawingExtents(Program& p);
+// a surface without a height leaves the view alone. Texts whose widths are in `measured` are not
+// measured again.
+void ZoomToDrawingExtents(Program& p, MeasuredTextWidths measured = {});
 
 }  // namespace tav

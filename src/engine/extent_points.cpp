@@ -13,11 +13,15 @@ namespace tav {
 
 namespace {
 
-void addText(const Program& p, int i, bool underlined, ExtentPoints& e) {
+float textWidth(const Program& p, int i, bool underlined, MeasuredTextWidths known) {
+  if (!underlined && std::size_t(i) < known.size() && !std::isnan(known[i])) return known[i];
+  return p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], underlined);
+}
+
+void addText(const Program& p, int i, bool underlined, MeasuredTextWidths known, ExtentPoints& e) {
   const double x = p.entX1[i], y = p.entY1[i];
   const double t = p.entAngle1[i] * kRadiansPerDegree, h = p.entX2[i];
-  const float measured = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], underlined);
-  const double w = 0.95 * measured;
+  const double w = 0.95 * textWidth(p, i, underlined, known);
   e.add(x, y);
   e.add(x + w * std::cos(t), y - w * std::sin(t));
   e.add(x + h * std::sin(t), y + h * std::cos(t));
@@ -43,7 +47,7 @@ void addArcAxisPoints(const Program& p, int i, ExtentPoints& e) {
 
 }  // namespace
 
-ExtentPoints EntityExtentPoints(const Program& p, int i, ExtentRule rule) {
+ExtentPoints EntityExtentPoints(const Program& p, int i, ExtentRule rule, MeasuredTextWidths measured) {
   ExtentPoints e;
   if (!validEntitySlot(i)) return e;
   const bool print = rule == ExtentRule::Print;
@@ -72,7 +76,7 @@ ExtentPoints EntityExtentPoints(const Program& p, int i, ExtentRule rule) {
       pt(1);
       break;
     case 6:
-      addText(p, i, rule == ExtentRule::View && p.entX3[i] == 1.0f, e);
+      addText(p, i, rule == ExtentRule::View && p.entX3[i] == 1.0f, measured, e);
       break;
     case 7:
       pt(1), pt(2), pt(3);
@@ -112,12 +116,12 @@ void ExtentBox::add(double x, double y) {
   ymin = std::min(ymin, y), ymax = std::max(ymax, y);
 }
 
-ExtentBox ShownEntityExtents(const Program& p, bool roundToWhole) {
+ExtentBox ShownEntityExtents(const Program& p, bool roundToWhole, MeasuredTextWidths measured) {
   ExtentBox box{p.viewXMin, p.viewYMin, p.viewXMax, p.viewYMax};
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (p.entStatus[i] != Status::On && p.entStatus[i] != Status::Sel) continue;
-    const ExtentPoints points = EntityExtentPoints(p, i);
+    const ExtentPoints points = EntityExtentPoints(p, i, ExtentRule::View, measured);
     for (int k = 0; k < points.count; ++k)
       if (roundToWhole)
         box.add(roundHalfEven(points.x[k]), roundHalfEven(points.y[k]));

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 
 namespace tav {
 
@@ -22,6 +23,11 @@ struct Program;
 // Other types have none. Points are taken as stored, not rounded.
 enum class ExtentRule { View, OpenedDrawing, Print };
 
+// Widths of texts measured already, by slot: element i is what the text metrics gave for the
+// text of slot i in its font and size, without underline, or NaN when not measured. A text
+// found here is not measured again; one beyond the end, NaN, or wanted underlined is.
+using MeasuredTextWidths = std::span<const float>;
+
 struct ExtentPoints {
   double x[6] = {}, y[6] = {};
   int count = 0;
@@ -31,7 +37,8 @@ struct ExtentPoints {
     ++count;
   }
 };
-ExtentPoints EntityExtentPoints(const Program& p, int i, ExtentRule rule = ExtentRule::View);
+ExtentPoints EntityExtentPoints(const Program& p, int i, ExtentRule rule = ExtentRule::View,
+                                MeasuredTextWidths measured = {});
 
 // The box around points fed one by one. It starts as a given box (the view), which stays while
 // no point is fed; the first point sets all four edges, later ones widen them. A point that is
@@ -45,6 +52,6 @@ struct ExtentBox {
 // The box around the View points of every shown or selected entity of the drawing, started as
 // the view; with `roundToWhole` every coordinate is first rounded to a whole drawing unit,
 // halves to even.
-ExtentBox ShownEntityExtents(const Program& p, bool roundToWhole);
+ExtentBox ShownEntityExtents(const Program& p, bool roundToWhole, MeasuredTextWidths measured = {});
 
 }  // namespace tav

@@ -1,21 +1,24 @@
 #include "qt/qt_text_metrics.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <cmath>
 
 namespace tav {
 
-namespace {
-constexpr int kReferencePixels = 1000;
+const QFontMetricsF& QtTextMetrics::metrics(const std::string& face, bool underline) const {
+  const auto key = std::make_pair(face, underline);
+  auto it = byFace_.find(key);
+  if (it == byFace_.end()) {
+    QFont f(QString::fromStdString(face));
+    f.setPixelSize(kReferencePixels);
+    f.setUnderline(underline);
+    it = byFace_.emplace(key, QFontMetricsF(f)).first;
+  }
+  return it->second;
 }
 
 float QtTextMetrics::textWidth(const std::string& utf8, const std::string& font, float size, bool underline) const {
   if (!std::isfinite(size) || size <= 0 || utf8.empty()) return 0;
-  QFont f(QString::fromStdString(font));
-  f.setPixelSize(kReferencePixels);
-  f.setUnderline(underline);
-  const double width = QFontMetricsF(f).horizontalAdvance(QString::fromUtf8(utf8));
+  const double width = metrics(font, underline).horizontalAdvance(QString::fromUtf8(utf8));
   return float(width * size / kReferencePixels);
 }
 

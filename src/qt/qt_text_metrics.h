@@ -1,13 +1,30 @@
 #pragma once
+#include <QFont>
+#include <QFontMetricsF>
+#include <map>
+#include <string>
+#include <utility>
+
 #include "platform/text_metrics.h"
 
 namespace tav {
 
 // Text widths from QFontMetricsF. The text is measured once at a fixed reference pixel size and
 // scaled to the requested size, so the result does not depend on the zoom or the screen.
+//
+// The font and its metrics at the reference size are made once per face and underline and kept,
+// not made again for every text. Widths are measured on the thread that owns the metrics (the
+// program's), as Qt's fonts are not shared between threads.
 class QtTextMetrics : public TextMetrics {
  public:
+  static constexpr int kReferencePixels = 1000;
+
   float textWidth(const std::string& utf8, const std::string& font, float size, bool underline) const override;
+
+ private:
+  const QFontMetricsF& metrics(const std::string& face, bool underline) const;
+
+  mutable std::map<std::pair<std::string, bool>, QFontMetricsF, std::less<>> byFace_;
 };
 
 }  // namespace tav

@@ -82,6 +82,17 @@ TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
   }
 }
 
+TEST_F(DxfImportTest, EachTextIsMeasuredOnceAndTheFitReachesTheEndOfItsBaseline) {
+  // "Plan" (36 units wide at size 18) at the origin and "Section" (63 wide) at x = 120: the
+  // extents run from 0 to the end of the second text's baseline, 120 + 0.95 x 63 = 179.85,
+  // rounded to 180, and the view is 1.05 of that from 0.025 of it left of 0.
+  importEntities({"TEXT", " 10", "0",  " 20", "0", " 40", "1", "  1", "Plan",    "  0",
+                  "TEXT", " 10", "10", " 20", "0", " 40", "1", "  1", "Section", "  0"});
+  EXPECT_EQ(metrics.measured, 2);
+  EXPECT_FLOAT_EQ(p().viewXMin, -4.5f);
+  EXPECT_FLOAT_EQ(p().viewXMax - p().viewXMin, 189);
+}
+
 TEST_F(DxfImportTest, ATurnedTextRisesAlongItsOwnUpDirection) {
   const auto slots = importEntities({"TEXT", " 10", "1", " 20", "0", " 40", "1", " 50", "90", "  1", "Up", "  0"});
   ASSERT_EQ(slots.size(), 1u);

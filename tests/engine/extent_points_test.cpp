@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "support/test_program.h"
@@ -46,6 +47,38 @@ TEST(ExtentPointsTest, EachRuleCountsThePointsOfItsOwnForTheTypesWhereTheyDiffer
       got.push_back(int(e.x[k] / 10));
     }
     EXPECT_EQ(got, c.points);
+  }
+}
+
+// A text's baseline ends 0.95 of its width from its draw point. A width the caller measured
+// already stands for the text's own only where it was measured as the rule wants it.
+TEST(ExtentPointsTest, AWidthMeasuredAlreadyIsTakenOnlyWhereItStandsForTheText) {
+  constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::vector<float> measured;  // by slot
+    bool underlined;
+    float width;  // expected
+  };
+  // The test metrics make "Plan" at size 10 20 units wide.
+  const Case cases[] = {
+      {"measured already", {kNone, 40}, false, 40},
+      {"not measured: NaN", {kNone, kNone}, false, 20},
+      {"not measured: beyond the end", {kNone}, false, 20},
+      {"measured without underline, wanted with it", {kNone, 40}, true, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TestProgram t;
+    Program& p = t.p();
+    const int i = 1;
+    p.entType[i] = 6;
+    p.entText[i] = "Plan";
+    p.entX2[i] = 10;
+    p.entX3[i] = c.underlined ? 1.0f : 0.0f;
+    const ExtentPoints e = EntityExtentPoints(p, i, ExtentRule::View, c.measured);
+    ASSERT_EQ(e.count, 3);
+    EXPECT_FLOAT_EQ(float(e.x[1]), 0.95f * c.width);
   }
 }
 

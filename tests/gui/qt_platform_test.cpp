@@ -3,7 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "database/settings.h"
 #include "mainwindow/main_events.h"
@@ -140,6 +143,41 @@ TEST(TextMetricsTest, WidthFollowsTheSizeAndTheText) {
   EXPECT_EQ(m.textWidth("", "Sans Serif", 48, false), 0);
   EXPECT_EQ(m.textWidth("Hello", "Sans Serif", 0, false), 0);
   EXPECT_EQ(m.textWidth("Hello", "Sans Serif", -5, false), 0);
+}
+
+// The width is measured once at the reference size and scaled: it must be the width Qt gives
+// when the text is measured in the font at the size itself.
+TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtTheSizeItself) {
+  struct Case {
+    const char* text;
+    const char* face;
+    int pixels;
+  };
+  const Case cases[] = {
+      {"Room 12345", "Sans Serif", 24},  {"Room 12345", "Sans Serif", 150}, {"Ground floor plan", "Serif", 60},
+      {"WWW iii", "Monospace", 40},      {"Garamond 1:50", "Garamond", 90},
+  };
+  QtTextMetrics m;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " in " << c.face << " at " << c.pixels << " px");
+    QFont f(c.face);
+    f.setPixelSize(c.pixels);
+    const double direct = QFontMetricsF(f).horizontalAdvance(QString::fromUtf8(c.text));
+    // Qt rounds each advance to a 64th of a pixel at either size.
+    EXPECT_NEAR(m.textWidth(c.text, c.face, float(c.pixels), false), direct, std::strlen(c.text) / 64.0);
+  }
+}
+
+// The fonts kept are kept per face and underline: a width never comes from another face's font.
+TEST(TextMetricsTest, EachFaceIsMeasuredInItsOwnFont) {
+  QtTextMetrics m;
+  const float sansNarrow = m.textWidth("iiii", "Sans Serif", 48, false);
+  const float sansWide = m.textWidth("WWWW", "Sans Serif", 48, false);
+  EXPECT_LT(sansNarrow, 0.6 * sansWide);
+  // Every letter of a fixed-pitch face is as wide as any other.
+  EXPECT_FLOAT_EQ(m.textWidth("iiii", "Monospace", 48, false), m.textWidth("WWWW", "Monospace", 48, false));
+  EXPECT_EQ(m.textWidth("iiii", "Sans Serif", 48, false), sansNarrow);
+  EXPECT_EQ(m.textWidth("iiii", "Sans Serif", 48, true), sansNarrow);  // underline adds no width
 }
 
 using PrinterTest = TempFolder;

@@ -14,10 +14,11 @@
 namespace tav::test {
 
 // Text width = 0.5 x size per character (and the same with underline), so tests can work
-// widths out by hand.
+// widths out by hand. It counts the texts it measured.
 class FakeTextMetrics : public TextMetrics {
  public:
   float textWidth(const std::string& utf8, const std::string&, float size, bool) const override;
+  mutable int measured = 0;
 };
 
 class MemorySettingsStore : public SettingsStore {
