@@ -26,7 +26,10 @@ for target in build-fuzz/tests/fuzz/*_fuzzer; do
   echo "Fuzzing $name for ${seconds}s (log: $log)"
   if "$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
        -artifact_prefix="$findings/$name-" "$corpus" >"$log" 2>&1; then
-    grep -E '^Done ' "$log" || true
+    # libFuzzer's final stats: the inputs run and their average rate over the whole run.
+    runs=$(awk '/stat::number_of_executed_units:/ {print $2}' "$log")
+    rate=$(awk '/stat::average_exec_per_sec:/ {print $2}' "$log")
+    echo "$name: ${runs:-?} inputs in ${seconds}s, ${rate:-?} inputs per second"
   else
     echo "FAILED: $name; the last lines of its log:" >&2
     tail -n 60 "$log" >&2

@@ -1,10 +1,28 @@
 // Starts Tavolin: the Program on the Qt platform layer, shown in its windows.
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 #include "program/program.h"
+#include "qt/form_view.h"
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
+
+namespace {
+
+// With TAVOLIN_QUIT_WHEN_SHOWN set, the program quits as soon as its main window has been
+// painted for the first time: a timed start of the whole process (scripts/startup-time.sh).
+class QuitWhenShown : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return false;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,6 +32,8 @@ int main(int argc, char** argv) {
   auto program = std::make_unique<tav::Program>(platform.platform());
   tav::ProgramWindows windows(*program, platform.canvas);
   platform.desktop.setParent(&windows.main());
+  QuitWhenShown quitWhenShown;
+  if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
   windows.start();
   return app.exec();
 }

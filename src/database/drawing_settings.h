@@ -46,6 +46,8 @@ struct DrawingSettings {
   std::string wkDirDrawing, wkDirAssoc, wkDirHatch, wkDirMl, wkDirDxf;
 
   std::int16_t pendingAction = 0;  // 0 none, 1 exit, 2 close drawing, 3 open drawing, 4 open DXF
+
+  bool operator==(const DrawingSettings&) const = default;
 };
 
 }  // namespace tav

@@ -1,5 +1,6 @@
 #include "database/entity_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "database/no_name.h"
@@ -13,7 +14,7 @@ EntityTable::EntityTable()
       entRadius(kEntitySlots), entAngle1(kEntitySlots), entAngle2(kEntitySlots), entAngle3(kEntitySlots),
       entColour(kEntitySlots), entLayer(kEntitySlots), entStyle(kEntitySlots), entType(kEntitySlots),
       entStatus(kEntitySlots, Status::Empty), entText(kEntitySlots), entFont(kEntitySlots),
-      entAssoc(kEntitySlots), entBlock(kEntitySlots) {}
+      entAssoc(kEntitySlots, kNoName), entBlock(kEntitySlots) {}
 
 namespace {
 constexpr std::vector<float> EntityTable::* kFloatFields[] = {
@@ -34,6 +35,8 @@ void EntityTable::clearSlot(int i) {
   entAssoc[i] = kNoName;
   entBlock[i].clear();
 }
+
+void EntityTable::unnameAllSlots() { std::fill(entAssoc.begin(), entAssoc.begin() + liveEnd(), kNoName); }
 
 bool EntityTable::slotIsFinite(int i) const {
   if (!validEntitySlot(i)) return false;

@@ -26,7 +26,9 @@ inline bool IsDrawnType(int type) { return type >= 1 && type <= 10; }
 // The drawn types that carry a text and a font: text, dimensions and leader (6 to 10).
 inline bool CarriesText(int type) { return type >= 6 && type <= 10; }
 
-// The whole drawing: parallel fixed arrays indexed by slot, allocated once.
+// The whole drawing: parallel fixed arrays indexed by slot, allocated once. Every slot starts
+// in the empty state (see clearSlot); a slot past entCount holds whatever its last entity left
+// until an append empties it again, except its associate name, which is always "??????".
 struct EntityTable {
   std::vector<float> entX1, entY1, entX2, entY2, entX3, entY3, entX4, entY4, entX5, entY5;
   std::vector<float> entTermStyle, entArrowSize, entRadius;
@@ -48,6 +50,10 @@ struct EntityTable {
   EntityTable();
   // Puts one slot into its empty state: numbers 0, strings "", entAssoc "??????".
   void clearSlot(int i);
+  // Names no associate in any slot: a new or opened drawing starts with no members. Only slots
+  // 0..entCount-1 are written, since every slot past them names none already: slots start so,
+  // an append empties its slot first, and entCount falls only after this has run.
+  void unnameAllSlots();
   // Whether every number of the slot is finite: no point, size or angle is infinite or NaN.
   bool slotIsFinite(int i) const;
 };

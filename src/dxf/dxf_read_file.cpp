@@ -66,13 +66,15 @@ void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileNam
   p.drawingName = drawingNameOf(fileName);
   p.wkDirDrawing = p.wkDirDxf;
   p.wkDriveDrawing = p.wkDriveDxf;
-  std::fill(p.entAssoc.begin(), p.entAssoc.end(), kNoName);
-  for (int i = 1; i < kEntitySlots; ++i) {
+  // The slots the old drawing used take the file's defaults; every slot past them is read only
+  // after an append has emptied it.
+  for (int i = 1; i < p.liveEnd(); ++i) {
     p.entStyle[i] = 0;
     p.entColour[i] = kDxfDefaultColour;
     p.entLayer[i] = 0;
     p.entBlock[i] = kNoName;
   }
+  p.unnameAllSlots();
   setLayers(p, d);
   EmptyJournal(p);
   p.entCount = 1;

@@ -97,7 +97,7 @@ void RebuildLayers(Program& p, int highest) {
 
 void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
   EmptyJournal(p);
-  std::fill(p.entAssoc.begin(), p.entAssoc.end(), kNoName);
+  p.unnameAllSlots();
   for (int slot = 0; slot < int(records.size()); ++slot) {
     StoreInSlot(p, slot, records[slot]);
     p.layUsed[p.entLayer[slot]] = "Yes:";

@@ -366,8 +366,9 @@ TEST_F(DxfReaderTest, TheImportStartsFromClearedSlotsAndAnEmptyJournal) {
   EXPECT_EQ(p().entText[1], "");
   EXPECT_EQ(p().entText[2], "0");  // the layer-name record
   for (int i : {0, 1, 2, 3, kLastEntitySlot}) EXPECT_EQ(p().entAssoc[i], "??????") << i;
+  // Slot 3 held an old entity and lies past the imported ones.
   EXPECT_EQ(p().entBlock[3], "??????");
-  EXPECT_EQ(p().entColour[kLastEntitySlot], 0x00FF00);
+  EXPECT_EQ(p().entColour[3], 0x00FF00);
   EXPECT_EQ(p().undoNext, 0);
   EXPECT_EQ(p().wkDirDrawing, "/dxf");
 }

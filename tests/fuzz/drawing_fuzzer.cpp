@@ -10,8 +10,8 @@
 namespace tav::fuzz {
 namespace {
 
+// Three entities on the program as Form_Load leaves it.
 void StartDrawing(Program& p) {
-  frmMain::Form_Load(p);
   for (int i = 1; i <= 3; ++i) {
     p.clearSlot(i);
     p.entType[i] = std::int16_t(i);
@@ -49,11 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p.pickIndex = (data[0] >> 1) * 8;  // rows 0 to 1016: the last ones lie beyond the table
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  const std::string before = Snapshot(p);
+  static std::string before, after;
+  Snapshot(p, before);
   const bool taken = OpenThroughDialog(p, t.files, layer ? FileMode::LoadLayer : FileMode::OpenDrawing, "in.zkd", bytes);
   CheckBounds(p);
   if (!taken) {
-    Check(Snapshot(p) == before, "a refused file changes nothing");
+    Check(Snapshot(p, after) == before, "a refused file changes nothing");
     return 0;
   }
   for (int i = 0; i < p.entCount; ++i) Check(validLibraryRow(p.entLayer[i]) || layer, "every layer within the table");

@@ -1,5 +1,5 @@
 // Reads its input as a DXF file: first the parse alone, whose tables must keep their bounds, then
-// the whole import into one program, after which the entity and layer tables must be sound and
+// the whole import into the run's program (see file_fuzz_support.h), after which the entity and layer tables must be sound and
 // the drawing counted as saved. Any crash, sanitizer finding or unsound table stops the run.
 #include <cstdint>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "dxf/dxf_reader.h"
+#include "file_fuzz_support.h"
 #include "support/table_fault.h"
-#include "support/test_program.h"
 
 namespace tav {
 namespace {
@@ -50,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   tav::checkParse(tav::ParseDxf(bytes));
 
-  static tav::test::TestProgram t;
+  tav::test::TestProgram& t = tav::fuzz::Fixture();
   t.files.contents["/in/fuzz.dxf"] = bytes;
-  if (tav::ReadDxfFile(t.p(), "/in/fuzz.dxf") == tav::FileResult::Done) tav::checkImport(t.p());
+  const tav::FileResult read = tav::ReadDxfFile(t.p(), "/in/fuzz.dxf");
+  tav::fuzz::NoteReach(t.p());
+  if (read == tav::FileResult::Done) tav::checkImport(t.p());
   return 0;
 }

@@ -13,20 +13,29 @@
 #include "files/file_form.h"
 #include "files/records.h"
 #include "mainwindow/main_events.h"
+#include "support/start_state.h"
 #include "support/test_program.h"
 
 namespace tav::fuzz {
 
 inline constexpr char kFolder[] = "/home/user/Documents";
 
-// The program of the whole run: its tables are allocated once.
+// The highest entCount the drawing reached during the current input.
+inline int& SlotsReached() {
+  static int reached = 1;
+  return reached;
+}
+inline void NoteReach(const Program& p) { SlotsReached() = std::max(SlotsReached(), int(p.entCount)); }
+
+// The program of the whole run, built once and brought back to its start state before each
+// input: what a new program gives after Form_Load, the slots the last input reached emptied,
+// with the user's folders on its file system.
 inline test::TestProgram& Fixture() {
-  static test::TestProgram* t = [] {
-    auto* made = new test::TestProgram;
-    made->files.extraFolders = {"/home/user", kFolder};
-    frmMain::Form_Load(made->p());
-    return made;
-  }();
+  static test::TestProgram* t = new test::TestProgram;
+  test::ResetToStart(*t, SlotsReached() + 1);
+  SlotsReached() = 1;
+  t->files.extraFolders = {"/home/user", kFolder};
+  frmMain::Form_Load(t->p());
   return *t;
 }
 
@@ -42,6 +51,7 @@ inline void Check(bool ok, const char* what) {
 inline bool OpenThroughDialog(Program& p, test::MemoryFileSystem& fs, FileMode mode, const std::string& name,
                               std::string_view bytes) {
   fs.contents[std::string(kFolder) + "/" + name] = std::string(bytes);
+  NoteReach(p);
   SetUpFileDialog(p, mode);
   FileForm& f = p.frmfile;
   f.File1.listIndex = -1;
@@ -51,6 +61,7 @@ inline bool OpenThroughDialog(Program& p, test::MemoryFileSystem& fs, FileMode m
   frmfile::File1_Click(p);
   p.frmMain.entry.text.clear();
   frmfile::Command1_Click(p);
+  NoteReach(p);
   const std::string& message = p.frmMain.entry.text;
   const bool refused = message == "File is damaged!" || message == "File not read!" ||
                        message == "You are out of memory! Save and exit now.";
@@ -61,30 +72,37 @@ inline bool OpenThroughDialog(Program& p, test::MemoryFileSystem& fs, FileMode m
 // The bytes of table rows first..end-1 in a layout, with the statuses and associate names of
 // entity slots where the table has them.
 template <typename Record, typename Layout>
-std::string RowsOf(const Program& p, const Layout& layout, int first, int end) {
-  std::string out;
+void AppendRows(std::string& out, const Program& p, const Layout& layout, int first, int end) {
   Record r;
   for (int row = first; row < end; ++row) {
     LoadRecord(p, row, r, layout);
     EncodeRecord(out, r, layout);
   }
+}
+template <typename Record, typename Layout>
+std::string RowsOf(const Program& p, const Layout& layout, int first, int end) {
+  std::string out;
+  AppendRows<Record>(out, p, layout, first, end);
   return out;
 }
 
 // Everything a read may change, as text: counts, the entity slots around the end of the
-// drawing (where a read writes) with statuses and associate names, the libraries, the layers,
-// the settings, the view and the Selection List.
-inline std::string Snapshot(const Program& p) {
+// drawing (where a read writes) with statuses and associate names, the libraries, the layers
+// in use, the settings, the view and the Selection List. Written into `s`, which keeps its memory
+// from one input to the next.
+inline const std::string& Snapshot(const Program& p, std::string& s) {
   const int from = std::max(0, p.entCount - 300), to = std::min(kEntitySlots, p.entCount + 300);
-  std::string s = std::to_string(p.entCount) + "/" + std::to_string(p.savedEntCount) + "/" +
-                  std::to_string(p.htCount) + "/" + std::to_string(p.mlCount) + "/" + std::to_string(p.layCount) +
-                  "/" + std::to_string(p.workLayer) + "/" + std::to_string(p.undoNext) + "/" + p.drawingName + "/" +
-                  p.funcName + "/" + std::to_string(p.stepNo) + "\n";
-  s += RowsOf<EntityRecord>(p, kEntityLayout, from, to);
+  s.clear();
+  s += std::to_string(p.entCount) + "/" + std::to_string(p.savedEntCount) + "/" + std::to_string(p.htCount) + "/" +
+       std::to_string(p.mlCount) + "/" + std::to_string(p.layCount) + "/" + std::to_string(p.workLayer) + "/" +
+       std::to_string(p.undoNext) + "/" + p.drawingName + "/" + p.funcName + "/" + std::to_string(p.stepNo) + "\n";
+  AppendRows<EntityRecord>(s, p, kEntityLayout, from, to);
   for (int i = from; i < to; ++i) s += std::string(statusText(p.entStatus[i])) + p.entAssoc[i] + ";";
-  s += RowsOf<HatchElementRecord>(p, kHatchLayout, 0, p.htCount);
-  s += RowsOf<MultiLineMemberRecord>(p, kMultiLineLayout, 0, p.mlCount);
-  for (int row = 0; row < kLibraryRows; ++row) s += p.layerLine(row) + ";";
+  AppendRows<HatchElementRecord>(s, p, kHatchLayout, 0, p.htCount);
+  AppendRows<MultiLineMemberRecord>(s, p, kMultiLineLayout, 0, p.mlCount);
+  // The layer rows in use, and the row a layer file goes onto.
+  const int rows = std::clamp(std::max<int>(p.layCount, p.pickIndex + 1), 0, kLibraryRows);
+  for (int row = 0; row < rows; ++row) s += p.layerLine(row) + ";";
   s += std::to_string(p.textSize) + p.numStyle + p.textFont + std::to_string(p.dimStyle) +
        std::to_string(p.curColour) + std::to_string(p.viewXMin) + std::to_string(p.viewYMax);
   for (const std::string& line : p.frmMain.List1.items) s += line + ";";

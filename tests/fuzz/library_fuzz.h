@@ -17,14 +17,14 @@ int RunLibraryReader(const std::uint8_t* data, std::size_t size, FileMode mode, 
   if (size < 1) return 0;
   test::TestProgram& t = Fixture();
   Program& p = t.p();
-  frmMain::Form_Load(p);
   const int first = prepare(p, data[0]);
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::string before = Snapshot(p);
+  static std::string before, after;
+  Snapshot(p, before);
   const bool taken = OpenThroughDialog(p, t.files, mode, name, bytes);
   CheckBounds(p);
   if (!taken) {
-    Check(Snapshot(p) == before, "a refused file changes nothing");
+    Check(Snapshot(p, after) == before, "a refused file changes nothing");
     return 0;
   }
   Check(RowsOf<Record>(p, layout, first, end(p)) == bytes, "the rows read are the file's records");
