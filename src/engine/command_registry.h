@@ -12,6 +12,9 @@ struct Program;
 using CommandProc = void (*)(Program&);
 // A key typed on the drawing surface; the procedure may replace the key or cancel it with 0.
 using KeyProc = void (*)(Program&, int& keyAscii);
+// Builds a prompt that shows a setting; it writes the value into Text3 first where the program
+// reads it back from there.
+using PromptBuilder = std::string (*)(Program&);
 
 // The steps of a function a rule covers: every step, none, one, every step but one, or the
 // steps below a bound.
@@ -22,6 +25,7 @@ class StepSet {
   static constexpr StepSet Only(int step) { return {step, step, false}; }
   static constexpr StepSet AllBut(int step) { return {step, step, true}; }
   static constexpr StepSet Below(int step) { return {INT_MIN, step - 1, false}; }
+  static constexpr StepSet From(int step) { return {step, INT_MAX, false}; }
 
   constexpr bool contains(int step) const { return (step >= lo_ && step <= hi_) != inverted_; }
 
@@ -107,6 +111,13 @@ struct SnapGates {
   BoundaryVertices boundary = BoundaryVertices::None;
 };
 
+// The prompt a function shows at some of its steps: a fixed text, or one `build` makes.
+struct Prompt {
+  StepSet steps;
+  std::string_view text;
+  PromptBuilder build = nullptr;
+};
+
 // One function of the program, by the name funcName holds while it runs: everything the
 // engine does differently for it. The engine keeps no function names of its own; it reads
 // this row. Any procedure may be null: that part of the function does nothing.
@@ -126,6 +137,10 @@ struct CommandProcs {
   KeyProc keyPress = nullptr;
   // Runs when another function takes over (a palette button or menu entry, a right click).
   CommandProc onLeave = nullptr;
+  // Runs when a palette button, menu entry or Selection List choice makes the function current
+  // (after the function before it has been left, with funcName and stepNo set), before its
+  // prompt is shown; not when a right click returns to it.
+  CommandProc onStart = nullptr;
 
   OrthoExemption orthoExempt{};
   // A click whose point, after ortho and snap, lies on the base point ends the function.
@@ -152,6 +167,9 @@ struct CommandProcs {
   bool drawsSelectedTexts = false;
   // Each length formatted is also shown in the entry line as "Distance = ...".
   bool showsDistance = false;
+  // The prompt of each step, shown after funcName in the window caption. Where several cover a
+  // step the last one wins; a step none covers keeps the prompt that stood before it.
+  std::vector<Prompt> prompts{};
 };
 
 // Every function's row; the commands keep the table, one row per function name.

@@ -20,6 +20,13 @@ void LeaveFunction(Program& p) {
   p.winCount = 0;
 }
 
+void EnterFunction(Program& p, const std::string& funcName, int step) {
+  LeaveFunction(p);
+  p.stepNo = std::int16_t(step);
+  p.funcName = funcName;
+  if (const CommandProc onStart = p.commands.row(funcName).onStart) onStart(p);
+}
+
 void ReturnToLastFunction(Program& p) {
   p.stepNo = 0;
   p.funcName = p.lastFunc;

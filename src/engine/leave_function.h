@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tav {
 
@@ -10,6 +11,11 @@ struct Program;
 // is dropped, so that its first corner never completes a window in the next function. The
 // caller then makes the new function current.
 void LeaveFunction(Program& p);
+
+// A palette button, menu entry or Selection List choice starts `funcName` at `step`: the
+// current function is left, then the new one becomes current and its row's onStart runs. The
+// caller then sets lastFunc where the new function is the one to return to, and shows the prompt.
+void EnterFunction(Program& p, const std::string& funcName, int step);
 
 // A function that has done its work hands back to the one it interrupted: lastFunc becomes
 // current at step 0, the drawing is redrawn and that function's prompt shown. The focus is the

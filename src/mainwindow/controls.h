@@ -103,6 +103,10 @@ struct MenuEntry {
   std::string caption;  // plain text ("&" is shown as it is); empty for a separator
   std::vector<MenuEntry> children;
   bool separator = false;
+  // The function a click starts, by funcName; such an entry needs no click handler of its own.
+  // It becomes current at step 0 and, unless `keepsLastFunc`, the one a right click returns to.
+  std::string function{};
+  bool keepsLastFunc = false;
 };
 
 enum class ControlKind { Label, TextBox, CommandButton, ListBox, DriveList, FolderList, FileList, PictureBox, Line };

@@ -6,6 +6,7 @@
 #include "files/file_form.h"
 #include "files/new_drawing.h"
 #include "platform/desktop_services.h"
+#include "program/forms.h"
 #include "program/program.h"
 
 namespace tav {
@@ -30,10 +31,11 @@ void UnlessChanged(Program& p, int pending, Otherwise otherwise) {
 
 void EndProgram(Program& p) {
   SaveSettings(p);
-  for (Form* f : {static_cast<Form*>(&p.frmfile), static_cast<Form*>(&p.frmfilter),
-                  static_cast<Form*>(&p.frmedit), static_cast<Form*>(&p.frmprintset),
-                  static_cast<Form*>(&p.frmhelp)})
-    f->visible = f->loaded = false;
+  // Every window but the main one is closed; the desktop then ends the program.
+  for (const FormBinding& window : ProgramForms()) {
+    Form& f = window.form(p);
+    if (&f != &p.frmMain) f.visible = f.loaded = false;
+  }
   p.platform.desktop.quit();
 }
 

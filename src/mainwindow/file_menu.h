@@ -4,8 +4,8 @@ namespace tav {
 
 struct Program;
 
-// Stores the settings, unloads the secondary windows (file dialog, filter dialog, Edits
-// palette, Print Scale dialog, help window, in this order) and ends the program.
+// Stores the settings, unloads every window of ProgramForms() but the main window, and ends
+// the program.
 void EndProgram(Program& p);
 
 namespace frmMain {

@@ -6,6 +6,7 @@
 
 #include "mainwindow/focus.h"
 #include "mainwindow/main_events.h"
+#include "mainwindow/palette.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -14,9 +15,8 @@ namespace tav {
 
 namespace {
 
-constexpr int kColumnStep = 615;   // palette columns; 495-wide buttons leave a gap of 120
-constexpr int kButtonWidth = 495;
-constexpr int kBoxStep = 975;      // value boxes, right to left
+constexpr int kColumnStep = kPaletteButtonWidth + 120;  // palette columns, a gap of 120 between
+constexpr int kBoxStep = 975;  // value boxes, right to left
 constexpr int kRowThree = 2040, kRowFour = 2400;
 
 // The window system refuses a negative size: the control keeps the one it had.
@@ -79,7 +79,7 @@ void Form_Resize(Program& p) {
   f.Label7.geo.left = c1;
 
   // Frame around "TP", "TE" and the four dimension buttons.
-  const int right = c4 + kButtonWidth;
+  const int right = c4 + kPaletteButtonWidth;
   f.Line2 = LineShape{c3 - 60, kRowThree - 60, right, kRowThree - 60};
   f.Line1 = LineShape{c1, kRowFour - 60, right, kRowFour - 60};
   f.Line3 = LineShape{c3 - 60, kRowThree - 60, c3 - 60, kRowFour - 60};

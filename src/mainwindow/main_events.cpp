@@ -40,6 +40,31 @@ void addValueBox(EventTable& rows) {
   rows.emplace_back(Box, Event::Paste, [](Program& p, std::string& text) { ValueBoxPaste(p, Box, text); });
 }
 
+const MenuEntry* findEntry(const std::vector<MenuEntry>& entries, std::string_view name) {
+  for (const MenuEntry& e : entries) {
+    if (e.name == name) return &e;
+    if (const MenuEntry* child = findEntry(e.children, name)) return child;
+  }
+  return nullptr;
+}
+
+// The click of every menu entry that names the function it starts.
+void startEntryFunction(Program& p, std::string_view control) {
+  const MenuEntry* e = findEntry(MainMenuBar(), control);
+  if (!e) return;
+  if (e->keepsLastFunc)
+    StartFunctionKeepingLast(p, e->function);
+  else
+    StartFunctionFromMenu(p, e->function);
+}
+
+void addStartingEntries(EventTable& rows, const std::vector<MenuEntry>& entries) {
+  for (const MenuEntry& e : entries) {
+    if (!e.function.empty()) rows.emplace_back(e.name, Event::Click, startEntryFunction);
+    addStartingEntries(rows, e.children);
+  }
+}
+
 // Controls whose subsystem is not built yet have no row, so the window shows them disabled.
 EventTable BuildEvents() {
   EventTable rows = {
@@ -85,8 +110,6 @@ EventTable BuildEvents() {
       {"ang2", Event::Click, frmMain::ang2_Click},
       {"picset", Event::Click, frmMain::picset_Click},
       {"prtstp", Event::Click, frmMain::prtstp_Click},
-      {"ut3", Event::Click, frmMain::ut3_Click},
-      {"ut4", Event::Click, frmMain::ut4_Click},
       {"hlp3", Event::Click, frmMain::hlp3_Click},
       {"undu", Event::Click, frmMain::undu_Click},
       {"redu", Event::Click, frmMain::redu_Click},
@@ -175,6 +198,7 @@ EventTable BuildEvents() {
   addValueBox<kAssociateRotation>(rows);
   addValueBox<kHatchRotation>(rows);
   addValueBox<kSnapPercentage>(rows);
+  addStartingEntries(rows, MainMenuBar());
   return rows;
 }
 

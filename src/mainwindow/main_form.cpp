@@ -10,7 +10,6 @@ namespace {
 // row starts 6000 twips left of the palette's first column, which is 2580 twips from the right
 // edge) and the Selection List 1200 twips high (it starts at 3600 and ends 800 above the bottom).
 constexpr int kSmallestWidth = 8700, kSmallestHeight = 5600;
-constexpr int kButtonWidth = 495, kButtonHeight = 255;
 }  // namespace
 
 MainForm::MainForm() {
@@ -24,7 +23,7 @@ MainForm::MainForm() {
     CommandButton& c = buttons[b.name];
     c.caption = b.caption;
     c.toolTip = b.toolTip;
-    c.geo = Geometry{0, b.top, kButtonWidth, kButtonHeight};
+    c.geo = Geometry{0, b.top, kPaletteButtonWidth, kPaletteButtonHeight};
     enter(b.name, &c);
   }
   setMenuBar(MainMenuBar());

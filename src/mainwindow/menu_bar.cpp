@@ -14,6 +14,11 @@ namespace {
 
 MenuEntry sep(const char* name = "") { return MenuEntry{name, "", {}, true}; }
 MenuEntry item(const char* name, const char* caption) { return MenuEntry{name, caption, {}, false}; }
+// An entry that starts the function of its caption's name; `keepsLast`: the function returns
+// to the one it interrupted.
+MenuEntry starts(const char* name, const char* function, bool keepsLast = false) {
+  return MenuEntry{name, function, {}, false, function, keepsLast};
+}
 MenuEntry menu(const char* name, const char* caption, std::vector<MenuEntry> children) {
   return MenuEntry{name, caption, std::move(children), false};
 }
@@ -25,7 +30,7 @@ std::vector<MenuEntry> BuildMenuBar() {
             item("fil9", "Save Selected"), sep(), item("prtstp", "Printer Setup"), item("picset", "Print"), sep(),
             item("fil14", "Exit")}),
       menu("ut1", "Utilities",
-           {sep(), item("ut3", "Measure Distance"), item("ut4", "Measure Area"), sep(),
+           {sep(), starts("ut3", "Measure Distance", true), starts("ut4", "Measure Area", true), sep(),
             menu("num0", "Numeric Display",
                  {item("num1", "Feet and Inches"), item("num2", "2 Place Feet"), item("num3", "3 Place Inches"),
                   item("num4", "Metric"), item("num5", "Comma Metric")}),

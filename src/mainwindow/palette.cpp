@@ -21,20 +21,13 @@ constexpr const char* kEditsMessage = "Right click to display edits:";
 // Where the keyboard focus goes after a function button.
 enum class FocusAfter { Surface, Button };
 
-using Setting = void (*)(Program&);
-
-// The function-button pattern: the function that was running is left, step 0, the settings
-// made before the name, the function becomes current and the one to return to, the settings
-// made after the name, the rubber band of the function that was running wiped by the backdrop,
-// the prompt, and the focus.
+// The function-button pattern: the function that was running is left, the function becomes
+// current at step 0 and the one to return to, the rubber band of the function that was running
+// is wiped by the backdrop, the prompt, and the focus.
 void StartPaletteFunction(Program& p, const std::string& button, const std::string& function,
-                          FocusAfter focus, Setting before = nullptr, Setting after = nullptr) {
-  LeaveFunction(p);
-  p.stepNo = 0;
-  if (before) before(p);
-  p.funcName = function;
+                          FocusAfter focus = FocusAfter::Surface) {
+  EnterFunction(p, function, 0);
   p.lastFunc = p.funcName;
-  if (after) after(p);
   p.canvas().restoreBackdrop();
   ShowFunctionPrompt(p);
   SetFocus(p, focus == FocusAfter::Surface ? std::string("pic1") : button);
@@ -43,19 +36,19 @@ void StartPaletteFunction(Program& p, const std::string& button, const std::stri
 }  // namespace
 
 void StartFunctionKeepingLast(Program& p, const std::string& function) {
-  LeaveFunction(p);
-  p.stepNo = 0;
-  p.funcName = function;
+  EnterFunction(p, function, 0);
   p.canvas().restoreBackdrop();
   ShowFunctionPrompt(p);
   SetFocus(p, "pic1");
 }
 
+void StartFunctionFromMenu(Program& p, const std::string& function) { StartPaletteFunction(p, "", function); }
+
 namespace {
 
 void StartSelectFunction(Program& p, const std::string& button, const std::string& function) {
   p.frmMain.entry.text = kEditsMessage;
-  StartPaletteFunction(p, button, function, FocusAfter::Surface);
+  StartPaletteFunction(p, button, function);
 }
 
 void ArmSnap(Program& p, const std::string& code) {
@@ -132,45 +125,22 @@ std::string SnapLabelText(const std::string& code) {
 
 namespace frmMain {
 
-void Command1_Click(Program& p) { StartPaletteFunction(p, "Command1", "Line", FocusAfter::Surface); }
-void Command2_Click(Program& p) { StartPaletteFunction(p, "Command2", "2pt. Circle", FocusAfter::Surface); }
-void Command3_Click(Program& p) { StartPaletteFunction(p, "Command3", "3pt. Circle", FocusAfter::Surface); }
-void Command4_Click(Program& p) { StartPaletteFunction(p, "Command4", "2pt. Arc", FocusAfter::Surface); }
+void Command1_Click(Program& p) { StartPaletteFunction(p, "Command1", "Line"); }
+void Command2_Click(Program& p) { StartPaletteFunction(p, "Command2", "2pt. Circle"); }
+void Command3_Click(Program& p) { StartPaletteFunction(p, "Command3", "3pt. Circle"); }
+void Command4_Click(Program& p) { StartPaletteFunction(p, "Command4", "2pt. Arc"); }
 void Command5_Click(Program& p) { StartPaletteFunction(p, "Command5", "3pt. Arc", FocusAfter::Button); }
 void Command6_Click(Program& p) { StartPaletteFunction(p, "Command6", "Curve", FocusAfter::Button); }
 void Command7_Click(Program& p) { StartPaletteFunction(p, "Command7", "Ellipse", FocusAfter::Button); }
 void Command8_Click(Program& p) { StartPaletteFunction(p, "Command8", "Point", FocusAfter::Button); }
-
-void Command9_Click(Program& p) {
-  StartPaletteFunction(p, "Command9", "Polygon", FocusAfter::Surface, [](Program& q) { q.frmMain.calc.text.clear(); });
-}
-
+void Command9_Click(Program& p) { StartPaletteFunction(p, "Command9", "Polygon"); }
 void Command10_Click(Program& p) { OfferMultiLineStyles(p); }
-
-void Command11_Click(Program& p) {
-  StartPaletteFunction(p, "Command11", "Ortho Dimension", FocusAfter::Surface, nullptr,
-                       [](Program& q) { q.ptSnapped = 0; });
-}
-void Command12_Click(Program& p) {
-  StartPaletteFunction(p, "Command12", "Radial Dimension", FocusAfter::Surface);
-}
-void Command13_Click(Program& p) {
-  StartPaletteFunction(p, "Command13", "Angular Dimension", FocusAfter::Surface, nullptr,
-                       [](Program& q) { q.ptSnapped = 0; });
-}
-void Command14_Click(Program& p) {
-  StartPaletteFunction(p, "Command14", "Leader", FocusAfter::Surface, [](Program& q) {
-    q.typedCount = 0;
-    q.frmMain.Text3.text.clear();
-    q.workAngleA = 0;
-  });
-}
-void Command15_Click(Program& p) {
-  StartPaletteFunction(p, "Command15", "Place Text", FocusAfter::Surface, [](Program& q) { q.typedCount = 0; });
-}
-void Command16_Click(Program& p) {
-  StartPaletteFunction(p, "Command16", "Text Edit", FocusAfter::Surface, [](Program& q) { q.typedCount = 1; });
-}
+void Command11_Click(Program& p) { StartPaletteFunction(p, "Command11", "Ortho Dimension"); }
+void Command12_Click(Program& p) { StartPaletteFunction(p, "Command12", "Radial Dimension"); }
+void Command13_Click(Program& p) { StartPaletteFunction(p, "Command13", "Angular Dimension"); }
+void Command14_Click(Program& p) { StartPaletteFunction(p, "Command14", "Leader"); }
+void Command15_Click(Program& p) { StartPaletteFunction(p, "Command15", "Place Text"); }
+void Command16_Click(Program& p) { StartPaletteFunction(p, "Command16", "Text Edit"); }
 
 // Select Last: the entities made live by the last closed journal group become selected, then
 // the function is Object Select. Only entities shown now are taken: one that has since been
@@ -183,7 +153,7 @@ void Command17_Click(Program& p) {
     if (p.entStatus[e] == Status::On) p.entStatus[e] = Status::Sel;
   });
   RedrawAll(p);
-  StartPaletteFunction(p, "Command17", "Object Select", FocusAfter::Surface);
+  StartPaletteFunction(p, "Command17", "Object Select");
 }
 
 void Command18_Click(Program& p) { StartSelectFunction(p, "Command18", "Window Select Filtered"); }

@@ -6,6 +6,9 @@ namespace tav {
 
 struct Program;
 
+// The size of every two-letter button of the tool palette, in twips.
+constexpr int kPaletteButtonWidth = 495, kPaletteButtonHeight = 255;
+
 // One two-letter button of the tool palette: control name, caption, tool tip and its row's Top
 // in twips.
 struct PaletteButton {
@@ -21,6 +24,9 @@ const std::vector<PaletteButton>& PaletteButtons();
 // Makes a function current at step 0 but keeps lastFunc, so that the right click that ends it
 // returns to the function that was current before (measuring, angle matches).
 void StartFunctionKeepingLast(Program& p, const std::string& function);
+// Makes a function current at step 0 and the one to return to, as a function button of the
+// palette does, with the keyboard focus on the drawing surface.
+void StartFunctionFromMenu(Program& p, const std::string& function);
 
 // Snap codes armed by the snap buttons and the label text each shows in snaplab.
 std::string SnapLabelText(const std::string& code);

@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "engine/prompts.h"
 #include "engine/selection.h"
-#include "mainwindow/focus.h"
-#include "mainwindow/palette.h"
-#include "platform/canvas.h"
 #include "platform/desktop_services.h"
 #include "platform/printer.h"
 #include "print/print_scale_form.h"
@@ -40,13 +36,6 @@ void prtstp_Click(Program& p) {
   if (!p.platform.printer.available()) return;
   if (!p.platform.desktop.printerSetup(p.platform.printer)) return;
   ReadPrinterMetrics(p);
-}
-
-void ut3_Click(Program& p) { StartFunctionKeepingLast(p, "Measure Distance"); }
-
-void ut4_Click(Program& p) {
-  p.bndCount = 0;
-  StartFunctionKeepingLast(p, "Measure Area");
 }
 
 }  // namespace frmMain

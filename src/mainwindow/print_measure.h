@@ -11,10 +11,6 @@ void picset_Click(Program& p);
 // File > Printer Setup: the printer set-up dialog, then the page size in twips and the
 // orientation for the print job. A cancelled dialog keeps the old values.
 void prtstp_Click(Program& p);
-// Utilities > Measure Distance and Measure Area: the measuring function becomes current
-// without changing the function to return to.
-void ut3_Click(Program& p);
-void ut4_Click(Program& p);
 }  // namespace frmMain
 
 // Reads the printer's page size (twips) and orientation into the print settings; without a

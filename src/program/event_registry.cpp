@@ -104,6 +104,11 @@ std::optional<std::string> filterByKeys(Program& p, std::string_view target, con
 }  // namespace
 
 bool RaiseEvent(Program& p, std::string_view target, Event event) {
+  const EventRow* row = rowOf(target, event);
+  if (const auto* shared = row ? std::get_if<EventRow::OfControl>(&row->handler) : nullptr) {
+    (*shared)(p, row->control);
+    return true;
+  }
   return run<EventRow::Plain>(target, event, p);
 }
 

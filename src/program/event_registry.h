@@ -38,16 +38,20 @@ struct EventRow {
   using Plain = void (*)(Program&);
   using WithValue = void (*)(Program&, int& value);
   using WithText = void (*)(Program&, std::string& text);
+  // One handler for several controls: it is told which control raised the event.
+  using OfControl = void (*)(Program&, std::string_view control);
 
   EventRow(std::string_view control, Event event, Plain handler) : control(control), event(event), handler(handler) {}
   EventRow(std::string_view control, Event event, WithValue handler)
       : control(control), event(event), handler(handler) {}
   EventRow(std::string_view control, Event event, WithText handler)
       : control(control), event(event), handler(handler) {}
+  EventRow(std::string_view control, Event event, OfControl handler)
+      : control(control), event(event), handler(handler) {}
 
   std::string_view control;
   Event event;
-  std::variant<Plain, WithValue, WithText> handler;
+  std::variant<Plain, WithValue, WithText, OfControl> handler;
 };
 using EventTable = std::vector<EventRow>;
 

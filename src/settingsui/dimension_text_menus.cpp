@@ -34,15 +34,12 @@ void ChooseJustification(Program& p, std::int16_t textJust) {
 
 }  // namespace
 
-void StartOneStepFunction(Program& p, const char* function, void (*prepare)(Program&)) {
+void StartOneStepFunction(Program& p, const char* function) {
   if (p.stepNo > 0) {
     SetFocus(p, "pic1");
     return;
   }
-  LeaveFunction(p);
-  p.stepNo = 1;
-  p.funcName = function;
-  if (prepare) prepare(p);
+  EnterFunction(p, function, 1);
   ShowFunctionPrompt(p);
   p.frmMain.entry.text.clear();
   SetFocus(p, "entry");
@@ -61,12 +58,8 @@ void dim3_Click(Program& p) { ChooseTerminator(p, kTerminatorEntries[0].value); 
 void dim4_Click(Program& p) { ChooseTerminator(p, kTerminatorEntries[1].value); }
 void dim5_Click(Program& p) { ChooseTerminator(p, kTerminatorEntries[2].value); }
 
-void dim7_Click(Program& p) {
-  StartOneStepFunction(p, "Arrow Size", [](Program& q) { q.frmMain.Text3.text = SizeForPrompt(q, q.arrowSize); });
-}
-void tk3_Click(Program& p) {
-  StartOneStepFunction(p, "Text Size", [](Program& q) { q.frmMain.Text3.text = SizeForPrompt(q, q.textSize); });
-}
+void dim7_Click(Program& p) { StartOneStepFunction(p, "Arrow Size"); }
+void tk3_Click(Program& p) { StartOneStepFunction(p, "Text Size"); }
 
 void dim11_Click(Program& p) {
   if (p.stepNo > 0)

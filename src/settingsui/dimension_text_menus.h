@@ -10,10 +10,10 @@ struct Program;
 std::string SizeForPrompt(const Program& p, float size);
 
 // Starts a function that takes one value from the entry line (a size, the hatch scale): step 1,
-// lastFunc kept, `prepare` (which may put the current value into Text3 for the prompt), the
-// prompt, the entry line emptied and focused. While another function is between its clicks
-// only the drawing surface takes the focus.
-void StartOneStepFunction(Program& p, const char* function, void (*prepare)(Program&) = nullptr);
+// lastFunc kept, the function's onStart (which may put the current value into Text3 for the
+// prompt), the prompt, the entry line emptied and focused. While another function is between
+// its clicks only the drawing surface takes the focus.
+void StartOneStepFunction(Program& p, const char* function);
 
 // The Dimensions and Text menus.
 namespace frmMain {

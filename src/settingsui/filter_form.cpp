@@ -116,10 +116,8 @@ void OpenChangeProperties(Program& p) {
   if (CountSelected(p) == 0) {
     p.frmMain.entry.text = "Nothing selected!";
   } else {
-    LeaveFunction(p);  // a window begun in the select function is dropped
-    p.stepNo = 0;
+    EnterFunction(p, "Change", 0);  // a window begun in the select function is dropped
     p.editActive = 1;
-    p.funcName = "Change";
     ShowFunctionPrompt(p);
     OpenAs(p, kChangeProperties);
   }

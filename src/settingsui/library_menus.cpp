@@ -18,7 +18,6 @@ namespace tav {
 
 namespace {
 
-
 // Whether a library's name column holds any name: not "??????" (nor, where the column says so,
 // the empty name of an ordinary entity).
 bool AnyNamed(Program& p, NameLibrary library) {
@@ -73,9 +72,7 @@ void StartCreate(Program& p, const char* function, std::string& current, Surface
     StartFunctionKeepingLast(p, function);
     return;
   }
-  LeaveFunction(p);
-  p.stepNo = 0;
-  p.funcName = function;
+  EnterFunction(p, function, 0);
   ShowFunctionPrompt(p);
   SetFocus(p, "pic1");
 }

@@ -31,8 +31,7 @@ void OnLayer(Program& p, const Choice& c) {
 
 // A Select mode starts the function that places the chosen entry, as a palette button would.
 void StartPlacing(Program& p, const std::string& function, int firstStep) {
-  p.stepNo = std::int16_t(firstStep);
-  p.funcName = function;
+  EnterFunction(p, function, firstStep);
   p.lastFunc = p.funcName;
   p.canvas().restoreBackdrop();  // any rubber band disappears
   ShowFunctionPrompt(p);
@@ -40,20 +39,16 @@ void StartPlacing(Program& p, const std::string& function, int firstStep) {
 }
 
 void SelectHatch(Program& p, const Choice& c) {
-  LeaveFunction(p);
-  p.bndCount = 0;
   p.htCurrent = c.text;
   StartPlacing(p, "Place Hatch", 0);
 }
 
 void SelectAssociate(Program& p, const Choice& c) {
-  LeaveFunction(p);
   p.assocCurrent = c.text;
   StartPlacing(p, "Place Associate", 1);
 }
 
 void SelectMultipleLines(Program& p, const Choice& c) {
-  LeaveFunction(p);
   p.mlCurrent = c.text;
   StartPlacing(p, "Multiple Lines", 0);
 }

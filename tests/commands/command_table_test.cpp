@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/command_registry.h"
-#include "engine/prompts.h"
+#include "mainwindow/main_events.h"
 #include "mainwindow/palette.h"
 #include "mainwindow/print_measure.h"
 #include "mainwindow/value_boxes.h"
@@ -50,8 +50,9 @@ TEST(CommandTable, TheHandlersBuiltSoFarStartOnlyFunctionsThatHaveARow) {
       frmMain::Command5_Click,  frmMain::Command6_Click,  frmMain::Command7_Click,  frmMain::Command8_Click,
       frmMain::Command9_Click,  frmMain::Command11_Click, frmMain::Command12_Click, frmMain::Command13_Click,
       frmMain::Command14_Click, frmMain::Command15_Click, frmMain::Command16_Click, frmMain::Command17_Click,
-      frmMain::Command18_Click, frmMain::Command19_Click, frmMain::Command20_Click, frmMain::ut3_Click,
-      frmMain::ut4_Click,
+      frmMain::Command18_Click, frmMain::Command19_Click, frmMain::Command20_Click,
+      [](Program& q) { ClickControl(q, "ut3"); },
+      [](Program& q) { ClickControl(q, "ut4"); },
       [](Program& q) {
         int key = 'm';
         ValueBoxKeyPress(q, "angle", key);
@@ -68,18 +69,42 @@ TEST(CommandTable, TheHandlersBuiltSoFarStartOnlyFunctionsThatHaveARow) {
   }
 }
 
-TEST(CommandTable, TheRowsAndThePromptTableSpellEveryNameAlike) {
-  const std::set<std::string> rows = rowNames();
-  std::set<std::string> prompted;
-  for (std::string_view name : PromptedFunctions()) {
-    prompted.insert(std::string(name));
-    EXPECT_TRUE(rows.count(std::string(name))) << "a prompt for a function without a row: " << name;
-  }
+TEST(CommandTable, EveryFunctionTheUserCanStartHasItsPrompts) {
+  const CommandRegistry reg;
   std::set<std::string> withoutPrompt;
-  for (const std::string& name : rows)
-    if (!prompted.count(name)) withoutPrompt.insert(name);
+  for (const std::string& name : kFunctionNames) {
+    const CommandProcs* row = reg.find(name);
+    ASSERT_NE(row, nullptr) << name;
+    if (row->prompts.empty()) withoutPrompt.insert(name);
+    for (const Prompt& prompt : row->prompts)
+      EXPECT_TRUE(prompt.build || !prompt.text.empty()) << "an empty prompt for " << name;
+  }
   // These keep the prompt that stood before them.
   EXPECT_EQ(withoutPrompt, (std::set<std::string>{"Blank Line", "Change", "Move Dimension Text"}));
+}
+
+// A menu entry that names its function starts it, with no handler of its own.
+TEST(CommandTable, AMenuEntryNamingAFunctionStartsIt) {
+  test::TestProgram t;
+  Program& p = t.p();
+  int entries = 0;
+  const auto visit = [&](auto& self, const std::vector<MenuEntry>& menu) -> void {
+    for (const MenuEntry& e : menu) {
+      self(self, e.children);
+      if (e.function.empty()) continue;
+      ++entries;
+      SCOPED_TRACE(e.name);
+      p.funcName = p.lastFunc = "Line";
+      p.stepNo = 2;
+      ASSERT_TRUE(ClickControl(p, e.name));
+      EXPECT_EQ(p.funcName, e.function);
+      EXPECT_EQ(p.stepNo, 0);
+      EXPECT_EQ(p.lastFunc, e.keepsLastFunc ? "Line" : e.function);
+      EXPECT_NE(p.commands.find(e.function), nullptr);
+    }
+  };
+  visit(visit, MainMenuBar());
+  EXPECT_GT(entries, 0);
 }
 
 // The rules that depend on the step, and the places where the click and move lists, or the

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/surface_driver.h"
+#include "mainwindow/main_events.h"
 #include "mainwindow/palette.h"
-#include "mainwindow/print_measure.h"
 
 namespace tav {
 namespace {
@@ -34,7 +34,8 @@ TEST_F(LeaveFunctionTest, EveryWayOfStartingAnotherFunctionRunsOnLeaveOnce) {
     const char* way;
     void (*leave)(Program&);
   };
-  for (const Case& c : {Case{"palette button", frmMain::Command2_Click}, Case{"menu entry", frmMain::ut3_Click},
+  for (const Case& c : {Case{"palette button", frmMain::Command2_Click},
+                        Case{"menu entry", [](Program& q) { ClickControl(q, "ut3"); }},
                         Case{"right click", [](Program& q) { frmMain::pic1_MouseDown(q, 2, 0, 1, 1); }}}) {
     SCOPED_TRACE(c.way);
     g_left.clear();
@@ -63,7 +64,7 @@ TEST_F(LeaveFunctionTest, LeavingBlankLineAbandonsTheFunctionItSuspended) {
 
 // Between its second and third point an ellipse turns ortho along its first axis.
 TEST_F(LeaveFunctionTest, AnEllipseLeftHalfMadeGivesTheUserTheirOrthoBack) {
-  for (void (*leave)(Program&) : {frmMain::Command1_Click, frmMain::ut4_Click}) {
+  for (void (*leave)(Program&) : {frmMain::Command1_Click, +[](Program& q) { ClickControl(q, "ut4"); }}) {
     p.orthoAngleSaved = 0.25;
     p.orthoCaptionSaved = "Ortho/Off";
     p.funcName = "Ellipse";

@@ -7,6 +7,7 @@
 #include "files/file_fixture.h"
 #include "files/file_form.h"
 #include "mainwindow/file_menu.h"
+#include "program/forms.h"
 
 namespace tav {
 namespace {
@@ -55,6 +56,17 @@ TEST_F(SaveChangesTest, ExitWithNothingUnsavedEndsAtOnce) {
   EXPECT_FALSE(f.visible);
   EXPECT_EQ(d.desktop.quits, 1);
   EXPECT_EQ(d.settings.get("Tavolin 4.00", "datest", "tsize"), "48");
+}
+
+TEST_F(SaveChangesTest, ExitUnloadsEveryWindowButTheMainOne) {
+  for (const FormBinding& window : ProgramForms()) window.form(p).visible = window.form(p).loaded = true;
+  frmMain::fil14_Click(p);
+  for (const FormBinding& window : ProgramForms()) {
+    SCOPED_TRACE(window.name);
+    const bool main = window.name == "frmMain";
+    EXPECT_EQ(window.form(p).visible, main);
+    EXPECT_EQ(window.form(p).loaded, main);
+  }
 }
 
 TEST_F(SaveChangesTest, ExitWithAChangeAsksAndEndsEitherWay) {
