@@ -200,7 +200,9 @@ void commit(Program& p) {
   const Stretching s = stretchingOf(p);
   EditPlan plan(p);
   std::vector<std::pair<std::size_t, std::string>> texts;  // result index, new text
-  for (int i : SelectedDrawnEntities(p)) {
+  const std::vector<int> selected = SelectedDrawnEntities(p);
+  plan.reserve(selected.size());
+  for (int i : selected) {
     const Stretched copy = stretched(p, i, s);
     const std::size_t index = plan.results().size();
     if (!plan.add(copy.record)) break;
