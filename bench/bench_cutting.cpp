@@ -1,8 +1,8 @@
 // Stretch's rubber band and Trim's click over 5,000, 10,000 and 20,000 selected entities of the
 // mixed drawing, with Google Benchmark's linear fit over the three sizes.
-//   The rubber band restores the backdrop and draws the whole stretched selection on every mouse
-//   move, on the Qt canvas at 1600 x 1000: the time of one move as the user waits for it, with
-//   the window over the left half of the view.
+//   The rubber band on the Qt canvas at 1600 x 1000, with the window over the left half of the
+//   view: the time of one mouse move until its pixels are ready to show, as the user waits for
+//   it (wall-clock time, since the picture is painted in bands on several threads).
 //   Trim's click, on a surface that only counts, is the edit's own work: the cutting-object
 //   scan, every cut, the appends, the journal and the close with its redraw of the results.
 #include <benchmark/benchmark.h>
@@ -38,8 +38,10 @@ void BM_StretchRubberBandQtCanvas(benchmark::State& state) {
   frmMain::pic1_MouseDown(p, 1, 0, 800, 1000);
   frmMain::pic1_MouseDown(p, 1, 0, 400, 500);  // the reference point
   for (auto _ : state)
-    for (int k = 0; k < kMoves; ++k)
+    for (int k = 0; k < kMoves; ++k) {
       frmMain::pic1_MouseMove(p, 0, 0, float(400 + 100 * std::cos(k)), float(500 - 100 * std::sin(k)));
+      benchmark::DoNotOptimize(canvas.image().constBits());  // the pixels the window shows
+    }
   if (p.stepNo != 3) state.SkipWithError("Stretch is not at its new point");
   state.counters["move"] =
       benchmark::Counter(double(kMoves), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -81,7 +83,7 @@ void BM_TrimAloneOnACountingSurface(benchmark::State& state) {
 }
 
 #define CUT_SIZES ->Arg(5000)->Arg(10000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond)
-BENCHMARK(BM_StretchRubberBandQtCanvas) CUT_SIZES;
+BENCHMARK(BM_StretchRubberBandQtCanvas) CUT_SIZES->UseRealTime();
 BENCHMARK(BM_TrimAloneOnACountingSurface) CUT_SIZES;
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -53,6 +54,9 @@ std::vector<int> SelectedDrawnEntities(const Program& p);
 class EditPlan {
  public:
   explicit EditPlan(const Program& p);
+  // Makes room for `results` results at once (at most the limit), so that a plan of a large
+  // selection is not copied as it grows.
+  void reserve(std::size_t results) { results_.reserve(std::min(results, limit_)); }
   // Takes a result (or notes its source released); false once the plan has overflowed.
   bool add(const EditResult& r);
   void release(int source) { released_.push_back(source); }
@@ -74,7 +78,9 @@ class EditPlan {
 template <typename Make>
 EditPlan PlanEachSelected(const Program& p, Make&& make) {
   EditPlan plan(p);
-  for (int i : SelectedDrawnEntities(p)) {
+  const std::vector<int> selected = SelectedDrawnEntities(p);
+  plan.reserve(selected.size());
+  for (int i : selected) {
     const std::optional<EditResult> r = make(i);
     if (!r)
       plan.release(i);

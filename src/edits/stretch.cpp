@@ -1,5 +1,6 @@
 #include "edits/stretch.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "commands/commit.h"
 #include "commands/dimension_text.h"
 #include "commands/ortho_dimension.h"
+#include "database/entity_table.h"
 #include "database/measure_format.h"
 #include "edits/edit_pieces.h"
 #include "engine/prompts.h"
@@ -136,16 +138,46 @@ void drawStretched(Program& p, int i, const EditResult& r) {
   }
 }
 
+// Whether entity i can look different from one cursor position to the next: a point of it is
+// inside the window, or it draws text. Everything else of the selection is drawn in aliased
+// white only, so its pixels are the same whether it is drawn before or after the rest, and it
+// can be drawn once into the backdrop. Text is blended into what lies under it, so the texts
+// keep their order among themselves by being drawn together on every move.
+bool drawnPerMove(const Program& p, int i, const Stretching& s) {
+  if (CarriesText(p.entType[i])) return true;
+  const EditResult r = RecordOf(p, i);
+  const auto pairs = testedPairs(r.type);
+  return std::any_of(pairs.begin(), pairs.end(), [&](int k) { return s.inside(r.pt[k]); });
+}
+
+// Adds the selected entities that look the same at every cursor position to the backdrop of
+// the last full redraw, and notes the others for the moves.
+void addStillSelectionToBackdrop(Program& p, const Stretching& s) {
+  Canvas& surface = p.canvas();
+  surface.restoreBackdrop();
+  p.kits.redraw.SetupDeviceTransform(surface);
+  p.stretchDrawnPerMove.clear();
+  for (int i : SelectedDrawnEntities(p)) {
+    if (drawnPerMove(p, i, s))
+      p.stretchDrawnPerMove.push_back(i);
+    else
+      drawStretched(p, i, stretched(p, i, s).record);
+  }
+  surface.takeBackdrop();
+  p.stretchBackdropRedraw = p.redraws;
+}
+
 // The selection stretched by the cursor's offset from the reference point, over the backdrop,
 // with the rubber line from the last click to the cursor.
 void drawStretchedSelection(Program& p) {
   Canvas& surface = p.canvas();
+  const Stretching s = stretchingOf(p);
+  if (p.stretchBackdropRedraw != p.redraws) addStillSelectionToBackdrop(p, s);
   surface.restoreBackdrop();
   SetPreviewPen(p);
   surface.line(p.ptClickX, p.ptClickY, p.ptCurX, p.ptCurY);
-  const Stretching s = stretchingOf(p);
   p.kits.redraw.SetupDeviceTransform(surface);
-  for (int i : SelectedDrawnEntities(p)) drawStretched(p, i, stretched(p, i, s).record);
+  for (int i : p.stretchDrawnPerMove) drawStretched(p, i, stretched(p, i, s).record);
   SetPreviewPen(p);
 }
 
@@ -168,7 +200,9 @@ void commit(Program& p) {
   const Stretching s = stretchingOf(p);
   EditPlan plan(p);
   std::vector<std::pair<std::size_t, std::string>> texts;  // result index, new text
-  for (int i : SelectedDrawnEntities(p)) {
+  const std::vector<int> selected = SelectedDrawnEntities(p);
+  plan.reserve(selected.size());
+  for (int i : selected) {
     const Stretched copy = stretched(p, i, s);
     const std::size_t index = plan.results().size();
     if (!plan.add(copy.record)) break;

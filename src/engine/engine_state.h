@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/command_registry.h"
 #include "engine/object_pick.h"
@@ -70,6 +71,9 @@ struct EngineState {
   // Set by callers of the full redraw that want the selection left out of the backdrop, so
   // that a preview can draw the selected entities on top of a backdrop without them.
   bool redrawLeavesSelectionOut = false;
+  // Counts the full redraws, so that a preview that adds to the backdrop can tell when the
+  // backdrop was taken afresh.
+  std::uint32_t redraws = 0;
 
   // The text angle (degrees) and the end it is measured from (1 or 2) of the ortho dimension
   // chain under way: its first dimension sets them, every chained one keeps them.
@@ -91,6 +95,10 @@ struct EngineState {
   float xformStepX = 0, xformStepY = 0;  // Copy's increment: the displacement of its first set
   // Stretch's window, left, top, right and bottom: kept from one Stretch to the next.
   float stretchXMin = 0, stretchYMin = 0, stretchXMax = 0, stretchYMax = 0;
+  // Stretch's rubber band: the selected entities it draws on every mouse move, and the full
+  // redraw whose backdrop it added the others to, which look the same wherever the cursor is.
+  std::vector<int> stretchDrawnPerMove;
+  std::uint32_t stretchBackdropRedraw = 0;
 };
 
 }  // namespace tav

@@ -259,16 +259,19 @@ void QtCanvas::takeBackdrop() {
   copyPixels(image_, backdrop_);
 }
 
-// The backdrop covers the whole picture, so whatever was recorded since the clear is dropped.
+// The backdrop covers the whole picture, so whatever was recorded before it is dropped. What a
+// preview draws over it is recorded and painted in bands like a full redraw: a rubber band may
+// draw thousands of entities on every mouse move.
 void QtCanvas::restoreBackdrop() {
   dropRecorded();
   endPainting();
   if (backdrop_.size() == image_.size()) {
     copyPixels(backdrop_, image_);
-    return;
+  } else {
+    image_.fill(toQColor(backColour()));
+    QPainter(&image_).drawImage(0, 0, backdrop_);
   }
-  image_.fill(toQColor(backColour()));
-  QPainter(&image_).drawImage(0, 0, backdrop_);
+  recording_ = bands_ > 1;
 }
 
 }  // namespace tav

@@ -17,8 +17,9 @@ class BandTeam;
 // with a one-pixel pen, so what the core draws lands on exact pixels.
 //
 // A full redraw (from a clear to the next look at the pixels, which the backdrop take ending
-// the redraw is) is recorded into a display list and painted in horizontal bands, one thread
-// per band, each walking the whole list in order. Everything else is drawn at once.
+// the redraw is) and a preview (from a restore of the backdrop to the next look at the pixels)
+// are recorded into a display list and painted in horizontal bands, one thread per band, each
+// walking the whole list in order. Everything else is drawn at once.
 class QtCanvas : public Canvas {
  public:
   explicit QtCanvas(int pixelWidth = 1, int pixelHeight = 1, int dpi = 96);

@@ -181,6 +181,7 @@ void RedrawAll(Program& p) {
     DrawEntity(p, i, StoredPoints(p, i));
   }
   surface.takeBackdrop();
+  ++p.redraws;
   surface.setPen(kWhite, kDot);
 }
 
