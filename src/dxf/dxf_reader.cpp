@@ -137,7 +137,16 @@ class Parser {
     groups([](const DxfPair&) {});
   }
 
-  // The first group 2 of a record: a section's, table's or block's name.
+  // The name of a section or table: the group 2 right after its record's group 0.
+  std::string_view nameAfter() {
+    DxfPair pair;
+    if (!next(pair)) return {};
+    if (pair.code == 2) return pair.value;
+    in_.putBack();
+    return {};
+  }
+
+  // The first group 2 of a record: a block's name.
   std::string_view nameOfRecord() {
     std::string_view name;
     bool found = false;
@@ -160,7 +169,7 @@ class Parser {
   void record(std::string_view kind) {
     if (kind == "SECTION") {
       sawDxf_ = true;
-      const std::string_view name = nameOfRecord();
+      const std::string_view name = nameAfter();
       section_ = name == "HEADER"     ? Section::Header
                  : name == "TABLES"   ? Section::Tables
                  : name == "BLOCKS"   ? Section::Blocks
@@ -188,7 +197,7 @@ class Parser {
 
   void tableRecord(std::string_view kind) {
     if (kind == "TABLE") {
-      layerTable_ = nameOfRecord() == "LAYER";
+      layerTable_ = nameAfter() == "LAYER";
     } else if (kind == "ENDTAB") {
       layerTable_ = false;
       skipRecord();

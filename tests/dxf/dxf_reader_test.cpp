@@ -76,11 +76,7 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
   EXPECT_EQ(pr.drawingName, "plan.zkd");
 }
 
-// An ENTITIES section holding the given lines, and the end of the file.
-std::string Entities(std::initializer_list<std::string_view> lines) {
-  return test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + test::DxfText(lines) +
-         test::DxfText({"ENDSEC", "  0", "EOF"});
-}
+using test::Entities;
 
 TEST_F(DxfReaderTest, LinesEndAtCrLfLfOrCr) {
   const std::string lf = "  0\nLINE\n 10\n1\n 20\n2\n 11\n3\n 21\n4\n  0\nEOF";
