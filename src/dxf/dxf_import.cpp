@@ -166,7 +166,7 @@ bool copyBlockLines(Program& p, int inserts, const std::unordered_map<std::strin
       p.entLayer[k] = p.layName[p.entLayer[j]] == "0" ? p.entLayer[i] : p.entLayer[j];
       p.entStyle[k] = p.entStyle[j];
       p.entColour[k] = (p.entColour[j] & kDxfColourByBlock) != 0 ? p.entColour[i] : p.entColour[j];
-      p.entStatus[k] = Status::On;
+      p.entStatus[k] = p.layState[p.entLayer[k]] == "Off:" ? Status::Off : Status::On;
       p.entBlock[k] = kNoName;
     }
   }
@@ -175,7 +175,8 @@ bool copyBlockLines(Program& p, int inserts, const std::unordered_map<std::strin
 
 // Copies the lines of each insert's block into new slots while slots remain; false when one
 // found no slot. A line drawn by block takes the insert's colour, a line on layer "0" the
-// insert's layer; the lines of the blocks then keep their own colour.
+// insert's layer; a copy on a hidden layer is hidden. The lines of the blocks then keep their
+// own colour.
 bool expandInserts(Program& p) {
   const int inserts = p.entCount;
   std::unordered_map<std::string, std::vector<int>> members;
