@@ -10,6 +10,7 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "database/no_name.h"
+#include "dxf/dxf_reader.h"
 #include "dxf/zoom_to_extents.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
@@ -149,13 +150,8 @@ void convertToDrawingUnits(Program& p, std::vector<float>& measured) {
   }
 }
 
-// Copies the lines of each insert's block into new slots while slots remain; false when one
-// found no slot.
-bool expandInserts(Program& p) {
-  const int inserts = p.entCount;
-  std::unordered_map<std::string, std::vector<int>> members;
-  for (int i = 1; i < inserts; ++i)
-    if (p.entType[i] == 1 && p.entBlock[i] != kNoName) members[p.entBlock[i]].push_back(i);
+// The copies of the lines of each insert's block (`members`) among slots 1..inserts-1.
+bool copyBlockLines(Program& p, int inserts, const std::unordered_map<std::string, std::vector<int>>& members) {
   for (int i = 1; i < inserts; ++i) {
     if (p.entType[i] != 35 || p.entBlock[i] == kNoName) continue;
     const auto block = members.find(p.entBlock[i]);
@@ -172,14 +168,29 @@ bool expandInserts(Program& p) {
       const int k = p.entCount++;
       p.clearSlot(k);
       setLine(p, k, place(p.entX1[j], p.entY1[j]), place(p.entX2[j], p.entY2[j]));
-      p.entLayer[k] = p.entLayer[j];
+      p.entLayer[k] = p.layName[p.entLayer[j]] == "0" ? p.entLayer[i] : p.entLayer[j];
       p.entStyle[k] = p.entStyle[j];
-      p.entColour[k] = p.entColour[j];
-      p.entStatus[k] = Status::On;
+      p.entColour[k] = (p.entColour[j] & kDxfColourByBlock) != 0 ? p.entColour[i] : p.entColour[j];
+      p.entStatus[k] = p.layState[p.entLayer[k]] == "Off:" ? Status::Off : Status::On;
       p.entBlock[k] = kNoName;
     }
   }
   return true;
+}
+
+// Copies the lines of each insert's block into new slots while slots remain; false when one
+// found no slot. A line drawn by block takes the insert's colour, a line on layer "0" the
+// insert's layer; a copy on a hidden layer is hidden. The lines of the blocks then keep their
+// own colour.
+bool expandInserts(Program& p) {
+  const int inserts = p.entCount;
+  std::unordered_map<std::string, std::vector<int>> members;
+  for (int i = 1; i < inserts; ++i)
+    if (p.entType[i] == 1 && p.entBlock[i] != kNoName) members[p.entBlock[i]].push_back(i);
+  const bool expanded = copyBlockLines(p, inserts, members);
+  for (const auto& block : members)
+    for (const int j : block.second) p.entColour[j] &= ~kDxfColourByBlock;
+  return expanded;
 }
 
 // Whether every point and the radius of slot i are numbers a drawing can hold: values at the
@@ -213,7 +224,7 @@ void takeSettingsAndHideMaterial(Program& p) {
 
 }  // namespace
 
-void FinishDxfImport(Program& p, bool leftOut) {
+void FinishDxfImport(Program& p, bool leftOut, const std::string& note) {
   p.entCount = p.liveEnd();
   std::vector<float> textWidths;
   convertToDrawingUnits(p, textWidths);
@@ -230,7 +241,10 @@ void FinishDxfImport(Program& p, bool leftOut) {
   ListLayers(p, "Set Working Layer");
   MarkDrawingSaved(p);
   ShowFunctionPrompt(p);
-  if (leftOut) p.frmMain.entry.text = kOutOfMemoryMessage;
+  if (leftOut)
+    p.frmMain.entry.text = kOutOfMemoryMessage;
+  else if (!note.empty())
+    p.frmMain.entry.text = note;
 }
 
 }  // namespace tav

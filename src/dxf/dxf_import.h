@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tav {
 
@@ -25,7 +26,7 @@ struct Program;
 // follows the settings, every layer gets a layer-name record while slots remain, the Selection
 // List shows the layers, the drawing counts as saved and the caption shows its name. When the
 // file held more than the table takes (`leftOut`), or expansions or records found no slot, the
-// entry line shows the memory message.
-void FinishDxfImport(Program& p, bool leftOut);
+// entry line shows the memory message; otherwise `note` (what the reader passed over), if any.
+void FinishDxfImport(Program& p, bool leftOut, const std::string& note = "");
 
 }  // namespace tav

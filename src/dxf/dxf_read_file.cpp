@@ -1,19 +1,18 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "database/journal.h"
 #include "database/no_name.h"
 #include "dxf/dxf_import.h"
 #include "dxf/dxf_reader.h"
-#include "files/windows1252.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
 namespace tav {
 
 namespace {
-
 
 // house.dxf and HOUSE.DXF give house.zkd and HOUSE.zkd; a name without the extension keeps all
 // of itself.
@@ -28,14 +27,14 @@ std::string drawingNameOf(const std::string& fileName) {
 }
 
 // The layers of the file, or the one layer "0" when it has no LAYER table; every row is in
-// use and the first is the working layer.
+// use, the first is the working layer and every other layer the file switched off is hidden.
 void setLayers(Program& p, const DxfDrawing& d) {
-  const std::vector<std::string> fallback = {"0"};
-  const std::vector<std::string>& names = d.layers.empty() ? fallback : d.layers;
-  p.layCount = std::int16_t(std::min<std::size_t>(names.size(), kLibraryRows));
+  const std::vector<DxfLayer> fallback = {DxfLayer{"0"}};
+  const std::vector<DxfLayer>& layers = d.layers.empty() ? fallback : d.layers;
+  p.layCount = std::int16_t(std::min<std::size_t>(layers.size(), kLibraryRows));
   for (int r = 0; r < p.layCount; ++r) {
-    p.layName[r] = FromWindows1252(names[r]);
-    p.layState[r] = r == 0 ? "Wk :" : "On :";
+    p.layName[r] = layers[std::size_t(r)].name;
+    p.layState[r] = r == 0 ? "Wk :" : layers[std::size_t(r)].hidden ? "Off:" : "On :";
     p.layUsed[r] = "Yes:";
   }
 }
@@ -43,7 +42,7 @@ void setLayers(Program& p, const DxfDrawing& d) {
 void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
   p.clearSlot(i);
   p.entType[i] = e.type;
-  p.entStatus[i] = Status::On;
+  p.entStatus[i] = p.layState[e.layer] == "Off:" ? Status::Off : Status::On;
   p.entX1[i] = e.x1, p.entY1[i] = e.y1;
   p.entX2[i] = e.x2, p.entY2[i] = e.y2;
   // A text without a second alignment point is aligned on its first.
@@ -53,14 +52,31 @@ void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
   p.entRadius[i] = e.radius;
   p.entAngle1[i] = e.angle1, p.entAngle2[i] = e.angle2;
   p.entLayer[i] = e.layer, p.entStyle[i] = e.style, p.entColour[i] = e.colour;
-  p.entBlock[i] = e.block >= 0 ? FromWindows1252(d.blocks[e.block]) : kNoName;
+  p.entBlock[i] = e.block >= 0 ? d.blocks[std::size_t(e.block)] : kNoName;
   if (e.type == 6) {
-    p.entText[i] = FromWindows1252(e.text);
+    p.entText[i] = e.text;
     p.entFont[i] = "Garamond";
   }
 }
 
 }  // namespace
+
+std::string PassedOverMessage(const DxfDrawing& d, bool nothingRead) {
+  std::vector<std::pair<std::string, int>> kinds(d.passedOver.begin(), d.passedOver.end());
+  if (kinds.empty()) return "";
+  // The largest counts first, ties by name (the map's order, kept by the stable sort).
+  std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  int total = 0;
+  for (const auto& kind : kinds) total += kind.second;
+  std::string out = nothingRead ? "Nothing read: " + std::to_string(total) + " entities passed over: "
+                                : "Passed over " + std::to_string(total) + " entities: ";
+  for (std::size_t k = 0; k < kinds.size() && k < 5; ++k) {
+    if (k > 0) out += ", ";
+    out += kinds[k].first + " " + std::to_string(kinds[k].second);
+  }
+  if (kinds.size() > 5) out += ", \u2026";
+  return out;
+}
 
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName) {
   p.drawingName = drawingNameOf(fileName);
@@ -88,9 +104,14 @@ FileResult ReadDxfFile(Program& p, const std::string& path) {
   const std::optional<std::string> bytes = p.platform.files.readFile(path);
   if (!bytes) return FileResult::NotRead;
   const DxfDrawing d = ParseDxf(*bytes);
+  if (d.notDxf) return FileResult::NotRead;
   if (d.damaged) return FileResult::Damaged;
+  if (d.drawn == 0 && !d.passedOver.empty()) {
+    p.frmMain.entry.text = PassedOverMessage(d, true);
+    return FileResult::NothingRead;
+  }
   StoreDxfDrawing(p, d, std::filesystem::path(path).filename().string());
-  FinishDxfImport(p, d.tooMany);
+  FinishDxfImport(p, d.tooMany, PassedOverMessage(d, false));
   return FileResult::Done;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,28 +25,47 @@ struct DxfEntity {
   // Arc: start and end angle in radians. Text: rotation in degrees. Insert: rotation in radians.
   double angle1 = 0, angle2 = 0;
   std::int16_t layer = 0, style = 0;
-  Rgb colour = kDxfDefaultColour;
+  Rgb colour = kDxfDefaultColour;  // a block's line may carry kDxfColourByBlock
   int block = -1;          // index into DxfDrawing::blocks; -1 for none
   bool alignment = false;  // a text's second alignment point was given
-  std::string text;        // a text's value, as the file's bytes
+  std::string text;        // a text's value, UTF-8
 };
 
-// A whole DXF file as read. Names and texts are the file's bytes.
+// Marks the colour of a block's line drawn "by block": each copy an insert makes of it takes the
+// insert's colour. The rest of the value is the line's own colour by its layer.
+inline constexpr Rgb kDxfColourByBlock = 0x01000000;
+
+// A layer of the LAYER table: its name (UTF-8), its colour, and whether it is switched off (a
+// negative colour number).
+struct DxfLayer {
+  std::string name;
+  Rgb colour = kDxfDefaultColour;
+  bool hidden = false;
+};
+
+// A whole DXF file as read. Names and texts are UTF-8.
 struct DxfDrawing {
-  std::vector<std::string> layers;  // the LAYER table's entries, at most 1000
-  std::vector<std::string> blocks;  // the block names entities refer to
+  std::vector<DxfLayer> layers;     // the LAYER table's entries, at most 1000
+  std::vector<std::string> blocks;  // the names of the "HC..." blocks entities refer to
   std::vector<DxfEntity> entities;  // in file order, at most one per entity slot
-  bool damaged = false;             // the file ends inside an entity, a layer entry or a polyline
-  bool tooMany = false;             // entities beyond the last slot were left out
+  int drawn = 0;                    // entities of the drawing itself, blocks' lines not counted
+  // What the drawing's entities passed over, by kind ("LWPOLYLINE", "PAPER" for paper space).
+  std::map<std::string, int, std::less<>> passedOver;
+  bool notDxf = false;   // empty, binary, or without any section or entity
+  bool damaged = false;  // not in pairs, or cut short inside a pair, an entity or a polyline
+  bool tooMany = false;  // entities beyond the last slot were left out
 };
 
-// Reads a text DXF file line by line (lines end at CR LF, LF or CR). Group codes are three
-// characters, right-justified; keywords and codes match exactly. Before the ENTITIES section the
-// LAYER table's entries give the layers, lines of the form "HC..." open a block and "ENDBLK"
-// closes it; everywhere LINE, CIRCLE, ARC, TEXT, POLYLINE (its segments) and INSERT are read,
-// the lines of an "HC" block as its members. Numbers are read with "." or "," and may have
-// blanks around them; a value that is no finite number leaves its field unchanged. Every
-// other line is passed over.
+// Reads a text DXF file pair by pair (DxfPairs). Sections and tables are named by the group 2
+// after them; a record kind counts only as the value of group 0. The LAYER table gives the
+// layers with their colours; the header's $ACADVER tells UTF-8 (AC1021 and later) from
+// Windows-1252. Inside BLOCKS the lines of a block whose name begins with "HC" are its members
+// and nothing else is read. The ENTITIES section (and entities outside any section) gives LINE,
+// CIRCLE, ARC, TEXT, 2D and 3D POLYLINE (one segment per pair of vertices, in plan) and INSERT of
+// an "HC" block; every other entity, an entity in paper space, in a plane other than the
+// drawing's or its mirror, or with a number that is no finite 32-bit value is counted in
+// `passedOver`. Colours are the standard index, by layer and by block resolved. Reading stops at
+// the pair (0, EOF).
 DxfDrawing ParseDxf(std::string_view bytes);
 
 // Replaces the drawing by a parsed DXF file, in the file's units: the name becomes the file's
@@ -54,10 +75,17 @@ DxfDrawing ParseDxf(std::string_view bytes);
 // journal is emptied and each entity is stored in a cleared slot from 1 on.
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName);
 
+// The entry-line message of what a parse passed over: "Passed over N entities: KIND n, ..." (the
+// five largest kinds by count, ties by name, then "..." when there are more), or "" for nothing;
+// for an import that took nothing, "Nothing read: N entities passed over: KIND n, ...".
+std::string PassedOverMessage(const DxfDrawing& d, bool nothingRead);
+
 // Opens the DXF file at `path` (a folder and a bare name) as a new drawing: the whole file is
-// read first, and a file that cannot be read (NotRead) or is cut short (Damaged) leaves the
-// drawing as it was. Otherwise the drawing is replaced (StoreDxfDrawing, named after the bare
-// name) and finished (FinishDxfImport).
+// read first. A file that cannot be read or is no text DXF file (NotRead), that is cut short or
+// not in pairs (Damaged), or whose entities were all passed over (NothingRead, the entry line
+// saying what) leaves the drawing as it was. Otherwise the drawing is replaced (StoreDxfDrawing,
+// named after the bare name) and finished (FinishDxfImport), the entry line saying what was
+// passed over.
 FileResult ReadDxfFile(Program& p, const std::string& path);
 
 }  // namespace tav

@@ -121,6 +121,15 @@ void DxfOutput::real(double v) {
 }
 
 void DxfOutput::text(std::string_view utf8) {
+  // Readers take "%%" for the start of a control code: a "%" followed by another is written as
+  // the code "%%%" that stands for one.
+  std::string escaped;
+  if (utf8.find("%%") != std::string_view::npos) {
+    for (std::size_t k = 0; k < utf8.size(); ++k)
+      escaped += utf8[k] == '%' && k + 1 < utf8.size() && utf8[k + 1] == '%' ? std::string_view("%%%")
+                                                                              : utf8.substr(k, 1);
+    utf8 = escaped;
+  }
   // A line break cannot stand inside a value line: a CR LF pair, a lone CR and a lone LF each
   // become one blank.
   for (std::size_t at = 0; at <= utf8.size();) {

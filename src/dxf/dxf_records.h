@@ -18,7 +18,8 @@ class DxfOutput {
   }
   void real(float v);   // a computed 32-bit real
   void real(double v);  // a computed 64-bit real
-  // An entity's text in the file's code page, Windows-1252; line breaks become blanks.
+  // An entity's text in the file's code page, Windows-1252; line breaks become blanks and a "%"
+  // followed by another "%" is written "%%%".
   void text(std::string_view utf8);
   std::string& bytes() { return out_; }
 

@@ -3,13 +3,11 @@
 #include <array>
 #include <string>
 
-#include "engine/typed_number.h"
+#include "dxf/dxf_colour_index.h"
 
 namespace tav {
 
 namespace {
-
-constexpr Rgb kBlue = kColourTable[0].value;
 
 constexpr std::array<std::string_view, 9> kNumberLines = {"     0", "     1", "     2", "     3", "     4",
                                                           "     5", "     6", "     7", "     8"};
@@ -33,9 +31,9 @@ std::string_view DxfLineTypeName(std::int16_t style) {
 }
 
 std::string_view DxfColourNumber(Rgb colour) {
-  if (colour == kLightGrey) return kNumberLines[8];
-  const ColourRow* row = ColourOfValue(colour);
-  return kNumberLines[row ? row->number : 1];
+  const int index = DxfColourIndexOf(colour);
+  if (index < int(kNumberLines.size())) return kNumberLines[std::size_t(index)];
+  return index == 30 ? "    30" : "   254";
 }
 
 std::string_view DxfJustificationCode(float justification) {
@@ -48,15 +46,6 @@ std::optional<std::int16_t> DxfLineTypeStyle(std::string_view name) {
   for (const LineTypeRow& row : kLineTypesRead)
     if (row.name == name) return row.style;
   return std::nullopt;
-}
-
-Rgb DxfColourOfValue(std::string_view value) {
-  // A 16-bit integer, halves to even; beyond 16 bits it is none.
-  const std::optional<std::int16_t> number = ReadTypedInt16(value);
-  if (!number) return kBlue;
-  if (*number == 8) return kLightGrey;
-  if (*number >= 1 && *number <= 15) return kColourTable[(*number - 1) % 8].value;
-  return kBlue;
 }
 
 }  // namespace tav

@@ -16,8 +16,8 @@ inline constexpr Rgb kDxfDefaultColour = kColourTable[1].value;
 
 // The line type of a line style 0..4; "CONTINUOUS" for any other style.
 std::string_view DxfLineTypeName(std::int16_t style);
-// The colour-number line of a colour: the palette colour's number ("     3" for "3:Aqua"),
-// "     8" for white and the light grey, "     1" for any other colour.
+// The colour-number line of a colour: its standard DXF colour index (DxfColourIndexOf),
+// right-justified in six characters ("     3" for "2:Green", "    30" for "6:Brown").
 std::string_view DxfColourNumber(Rgb colour);
 // The " 72" line of a text's justification: left 0 and centre 2 become the file's 0 and 1,
 // right 1 becomes 2; any other value is left, "     0".
@@ -25,9 +25,5 @@ std::string_view DxfJustificationCode(float justification);
 
 // The line style of a line-type name the reader knows, exact spelling only.
 std::optional<std::int16_t> DxfLineTypeStyle(std::string_view name);
-// The colour of a " 62" value: numbers 1..15 wrap onto the palette (9..15 as 1..7), 8 is the
-// light grey; 0 (by block), 256 (by layer), any other number, a number beyond 16 bits and a
-// text that is no number give "1:Blue".
-Rgb DxfColourOfValue(std::string_view value);
 
 }  // namespace tav

@@ -40,10 +40,11 @@ void CloseDialog(Program& p) {
   SetFocus(p, "pic1");
 }
 
-// A read or write that failed: its message in the entry line, the dialog left as it is.
+// A read or write that failed: its message in the entry line (a reader that took nothing has put
+// its own there), the dialog left as it is.
 bool Failed(Program& p, FileResult result) {
   if (result == FileResult::Done) return false;
-  p.frmMain.entry.text = std::string(FileResultMessage(result));
+  if (result != FileResult::NothingRead) p.frmMain.entry.text = std::string(FileResultMessage(result));
   return true;
 }
 

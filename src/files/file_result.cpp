@@ -11,6 +11,7 @@ std::string_view FileResultMessage(FileResult result) {
     case FileResult::Damaged: return "File is damaged!";
     case FileResult::TooMany: return kOutOfMemoryMessage;
     case FileResult::NotSaved: return "File not saved!";
+    case FileResult::NothingRead: return "";
   }
   return "";
 }

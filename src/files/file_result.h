@@ -11,6 +11,7 @@ enum class FileResult {
   Damaged,   // no complete record, a record cut short, a non-finite number, a layer beyond the table
   TooMany,   // more records than the table takes
   NotSaved,  // the file could not be written; the old file is kept
+  NothingRead,  // the reader took nothing from the file and has said why in the entry line
 };
 
 // The entry-line message of an outcome ("" for Done).

@@ -108,4 +108,21 @@ std::string FromWindows1252(std::string_view bytes) {
   return out;
 }
 
+void AppendUtf8OrWindows1252(std::string& out, std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      out += char(b);
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    const char32_t c = NextChar(bytes, i);
+    if (i == start + 1 && c == 0xFFFD)
+      AppendUtf8(out, CharOfByte(b));
+    else
+      out.append(bytes.substr(start, i - start));
+  }
+}
+
 }  // namespace tav

@@ -17,4 +17,8 @@ std::string ToWindows1252(std::string_view utf8);
 void AppendUtf8FromWindows1252(std::string& out, std::string_view bytes);
 std::string FromWindows1252(std::string_view bytes);
 
+// Appends bytes that should be UTF-8: every valid sequence as it is, every byte that is not
+// part of one as its Windows-1252 character.
+void AppendUtf8OrWindows1252(std::string& out, std::string_view bytes);
+
 }  // namespace tav

@@ -40,18 +40,27 @@ TEST_F(DxfDialogTest, OpenDxfReplacesTheDrawingWithTheFileNamedInTheDialog) {
   EXPECT_EQ(p.frmMain.focus, "pic1");
 }
 
-TEST_F(DxfDialogTest, AFileCutShortShowsItsMessageAndLeavesTheDrawingAndTheDialog) {
+TEST_F(DxfDialogTest, ARefusedFileShowsItsMessageAndLeavesTheDrawingAndTheDialog) {
   drawLine(10, 10, 100, 10);
   const int count = p.entCount;
-  fs.contents[folder + "/cut.dxf"] = "  0\r\nLINE\r\n 10\r\n";
   p.savedEntCount = p.entCount;  // nothing unsaved: the dialog opens at once
   p.journalSinceSave = false;
-  ASSERT_TRUE(ClickControl(p, "dd2"));
-  act("cut.dxf");
-  EXPECT_EQ(p.frmMain.entry.text, "File is damaged!");
-  EXPECT_TRUE(f.visible);
-  EXPECT_EQ(p.entCount, count);
-  EXPECT_EQ(p.entX2[1], 100);
+  const std::pair<const char*, const char*> cases[] = {
+      {"  0\r\nLINE\r\n 10\r\n", "File is damaged!"},
+      {"", "File not read!"},
+      {"  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLWPOLYLINE\r\n 90\r\n2\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n",
+       "Nothing read: 1 entities passed over: LWPOLYLINE 1"},
+  };
+  for (const auto& [bytes, message] : cases) {
+    SCOPED_TRACE(message);
+    fs.contents[folder + "/refused.dxf"] = bytes;
+    ASSERT_TRUE(ClickControl(p, "dd2"));
+    act("refused.dxf");
+    EXPECT_EQ(p.frmMain.entry.text, message);
+    EXPECT_TRUE(f.visible);
+    EXPECT_EQ(p.entCount, count);
+    EXPECT_EQ(p.entX2[1], 100);
+  }
 }
 
 TEST_F(DxfDialogTest, SaveDxfWritesTheSelectionAndReleasesIt) {

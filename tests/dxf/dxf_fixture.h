@@ -85,6 +85,12 @@ inline std::string DxfText(std::initializer_list<std::string_view> lines) {
   return out;
 }
 
+// A file of an ENTITIES section holding the given lines (its first record's name first, its last
+// record's closing "  0" last), and the end of the file.
+inline std::string Entities(std::initializer_list<std::string_view> lines) {
+  return DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + DxfText(lines) + DxfText({"ENDSEC", "  0", "EOF"});
+}
+
 // The value that follows the first line equal to `code` in a record, or "" when there is none.
 inline std::string ValueOf(const std::vector<std::string>& record, std::string_view code) {
   for (std::size_t k = 1; k + 1 < record.size(); k += 2)

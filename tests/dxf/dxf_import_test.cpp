@@ -137,7 +137,8 @@ TEST_F(DxfImportTest, ABulgeTurnsASegmentIntoAnArcThroughItsSagitta) {
   }
 }
 
-// A block HCX of one line from (0, 0) to (1, 0), dashed and red on layer WALLS.
+// A block HCX of one line from (0, 0) to (1, 0), dashed and of colour index 4 (aqua) on layer
+// WALLS.
 const std::string kBlock = test::DxfText(
     {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE",  "  2", "LAYER",  "  0", "LAYER",   "  2", "0",
      "  0", "LAYER",   "  2", "WALLS",  "  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "BLOCKS",
@@ -163,21 +164,24 @@ TEST_F(DxfImportTest, AnInsertCopiesItsBlocksLinesScaledThenTurnedAboutItsPoint)
     EXPECT_EQ(p().entBlock[i], "??????");
     EXPECT_EQ(p().entLayer[i], 1);
     EXPECT_EQ(p().entStyle[i], 1);
-    EXPECT_EQ(p().entColour[i], 0x0000FF);
+    EXPECT_EQ(p().entColour[i], 0xFFFF00);
   }
 }
 
 TEST_F(DxfImportTest, AnInsertWithoutABlockNameOrOfAnUnknownBlockCopiesNothing) {
   const auto slots =
       importEntities({"LINE", " 11", "1", "  0", "INSERT", " 10", "5", "  0", "INSERT", "  2", "HCY", "  0"}, kBlock);
-  ASSERT_EQ(slots.size(), 4u);
+  // The insert without a name is passed over: the member, the line and the insert of HCY remain.
+  ASSERT_EQ(slots.size(), 3u);
   EXPECT_EQ(p().entStatus[slots[1]], Status::On);  // the drawing's own line
+  EXPECT_EQ(p().entType[slots[2]], 35);
+  EXPECT_EQ(p().frmMain.entry.text, "Passed over 1 entities: INSERT 1");
 }
 
 TEST_F(DxfImportTest, TheLastEntityGivesTheCurrentSettingsAndTheLastTextTheTextSettings) {
   importEntities({"TEXT", " 40", "2", " 72", "2",    "  1", "A",      "  0", "TEXT", " 40",
                   "1",    "  1", "B", "  0", "LINE", "  6", "DASHED", " 62", "4",    "  0"});
-  EXPECT_EQ(p().curColour, 0x0000FF);
+  EXPECT_EQ(p().curColour, 0xFFFF00);
   EXPECT_EQ(p().curStyle, 1);
   EXPECT_EQ(p().textSize, 18);
   EXPECT_EQ(p().arrowSize, 18);
@@ -185,7 +189,7 @@ TEST_F(DxfImportTest, TheLastEntityGivesTheCurrentSettingsAndTheLastTextTheTextS
   EXPECT_EQ(p().textFont, "Garamond");
   // The settings box shows them.
   EXPECT_EQ(p().frmMain.setts.text, "Dash");
-  EXPECT_EQ(p().frmMain.setts.foreColour, 0x0000FF);
+  EXPECT_EQ(p().frmMain.setts.foreColour, 0xFFFF00);
   EXPECT_TRUE(p().frmMain.menu("tk7").checked);
 
   // An import without entities leaves the settings as they were.

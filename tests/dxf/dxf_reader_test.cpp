@@ -49,7 +49,7 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
   EXPECT_EQ(pt(1, 2), (PointF{36, -48}));
   EXPECT_EQ(pr.entLayer[1], 1);
   EXPECT_EQ(pr.entStyle[1], 1);
-  EXPECT_EQ(pr.entColour[1], 0xFF0000);
+  EXPECT_EQ(pr.entColour[1], 0x0000FF);  // index 1 is red
 
   EXPECT_EQ(pr.entType[2], 2);
   EXPECT_EQ(pt(2, 1), (PointF{0, 0}));
@@ -76,18 +76,14 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
   EXPECT_EQ(pr.drawingName, "plan.zkd");
 }
 
-// An ENTITIES section holding the given lines, and the end of the file.
-std::string Entities(std::initializer_list<std::string_view> lines) {
-  return test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + test::DxfText(lines) +
-         test::DxfText({"ENDSEC", "  0", "EOF"});
-}
+using test::Entities;
 
 TEST_F(DxfReaderTest, LinesEndAtCrLfLfOrCr) {
   const std::string lf = "  0\nLINE\n 10\n1\n 20\n2\n 11\n3\n 21\n4\n  0\nEOF";
   std::string cr = lf, crlf, mixed;
   for (char& c : cr) c = c == '\n' ? '\r' : c;
   for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  mixed = "  0\r\nLINE\n 10\r1\r\n 20\n2\r 11\r\n3\n 21\r4\n  0";  // the last line without an end
+  mixed = "  0\r\nLINE\n 10\r1\r\n 20\n2\r 11\r\n3\n 21\r4\n  0\rEOF";  // the last line without an end
   for (const std::string& file : {lf, cr, crlf, mixed}) {
     p().entCount = 1;
     ASSERT_EQ(import(file), FileResult::Done);
@@ -96,58 +92,69 @@ TEST_F(DxfReaderTest, LinesEndAtCrLfLfOrCr) {
   }
 }
 
-TEST_F(DxfReaderTest, GroupCodesAndKeywordsMatchWholeLinesExactly) {
+TEST_F(DxfReaderTest, GroupCodesAreWholeNumbersWithBlanksAroundAndKindsMatchExactly) {
   struct Case {
-    const char* keyword;
+    const char* kind;
     const char* code;
-    bool line;  // a line is read
-    float x1;   // its start x
+    bool line;  // a line is read; otherwise the record is passed over
   };
   const Case cases[] = {
-      {"LINE", " 10", true, 12}, {"LINE", "10", true, 0},    {"LINE", " 10 ", true, 0}, {"LINE", "  10", true, 0},
-      {"LINE", "010", true, 0},  {"LINE ", " 10", false, 0}, {"line", " 10", false, 0}, {" LINE", " 10", false, 0},
+      {"LINE", " 10", true},   {"LINE", "10", true},    {"LINE", " 10 ", true},  {"LINE", "  10", true},
+      {"LINE", "010", true},   {"LINE ", " 10", false}, {"line", " 10", false}, {" LINE", " 10", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.keyword) + "|" + c.code);
+    SCOPED_TRACE(std::string(c.kind) + "|" + c.code);
     p().entCount = 1;
-    ASSERT_EQ(import(Entities({c.keyword, c.code, "1", " 11", "1", "  0"})), FileResult::Done);
-    const auto slots = drawingSlots();
-    ASSERT_EQ(slots.size(), c.line ? 1u : 0u);
+    ASSERT_EQ(import(Entities({c.kind, c.code, "1", " 11", "1", "  0"})),
+              c.line ? FileResult::Done : FileResult::NothingRead);
     if (c.line) {
-      EXPECT_EQ(p().entX1[slots[0]], c.x1);
+      const auto slots = drawingSlots();
+      ASSERT_EQ(slots.size(), 1u);
+      EXPECT_EQ(p().entX1[slots[0]], 12);
+    } else {
+      EXPECT_EQ(p().frmMain.entry.text, "Nothing read: 1 entities passed over: " + std::string(c.kind) + " 1");
     }
   }
 }
 
-TEST_F(DxfReaderTest, AKeywordAsAValueStartsAnEntityOnlyOutsideTheHandlers) {
-  // "LINE" as the value of a header variable starts a line; as a text's value it is the text,
-  // and inside a circle's record it is passed over.
-  ASSERT_EQ(import(test::DxfText({"  9", "$X", "  1", "LINE", " 10", "2", "  0"}) +
+TEST_F(DxfReaderTest, AKindStartsARecordOnlyAsTheValueOfGroupZero) {
+  // "LINE" as the value of a header variable, a text's value or an unknown group of a circle
+  // starts nothing.
+  ASSERT_EQ(import(test::DxfText({"  0", "SECTION", "  2", "HEADER", "  9", "$X", "  1", "LINE", " 10", "2", "  0",
+                                  "ENDSEC"}) +
                    Entities({"TEXT", "  1", "LINE", " 40", "1", "  0", "CIRCLE", "  7", "LINE", " 10", "3", "  0"})),
             FileResult::Done);
   const auto slots = drawingSlots();
-  ASSERT_EQ(slots.size(), 3u);
-  EXPECT_EQ(p().entType[slots[0]], 1);
-  EXPECT_EQ(pt(slots[0], 1), (PointF{24, 0}));
-  EXPECT_EQ(p().entType[slots[1]], 6);
-  EXPECT_EQ(p().entText[slots[1]], "LINE");
-  EXPECT_EQ(p().entType[slots[2]], 2);
-  EXPECT_EQ(pt(slots[2], 1), (PointF{36, 0}));
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(p().entType[slots[0]], 6);
+  EXPECT_EQ(p().entText[slots[0]], "LINE");
+  EXPECT_EQ(p().entType[slots[1]], 2);
+  EXPECT_EQ(pt(slots[1], 1), (PointF{36, 0}));
 }
 
-TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesLeaveTheField) {
+TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesDropTheirEntity) {
   struct Case {
     const char* value;
-    float x1;
+    float x1;  // 0: the line is dropped
   };
-  const Case cases[] = {{"1.5", 18}, {"1,5", 18},  {" 2.5 ", 30}, {"+3", 36}, {"-0.5", -6},
-                        {"abc", 12}, {"1e39", 12}, {"nan", 12},   {"", 12},   {"1.5.2", 12}};
+  const Case cases[] = {{"1.5", 18}, {"1,5", 18}, {" 2.5 ", 30}, {"+3", 36}, {"-0.5", -6}, {"abc", 0},
+                        {"1e39", 0}, {"nan", 0},  {"inf", 0},    {"", 0},    {"1.5.2", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     p().entCount = 1;
-    // The first value stands until a second one reads.
-    ASSERT_EQ(import(Entities({"LINE", " 10", "1", " 10", c.value, "  0"})), FileResult::Done);
-    EXPECT_EQ(p().entX1[1], c.x1);
+    // The last value of a group counts; a bad one drops the line beside a circle that reads.
+    ASSERT_EQ(import(Entities({"LINE", " 10", "1", " 10", c.value, "  0", "CIRCLE", " 40", "1", "  0"})),
+              FileResult::Done);
+    const auto slots = drawingSlots();
+    if (c.x1 != 0) {
+      ASSERT_EQ(slots.size(), 2u);
+      EXPECT_EQ(p().entX1[1], c.x1);
+      EXPECT_EQ(p().frmMain.entry.text, "");
+    } else {
+      ASSERT_EQ(slots.size(), 1u);
+      EXPECT_EQ(p().entType[1], 2);
+      EXPECT_EQ(p().frmMain.entry.text, "Passed over 1 entities: LINE 1");
+    }
   }
 }
 
@@ -161,8 +168,7 @@ TEST_F(DxfReaderTest, ArcAnglesLoseWholeTurnsAndWhatIsLeftOfATurnIsNothing) {
                         {"359.99995", 0},
                         {"450", 90 * kRadiansPerDegree},
                         {"720.5", 0.5 * kRadiansPerDegree},
-                        {"-90", -90 * kRadiansPerDegree},
-                        {"bad", 0}};
+                        {"-90", -90 * kRadiansPerDegree}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
     p().entCount = 1;
@@ -179,11 +185,14 @@ TEST_F(DxfReaderTest, ColoursAndLineTypesComeFromTheirTables) {
     Rgb rgb;
     std::int16_t style;
   };
+  // Colours by the standard index: without a layer table "by layer" and "by block" give green.
   const Case cases[] = {
-      {"0", "BYBLOCK", 0xFF0000, 0},    {"256", "BYLAYER", 0xFF0000, 0}, {"8", "HIDDEN", 0xE0E0E0, 1},
-      {"15", "DOT", 0x00FFFF, 2},       {"9", "BORDER", 0xFF0000, 3},    {"6", "GENLT_7", 0x0080FF, 4},
-      {"  3 ", "GENLT_9", 0xFFFF00, 2}, {"abc", "dashed", 0xFF0000, 0},  {"70000", "DIVIDE", 0xFF0000, 4},
-      {"-3", "GENLT_0", 0xFF0000, 0},
+      {"0", "BYBLOCK", 0x00FF00, 0},    {"256", "BYLAYER", 0x00FF00, 0},  {"8", "HIDDEN", 0xE0E0E0, 1},
+      {"15", "DOT", 0x0000FF, 2},       {"9", "BORDER", 0xE0E0E0, 3},     {"6", "GENLT_7", 0xFF00FF, 4},
+      {"  3 ", "GENLT_9", 0x00FF00, 2}, {"abc", "dashed", 0x00FF00, 0},   {"70000", "DIVIDE", 0x00FF00, 4},
+      {"-5", "GENLT_0", 0xFF0000, 0},   {"30", "CONTINUOUS", 0x0080FF, 0}, {"7", "DASHED", 0xFFFFFF, 1},
+      {"255", "DOT", 0xFFFFFF, 2},      {"252", "DOT", 0xE0E0E0, 2},       {"2", "DOT", 0x00FFFF, 2},
+      {"4", "DOT", 0xFFFF00, 2},        {"1.5", "DOT", 0x00FF00, 2},       {"257", "DOT", 0x00FF00, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colour);
@@ -251,7 +260,7 @@ TEST_F(DxfReaderTest, EverySegmentTakesTheHeadersPropertiesAndAVertexItsOwn) {
   ASSERT_EQ(slots.size(), 3u);
   // The vertex's colour is the segment's that ends at it; the closing segment takes the last
   // segment's properties.
-  const Rgb colours[] = {0xFF00FF, 0x0000FF, 0x0000FF};
+  const Rgb colours[] = {0xFF0000, 0xFFFF00, 0xFFFF00};
   for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(p().entLayer[slots[k]], 1) << k;
     EXPECT_EQ(p().entStyle[slots[k]], 1) << k;
@@ -276,21 +285,26 @@ TEST_F(DxfReaderTest, OnlyTheLinesOfAnHcBlockAreItsMembers) {
        "  0", "LINE",    " 21", "1",      "  0", "CIRCLE", " 40", "1",      "  0", "ENDBLK", "  0", "BLOCK",
        "  2", "DOOR",    "  0", "LINE",   " 11", "2",      "  0", "ENDBLK", "  0", "ENDSEC"});
   ASSERT_EQ(import(blocks + Entities({"LINE", " 11", "3", "  0"})), FileResult::Done);
+  // The circle of HCDOOR and the line of DOOR stay out of the drawing and are not counted.
   const auto slots = drawingSlots();
-  ASSERT_EQ(slots.size(), 5u);
-  const Status statuses[] = {Status::Out, Status::Out, Status::On, Status::On, Status::On};
-  const char* blockNames[] = {"HCDOOR", "HCDOOR", "??????", "??????", "??????"};
-  for (std::size_t k = 0; k < 5; ++k) {
+  ASSERT_EQ(slots.size(), 3u);
+  const Status statuses[] = {Status::Out, Status::Out, Status::On};
+  const char* blockNames[] = {"HCDOOR", "HCDOOR", "??????"};
+  for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(p().entStatus[slots[k]], statuses[k]) << k;
     EXPECT_EQ(p().entBlock[slots[k]], blockNames[k]) << k;
+    EXPECT_EQ(p().entType[slots[k]], 1) << k;
   }
-  EXPECT_EQ(p().entType[slots[2]], 2);
+  EXPECT_EQ(pt(slots[2], 2), (PointF{36, 0}));
+  EXPECT_EQ(p().frmMain.entry.text, "");
 }
 
-TEST_F(DxfReaderTest, OfTheLayerLinesBeforeTheEntitiesTheFirstNamesTheTable) {
-  // Names and texts are Windows-1252 in the file.
-  ASSERT_EQ(import(test::DxfText({"LAYER", "LAYER", "  5", "A", "  2", "caf\xE9", "LAYER", " 70", "0", "  2", "2"}) +
-                   Entities({"TEXT", "  1", "\xE0 \x80", "  8", "2", "  0", "LAYER", "  2", "late", "  0"})),
+TEST_F(DxfReaderTest, TheLayerTableGivesTheLayersAndAnEntryWithoutANameIsSkipped) {
+  // Names and texts are Windows-1252 in a file of release 12.
+  ASSERT_EQ(import(test::DxfText({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0", "LAYER",
+                                  "  5", "A", "  2", "caf\xE9", "  0", "LAYER", " 70", "0", "  0", "LAYER", " 70", "0",
+                                  "  2", "2", "  0", "ENDTAB", "  0", "ENDSEC"}) +
+                   Entities({"TEXT", "  1", "\xE0 \x80", "  8", "2", "  0"})),
             FileResult::Done);
   EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :caf\xC3\xA9", "Yes:On :2"}));
   EXPECT_EQ(p().entText[1], "\xC3\xA0 \xE2\x82\xAC");
@@ -298,7 +312,7 @@ TEST_F(DxfReaderTest, OfTheLayerLinesBeforeTheEntitiesTheFirstNamesTheTable) {
 }
 
 TEST_F(DxfReaderTest, WithoutALayerTableRowZeroIsTheOneLayer) {
-  for (const std::string& file : {std::string(), Entities({"LINE", "  8", "WALLS", "  0"})}) {
+  for (const std::string& file : {Entities({}), Entities({"LINE", "  8", "WALLS", "  0"})}) {
     p().entCount = 1;
     ASSERT_EQ(import(file), FileResult::Done);
     EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0"}));
@@ -329,11 +343,12 @@ TEST_F(DxfReaderTest, AFileThatIsCutShortOrCannotBeReadLeavesTheDrawingAsItWas) 
     std::string file;
   };
   const Case cases[] = {
-      {"inside an entity", test::DxfText({"LINE", " 10", "1", " 11"})},
-      {"before a value", test::DxfText({"LINE", " 10"})},
-      {"inside a layer entry", test::DxfText({"LAYER", "LAYER", " 70", "0"})},
-      {"before a layer's name", test::DxfText({"LAYER", "LAYER", "  2"})},
-      {"inside a polyline", test::DxfText({"POLYLINE", "  0", "VERTEX", " 10", "1", " 20", "1", "  0"})},
+      {"inside an entity", test::DxfText({"  0", "LINE", " 10", "1"})},
+      {"before a value", test::DxfText({"  0", "LINE", " 10"})},
+      {"inside a layer entry", test::DxfText({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER",
+                                              "  0", "LAYER", " 70", "0"})},
+      {"inside a polyline", test::DxfText({"  0", "POLYLINE", "  0", "VERTEX", " 10", "1", " 20", "1", "  0"})},
+      {"a code that is no number", test::DxfText({"  0", "LINE", "x", "1", "  0", "EOF"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -378,18 +393,19 @@ TEST_F(DxfReaderTest, TheDrawingIsNamedAfterTheFile) {
                                                        {"plan", "plan.zkd"},       {"a.dxf.bak", "a.dxf.bak.zkd"},
                                                        {".dxf", ".zkd"},           {"x.Dxf", "x.zkd"}};
   for (const auto& [file, name] : cases) {
-    ASSERT_EQ(import("", file), FileResult::Done);
+    ASSERT_EQ(import(Entities({}), file), FileResult::Done);
     EXPECT_EQ(p().drawingName, name);
   }
 }
 
 TEST_F(DxfReaderTest, TablesStopAtTheirLastRowAndSlot) {
-  std::string layers = test::DxfText({"LAYER"});
+  std::string layers = test::DxfText({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER"});
   for (int r = 0; r < 1005; ++r) {
     std::string name = "L";
     name += std::to_string(r);
-    layers += test::DxfText({"LAYER", "  2", name});
+    layers += test::DxfText({"  0", "LAYER", "  2", name});
   }
+  layers += test::DxfText({"  0", "ENDTAB", "  0", "ENDSEC"});
   std::string lines;
   for (int k = 0; k < kLastEntitySlot + 5; ++k) lines += test::DxfText({"LINE", " 10", "1", "  0"});
   ASSERT_EQ(import(layers + InEntities(lines)), FileResult::Done);
@@ -404,11 +420,11 @@ TEST_F(DxfReaderTest, TablesStopAtTheirLastRowAndSlot) {
 TEST_F(DxfReaderTest, ExpansionsAndLayerRecordsTakeTheSlotsThatRemain) {
   // A block of three lines, 59,994 lines of the drawing and one insert: 59,998 slots, so two of
   // the insert's three copies find a slot and the layer-name record none.
-  std::string file = test::DxfText({"HCX"});
+  std::string file = test::DxfText({"  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK", "  2", "HCX", "  0"});
   for (int k = 0; k < 3; ++k) file += test::DxfText({"LINE", " 11", std::to_string(k + 1), "  0"});
-  file += test::DxfText({"ENDBLK", "ENTITIES"});
+  file += test::DxfText({"ENDBLK", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES", "  0"});
   for (int k = 0; k < kLastEntitySlot - 6; ++k) file += test::DxfText({"LINE", " 10", "1", "  0"});
-  file += test::DxfText({"INSERT", "  2", "HCX", "  0"});
+  file += test::DxfText({"INSERT", "  2", "HCX", "  0", "ENDSEC", "  0", "EOF"});
   ASSERT_EQ(import(file), FileResult::Done);
   EXPECT_EQ(p().entCount, kLastEntitySlot + 1);
   EXPECT_EQ(p().entType[kLastEntitySlot - 2], 35);

@@ -102,7 +102,7 @@ TEST_F(DxfRoundTripTest, LinesCirclesArcsAndTextsComeBackInEveryColourAndStyle) 
     const Kept a = keep(after[k]);
     SCOPED_TRACE("entity " + std::to_string(k) + " of type " + std::to_string(b.type));
     EXPECT_EQ(a.type, b.type);
-    EXPECT_EQ(a.colour, b.colour == 0xFFFFFF ? 0xE0E0E0 : b.colour);
+    EXPECT_EQ(a.colour, b.colour);
     ASSERT_EQ(a.points.size(), b.points.size());
     // Within 1e-4 of the value's size: the file holds 32-bit values of a twelfth of it.
     for (std::size_t c = 0; c < a.points.size(); ++c)

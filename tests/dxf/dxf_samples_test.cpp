@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dxf/dxf_colour_index.h"
 #include "dxf/dxf_vocabulary.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
@@ -68,7 +69,7 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
     const int i = shown[k];
     SCOPED_TRACE(std::to_string(k) + ": " + e.kind + " " + e.layer + " " + e.colour + " " + e.lineType);
     EXPECT_EQ(pr.layName[pr.entLayer[i]], e.layer);
-    EXPECT_EQ(pr.entColour[i], DxfColourOfValue(e.colour));
+    EXPECT_EQ(pr.entColour[i], ColourOfDxfIndex(std::stoi(e.colour)));
     if (e.kind == "LINE") {
       ++kinds[0];
       ASSERT_EQ(pr.entType[i], 1);

@@ -78,7 +78,7 @@ TEST_F(DxfWriterTest, NothingSelectedGivesTheHeaderTablesAndAnEmptyEntitiesSecti
 TEST_F(DxfWriterTest, ALineIsWrittenInInchesWithYUpward) {
   const int i = line(120, 240, -6, 12);
   p().entColour[i] = 0xFFFF00;  // "3:Aqua"
-  const Lines expected = {"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "10",  " 20",
+  const Lines expected = {"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "10",  " 20",
                           "-20",  " 30", "0.0",  " 11", "-0.5",       " 21", "-1",     " 31", "0.0", "  0"};
   const Lines lines = exportLines();
   EXPECT_EQ(Lines(lines.end() - 3 - expected.size(), lines.end() - 3), expected);
@@ -92,13 +92,14 @@ TEST_F(DxfWriterTest, LineTypesAndColourNumbersFollowTheEntity) {
     const char* number;
   };
   const Case cases[] = {
-      {0, 0xFF0000, "CONTINUOUS", "     1"},  {1, 0x00FF00, "DASHED", "     2"},
-      {2, 0xFFFF00, "DOT", "     3"},         {3, 0x0000FF, "DASHDOT", "     4"},
-      {4, 0xFF00FF, "PHANTOM", "     5"},     {5, 0x0080FF, "CONTINUOUS", "     6"},
-      {-1, 0x00FFFF, "CONTINUOUS", "     7"}, {0, 0xFFFFFF, "CONTINUOUS", "     8"},
-      {0, 0xE0E0E0, "CONTINUOUS", "     8"},  // the light grey an import gives colour 8
-      {0, 0x000000, "CONTINUOUS", "     1"},  // black is in no row
-      {0, 0x0080FE, "CONTINUOUS", "     1"},
+      // The standard colour index of each palette colour.
+      {0, 0xFF0000, "CONTINUOUS", "     5"},  {1, 0x00FF00, "DASHED", "     3"},
+      {2, 0xFFFF00, "DOT", "     4"},         {3, 0x0000FF, "DASHDOT", "     1"},
+      {4, 0xFF00FF, "PHANTOM", "     6"},     {5, 0x0080FF, "CONTINUOUS", "    30"},
+      {-1, 0x00FFFF, "CONTINUOUS", "     2"}, {0, 0xFFFFFF, "CONTINUOUS", "     7"},
+      {0, 0xE0E0E0, "CONTINUOUS", "   254"},  // the light grey an import gives the greys
+      {0, 0x000000, "CONTINUOUS", "     7"},  // black is in no row
+      {0, 0x0080FE, "CONTINUOUS", "     7"},
   };
   for (const Case& c : cases) {
     const int i = line(0, 0, 12, 12);
@@ -123,12 +124,12 @@ TEST_F(DxfWriterTest, CirclesArcsAndPointsTakeTheirOwnLayouts) {
   p().entStyle[point] = 3;
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0], (Lines{"CIRCLE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "2", " 20", "-3",
+  EXPECT_EQ(records[0], (Lines{"CIRCLE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "2", " 20", "-3",
                                " 30", "0.0", " 40", "0.5"}));
-  EXPECT_EQ(records[1], (Lines{"ARC", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "0", " 20", "0",
+  EXPECT_EQ(records[1], (Lines{"ARC", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "0", " 20", "0",
                                " 30", "0.0", " 40", "1", " 50", "0", " 51", "89.999999229614"}));
   // A point is a line of no length, solid whatever its style.
-  EXPECT_EQ(records[2], (Lines{"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     3", " 10", "1", " 20", "-2",
+  EXPECT_EQ(records[2], (Lines{"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "1", " 20", "-2",
                                " 30", "0.0", " 11", "1", " 21", "-2", " 31", "0.0"}));
 }
 
@@ -143,7 +144,7 @@ TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0],
-            (Lines{"TEXT", "  8", "plek", "  6",  "CONTINUOUS", " 62", "     3", " 10", "10",    " 20",      "-24",
+            (Lines{"TEXT", "  8", "plek", "  6",  "CONTINUOUS", " 62", "     4", " 10", "10",    " 20",      "-24",
                    " 30",  "0.0", " 11",  "12.5", " 21",        "-24", " 31",    "0.0", " 40",   "2.666667", " 41",
                    "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "ROMANC", " 72", "     0"}));
   for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(test::ValueOf(records[k], " 72"), codes[k]) << k;
@@ -196,7 +197,7 @@ TEST_F(DxfWriterTest, AnEllipseIsThirtySixChordsFromTheEndOfItsAxisRoundAndBack)
   for (const auto& r : records) {
     EXPECT_EQ(r[0], "LINE");
     EXPECT_EQ(test::ValueOf(r, "  6"), "DASHED");
-    EXPECT_EQ(test::ValueOf(r, " 62"), "     4");
+    EXPECT_EQ(test::ValueOf(r, " 62"), "     1");
   }
   // Each chord ends where the one before it starts; the first ends at the axis end.
   EXPECT_EQ(test::ValueOf(records[0], " 11"), "2");

@@ -1,0 +1,83 @@
+#include "dxf/dxf_extrusion.h"
+
+#include <cmath>
+#include <utility>
+
+#include "dxf/dxf_reader.h"
+#include "engine/geometry.h"
+
+namespace tav {
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+// An angle in radians brought into [0, 2 pi).
+double wrap(double a) {
+  a = std::fmod(a, kTwoPi);
+  return a < 0 ? a + kTwoPi : a;
+}
+
+void mirrorText(DxfEntity& e) {
+  const int justification = int(e.y2);
+  e.x1 = -e.x1;
+  e.x3 = -e.x3;
+  e.angle1 = e.angle1 == 0 ? 0 : std::fmod(360.0 - std::fmod(e.angle1, 360.0), 360.0);
+  if (justification == 0) {
+    // Left-justified: it now ends at its insertion point.
+    e.x3 = e.x1, e.y3 = e.y1;
+    e.alignment = true;
+    e.y2 = 2;
+  } else if (justification == 2) {
+    // Right-justified: it now starts at its alignment point.
+    if (e.alignment) e.x1 = e.x3, e.y1 = e.y3;
+    e.y2 = 0;
+  } else if ((justification == 3 || justification == 5) && e.alignment) {
+    std::swap(e.x1, e.x3);
+    std::swap(e.y1, e.y3);
+  }
+}
+
+}  // namespace
+
+DxfPlane PlaneOfExtrusion(double x, double y, double z) {
+  const double length = std::sqrt(x * x + y * y + z * z);
+  if (!(length > 0) || !std::isfinite(length)) return DxfPlane::Other;
+  x /= length, y /= length, z /= length;
+  if (std::fabs(x) > kTolerance || std::fabs(y) > kTolerance) return DxfPlane::Other;
+  if (std::fabs(z - 1) <= kTolerance) return DxfPlane::World;
+  if (std::fabs(z + 1) <= kTolerance) return DxfPlane::Mirrored;
+  return DxfPlane::Other;
+}
+
+void MirrorIntoWorld(DxfEntity& e) {
+  switch (e.type) {
+    case 2:
+      e.x1 = -e.x1;
+      break;
+    case 3: {
+      e.x1 = -e.x1;
+      const double start = e.angle1;
+      e.angle1 = wrap(kPi - e.angle2);
+      e.angle2 = wrap(kPi - start);
+      break;
+    }
+    case 6:
+      mirrorText(e);
+      break;
+    case 30:
+      e.x1 = -e.x1;
+      e.x2 = -e.x2;
+      e.x3 = -e.x3;
+      break;
+    case 35:
+      e.x1 = -e.x1;
+      e.x2 = -e.x2;
+      e.angle1 = -e.angle1;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tav

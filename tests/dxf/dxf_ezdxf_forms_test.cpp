@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dxf/dxf_colour_index.h"
+#include "dxf_fixture.h"
+#include "ezdxf_support.h"
+#include "settingsui/colours.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The import held against what ezdxf makes of the same file.
+struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
+  void SetUp() override {
+    if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
+  }
+  void TearDown() override {
+    fs::remove(file);
+    fs::remove(listing);
+  }
+
+  // Runs tests/dxf/ezdxf_forms.py in `mode` on the scratch file; its output, a row of fields a
+  // line.
+  std::vector<std::vector<std::string>> run(const std::string& mode) {
+    const fs::path script = fs::path(__FILE__).parent_path() / "ezdxf_forms.py";
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' " + mode + " '" + file.string() + "' >'" +
+                                listing.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(listing);
+    for (std::string row; std::getline(in, row);) {
+      std::vector<std::string> fields;
+      std::istringstream cells(row);
+      for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+      rows.push_back(fields);
+    }
+    return rows;
+  }
+
+  // The first slot of a type and status from `from` on, or 0.
+  int slotOf(int type, Status status, int from = 1) {
+    for (int i = from; i < p().entCount; ++i)
+      if (p().entType[i] == type && p().entStatus[i] == status) return i;
+    return 0;
+  }
+
+  // A drawing point back in the file's units, held against ezdxf's world point.
+  static void expectWorld(PointF drawing, const std::string& x, const std::string& y) {
+    EXPECT_NEAR(drawing.x / 12.0, std::stod(x), 1e-4) << drawing;
+    EXPECT_NEAR(drawing.y / -12.0, std::stod(y), 1e-4) << drawing;
+  }
+
+  const fs::path file = test::ScratchPath("ezdxf_form.dxf");
+  const fs::path listing = test::ScratchPath("ezdxf_form.txt");
+};
+
+TEST_F(DxfEzdxfFormsTest, EntitiesOfTheMirroredPlaneLandWhereEzdxfPutsThemInTheWorld) {
+  const auto rows = run("mirrored");
+  ASSERT_EQ(rows.size(), 4u);
+  ASSERT_EQ(import(test::ReadBytes(file)), FileResult::Done);
+
+  const int arc = slotOf(3, Status::On);
+  ASSERT_NE(arc, 0);
+  ASSERT_EQ(rows[0][0], "ARC");
+  expectWorld(pt(arc, 1), rows[0][1], rows[0][2]);
+  EXPECT_NEAR(p().entRadius[arc] / 12, std::stod(rows[0][3]), 1e-4);
+  expectWorld(pt(arc, 2), rows[0][4], rows[0][5]);  // the start, counter-clockwise to the end
+  expectWorld(pt(arc, 3), rows[0][6], rows[0][7]);
+
+  const int circle = slotOf(2, Status::On);
+  ASSERT_EQ(rows[1][0], "CIRCLE");
+  expectWorld(pt(circle, 1), rows[1][1], rows[1][2]);
+
+  // The text reads forwards at -30 degrees, right-justified at the world's insertion point; its
+  // anchor is that point moved up its letters by its size.
+  const int text = slotOf(6, Status::On);
+  ASSERT_EQ(rows[2][0], "TEXT");
+  EXPECT_EQ(p().entAngle1[text], 330);
+  EXPECT_EQ(p().entY2[text], 1);
+  const float size = p().entX2[text];
+  EXPECT_NEAR(size, std::stod(rows[2][3]) * 18, 1e-4);
+  const PointF anchor = ComputePointAtAngle(p().entX4[text], p().entY4[text], -size, (330 + 90) * kRadiansPerDegree);
+  expectWorld(anchor, rows[2][1], rows[2][2]);
+
+  // The insert's copy of its block's line.
+  const int copy = slotOf(1, Status::On);
+  ASSERT_EQ(rows[3][0], "INSERT");
+  expectWorld(pt(copy, 1), rows[3][1], rows[3][2]);
+  expectWorld(pt(copy, 2), rows[3][3], rows[3][4]);
+}
+
+TEST_F(DxfEzdxfFormsTest, ABinaryDxfFileIsNotReadAndTheDrawingStays) {
+  run("binary");
+  const int i = line(0, 0, 10, 10, Status::On);
+  const int count = p().entCount;
+  EXPECT_EQ(import(test::ReadBytes(file)), FileResult::NotRead);
+  EXPECT_EQ(p().entCount, count);
+  EXPECT_EQ(p().entX2[i], 10);
+}
+
+TEST_F(DxfEzdxfFormsTest, OurColourIndexIsEzdxfs) {
+  const auto rows = run("index");
+  ASSERT_EQ(rows.size(), kDxfColourIndexRgb.size());
+  for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_EQ(std::stol(rows[k][0]), kDxfColourIndexRgb[k]) << k;
+}
+
+TEST_F(DxfEzdxfFormsTest, PaletteColoursShowInEzdxfAsOursAndComeBackAsThemselves) {
+  std::vector<Rgb> colours;
+  for (const ColourRow& row : kColourTable) colours.push_back(row.value);
+  colours.push_back(kLightGrey);
+  for (const Rgb colour : colours) p().entColour[line(0, 0, 12, 12)] = colour;
+  const std::string bytes = DxfFileOfSelection(p());
+  std::ofstream(file, std::ios::binary) << bytes;
+  const auto rows = run("colours");
+  ASSERT_EQ(rows.size(), colours.size());
+  for (std::size_t k = 0; k < kColourTable.size(); ++k) {
+    SCOPED_TRACE(kColourTable[k].name);
+    EXPECT_NEAR(std::stoi(rows[k][1]), redOf(colours[k]), 16);
+    EXPECT_NEAR(std::stoi(rows[k][2]), greenOf(colours[k]), 16);
+    EXPECT_NEAR(std::stoi(rows[k][3]), blueOf(colours[k]), 16);
+  }
+  ASSERT_EQ(import(bytes), FileResult::Done);
+  for (std::size_t k = 0; k < colours.size(); ++k) EXPECT_EQ(p().entColour[int(k) + 1], colours[k]) << k;
+}
+
+}  // namespace
+}  // namespace tav

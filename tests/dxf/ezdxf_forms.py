@@ -1,0 +1,80 @@
+"""Files in forms other programs write, made and read with ezdxf, for the import's tests.
+
+usage:
+  ezdxf_forms.py mirrored FILE   writes an ARC, a CIRCLE, a TEXT and an INSERT of a block HCM with
+                                 the extrusion (0, 0, -1), and prints where ezdxf puts them in
+                                 the world: tab-separated rows "KIND x y ..." (see below)
+  ezdxf_forms.py binary FILE     writes a binary DXF file of one line
+  ezdxf_forms.py colours FILE    prints, for each entity of FILE, its colour number and the RGB
+                                 value ezdxf gives it: "number r g b"
+  ezdxf_forms.py index -         prints ezdxf's standard colour index, one 0xRRGGBB value a line
+"""
+import math
+import sys
+
+import ezdxf
+from ezdxf.colors import DXF_DEFAULT_COLORS, aci2rgb
+from ezdxf.math import OCS, Vec3
+
+MIRRORED = (0, 0, -1)
+
+
+def number(v):
+    return "%.9g" % v
+
+
+def mirrored(path):
+    doc = ezdxf.new("R12")
+    block = doc.blocks.new("HCM")
+    block.add_line((0, 0), (1, 0.5))
+    msp = doc.modelspace()
+    ocs = OCS(MIRRORED)
+    rows = []
+
+    centre, radius, start, end = (3, 1), 2, 20, 110
+    msp.add_arc(centre, radius, start, end, dxfattribs={"extrusion": MIRRORED})
+    def on_arc(angle):
+        a = math.radians(angle)
+        return ocs.to_wcs(Vec3(centre[0] + radius * math.cos(a), centre[1] + radius * math.sin(a), 0))
+    c = ocs.to_wcs(Vec3(centre))
+    # The arc runs counter-clockwise in the world from the OCS end to the OCS start.
+    s, f = on_arc(end), on_arc(start)
+    rows.append(["ARC", c.x, c.y, radius, s.x, s.y, f.x, f.y])
+
+    msp.add_circle((5, -2), 1.5, dxfattribs={"extrusion": MIRRORED})
+    c = ocs.to_wcs(Vec3(5, -2, 0))
+    rows.append(["CIRCLE", c.x, c.y, 1.5])
+
+    msp.add_text("Mirror", dxfattribs={"insert": (4, 6), "height": 0.5, "rotation": 30, "extrusion": MIRRORED})
+    t = ocs.to_wcs(Vec3(4, 6, 0))
+    rows.append(["TEXT", t.x, t.y, 0.5, 30])
+
+    insert = msp.add_blockref("HCM", (7, 2), dxfattribs={"xscale": 2, "yscale": 3, "rotation": 40,
+                                                          "extrusion": MIRRORED})
+    for line in insert.virtual_entities():
+        rows.append(["INSERT", line.dxf.start.x, line.dxf.start.y, line.dxf.end.x, line.dxf.end.y])
+    doc.saveas(path)
+    for row in rows:
+        print("\t".join([row[0]] + [number(v) for v in row[1:]]))
+
+
+def binary(path):
+    doc = ezdxf.new("R12")
+    doc.modelspace().add_line((0, 0), (1, 1))
+    doc.saveas(path, fmt="bin")
+
+
+def colours(path):
+    doc = ezdxf.readfile(path)
+    for e in doc.modelspace():
+        r, g, b = aci2rgb(e.dxf.color)
+        print("%d\t%d\t%d\t%d" % (e.dxf.color, r, g, b))
+
+
+def index(_):
+    for value in DXF_DEFAULT_COLORS:
+        print(value)
+
+
+if __name__ == "__main__":
+    {"mirrored": mirrored, "binary": binary, "colours": colours, "index": index}[sys.argv[1]](sys.argv[2])
