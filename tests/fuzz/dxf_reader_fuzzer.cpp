@@ -29,7 +29,7 @@ void checkParse(const DxfDrawing& d) {
 }
 
 // The table sound, entCount counted as saved, and every entity of a type the import makes, on a
-// layer of the table, shown or kept out.
+// layer of the table, shown, kept out, or hidden with its layer.
 void checkImport(const Program& p) {
   long long slot = 0;
   if (const char* fault = test::TableFault(p, slot)) unsound(fault, slot);
@@ -39,7 +39,8 @@ void checkImport(const Program& p) {
     const int type = p.entType[i];
     if (type != 1 && type != 2 && type != 3 && type != 6 && type != 25 && type != 35) unsound("type", i);
     if (p.entLayer[i] < 0 || p.entLayer[i] >= p.layCount) unsound("layer", i);
-    if (p.entStatus[i] != Status::On && p.entStatus[i] != Status::Out) unsound("status", i);
+    const Status s = p.entStatus[i];
+    if (s != Status::On && s != Status::Out && s != Status::Off) unsound("status", i);
   }
 }
 
