@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_QT=OFF \
-      -DTAVOLIN_TESTS=OFF -DTAVOLIN_FUZZ=ON -DTAVOLIN_SANITIZE=address,undefined >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+scripts/configure-sanitized.sh
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
 
 findings=build-fuzz/findings
 mkdir -p "$findings"

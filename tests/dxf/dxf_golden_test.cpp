@@ -60,6 +60,9 @@ void ExpectAuditClean(const std::string& bytes, const char* name) {
 
 TEST(DxfGoldenTest, EzdxfAuditsTheSmallDrawingAndAFullTableWithoutError) {
   if (!EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
+#ifdef TAVOLIN_SANITIZED
+  GTEST_SKIP() << "the audit checks the written bytes, which the unsanitized build audits";
+#endif
   test::DxfFixture small;
   test::AddGoldenDrawing(small);
   ExpectAuditClean(DxfFileOfSelection(small.p()), "golden.dxf");
