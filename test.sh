@@ -23,6 +23,7 @@ trap report EXIT
 
 run_tests() { (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"); }
 
+stage "include rules" scripts/check-includes.sh
 stage install scripts/install-deps.sh
 stage build scripts/build.sh
 stage tests run_tests

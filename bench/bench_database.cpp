@@ -4,6 +4,7 @@
 
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "mainwindow/undo_redo_menu.h"
 #include "support/test_program.h"
 
 namespace tav {

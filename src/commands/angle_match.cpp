@@ -1,12 +1,12 @@
 #include "commands/angle_match.h"
 
-#include "commands/commit.h"
 #include "commands/figure_steps.h"
 #include "database/number_text.h"
+#include "engine/commit.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

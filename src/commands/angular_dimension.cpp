@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "commands/commit.h"
 #include "commands/dimension_text.h"
-#include "engine/point_registers.h"
 #include "database/entity_store.h"
 #include "database/number_text.h"
+#include "engine/commit.h"
 #include "engine/geometry.h"
+#include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
 #include "program/program.h"

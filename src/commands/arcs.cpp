@@ -1,7 +1,7 @@
 #include "commands/arcs.h"
 
-#include "commands/commit.h"
 #include "commands/figure_steps.h"
+#include "engine/commit.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
 #include "program/program.h"

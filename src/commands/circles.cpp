@@ -1,7 +1,7 @@
 #include "commands/circles.h"
 
-#include "commands/commit.h"
 #include "commands/figure_steps.h"
+#include "engine/commit.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"

@@ -20,6 +20,7 @@
 #include "commands/radial_dimension.h"
 #include "commands/setting_prompts.h"
 #include "commands/text_edit.h"
+#include "commands/text_keys.h"
 #include "edits/break.h"
 #include "edits/concentric_copy.h"
 #include "edits/copy_move.h"

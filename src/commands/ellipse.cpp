@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "commands/commit.h"
 #include "commands/figure_steps.h"
+#include "engine/commit.h"
 #include "engine/ortho.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"

@@ -1,9 +1,9 @@
 #include "commands/figure_steps.h"
 
-#include "commands/commit.h"
+#include "engine/commit.h"
+#include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
-#include "engine/point_registers.h"
 #include "program/program.h"
 
 namespace tav {

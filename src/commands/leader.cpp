@@ -1,9 +1,9 @@
 #include "commands/leader.h"
 
-#include "commands/commit.h"
 #include "commands/dimension_text.h"
-#include "engine/point_registers.h"
 #include "database/entity_store.h"
+#include "engine/commit.h"
+#include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
 #include "program/program.h"

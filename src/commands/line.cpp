@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "commands/commit.h"
 #include "database/entity_store.h"
 #include "database/measure_format.h"
+#include "engine/commit.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
 #include "program/program.h"

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "commands/commit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "database/no_name.h"
+#include "engine/commit.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/primitives.h"
 #include "render/redraw.h"

@@ -1,7 +1,7 @@
 #include "commands/point.h"
 
-#include "commands/commit.h"
 #include "commands/figure_steps.h"
+#include "engine/commit.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 #include "render/primitives.h"

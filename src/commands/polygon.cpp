@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "commands/commit.h"
 #include "commands/figure_steps.h"
 #include "database/entity_store.h"
+#include "engine/commit.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"

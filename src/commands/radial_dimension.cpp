@@ -1,14 +1,14 @@
 #include "commands/radial_dimension.h"
 
-#include "commands/commit.h"
 #include "commands/dimension_text.h"
-#include "engine/point_registers.h"
 #include "database/entity_store.h"
 #include "database/measure_format.h"
+#include "engine/commit.h"
 #include "engine/geometry.h"
+#include "engine/point_registers.h"
 #include "engine/prompts.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/dimension_renderers.h"
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "mainwindow/focus.h"
 #include "program/program.h"
-#include "render/redraw.h"
 
 namespace tav {
 namespace {
@@ -35,13 +33,6 @@ void invertGroup(Program& p, int group) {
     p.entStatus[entity] = back;
     writeRecord(p, entity, back);
   });
-}
-
-// The focus goes to the drawing surface the way every handler gives it, so a value box left
-// half-typed shows its stored value again.
-void finishUndoRedo(Program& p) {
-  RedrawAll(p);
-  SetFocus(p, "pic1");
 }
 
 }  // namespace
@@ -87,33 +78,30 @@ void MarkDrawingSaved(Program& p) {
   p.journalSinceSave = false;
 }
 
-namespace frmMain {
-
-void undu_Click(Program& p) {
-  if (p.entCount <= 1) return;
+bool UndoJournalGroup(Program& p) {
+  if (p.entCount <= 1) return false;
   const int target = p.undoCursor - 1;
-  if (target < p.undoFloor) return;  // nothing left that can be inverted whole
+  if (target < p.undoFloor) return false;  // nothing left that can be inverted whole
   p.undoCursor = target;
   const int recorded = p.undoGroupNo;
   invertGroup(p, target);
   ++p.undoGroupNo;
   p.redoGroups.push_back(recorded);
-  finishUndoRedo(p);
+  return true;
 }
 
-void redu_Click(Program& p) {
-  if (p.entCount <= 1 || p.redoGroups.empty()) return;
+bool RedoJournalGroup(Program& p) {
+  if (p.entCount <= 1 || p.redoGroups.empty()) return false;
   const int target = p.redoGroups.back();
   if (target < p.undoFloor) {  // the groups below are older still
     p.redoGroups.clear();
-    return;
+    return false;
   }
   p.redoGroups.pop_back();
   invertGroup(p, target);
   ++p.undoGroupNo;
   p.undoCursor = p.undoGroupNo;
-  finishUndoRedo(p);
+  return true;
 }
 
-}  // namespace frmMain
 }  // namespace tav

@@ -26,9 +26,11 @@ bool DrawingChanged(const Program& p);
 // A save: what is in the table now counts as saved.
 void MarkDrawingSaved(Program& p);
 
-namespace frmMain {
-void undu_Click(Program& p);
-void redu_Click(Program& p);
-}  // namespace frmMain
+// Undo: inverts the newest group that is still whole in the ring, as a new group, and keeps
+// it for Redo. False, with nothing changed, when no such group is left.
+bool UndoJournalGroup(Program& p);
+// Redo: inverts again the group the last Undo inverted. False, with nothing changed, when no
+// Undo is left to take back (a command since then ends the reach of Redo).
+bool RedoJournalGroup(Program& p);
 
 }  // namespace tav

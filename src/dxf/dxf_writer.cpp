@@ -7,8 +7,8 @@
 #include "dxf/dxf_records.h"
 #include "dxf/dxf_vocabulary.h"
 #include "engine/selection.h"
-#include "mainwindow/focus.h"
 #include "platform/file_system.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 

@@ -1,9 +1,9 @@
 #include "edits/copy_move.h"
 
-#include "commands/commit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "edits/edit_frame.h"
+#include "engine/commit.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
 #include "program/program.h"

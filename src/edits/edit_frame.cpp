@@ -10,8 +10,8 @@
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "engine/surface_events.h"
-#include "mainwindow/focus.h"
 #include "platform/text_metrics.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 

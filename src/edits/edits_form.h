@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 
 namespace tav {
 

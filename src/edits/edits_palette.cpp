@@ -6,7 +6,7 @@
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 #include "settingsui/filter_form.h"

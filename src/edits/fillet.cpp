@@ -10,7 +10,7 @@
 #include "engine/geometry.h"
 #include "engine/leave_function.h"
 #include "engine/selection.h"
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

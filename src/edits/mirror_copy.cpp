@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "commands/commit.h"
 #include "edits/edit_frame.h"
+#include "engine/commit.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
 #include "program/program.h"

@@ -1,12 +1,12 @@
 #include "edits/move_dimension_text.h"
 
-#include "commands/commit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "edits/edit_frame.h"
+#include "engine/commit.h"
 #include "engine/leave_function.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/text_renderers.h"
 

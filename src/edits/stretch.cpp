@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "commands/commit.h"
 #include "commands/dimension_text.h"
 #include "commands/ortho_dimension.h"
 #include "database/entity_table.h"
 #include "database/measure_format.h"
 #include "edits/edit_pieces.h"
+#include "engine/commit.h"
 #include "engine/prompts.h"
 #include "engine/window_select.h"
 #include "platform/canvas.h"

@@ -6,8 +6,8 @@
 #include "engine/ortho.h"
 #include "engine/prompts.h"
 #include "engine/surface_events.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

@@ -6,8 +6,8 @@
 #include "database/journal.h"
 #include "engine/prompts.h"
 #include "engine/typed_text.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 

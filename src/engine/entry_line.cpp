@@ -14,7 +14,7 @@
 #include "engine/surface_events.h"
 #include "engine/typed_number.h"
 #include "engine/typed_text.h"
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

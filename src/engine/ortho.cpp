@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/geometry.h"
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

@@ -19,8 +19,8 @@
 #include "engine/view.h"
 #include "engine/window_select.h"
 #include "engine/zoom.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 

@@ -6,8 +6,8 @@
 #include "engine/geometry.h"
 #include "engine/property_filter.h"
 #include "engine/zoom.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 

@@ -4,8 +4,8 @@
 #include "engine/prompts.h"
 #include "engine/view.h"
 #include "engine/view_fit.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 

@@ -11,10 +11,10 @@
 #include "files/library_files.h"
 #include "files/new_drawing.h"
 #include "mainwindow/file_menu.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
 #include "platform/desktop_services.h"
 #include "platform/file_system.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/name_lists.h"
 

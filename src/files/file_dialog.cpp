@@ -3,8 +3,8 @@
 #include "files/file_actions.h"
 #include "files/file_form.h"
 #include "files/file_names.h"
-#include "mainwindow/focus.h"
 #include "platform/file_system.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

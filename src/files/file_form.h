@@ -7,7 +7,7 @@
 
 #include "database/drawing_settings.h"
 #include "files/file_result.h"
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 
 namespace tav {
 

@@ -5,7 +5,7 @@
 #include "engine/leave_function.h"
 #include "engine/selection.h"
 #include "libraries/associate_members.h"
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/name_lists.h"
 

@@ -5,8 +5,8 @@
 #include "database/no_name.h"
 #include "engine/prompts.h"
 #include "libraries/associate_members.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 

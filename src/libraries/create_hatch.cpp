@@ -5,7 +5,7 @@
 #include "engine/geometry.h"
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/name_lists.h"
 

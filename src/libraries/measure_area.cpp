@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "commands/commit.h"
 #include "database/measure_format.h"
+#include "engine/commit.h"
 #include "engine/prompts.h"
-#include "mainwindow/focus.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

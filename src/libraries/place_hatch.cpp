@@ -1,8 +1,8 @@
 #include "libraries/place_hatch.h"
 
-#include "commands/commit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "engine/commit.h"
 #include "engine/prompts.h"
 #include "libraries/hatch_cells.h"
 #include "libraries/hatch_generation.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/help.h"
 
-#include "mainwindow/focus.h"
 #include "platform/file_system.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mainwindow/focus.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/palette.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 

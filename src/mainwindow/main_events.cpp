@@ -1,16 +1,16 @@
 // The main window's handler table: every event of frmMain that has a handler, by control.
 #include "mainwindow/main_events.h"
 
-#include "database/journal.h"
 #include "engine/blank_line.h"
 #include "engine/entry_line.h"
 #include "engine/ortho.h"
 #include "mainwindow/file_menu.h"
-#include "mainwindow/focus.h"
 #include "mainwindow/help.h"
 #include "mainwindow/palette.h"
 #include "mainwindow/print_measure.h"
+#include "mainwindow/undo_redo_menu.h"
 #include "mainwindow/value_boxes.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/change_properties.h"
 #include "settingsui/dimension_text_menus.h"

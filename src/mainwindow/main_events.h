@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 #include "program/event_registry.h"
 
 namespace tav {

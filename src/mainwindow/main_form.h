@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 
 namespace tav {
 

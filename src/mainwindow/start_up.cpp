@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "commands/commit.h"
 #include "database/settings.h"
+#include "engine/commit.h"
 #include "engine/prompts.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/print_measure.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 
 namespace tav {
 

@@ -7,9 +7,9 @@
 #include "database/number_text.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
-#include "mainwindow/focus.h"
 #include "mainwindow/palette.h"
 #include "platform/canvas.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

@@ -2,13 +2,13 @@
 
 #include "database/number_text.h"
 #include "engine/selection.h"
-#include "mainwindow/focus.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/value_boxes.h"
 #include "platform/desktop_services.h"
 #include "print/print_job.h"
 #include "print/print_scale_form.h"
 #include "print/selection_extents.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 

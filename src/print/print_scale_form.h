@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 #include "program/event_registry.h"
 
 namespace tav {

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 
 // The one route of every window event to its handler, keyed by "form.control":
 // "frmMain.Command1", "frmhelp.Text1"; the events of a window itself use the control name

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 
 namespace tav {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 
 class QAction;
 class QMenuBar;

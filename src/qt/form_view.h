@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 #include "program/event_registry.h"
 
 // One window of the program, built from its form's control table. It holds no behaviour: it

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 #include "program/forms.h"
 #include "program/program.h"
 

@@ -7,9 +7,9 @@
 #include "database/units.h"
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
-#include "mainwindow/focus.h"
 #include "mainwindow/palette.h"
 #include "platform/desktop_services.h"
+#include "program/focus.h"
 #include "program/program.h"
 
 namespace tav {

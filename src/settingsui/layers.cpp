@@ -5,7 +5,7 @@
 #include "database/entity_store.h"
 #include "database/number_text.h"
 #include "files/file_form.h"
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
 #include "settingsui/name_lists.h"

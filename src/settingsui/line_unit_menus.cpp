@@ -1,7 +1,7 @@
 #include "settingsui/line_unit_menus.h"
 
 #include "database/settings.h"
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/colours.h"
 

@@ -6,6 +6,7 @@
 #include "commands/stored_arc.h"
 #include "database/journal.h"
 #include "mainwindow/palette.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "database/journal.h"
 #include "engine/surface_driver.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

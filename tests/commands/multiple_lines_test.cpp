@@ -8,6 +8,7 @@
 #include "database/journal.h"
 #include "engine/typing_driver.h"
 #include "mainwindow/main_events.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

@@ -6,6 +6,7 @@
 #include "commands/ortho_dimension.h"
 #include "database/journal.h"
 #include "mainwindow/palette.h"
+#include "mainwindow/undo_redo_menu.h"
 #include "render/redraw.h"
 
 namespace tav {

@@ -7,6 +7,7 @@
 #include "engine/typing_driver.h"
 #include "engine/zoom.h"
 #include "mainwindow/palette.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

@@ -4,6 +4,7 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "mainwindow/palette.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

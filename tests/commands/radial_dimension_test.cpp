@@ -3,6 +3,7 @@
 #include "commands/dimension_driver.h"
 #include "database/journal.h"
 #include "mainwindow/palette.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

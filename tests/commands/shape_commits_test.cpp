@@ -9,6 +9,7 @@
 #include "commands/shape_driver.h"
 #include "database/journal.h"
 #include "mainwindow/palette.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

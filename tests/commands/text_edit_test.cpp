@@ -6,6 +6,7 @@
 #include "database/journal.h"
 #include "engine/typing_driver.h"
 #include "mainwindow/palette.h"
+#include "mainwindow/undo_redo_menu.h"
 #include "render/redraw.h"
 
 namespace tav {

@@ -4,6 +4,7 @@
 
 #include "database/journal.h"
 #include "edits/cutting_fixture.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

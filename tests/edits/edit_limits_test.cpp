@@ -5,6 +5,7 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "edits/edit_driver.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

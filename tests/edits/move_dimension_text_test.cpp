@@ -2,6 +2,7 @@
 // along the dimension line, and the copy the second click stores.
 #include "database/journal.h"
 #include "edits/cutting_fixture.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

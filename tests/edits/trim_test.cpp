@@ -2,6 +2,7 @@
 // clicks that trim nothing.
 #include "database/journal.h"
 #include "edits/cutting_fixture.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

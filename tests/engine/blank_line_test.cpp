@@ -5,7 +5,7 @@
 
 #include "engine/blank_line.h"
 #include "engine/typing_driver.h"
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 
 namespace tav {
 namespace {

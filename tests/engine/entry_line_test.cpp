@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/typing_driver.h"
-#include "mainwindow/focus.h"
 #include "mainwindow/main_events.h"
+#include "program/focus.h"
 
 namespace tav {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/edited_text.h"
 #include "engine/typed_text.h"
 #include "engine/typing_driver.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

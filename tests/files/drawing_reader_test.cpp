@@ -10,6 +10,7 @@
 #include "files/drawing_writer.h"
 #include "files/file_fixture.h"
 #include "files/records.h"
+#include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
 namespace {

@@ -7,6 +7,7 @@
 #include "files/file_fixture.h"
 #include "files/file_form.h"
 #include "mainwindow/file_menu.h"
+#include "mainwindow/undo_redo_menu.h"
 #include "program/forms.h"
 
 namespace tav {

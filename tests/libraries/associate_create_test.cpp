@@ -6,6 +6,7 @@
 #include "database/journal.h"
 #include "libraries/associate_driver.h"
 #include "libraries/associate_transform.h"
+#include "mainwindow/undo_redo_menu.h"
 #include "program/event_registry.h"
 
 // Records are written with designated initializers naming only the fields a case needs.

@@ -5,6 +5,7 @@
 #include "database/journal.h"
 #include "engine/geometry.h"
 #include "libraries/associate_driver.h"
+#include "mainwindow/undo_redo_menu.h"
 #include "program/event_registry.h"
 #include "support/form_events.h"
 

@@ -10,6 +10,7 @@
 #include "database/journal.h"
 #include "hatch_fixture.h"
 #include "libraries/hatch_generation.h"
+#include "mainwindow/undo_redo_menu.h"
 #include "program/program.h"
 
 namespace tav {

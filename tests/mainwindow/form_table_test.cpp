@@ -4,8 +4,8 @@
 #include <functional>
 #include <set>
 
-#include "mainwindow/focus.h"
 #include "mainwindow/main_events.h"
+#include "program/focus.h"
 #include "program/forms.h"
 #include "support/test_program.h"
 

@@ -1,4 +1,5 @@
 #include "database/entity_store.h"
+#include "mainwindow/undo_redo_menu.h"
 #include "settings_fixture.h"
 #include "settingsui/change_properties.h"
 #include "settingsui/filter_form.h"

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "commands/commit.h"
 #include "commands/leader.h"
 #include "database/journal.h"
+#include "engine/commit.h"
 #include "engine/point_registers.h"
 #include "support/test_program.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/controls.h"
+#include "program/controls.h"
 
 namespace tav {
 

@@ -1,4 +1,4 @@
-#include "commands/commit.h"
+#include "engine/commit.h"
 
 #include "platform/canvas.h"
 #include "program/program.h"

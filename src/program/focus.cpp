@@ -1,4 +1,4 @@
-#include "mainwindow/focus.h"
+#include "program/focus.h"
 
 #include <string>
 

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Fails when a lower folder of src/ includes a header of a folder above it that it must not
+# know: the database knows neither the engine, the commands nor the main window, and the engine
+# knows neither the commands nor the main window. program/program.h, the one state, includes
+# them all and is not one of these folders.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+found=0
+check() {  # check <folder> <forbidden folder>...
+  local folder=$1
+  shift
+  local pattern
+  pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($(IFS='|'; echo "$*"))/"
+  if grep -rnE "$pattern" "src/$folder"; then found=1; fi
+}
+check database mainwindow engine commands
+check engine mainwindow commands
+
+if [ "$found" -ne 0 ]; then
+  echo "check-includes: the includes above reach from a lower folder into a higher one" >&2
+  exit 1
+fi
