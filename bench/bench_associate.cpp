@@ -29,23 +29,23 @@ void putMember(Program& p, int i, int k) {
   const float x = float(k % 5) * 12 - 30, y = float(k / 5) * 12 - 24;
   p.entX1[i] = x, p.entY1[i] = y;
   if (k < 10) {
-    p.entType[i] = 11;
+    p.entType[i] = EntityType::MemberLine;
     p.entX2[i] = x + 10, p.entY2[i] = y + 4;
   } else if (k < 14) {
-    p.entType[i] = 12;
+    p.entType[i] = EntityType::MemberCircle;
     p.entRadius[i] = 5;
   } else if (k < 17) {
-    p.entType[i] = 13;
+    p.entType[i] = EntityType::MemberArc;
     p.entRadius[i] = 6;
     p.entAngle1[i] = 0.5, p.entAngle2[i] = 2.5;
     p.entX2[i] = x + 6 * float(std::cos(0.5)), p.entY2[i] = y - 6 * float(std::sin(0.5));
   } else if (k < 19) {
-    p.entType[i] = 16;
+    p.entType[i] = EntityType::MemberText;
     p.entX2[i] = 8;
     p.entText[i] = "Door";
     p.entFont[i] = "Garamond";
   } else {
-    p.entType[i] = 17;
+    p.entType[i] = EntityType::MemberOrthoDimension;
     p.entX2[i] = x + 40, p.entY2[i] = y;
     p.entX3[i] = x, p.entY3[i] = y + 10;
     p.entX4[i] = x + 40, p.entY4[i] = y + 10;
@@ -69,7 +69,7 @@ struct Drawing : test::ProgramOn<Surface> {
       p.entAssoc[i] = "??????";
       const float x = next(1600), y = next(1200);
       if (test::PutLineCircleOrArc(p, i, x, y, next)) continue;
-      p.entType[i] = 1, p.entStatus[i] = Status::On;
+      p.entType[i] = EntityType::Line, p.entStatus[i] = Status::On;
       p.entX1[i] = x, p.entY1[i] = y, p.entX2[i] = x + 30, p.entY2[i] = y;
     }
     for (int k = 0; k < kMembers; ++k) putMember(p, drawn + 1 + k, k);

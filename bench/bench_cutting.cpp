@@ -56,12 +56,12 @@ void BM_TrimAloneOnACountingSurface(benchmark::State& state) {
   // n selected lines across the cutting line x = 800, picked left of it, then the cutting line.
   for (int i = 1; i <= n; ++i) {
     const float y = float(i % 1000);
-    p.entType[i] = 1;
+    p.entType[i] = EntityType::Line;
     p.entX1[i] = 0, p.entY1[i] = y, p.entX2[i] = 1600, p.entY2[i] = y + 1;
     p.entX5[i] = 100, p.entY5[i] = y;
   }
   const int cutter = n + 1;
-  p.entType[cutter] = 1;
+  p.entType[cutter] = EntityType::Line;
   p.entStatus[cutter] = Status::On;
   p.entX1[cutter] = 800, p.entY1[cutter] = -10, p.entX2[cutter] = 800, p.entY2[cutter] = 1010;
   for (auto _ : state) {

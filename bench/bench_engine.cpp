@@ -32,7 +32,7 @@ struct Bench : test::ProgramOn<Surface> {
   explicit Bench(int lineCount) : test::ProgramOn<Surface>(800, 600, 96) {
     Program& p = *this->program;
     for (int i = 1; i <= lineCount; ++i) {
-      p.entType[i] = 1;
+      p.entType[i] = EntityType::Line;
       p.entStatus[i] = Status::On;
       p.entX1[i] = float(i % 800), p.entY1[i] = 0;
       p.entX2[i] = float(i % 800), p.entY2[i] = 600;

@@ -40,7 +40,7 @@ struct Drawing {
       if (test::PutLineCircleOrArc(p, i, x, y, next)) continue;
       p.entStatus[i] = Status::On;
       p.entX1[i] = x, p.entY1[i] = y;
-      p.entType[i] = 6;
+      p.entType[i] = EntityType::Text;
       p.entText[i] = "Note " + std::to_string(i % 1000);
       p.entFont[i] = "Garamond";
       p.entX2[i] = 12;

@@ -36,7 +36,7 @@ void BM_FillSquareOf10000Cells(benchmark::State& state) {
   Bench b;
   Program& p = b.p();
   const std::string name = "h";
-  p.htName[0] = name, p.htType[0] = 1, p.htCellW[0] = p.htCellH[0] = 24;
+  p.htName[0] = name, p.htType[0] = EntityType::Line, p.htCellW[0] = p.htCellH[0] = 24;
   p.htX1[0] = 0, p.htY1[0] = 12, p.htX2[0] = 24, p.htY2[0] = 12;
   p.htCount = 1;
   p.htCurrent = name;

@@ -33,16 +33,16 @@ struct FullTable : test::ProgramOn<test::CountingCanvas> {
       p.entX1[i] = x, p.entY1[i] = y;
       const int kind = i % 20;
       if (kind == 18) {  // ellipses: axis end, centre, ratio
-        p.entType[i] = 4;
+        p.entType[i] = EntityType::Ellipse;
         p.entX2[i] = x + next(80) - 40, p.entY2[i] = y + next(80) - 40;
         p.entX3[i] = 0.2f + next(0.8f);
       } else if (i % 40 == 19) {  // texts
-        p.entType[i] = 6;
+        p.entType[i] = EntityType::Text;
         p.entText[i] = "Note " + std::to_string(i % 100);
         p.entFont[i] = "Garamond";
         p.entX2[i] = 12;
       } else {  // ortho dimensions
-        p.entType[i] = 7;
+        p.entType[i] = EntityType::OrthoDimension;
         p.entX2[i] = x + 60, p.entY2[i] = y;
         p.entX3[i] = x + 60, p.entY3[i] = y - 20;
         p.entX4[i] = x, p.entY4[i] = y - 20;

@@ -38,7 +38,7 @@ void BM_PrintJob(benchmark::State& state) {
     state.PauseTiming();
     for (int i = 1; i <= kEntities; ++i) {
       p.entStatus[i] = Status::Sel;
-      p.entType[i] = i % 3 == 0 ? 2 : 1;
+      p.entType[i] = i % 3 == 0 ? EntityType::Circle : EntityType::Line;
       p.entStyle[i] = i % 3 == 1 ? 1 : 0;
       p.entX1[i] = float(i % 1000), p.entY1[i] = float(i / 1000);
       p.entX2[i] = p.entX1[i] + 40, p.entY2[i] = p.entY1[i] + 10;

@@ -29,11 +29,11 @@ struct Drawing : test::TestProgram {
       p.entRadius[i] = size(rng);
       p.entAngle1[i] = angle(rng), p.entAngle2[i] = angle(rng);
       p.entX3[i] = 0.5f;
-      if (kind < 12) p.entType[i] = 1;
-      else if (kind < 15) p.entType[i] = 2;
-      else if (kind < 18) p.entType[i] = 3;
-      else if (kind < 19) p.entType[i] = 4;
-      else p.entType[i] = i % 40 < 20 ? 6 : 7;
+      if (kind < 12) p.entType[i] = EntityType::Line;
+      else if (kind < 15) p.entType[i] = EntityType::Circle;
+      else if (kind < 18) p.entType[i] = EntityType::Arc;
+      else if (kind < 19) p.entType[i] = EntityType::Ellipse;
+      else p.entType[i] = i % 40 < 20 ? EntityType::Text : EntityType::OrthoDimension;
     }
     p.entCount = kEntities + 1;
   }

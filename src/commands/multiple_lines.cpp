@@ -51,7 +51,7 @@ void storeMemberLine(Program& p, int row) {
   p.entStatus[i] = Status::On;
   p.entColour[i] = p.mlColour[row];
   p.entStyle[i] = p.mlStyle[row];
-  p.entType[i] = 1;
+  p.entType[i] = EntityType::Line;
 }
 
 // Stores the segment P1..P2, each member mitred at P2 towards C, all in one journal group. A
@@ -88,7 +88,7 @@ void CreateMultipleLinesStep(Program& p) {
   const int end = p.liveEnd();
   std::vector<int> lines;
   for (int i = 1; i < end; ++i)
-    if (p.entType[i] == 1 && p.entStatus[i] == Status::Sel) lines.push_back(i);
+    if (p.entType[i] == EntityType::Line && p.entStatus[i] == Status::Sel) lines.push_back(i);
   if (p.mlCount < 0 || p.mlCount + int(lines.size()) > kLibraryRows) {
     // Part of a style is no style: nothing is taken, and the selection stays for another try.
     p.frmMain.entry.text = kOutOfMemoryMessage;

@@ -24,7 +24,7 @@ void drawCommitted(Program& p) {
 }
 
 bool isCircleOrArc(const Program& p, int i) {
-  return i >= 1 && validEntitySlot(i) && (p.entType[i] == 2 || p.entType[i] == 3);
+  return i >= 1 && validEntitySlot(i) && (p.entType[i] == EntityType::Circle || p.entType[i] == EntityType::Arc);
 }
 
 // Keeps the circle or arc nearest the click, or refuses the click.

@@ -27,7 +27,7 @@ int editedEntity(const Program& p) {
   return CarriesText(p.entType[i]) ? i : -1;
 }
 
-bool isAnnotation(const Program& p, int i) { return p.entType[i] >= 7; }
+bool isAnnotation(const Program& p, int i) { return p.entType[i] >= EntityType::OrthoDimension; }
 
 // Writes the working text at (x, y) with the font, size and angle of entity i.
 void writeAsEntityText(Program& p, int i, float x, float y) {
@@ -36,7 +36,7 @@ void writeAsEntityText(Program& p, int i, float x, float y) {
   kit.SetupDeviceTransform(surface);
   SetSurfaceTextFont(p, p.entFont[i], isAnnotation(p, i) ? p.entArrowSize[i] : p.entX2[i]);
   surface.setPen(surface.penColour(), kSolid);
-  kit.SetTextEscapement(TextAngleDegrees(p.entType[i] == 10 ? p.entAngle3[i] : p.entAngle1[i]));
+  kit.SetTextEscapement(TextAngleDegrees(p.entType[i] == EntityType::AngularDimension ? p.entAngle3[i] : p.entAngle1[i]));
   kit.DrawRotatedText(p, p.frmMain.Text3.text, x, y, {.entity = -1, .dimensionText = isAnnotation(p, i)});
   surface.setPen(surface.penColour(), kDot);
 }

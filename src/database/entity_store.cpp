@@ -28,7 +28,7 @@ void setPoint(Program& p, int i, int field, int reg) {
   (p.*kEntY[field])[i] = p.ptY[reg];
 }
 
-void setCommon(Program& p, int i, std::int16_t type) {
+void setCommon(Program& p, int i, EntityType type) {
   p.entLayer[i] = p.workLayer;
   p.entStatus[i] = Status::On;
   p.entColour[i] = p.curColour;
@@ -44,7 +44,7 @@ void setAnnotation(Program& p, int i) {
 }
 
 // Types 8 and 9 differ only in where their points come from.
-void setRadialLike(Program& p, int i, std::int16_t type) {
+void setRadialLike(Program& p, int i, EntityType type) {
   p.entTermStyle[i] = static_cast<float>(p.dimStyle);
   setAnnotation(p, i);
   p.entAngle1[i] = 0.0;
@@ -58,7 +58,7 @@ void StoreLineEntity(Program& p) {
   if (const int i = storeSlot(p); i >= 0) {
     setPoint(p, i, 1, 1);
     setPoint(p, i, 2, 2);
-    setCommon(p, i, 1);
+    setCommon(p, i, EntityType::Line);
     p.entStyle[i] = p.curStyle;
   }
   UpdateMemoryGauge(p);
@@ -68,7 +68,7 @@ void StoreCircleEntity(Program& p) {
   if (const int i = storeSlot(p); i >= 0) {
     setPoint(p, i, 1, 6);
     p.entRadius[i] = p.workRadius;
-    setCommon(p, i, 2);
+    setCommon(p, i, EntityType::Circle);
     p.entStyle[i] = p.curStyle;
   }
   UpdateMemoryGauge(p);
@@ -80,7 +80,7 @@ void StoreArcEntity(Program& p) {
     p.entRadius[i] = p.workRadius;
     p.entAngle1[i] = p.arcStart;
     p.entAngle2[i] = p.arcEnd;
-    setCommon(p, i, 3);
+    setCommon(p, i, EntityType::Arc);
     p.entStyle[i] = p.curStyle;
   }
   UpdateMemoryGauge(p);
@@ -91,7 +91,7 @@ void StoreEllipseEntity(Program& p) {
     setPoint(p, i, 1, 2);  // end of the first axis
     setPoint(p, i, 2, 3);  // centre
     p.entX3[i] = p.ptX[6];  // axis ratio
-    setCommon(p, i, 4);
+    setCommon(p, i, EntityType::Ellipse);
     p.entStyle[i] = p.curStyle;
   }
   UpdateMemoryGauge(p);
@@ -100,7 +100,7 @@ void StoreEllipseEntity(Program& p) {
 void StorePointEntity(Program& p) {
   if (const int i = storeSlot(p); i >= 0) {
     setPoint(p, i, 1, 1);
-    setCommon(p, i, 5);
+    setCommon(p, i, EntityType::Point);
     p.entStyle[i] = p.curStyle;
   }
   UpdateMemoryGauge(p);
@@ -127,7 +127,7 @@ void StoreTextEntity(Program& p) {
     p.entAngle1[i] = p.textAngle;
     p.entText[i] = text;
     p.entFont[i] = p.frmMain.pic1.fontName;
-    setCommon(p, i, 6);
+    setCommon(p, i, EntityType::Text);
     p.entStyle[i] = 0;
   }
   UpdateMemoryGauge(p);
@@ -140,7 +140,7 @@ void StoreOrthoDimensionEntity(Program& p) {
     p.entTermStyle[i] = static_cast<float>(p.dimStyle);
     setAnnotation(p, i);
     p.entAngle1[i] = p.workAngleA;  // text angle, degrees
-    setCommon(p, i, 7);
+    setCommon(p, i, EntityType::OrthoDimension);
     p.entStyle[i] = 0;
   }
   UpdateMemoryGauge(p);
@@ -153,7 +153,7 @@ void StoreRadialDimensionEntity(Program& p) {
     setPoint(p, i, 3, 5);  // shoulder end
     setPoint(p, i, 4, 3);  // arrow point
     setPoint(p, i, 5, 4);  // text position
-    setRadialLike(p, i, 8);
+    setRadialLike(p, i, EntityType::RadialDimension);
   }
   UpdateMemoryGauge(p);
 }
@@ -162,7 +162,7 @@ void StoreLeaderEntity(Program& p) {
   if (const int i = storeSlot(p); i >= 0) {
     for (int n = 1; n <= 3; ++n) setPoint(p, i, n, n);  // tip, elbow, shoulder end
     setPoint(p, i, 5, 4);                                // text position
-    setRadialLike(p, i, 9);
+    setRadialLike(p, i, EntityType::Leader);
   }
   UpdateMemoryGauge(p);
 }
@@ -182,7 +182,7 @@ void StoreAngularDimensionEntity(Program& p) {
     p.entAngle1[i] = p.arcStart;
     p.entAngle2[i] = p.arcEnd;
     p.entAngle3[i] = p.workAngleA;  // text angle, degrees
-    setCommon(p, i, 10);
+    setCommon(p, i, EntityType::AngularDimension);
     p.entStyle[i] = p.dimStyle;
   }
   UpdateMemoryGauge(p);

@@ -28,7 +28,8 @@ void EntityTable::clearSlot(int i) {
   for (auto f : kFloatFields) (this->*f)[i] = 0.0f;
   entAngle1[i] = entAngle2[i] = entAngle3[i] = 0.0;
   entColour[i] = 0;
-  entLayer[i] = entStyle[i] = entType[i] = 0;
+  entLayer[i] = entStyle[i] = 0;
+  entType[i] = EntityType::Empty;
   entStatus[i] = Status::Empty;
   entText[i].clear();
   entFont[i].clear();

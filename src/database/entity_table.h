@@ -15,16 +15,62 @@ constexpr int kMemoryWarningCount = 59900;      // the gauge warns from this ent
 
 inline bool validEntitySlot(long long i) { return i >= 0 && i <= kLastEntitySlot; }
 
-// The records a drawing keeps besides its entities: the header (slot 0 of a file) and the name
-// of a layer row.
-constexpr std::int16_t kHeaderType = 24;
-constexpr std::int16_t kLayerNameType = 25;
+// What a slot of the table holds, by the number the drawing, library and DXF files store for it.
+// A number read from a file that names none of these is kept as it is: no switch takes it and
+// no range below counts it.
+enum class EntityType : std::int16_t {
+  Empty = 0,  // a cleared slot
+  // The types the drawing shows and the edits take.
+  Line = 1,
+  Circle = 2,
+  Arc = 3,
+  Ellipse = 4,
+  Point = 5,
+  Text = 6,
+  OrthoDimension = 7,
+  RadialDimension = 8,
+  Leader = 9,
+  AngularDimension = 10,
+  // The hidden members of an associate: the drawn type plus 10.
+  MemberLine = 11,
+  MemberCircle = 12,
+  MemberArc = 13,
+  MemberEllipse = 14,
+  MemberPoint = 15,
+  MemberText = 16,
+  MemberOrthoDimension = 17,
+  MemberRadialDimension = 18,
+  MemberLeader = 19,
+  MemberAngularDimension = 20,
+  // The records a drawing keeps besides its entities: the header (slot 0 of a file) and the
+  // name of a layer row.
+  Header = 24,
+  LayerName = 25,
+  // Read from a DXF file only: a segment of a polyline, not yet a line or an arc, and a block
+  // reference (hidden) whose copies of the block's lines are made once the file is read.
+  PolylineSegment = 30,
+  Insert = 35,
+};
 
-// The types the drawing shows and the edits take: line, circle, arc, ellipse, point, text, the
-// three dimensions and the leader (1 to 10).
-inline bool IsDrawnType(int type) { return type >= 1 && type <= 10; }
-// The drawn types that carry a text and a font: text, dimensions and leader (6 to 10).
-inline bool CarriesText(int type) { return type >= 6 && type <= 10; }
+constexpr EntityType kHeaderType = EntityType::Header;
+constexpr EntityType kLayerNameType = EntityType::LayerName;
+
+constexpr int TypeNumber(EntityType type) { return static_cast<int>(type); }
+
+// The types the drawing shows and the edits take: line to angular dimension.
+constexpr bool IsDrawnType(EntityType type) {
+  return type >= EntityType::Line && type <= EntityType::AngularDimension;
+}
+// The drawn types that carry a text and a font: text, dimensions and leader.
+constexpr bool CarriesText(EntityType type) {
+  return type >= EntityType::Text && type <= EntityType::AngularDimension;
+}
+// The dimension and leader types: the drawn types after text.
+constexpr bool IsAnnotation(EntityType type) {
+  return type > EntityType::Text && type <= EntityType::AngularDimension;
+}
+// Circle and arc.
+constexpr bool IsCircleOrArc(EntityType type) { return type == EntityType::Circle || type == EntityType::Arc; }
 
 // The whole drawing: parallel fixed arrays indexed by slot, allocated once. Every slot starts
 // in the empty state (see clearSlot); a slot past entCount holds whatever its last entity left
@@ -34,7 +80,8 @@ struct EntityTable {
   std::vector<float> entTermStyle, entArrowSize, entRadius;
   std::vector<double> entAngle1, entAngle2, entAngle3;
   std::vector<Rgb> entColour;
-  std::vector<std::int16_t> entLayer, entStyle, entType;
+  std::vector<std::int16_t> entLayer, entStyle;
+  std::vector<EntityType> entType;
   std::vector<Status> entStatus;
   std::vector<std::string> entText, entFont, entAssoc, entBlock;
 

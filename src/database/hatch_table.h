@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "database/entity_table.h"
 #include "database/layer_table.h"
 #include "database/no_name.h"
 #include "platform/colour.h"
@@ -24,7 +25,8 @@ struct HatchTable {
   Rows<float> htRadius = Rows<float>(kLibraryRows);
   Rows<double> htAngle1 = Rows<double>(kLibraryRows), htAngle2 = Rows<double>(kLibraryRows);
   Rows<Rgb> htColour = Rows<Rgb>(kLibraryRows);
-  Rows<std::int16_t> htStyle = Rows<std::int16_t>(kLibraryRows), htType = Rows<std::int16_t>(kLibraryRows);
+  Rows<std::int16_t> htStyle = Rows<std::int16_t>(kLibraryRows);
+  Rows<EntityType> htType = Rows<EntityType>(kLibraryRows);
   Rows<std::string> htName = Rows<std::string>(kLibraryRows);
 
   std::int32_t htCount = 0;           // rows in use, removed ones included; never above 1000

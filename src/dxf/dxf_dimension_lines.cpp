@@ -42,7 +42,7 @@ struct Lines {
 
 // The terminator style: the angular dimension keeps it in entStyle, the others in entTermStyle.
 int termStyle(const Program& p, int i) {
-  const float style = p.entType[i] == 10 ? float(p.entStyle[i]) : p.entTermStyle[i];
+  const float style = p.entType[i] == EntityType::AngularDimension ? float(p.entStyle[i]) : p.entTermStyle[i];
   return style == 1 ? 1 : style == 2 ? 2 : style == 3 ? 3 : 0;
 }
 

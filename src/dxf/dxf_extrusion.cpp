@@ -52,25 +52,25 @@ DxfPlane PlaneOfExtrusion(double x, double y, double z) {
 
 void MirrorIntoWorld(DxfEntity& e) {
   switch (e.type) {
-    case 2:
+    case EntityType::Circle:
       e.x1 = -e.x1;
       break;
-    case 3: {
+    case EntityType::Arc: {
       e.x1 = -e.x1;
       const double start = e.angle1;
       e.angle1 = wrap(kPi - e.angle2);
       e.angle2 = wrap(kPi - start);
       break;
     }
-    case 6:
+    case EntityType::Text:
       mirrorText(e);
       break;
-    case 30:
+    case EntityType::PolylineSegment:
       e.x1 = -e.x1;
       e.x2 = -e.x2;
       e.x3 = -e.x3;
       break;
-    case 35:
+    case EntityType::Insert:
       e.x1 = -e.x1;
       e.x2 = -e.x2;
       e.angle1 = -e.angle1;

@@ -46,7 +46,7 @@ void convertCircle(Program& p, int i) {
 void setLine(Program& p, int i, PointF start, PointF end) {
   setPoint(p.entX1, p.entY1, i, start);
   setPoint(p.entX2, p.entY2, i, end);
-  p.entType[i] = 1;
+  p.entType[i] = EntityType::Line;
 }
 
 // Place Text draws a right-justified line from 0.75 x 1.1 of its measured width back from its
@@ -115,7 +115,7 @@ void convertSegment(Program& p, int i) {
       p.entAngle1[i] = arc->start;
       p.entAngle2[i] = arc->end;
       setArcPoints(p, i);
-      p.entType[i] = 3;
+      p.entType[i] = EntityType::Arc;
       return;
     }
   }
@@ -128,20 +128,20 @@ void convertToDrawingUnits(Program& p, std::vector<float>& measured) {
   measured.assign(p.entCount, std::numeric_limits<float>::quiet_NaN());
   for (int i = 1; i < p.entCount; ++i) {
     switch (p.entType[i]) {
-      case 1:
+      case EntityType::Line:
         setLine(p, i, toDrawing(p.entX1[i], p.entY1[i]), toDrawing(p.entX2[i], p.entY2[i]));
         break;
-      case 2:
+      case EntityType::Circle:
         convertCircle(p, i);
         break;
-      case 3:
+      case EntityType::Arc:
         convertCircle(p, i);
         setArcPoints(p, i);
         break;
-      case 6:
+      case EntityType::Text:
         measured[i] = layOutText(p, i);
         break;
-      case 30:
+      case EntityType::PolylineSegment:
         convertSegment(p, i);
         break;
       default:
@@ -153,7 +153,7 @@ void convertToDrawingUnits(Program& p, std::vector<float>& measured) {
 // The copies of the lines of each insert's block (`members`) among slots 1..inserts-1.
 bool copyBlockLines(Program& p, int inserts, const std::unordered_map<std::string, std::vector<int>>& members) {
   for (int i = 1; i < inserts; ++i) {
-    if (p.entType[i] != 35 || p.entBlock[i] == kNoName) continue;
+    if (p.entType[i] != EntityType::Insert || p.entBlock[i] == kNoName) continue;
     const auto block = members.find(p.entBlock[i]);
     if (block == members.end()) continue;
     const PointF base = toDrawing(p.entX1[i], p.entY1[i]);
@@ -186,7 +186,7 @@ bool expandInserts(Program& p) {
   const int inserts = p.entCount;
   std::unordered_map<std::string, std::vector<int>> members;
   for (int i = 1; i < inserts; ++i)
-    if (p.entType[i] == 1 && p.entBlock[i] != kNoName) members[p.entBlock[i]].push_back(i);
+    if (p.entType[i] == EntityType::Line && p.entBlock[i] != kNoName) members[p.entBlock[i]].push_back(i);
   const bool expanded = copyBlockLines(p, inserts, members);
   for (const auto& block : members)
     for (const int j : block.second) p.entColour[j] &= ~kDxfColourByBlock;
@@ -212,12 +212,12 @@ void takeSettingsAndHideMaterial(Program& p) {
     }
     p.curColour = p.entColour[i];
     p.curStyle = p.entStyle[i];
-    if (p.entType[i] == 6) {
+    if (p.entType[i] == EntityType::Text) {
       p.arrowSize = p.textSize = p.entX2[i];
       p.textFont = p.entFont[i];
       p.textJust = std::int16_t(p.entY2[i]);
     }
-    if (p.entType[i] == 35 || (p.entType[i] == 1 && p.entBlock[i] != kNoName)) p.entStatus[i] = Status::Out;
+    if (p.entType[i] == EntityType::Insert || (p.entType[i] == EntityType::Line && p.entBlock[i] != kNoName)) p.entStatus[i] = Status::Out;
   }
 }
 

@@ -46,14 +46,14 @@ void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
   p.entX1[i] = e.x1, p.entY1[i] = e.y1;
   p.entX2[i] = e.x2, p.entY2[i] = e.y2;
   // A text without a second alignment point is aligned on its first.
-  const bool ownAlignment = e.type != 6 || e.alignment;
+  const bool ownAlignment = e.type != EntityType::Text || e.alignment;
   p.entX3[i] = ownAlignment ? e.x3 : e.x1;
   p.entY3[i] = ownAlignment ? e.y3 : e.y1;
   p.entRadius[i] = e.radius;
   p.entAngle1[i] = e.angle1, p.entAngle2[i] = e.angle2;
   p.entLayer[i] = e.layer, p.entStyle[i] = e.style, p.entColour[i] = e.colour;
   p.entBlock[i] = e.block >= 0 ? d.blocks[std::size_t(e.block)] : kNoName;
-  if (e.type == 6) {
+  if (e.type == EntityType::Text) {
     p.entText[i] = e.text;
     p.entFont[i] = "Garamond";
   }

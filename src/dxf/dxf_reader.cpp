@@ -235,7 +235,7 @@ class Parser {
       block_ = -1;
       skipRecord();
     } else if (kind == "LINE" && block_ >= 0) {
-      entity(1, true);
+      entity(EntityType::Line, true);
     } else {
       skipRecord();
     }
@@ -245,11 +245,11 @@ class Parser {
     const bool inEntities = section_ == Section::Entities;
     sawDxf_ = sawDxf_ || inEntities || kind == "LINE" || kind == "CIRCLE" || kind == "ARC" || kind == "TEXT" ||
               kind == "INSERT" || kind == "POLYLINE";
-    if (kind == "LINE") return entity(1, false);
-    if (kind == "CIRCLE") return entity(2, false);
-    if (kind == "ARC") return entity(3, false);
-    if (kind == "TEXT") return entity(6, false);
-    if (kind == "INSERT") return entity(35, false);
+    if (kind == "LINE") return entity(EntityType::Line, false);
+    if (kind == "CIRCLE") return entity(EntityType::Circle, false);
+    if (kind == "ARC") return entity(EntityType::Arc, false);
+    if (kind == "TEXT") return entity(EntityType::Text, false);
+    if (kind == "INSERT") return entity(EntityType::Insert, false);
     if (kind == "POLYLINE") return polyline();
     if (!inEntities || kind == "VIEWPORT" || kind == "VERTEX" || kind == "SEQEND") return skipRecord();
     int space = 0;
@@ -297,7 +297,7 @@ class Parser {
   }
 
   // Reads the group into `g` when this kind of entity uses it.
-  static void take(Groups& g, int type, const DxfPair& pair) {
+  static void take(Groups& g, EntityType type, const DxfPair& pair) {
     const std::string_view v = pair.value;
     switch (pair.code) {
       case 8: g.g8 = v, g.has8 = true; break;
@@ -310,28 +310,28 @@ class Parser {
       case 10: g.real(g.x10, v); break;
       case 20: g.real(g.y20, v); break;
       case 11:
-        if (type == 1 || type == 6) g.real(g.x11, v), g.has11 = true;
+        if (type == EntityType::Line || type == EntityType::Text) g.real(g.x11, v), g.has11 = true;
         break;
       case 21:
-        if (type == 1 || type == 6) g.real(g.y21, v), g.has11 = true;
+        if (type == EntityType::Line || type == EntityType::Text) g.real(g.y21, v), g.has11 = true;
         break;
       case 40:
-        if (type == 2 || type == 3 || type == 6) g.real(g.g40, v);
+        if (type == EntityType::Circle || type == EntityType::Arc || type == EntityType::Text) g.real(g.g40, v);
         break;
       case 41:
-        if (type == 35) g.real(g.g41, v);
+        if (type == EntityType::Insert) g.real(g.g41, v);
         break;
       case 42:
-        if (type == 35) g.real(g.g42, v);
+        if (type == EntityType::Insert) g.real(g.g42, v);
         break;
       case 50:
-        if (type == 3 || type == 6 || type == 35) g.real(g.g50, v);
+        if (type == EntityType::Arc || type == EntityType::Text || type == EntityType::Insert) g.real(g.g50, v);
         break;
       case 51:
-        if (type == 3) g.real(g.g51, v);
+        if (type == EntityType::Arc) g.real(g.g51, v);
         break;
       case 72:
-        if (type == 6)
+        if (type == EntityType::Text)
           if (const auto j = readReal(v)) g.g72 = float(*j);
         break;
       case 1: g.g1 = v, g.has1 = true; break;
@@ -341,39 +341,41 @@ class Parser {
   }
 
   static constexpr const char* kKinds[] = {"", "LINE", "CIRCLE", "ARC", "", "", "TEXT"};
-  static std::string_view kindName(int type) { return type == 35 ? "INSERT" : kKinds[type]; }
+  static std::string_view kindName(EntityType type) {
+    return type == EntityType::Insert ? "INSERT" : kKinds[TypeNumber(type)];
+  }
 
   // LINE, CIRCLE, ARC, TEXT or INSERT: its groups up to the group 0 that ends it. A block's line
   // (`member`) belongs to the current block and is never passed over or counted.
-  void entity(std::int16_t type, bool member) {
+  void entity(EntityType type, bool member) {
     Groups g;
     if (!entityGroups([&](const DxfPair& pair) { take(g, type, pair); })) return;
     const std::string_view kind = kindName(type);
     if (!member && g.g67 == 1) return passOver("PAPER");
     const DxfPlane plane = PlaneOfExtrusion(g.ex, g.ey, g.ez);
-    if (g.bad || (type != 1 && plane == DxfPlane::Other)) {
+    if (g.bad || (type != EntityType::Line && plane == DxfPlane::Other)) {
       if (!member) passOver(kind);
       return;
     }
-    if (type == 35 && !(g.has2 && startsWithHc(g.g2))) return passOver(kind);
+    if (type == EntityType::Insert && !(g.has2 && startsWithHc(g.g2))) return passOver(kind);
 
     DxfEntity e;
     e.type = type;
     e.x1 = float(g.x10.value_or(0)), e.y1 = float(g.y20.value_or(0));
     switch (type) {
-      case 1:
+      case EntityType::Line:
         e.x2 = float(g.x11.value_or(0)), e.y2 = float(g.y21.value_or(0));
         e.block = member ? block_ : -1;
         break;
-      case 2:
+      case EntityType::Circle:
         e.radius = float(g.g40.value_or(0));
         break;
-      case 3:
+      case EntityType::Arc:
         e.radius = float(g.g40.value_or(0));
         e.angle1 = arcRadians(g.g50.value_or(0));
         e.angle2 = arcRadians(g.g51.value_or(0));
         break;
-      case 6:
+      case EntityType::Text:
         e.x2 = float(g.g40.value_or(0));
         e.y2 = g.g72;
         e.x3 = float(g.x11.value_or(0)), e.y3 = float(g.y21.value_or(0));
@@ -381,7 +383,7 @@ class Parser {
         e.angle1 = g.g50.value_or(0);
         if (g.has1) e.text = decode(g.g1);
         break;
-      case 35:
+      case EntityType::Insert:
         e.x2 = float(g.g41.value_or(1)), e.y2 = float(g.g42.value_or(1));
         e.angle1 = g.g50.value_or(0) * kRadiansPerDegree;
         e.block = blockIndex(g.g2);
@@ -390,7 +392,7 @@ class Parser {
         break;
     }
     applyCommon(e, g, member);
-    if (type != 1 && plane == DxfPlane::Mirrored) MirrorIntoWorld(e);
+    if (type != EntityType::Line && plane == DxfPlane::Mirrored) MirrorIntoWorld(e);
     if (!member) ++d_.drawn;
     store(std::move(e));
   }
@@ -410,7 +412,7 @@ class Parser {
   void polyline() {
     Groups header;
     if (!entityGroups([&](const DxfPair& pair) {
-          take(header, 30, pair);
+          take(header, EntityType::PolylineSegment, pair);
           if (pair.code == 70) header.g70 = readInt(pair.value);
         }))
       return;
@@ -427,7 +429,7 @@ class Parser {
       if (ended) break;
       Vertex v;
       if (!entityGroups([&](const DxfPair& vp) {
-            take(v.g, 30, vp);
+            take(v.g, EntityType::PolylineSegment, vp);
             if (vp.code == 42) v.g.g42 = readReal(vp.value);
             if (vp.code == 70) v.flags = readInt(vp.value);
           }))
@@ -445,7 +447,7 @@ class Parser {
     if (mesh || bad || plane == DxfPlane::Other) return passOver("POLYLINE");
 
     DxfEntity base;
-    base.type = 30;
+    base.type = EntityType::PolylineSegment;
     applyCommon(base, header, false);
     std::vector<DxfEntity> segments;
     DxfEntity segment = base;

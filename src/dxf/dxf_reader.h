@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/entity_table.h"
 #include "dxf/dxf_vocabulary.h"
 #include "files/file_result.h"
 
@@ -16,7 +17,7 @@ struct Program;
 // One entity of a DXF file as read, in the file's units (inches, y upward): what becomes one
 // slot of the entity table.
 struct DxfEntity {
-  std::int16_t type = 0;  // 1 line, 2 circle, 3 arc, 6 text, 30 polyline segment, 35 insert
+  EntityType type = EntityType::Empty;  // line, circle, arc, text, polyline segment or insert
   // Line: start 1, end 2. Circle and arc: centre 1. Text: first alignment point 1, height x2,
   // justification (group 72) y2, second alignment point 3. Segment: start 1, end 2, bulge x3.
   // Insert: insertion point 1, scales x2 and y2.

@@ -201,7 +201,7 @@ void WriteDxfTextRecord(DxfOutput& out, const Program& p, int i, PointF position
   out.line("  7");
   out.line("ROMANC");
   out.line(" 72");
-  out.line(p.entType[i] == 6 ? DxfJustificationCode(p.entY2[i]) : DxfJustificationCode(0));
+  out.line(p.entType[i] == EntityType::Text ? DxfJustificationCode(p.entY2[i]) : DxfJustificationCode(0));
   out.line("  0");
 }
 

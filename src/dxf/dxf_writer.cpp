@@ -33,38 +33,38 @@ void writeEntity(DxfOutput& out, const Program& p, int i) {
   const Rgb colour = p.entColour[i];
   const PointF p1 = ToDxfPoint(p.entX1[i], p.entY1[i]);
   switch (p.entType[i]) {
-    case 1:
+    case EntityType::Line:
       WriteDxfLineRecord(out, lineType, colour, p1, ToDxfPoint(p.entX2[i], p.entY2[i]));
       break;
-    case 2:
+    case EntityType::Circle:
       WriteDxfCircleRecord(out, lineType, colour, p1, p.entRadius[i] / 12.0f);
       break;
-    case 3:
+    case EntityType::Arc:
       WriteDxfArcRecord(out, lineType, colour, p1, p.entRadius[i] / 12.0f, degrees(p.entAngle1[i]),
                         degrees(p.entAngle2[i]));
       break;
-    case 4:
+    case EntityType::Ellipse:
       WriteEllipseLines(out, p, i);
       break;
-    case 5:
+    case EntityType::Point:
       WriteDxfLineRecord(out, "CONTINUOUS", colour, p1, p1);
       break;
-    case 6:
+    case EntityType::Text:
       WriteDxfTextRecord(out, p, i, {p.entX1[i], p.entY1[i]}, {p.entX4[i], p.entY4[i]}, p.entX2[i], p.entAngle1[i]);
       break;
-    case 7:
+    case EntityType::OrthoDimension:
       WriteOrthoDimensionLines(out, p, i);
       writeAnnotationText(out, p, i, p.entAngle1[i]);
       break;
-    case 8:
+    case EntityType::RadialDimension:
       WriteRadialDimensionLines(out, p, i);
       writeAnnotationText(out, p, i, p.entAngle1[i]);
       break;
-    case 9:
+    case EntityType::Leader:
       writeAnnotationText(out, p, i, p.entAngle1[i]);
       WriteLeaderLines(out, p, i);
       break;
-    case 10:
+    case EntityType::AngularDimension:
       WriteAngularDimensionLines(out, p, i);
       WriteDxfArcRecord(out, "CONTINUOUS", colour, p1, p.entRadius[i] / 12.0f, degrees(p.entAngle1[i]),
                         degrees(p.entAngle2[i]));

@@ -106,9 +106,9 @@ void BreakStep(Program& p) {
   EditPlan plan(p);
   for (int i : SelectedEntities(p)) {
     switch (p.entType[i]) {
-      case 1: breakLine(p, i, at, plan); break;
-      case 2: breakCircle(p, i, at, plan); break;
-      case 3: breakArc(p, i, at, plan); break;
+      case EntityType::Line: breakLine(p, i, at, plan); break;
+      case EntityType::Circle: breakCircle(p, i, at, plan); break;
+      case EntityType::Arc: breakArc(p, i, at, plan); break;
       default: plan.release(i); break;
     }
     if (plan.overflowed()) break;

@@ -60,7 +60,7 @@ EditResult RecordOf(const Program& p, int i) {
   r.style = p.entStyle[i];
   r.colour = p.entColour[i];
   if (!IsDrawnType(r.type)) return r;
-  const TypeFields& f = kTypeFields[r.type];
+  const TypeFields& f = kTypeFields[TypeNumber(r.type)];
   const EntityPoints stored = StoredPoints(p, i);
   for (int k = 0; k < 5; ++k)
     if (f.pairs & (1 << k)) r.pt[k] = stored[k];
@@ -72,14 +72,14 @@ EditResult RecordOf(const Program& p, int i) {
   return r;
 }
 
-std::span<const int> PointsOfType(int type) {
+std::span<const int> PointsOfType(EntityType type) {
   switch (type) {
-    case 1: case 4: return kLinePoints;
-    case 2: case 5: return kOnePoint;
-    case 3: return kArcPoints;
-    case 6: return kTextPoints;
-    case 7: case 8: case 10: return kDimensionPoints;
-    case 9: return kLeaderPoints;
+    case EntityType::Line: case EntityType::Ellipse: return kLinePoints;
+    case EntityType::Circle: case EntityType::Point: return kOnePoint;
+    case EntityType::Arc: return kArcPoints;
+    case EntityType::Text: return kTextPoints;
+    case EntityType::OrthoDimension: case EntityType::RadialDimension: case EntityType::AngularDimension: return kDimensionPoints;
+    case EntityType::Leader: return kLeaderPoints;
     default: return {};
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "database/entity_table.h"
 #include "engine/geometry.h"
 #include "platform/colour.h"
 #include "render/redraw.h"
@@ -28,7 +29,8 @@ struct Program;
 // was made from, since no edit changes them.
 struct EditResult {
   int source = 0;
-  std::int16_t type = 0, layer = 0, style = 0;
+  EntityType type = EntityType::Empty;
+  std::int16_t layer = 0, style = 0;
   Rgb colour = 0;
   EntityPoints pt{};  // entX1/entY1 .. entX5/entY5
   float termStyle = 0, arrowSize = 0, radius = 0;
@@ -42,7 +44,7 @@ EditResult RecordOf(const Program& p, int i);
 // The field pairs (indices into EditResult::pt) that are points of an entity type and move
 // with it. A leader's fourth pair is not one of them; a text's second pair is its size and
 // justification.
-std::span<const int> PointsOfType(int type);
+std::span<const int> PointsOfType(EntityType type);
 
 // The selected entities of the types the edits take (1 to 10), in slot order: the selection
 // pass, read once, so that results appended meanwhile are never taken.

@@ -8,7 +8,7 @@ namespace tav {
 
 namespace {
 
-EditResult pieceOf(const Program& p, int source, std::int16_t type) {
+EditResult pieceOf(const Program& p, int source, EntityType type) {
   EditResult r;
   r.source = source;
   r.type = type;
@@ -21,7 +21,7 @@ EditResult pieceOf(const Program& p, int source, std::int16_t type) {
 }  // namespace
 
 EditResult LinePiece(const Program& p, int source, PointF a, PointF b) {
-  EditResult r = pieceOf(p, source, 1);
+  EditResult r = pieceOf(p, source, EntityType::Line);
   r.pt[0] = a;
   r.pt[1] = b;
   return r;
@@ -29,7 +29,7 @@ EditResult LinePiece(const Program& p, int source, PointF a, PointF b) {
 
 EditResult ArcPiece(const Program& p, int source, PointF c, float r, double a1, double a2, PointF start,
                       PointF end) {
-  EditResult arc = pieceOf(p, source, 3);
+  EditResult arc = pieceOf(p, source, EntityType::Arc);
   arc.pt[0] = c;
   arc.pt[1] = start;
   arc.pt[2] = end;

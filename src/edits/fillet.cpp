@@ -101,12 +101,12 @@ std::optional<Corner> arcAndArc(const Program& p, int arc1, int arc2, PointF cli
 
 std::optional<Corner> cornerOf(const Program& p, PointF click, float r) {
   const int one = p.pickIndex, two = p.pickIndex2;
-  const int t1 = p.entType[one], t2 = p.entType[two];
+  const EntityType t1 = p.entType[one], t2 = p.entType[two];
   std::optional<Corner> corner;
-  if (t1 == 1 && t2 == 1) corner = lineAndLine(p, one, two, click, r);
-  if (t1 == 1 && t2 == 3) corner = lineAndArc(p, one, two, click, r);
-  if (t1 == 3 && t2 == 1) corner = lineAndArc(p, two, one, click, r);
-  if (t1 == 3 && t2 == 3) corner = arcAndArc(p, one, two, click, r);
+  if (t1 == EntityType::Line && t2 == EntityType::Line) corner = lineAndLine(p, one, two, click, r);
+  if (t1 == EntityType::Line && t2 == EntityType::Arc) corner = lineAndArc(p, one, two, click, r);
+  if (t1 == EntityType::Arc && t2 == EntityType::Line) corner = lineAndArc(p, two, one, click, r);
+  if (t1 == EntityType::Arc && t2 == EntityType::Arc) corner = arcAndArc(p, one, two, click, r);
   if (corner && IsFinite(corner->centre) && IsFinite(corner->first.tangent) && IsFinite(corner->second.tangent))
     return corner;
   return std::nullopt;
@@ -121,7 +121,7 @@ std::optional<EditResult> filletArc(const Program& p, const Corner& corner, floa
   if (!beta || !gamma) return std::nullopt;
   // Its layer, colour and style are the line's beside an arc, else the higher entity's.
   const int source = p.entType[p.pickIndex] == p.entType[p.pickIndex2] ? p.pickIndex
-                     : p.entType[p.pickIndex] == 1                      ? p.pickIndex
+                     : p.entType[p.pickIndex] == EntityType::Line                      ? p.pickIndex
                                                                         : p.pickIndex2;
   if (WrapAngleOnce(*gamma - *beta) <= kPi) return ArcPiece(p, source, c, r, *beta, *gamma, tf, ts);
   return ArcPiece(p, source, c, r, *gamma, *beta, ts, tf);
@@ -151,7 +151,7 @@ EditResult keptArc(const Program& p, int i, PointF t) {
 }
 
 EditResult keptPart(const Program& p, const Contact& contact) {
-  return p.entType[contact.slot] == 1 ? keptLine(p, contact.slot, contact.tangent)
+  return p.entType[contact.slot] == EntityType::Line ? keptLine(p, contact.slot, contact.tangent)
                                       : keptArc(p, contact.slot, contact.tangent);
 }
 
@@ -163,7 +163,7 @@ bool commitFillet(Program& p, const Corner& corner, float r) {
     arc = filletArc(p, corner, r);
     if (!arc) return true;
   }
-  const bool twoLines = p.entType[corner.first.slot] == 1 && p.entType[corner.second.slot] == 1;
+  const bool twoLines = p.entType[corner.first.slot] == EntityType::Line && p.entType[corner.second.slot] == EntityType::Line;
   const Contact order[] = {twoLines ? corner.first : corner.second, twoLines ? corner.second : corner.first};
   const int appends = arc ? 3 : 2;
   if (!RoomForAppends(p, appends, appends + 2)) {

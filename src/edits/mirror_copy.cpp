@@ -50,7 +50,7 @@ EditResult mirrored(const Program& p, int i, const MirrorLine& line) {
   const EntityPoints src = r.pt;
   for (int k : PointsOfType(r.type)) r.pt[k] = line.image(src[k]);
   switch (r.type) {
-    case 3: {  // the image of the end starts the copy
+    case EntityType::Arc: {  // the image of the end starts the copy
       const double a1 = r.angle1, a2 = r.angle2;
       r.pt[1] = line.image(src[2]);
       r.pt[2] = line.image(src[1]);
@@ -58,20 +58,20 @@ EditResult mirrored(const Program& p, int i, const MirrorLine& line) {
       r.angle2 = line.angleBetween(r.pt[0], r.pt[2], a1);
       break;
     }
-    case 6:
+    case EntityType::Text:
       r.pt[0] = src[0];
       r.angle1 = mirrorText(p, r, 0, src[1].x, r.angle1, line);
       r.style = 0;
       break;
-    case 7:
-    case 8:
-    case 9:
-      if (r.type == 9) r.pt[3] = {};  // a leader's fourth pair is not written
+    case EntityType::OrthoDimension:
+    case EntityType::RadialDimension:
+    case EntityType::Leader:
+      if (r.type == EntityType::Leader) r.pt[3] = {};  // a leader's fourth pair is not written
       r.pt[4] = src[4];
       r.angle1 = mirrorText(p, r, 4, r.arrowSize, r.angle1, line);
       r.style = 0;
       break;
-    case 10: {
+    case EntityType::AngularDimension: {
       const double a1 = r.angle1, a2 = r.angle2;
       const PointF t1 = ComputePointAtAngle(src[0].x, src[0].y, r.radius, a1);
       const PointF t2 = ComputePointAtAngle(src[0].x, src[0].y, r.radius, a2);

@@ -20,7 +20,7 @@ PointF textPointOf(const Program& p, int i) { return {p.entX5[i], p.entY5[i]}; }
 
 bool picked(const Program& p) {
   const int i = p.pickIndex;
-  return i >= 1 && i < p.liveEnd() && p.entType[i] == 7 &&
+  return i >= 1 && i < p.liveEnd() && p.entType[i] == EntityType::OrthoDimension &&
          p.entStatus[i] == Status::On;
 }
 
@@ -30,7 +30,7 @@ void pickDimension(Program& p) {
   p.pickDist = float(p.canvas().twipsWidth());
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
-    if (p.entStatus[i] != Status::On || p.entType[i] != 7) continue;
+    if (p.entStatus[i] != Status::On || p.entType[i] != EntityType::OrthoDimension) continue;
     const float d = Distance(click, textPointOf(p, i));
     if (!(d < p.pickDist)) continue;
     p.pickDist = d;

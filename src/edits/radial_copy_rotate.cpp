@@ -18,14 +18,14 @@ EditResult rotated(const Program& p, int i, PointF centre, double theta) {
   EditResult r = RecordOf(p, i);
   for (int k : PointsOfType(r.type)) r.pt[k] = RotatePointAboutBase(r.pt[k], centre, theta);
   switch (r.type) {
-    case 3:
+    case EntityType::Arc:
       r.angle1 = turnedRadians(r.angle1, theta);
       r.angle2 = turnedRadians(r.angle2, theta);
       break;
-    case 6: case 7: case 8: case 9:
+    case EntityType::Text: case EntityType::OrthoDimension: case EntityType::RadialDimension: case EntityType::Leader:
       r.angle1 = turnedDegrees(r.angle1, theta);
       break;
-    case 10:
+    case EntityType::AngularDimension:
       r.angle1 = turnedRadians(r.angle1, theta);
       r.angle2 = turnedRadians(r.angle2, theta);
       r.angle3 = turnedDegrees(r.angle3, theta);

@@ -86,17 +86,17 @@ std::optional<EditResult> scaled(const Program& p, int i, const Scaling& scale) 
   const EntityPoints src = r.pt;
   for (int k : PointsOfType(r.type)) r.pt[k] = scale(src[k]);
   switch (r.type) {
-    case 2:
+    case EntityType::Circle:
       r.radius = Distance(scale({src[0].x - r.radius, src[0].y}), r.pt[0]);
       break;
-    case 3:
+    case EntityType::Arc:
       // A mirror image reverses the points' turn, so the fit exchanges start and end by itself.
       if (!RefitArc(r, scale(src[1]), scale(src[3]), scale(src[2]))) return std::nullopt;
       break;
-    case 4:
+    case EntityType::Ellipse:
       scaleEllipse(r, src, scale);
       break;
-    case 6: {
+    case EntityType::Text: {
       const auto text = scaledText(p, i, src[0], src[1].x, r.angle1, scale);
       if (!text) return std::nullopt;
       r.pt[0] = text->at;
@@ -104,18 +104,18 @@ std::optional<EditResult> scaled(const Program& p, int i, const Scaling& scale) 
       r.angle1 = text->angle;
       break;
     }
-    case 7: case 8: case 9: case 10: {
-      double& textAngle = r.type == 10 ? r.angle3 : r.angle1;
+    case EntityType::OrthoDimension: case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension: {
+      double& textAngle = r.type == EntityType::AngularDimension ? r.angle3 : r.angle1;
       const auto text = scaledText(p, i, src[4], r.arrowSize, textAngle, scale);
       if (!text) return std::nullopt;
       r.pt[4] = text->at;
       r.arrowSize *= text->stretch;
       textAngle = text->angle;
-      if (r.type == 10) {
+      if (r.type == EntityType::AngularDimension) {
         if (!scaleAngular(r, src, scale)) return std::nullopt;
       } else {
         r.angle2 = r.arrowSize;
-        if (r.type != 7) placeArrowPoint(r, src, text->stretch);
+        if (r.type != EntityType::OrthoDimension) placeArrowPoint(r, src, text->stretch);
       }
       break;
     }

@@ -43,14 +43,14 @@ Stretching stretchingOf(Program& p) {
 // point and move whole.
 constexpr int kEnds[] = {0, 1}, kFirst[] = {0}, kArcPoints[] = {1, 3, 2}, kCentre[] = {1}, kText[] = {0, 3},
               kOrtho[] = {0, 1, 2, 3}, kRadial[] = {0, 1, 2, 4};
-std::span<const int> testedPairs(int type) {
+std::span<const int> testedPairs(EntityType type) {
   switch (type) {
-    case 1: return kEnds;
-    case 3: return kArcPoints;
-    case 4: return kCentre;
-    case 6: return kText;
-    case 7: return kOrtho;
-    case 8: case 9: return kRadial;
+    case EntityType::Line: return kEnds;
+    case EntityType::Arc: return kArcPoints;
+    case EntityType::Ellipse: return kCentre;
+    case EntityType::Text: return kText;
+    case EntityType::OrthoDimension: return kOrtho;
+    case EntityType::RadialDimension: case EntityType::Leader: return kRadial;
     default: return kFirst;
   }
 }
@@ -89,7 +89,7 @@ Stretched stretched(const Program& p, int i, const Stretching& s) {
   const EditResult before = RecordOf(p, i);
   Stretched out{before};
   EditResult& r = out.record;
-  if (r.type >= 5 && r.type <= 8) r.style = 0;
+  if (r.type >= EntityType::Point && r.type <= EntityType::RadialDimension) r.style = 0;
   bool anyInside = false;
   for (int k : testedPairs(r.type)) {
     if (!s.inside(before.pt[k])) continue;
@@ -99,11 +99,11 @@ Stretched stretched(const Program& p, int i, const Stretching& s) {
   if (!anyInside) return out;
   bool sound = true;
   switch (r.type) {
-    case 3: sound = RefitArc(r, r.pt[1], r.pt[3], r.pt[2]); break;
-    case 4: r.pt[0] = s.moved(before.pt[0]); break;
-    case 7: sound = placeDimensionText(p, i, r); break;
-    case 8: sound = placeArrowPoint(before, r); break;
-    case 10:
+    case EntityType::Arc: sound = RefitArc(r, r.pt[1], r.pt[3], r.pt[2]); break;
+    case EntityType::Ellipse: r.pt[0] = s.moved(before.pt[0]); break;
+    case EntityType::OrthoDimension: sound = placeDimensionText(p, i, r); break;
+    case EntityType::RadialDimension: sound = placeArrowPoint(before, r); break;
+    case EntityType::AngularDimension:
       for (int k = 1; k < 5; ++k) r.pt[k] = s.moved(before.pt[k]);
       break;
     default: break;
@@ -122,12 +122,12 @@ Stretched stretched(const Program& p, int i, const Stretching& s) {
 // text angle, every other type through the redraw's own per-entity draw.
 void drawStretched(Program& p, int i, const EditResult& r) {
   switch (r.type) {
-    case 3:
+    case EntityType::Arc:
       SetPreviewPen(p);
       DrawArcClipped(p, DrawInstance::Redraw, r.pt[0].x, r.pt[0].y, r.radius, r.angle1, r.angle2, r.pt[1].x,
                      r.pt[1].y);
       break;
-    case 7:
+    case EntityType::OrthoDimension:
       SetPreviewPen(p);
       DrawOrthoDimension(p, DrawInstance::Redraw, i, r.pt[0], r.pt[1], r.pt[2], r.pt[3], Distance(r.pt[2], r.pt[3]));
       DrawDimensionText(p, i, r.pt[4].x, r.pt[4].y, r.angle1);
@@ -206,7 +206,7 @@ void commit(Program& p) {
     const Stretched copy = stretched(p, i, s);
     const std::size_t index = plan.results().size();
     if (!plan.add(copy.record)) break;
-    if (copy.changed && copy.record.type == 7 && plan.results().size() > index)
+    if (copy.changed && copy.record.type == EntityType::OrthoDimension && plan.results().size() > index)
       texts.emplace_back(index, newDimensionText(p, copy.record));
   }
   const int first = p.entCount;

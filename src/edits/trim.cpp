@@ -27,16 +27,16 @@ struct Cutter {
 std::optional<PointF> nearestPoint(const Program& p, int i, PointF click) {
   const PointF first{p.entX1[i], p.entY1[i]};
   switch (p.entType[i]) {
-    case 1: {
+    case EntityType::Line: {
       const Foot foot = FootOnSegment(first, {p.entX2[i], p.entY2[i]}, click);
       if (!foot.onSegment) return std::nullopt;
       return foot.point;
     }
-    case 3:
+    case EntityType::Arc:
       if (!ArcSweepContains(p.entAngle1[i], p.entAngle2[i], AngleOfPointAboutCentre(first, click)))
         return std::nullopt;
       [[fallthrough]];
-    case 2:
+    case EntityType::Circle:
       if (click == first) return first;
       return NearestPointOnCircle(first, p.entRadius[i], click);
     default:
@@ -60,7 +60,7 @@ std::optional<Cutter> findCutter(Program& p) {
   }
   const int c = p.pickIndex2;
   if (c == -1) return std::nullopt;
-  return Cutter{p.entType[c] == 1, {p.entX1[c], p.entY1[c]}, {p.entX2[c], p.entY2[c]}, {p.entX1[c], p.entY1[c]},
+  return Cutter{p.entType[c] == EntityType::Line, {p.entX1[c], p.entY1[c]}, {p.entX2[c], p.entY2[c]}, {p.entX1[c], p.entY1[c]},
                 p.entRadius[c]};
 }
 
@@ -117,7 +117,7 @@ std::optional<EditResult> arcPiece(const Program& p, int i, PointF cut) {
   const double from = endMoves ? a1 : x, to = endMoves ? x : a2;
   EditResult piece = ArcPiece(p, i, c, p.entRadius[i], from, to, start, end);
   if (from == to) {
-    piece.type = 2;
+    piece.type = EntityType::Circle;
     piece.pt[3] = {};
   }
   return piece;
@@ -146,12 +146,12 @@ void TrimStep(Program& p) {
   if (!cutter) return;
   EditPlan plan(p);
   for (int i : SelectedEntities(p)) {
-    const int type = p.entType[i];
-    if (type != 1 && type != 3) {
+    const EntityType type = p.entType[i];
+    if (type != EntityType::Line && type != EntityType::Arc) {
       plan.release(i);
       continue;
     }
-    const auto piece = type == 1 ? trimLine(p, i, *cutter) : trimArc(p, i, *cutter);
+    const auto piece = type == EntityType::Line ? trimLine(p, i, *cutter) : trimArc(p, i, *cutter);
     if (!piece) return;  // no cut for this one: nothing is trimmed
     if (!plan.add(*piece)) break;
   }

@@ -38,10 +38,10 @@ std::string editedText(const Program& p) {
 // position just computed for the new text (ptX1, ptY1) and the width of the new text.
 void storeEditedCopy(Program& p) {
   const int from = p.editIndex, to = p.entCount;
-  const std::int16_t type = p.entType[from];
+  const EntityType type = p.entType[from];
   const std::string& text = p.frmMain.Text3.text;
   auto copyPoint = [&](auto& xs, auto& ys) { xs[to] = xs[from], ys[to] = ys[from]; };
-  if (type == 6) {
+  if (type == EntityType::Text) {
     p.entX1[to] = p.ptX[1], p.entY1[to] = p.ptY[1];
     copyPoint(p.entX2, p.entY2);
     p.entX3[to] = p.entX3[from];
@@ -51,14 +51,14 @@ void storeEditedCopy(Program& p) {
     copyPoint(p.entX1, p.entY1);
     copyPoint(p.entX2, p.entY2);
     copyPoint(p.entX3, p.entY3);
-    if (type != 9) copyPoint(p.entX4, p.entY4);  // a leader has no fourth point
+    if (type != EntityType::Leader) copyPoint(p.entX4, p.entY4);  // a leader has no fourth point
     copyPoint(p.entX5, p.entY5);
     p.entTermStyle[to] = p.entTermStyle[from];
     p.entArrowSize[to] = p.entArrowSize[from];
     p.entAngle2[to] = p.entAngle2[from];
   }
   p.entAngle1[to] = p.entAngle1[from];
-  if (type == 10) {
+  if (type == EntityType::AngularDimension) {
     // The angular dimension keeps its arc and, where the others have the terminator, its
     // line style field holds the terminator style.
     p.entAngle3[to] = p.entAngle3[from];

@@ -54,46 +54,46 @@ ExtentPoints EntityExtentPoints(const Program& p, int i, ExtentRule rule, Measur
   const EntityPoints stored = StoredPoints(p, i);
   auto pt = [&](int n) { e.add(stored[n - 1].x, stored[n - 1].y); };
   switch (p.entType[i]) {
-    case 1:
+    case EntityType::Line:
       pt(1), pt(2);
       break;
-    case 2: {
+    case EntityType::Circle: {
       const double cx = p.entX1[i], cy = p.entY1[i], r = p.entRadius[i];
       e.add(cx + r, cy + r), e.add(cx - r, cy - r);
       break;
     }
-    case 3:
+    case EntityType::Arc:
       pt(2), pt(3);
       if (print)
         addArcAxisPoints(p, i, e);
       else
         pt(4);
       break;
-    case 4:
+    case EntityType::Ellipse:
       addEllipse(p, i, e);
       break;
-    case 5:
+    case EntityType::Point:
       pt(1);
       break;
-    case 6:
+    case EntityType::Text:
       addText(p, i, rule == ExtentRule::View && p.entX3[i] == 1.0f, measured, e);
       break;
-    case 7:
+    case EntityType::OrthoDimension:
       pt(1), pt(2), pt(3);
       if (print) pt(4);
       pt(5);
       break;
-    case 8:
+    case EntityType::RadialDimension:
       pt(1);
       if (print) pt(2);
       pt(5);
       break;
-    case 9:
+    case EntityType::Leader:
       pt(1);
       if (print) pt(2);
       pt(3);
       break;
-    case 10:
+    case EntityType::AngularDimension:
       if (rule == ExtentRule::OpenedDrawing)
         pt(5), pt(4), pt(3);
       else

@@ -72,7 +72,7 @@ void measure(Best& best, int i) {
   const Program& p = best.p;
   const PointF start{p.entX1[i], p.entY1[i]};
   switch (p.entType[i]) {
-    case 1: {
+    case EntityType::Line: {
       const float x2 = p.entX2[i], y2 = p.entY2[i];
       if (!best.reaches(std::min(start.x, x2), std::min(start.y, y2), std::max(start.x, x2), std::max(start.y, y2)))
         break;
@@ -80,29 +80,29 @@ void measure(Best& best, int i) {
       if (foot.onSegment) best.takeAndRecord(i, foot.point);
       break;
     }
-    case 2:
+    case EntityType::Circle:
       if (best.reachesCircle(start.x, start.y, p.entRadius[i]))
         best.takeCurve(i, NearestPointOnCircle(start, p.entRadius[i], best.click));
       break;
-    case 3:
+    case EntityType::Arc:
       // A click on the centre takes the angle 0, where its nearest point lies.
       if (best.reachesCircle(start.x, start.y, p.entRadius[i]) &&
           ArcSweepContains(p.entAngle1[i], p.entAngle2[i], AngleOfPointAboutCentre(start, best.click)))
         best.takeAndRecord(i, NearestPointOnCircle(start, p.entRadius[i], best.click));
       break;
-    case 4:
+    case EntityType::Ellipse:
       best.takeEllipse(i);
       break;
-    case 5:
-    case 6:
+    case EntityType::Point:
+    case EntityType::Text:
       best.take(i, start);
       break;
-    case 7:
-    case 8:
-    case 10:
+    case EntityType::OrthoDimension:
+    case EntityType::RadialDimension:
+    case EntityType::AngularDimension:
       best.take(i, {p.entX5[i], p.entY5[i]});
       break;
-    case 9:
+    case EntityType::Leader:
       best.take(i, {p.entX2[i], p.entY2[i]});
       break;
     default:
@@ -122,7 +122,7 @@ void PickNearestEntity(Program& p) {
   Best best{p, {p.ptClickX, p.ptClickY}, p.pickDist, p.pickDist * 1.001};
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
-    if (textsOnly && p.entType[i] < 6) continue;
+    if (textsOnly && p.entType[i] < EntityType::Text) continue;
     if (p.entStatus[i] != Status::On && p.entStatus[i] != Status::Sel) continue;
     measure(best, i);
   }

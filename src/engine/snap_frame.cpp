@@ -39,20 +39,20 @@ float TwipsTolerance(const Program& p) {
 
 std::optional<PointF> NearestOnLineOrCircle(const Program& p, int i, PointF click, ArcTest arcs, float reach) {
   reach += rejectionSlack(click, reach);
-  const int type = p.entType[i];
-  if (type == 1) {
+  const EntityType type = p.entType[i];
+  if (type == EntityType::Line) {
     const PointF a{p.entX1[i], p.entY1[i]}, b{p.entX2[i], p.entY2[i]};
     if (outsideBoxOf(a, b, click, reach)) return std::nullopt;
     const Foot foot = FootOnSegment(a, b, click);
     if (!foot.onSegment) return std::nullopt;
     return foot.point;
   }
-  if (type != 2 && type != 3) return std::nullopt;
+  if (type != EntityType::Circle && type != EntityType::Arc) return std::nullopt;
   const PointF c{p.entX1[i], p.entY1[i]};
   const float r = p.entRadius[i];
   const double dx = double(click.x) - c.x, dy = double(click.y) - c.y;
   if (std::fabs(std::sqrt(dx * dx + dy * dy) - r) > reach) return std::nullopt;
-  if (type == 3 && arcs != ArcTest::WholeCircle) {
+  if (type == EntityType::Arc && arcs != ArcTest::WholeCircle) {
     const double theta = AngleOfPointAboutCentre(c, click);
     const double a1 = p.entAngle1[i], a2 = p.entAngle2[i];
     const bool inside = arcs == ArcTest::WithAllowance ? ArcSweepContains(a1, a2, theta)
@@ -65,7 +65,7 @@ std::optional<PointF> NearestOnLineOrCircle(const Program& p, int i, PointF clic
 NearestCandidate ScanLinesAndCircles(const Program& p, PointF click, float tolerance, LineAndCircleScan scan) {
   NearestCandidate best(tolerance);
   ForEachLiveEntity(p, [&](int i) {
-    if (i == scan.skip || (!scan.lines && p.entType[i] == 1)) return;
+    if (i == scan.skip || (!scan.lines && p.entType[i] == EntityType::Line)) return;
     if (const auto pt = NearestOnLineOrCircle(p, i, click, scan.arcs, best.dist))
       best.offerPoint(*pt, click, i, Tie::LaterWins);
   });

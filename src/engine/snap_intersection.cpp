@@ -23,7 +23,7 @@ std::optional<PointF> linesMeet(const Program& p, int a, int b) {
 // The common points of entities a and b, lines taken as infinite lines and arcs as their whole
 // circles.
 std::optional<PointPair> commonPoints(const Program& p, int a, int b) {
-  const bool aLine = p.entType[a] == 1, bLine = p.entType[b] == 1;
+  const bool aLine = p.entType[a] == EntityType::Line, bLine = p.entType[b] == EntityType::Line;
   if (aLine != bLine) {
     const int line = aLine ? a : b, circle = aLine ? b : a;
     return LineMeetsCircle(startOf(p, line), endOf(p, line), startOf(p, circle), p.entRadius[circle]);
@@ -48,7 +48,7 @@ void SnapToIntersection(Program& p) {
   p.pickIndex2 = second.index;
 
   const int a = first.index, b = second.index;
-  if (p.entType[a] == 1 && p.entType[b] == 1) {
+  if (p.entType[a] == EntityType::Line && p.entType[b] == EntityType::Line) {
     if (const auto crossing = linesMeet(p, a, b)) WriteSnappedPoint(p, *crossing);
     return;
   }

@@ -12,12 +12,12 @@ namespace {
 // circle's leftmost point, or the point of an arc's circle halfway through its sweep.
 PointF middleOf(const Program& p, int i) {
   const float cx = p.entX1[i], cy = p.entY1[i];
-  if (p.entType[i] == 1) {
+  if (p.entType[i] == EntityType::Line) {
     const PointF a{cx, cy}, b{p.entX2[i], p.entY2[i]};
     return PointTowards(a, b, std::hypot(double(b.x) - a.x, double(b.y) - a.y) / 2);
   }
   const float r = p.entRadius[i];
-  if (p.entType[i] == 2) return {cx - r, cy};
+  if (p.entType[i] == EntityType::Circle) return {cx - r, cy};
   return ComputePointAtAngle(cx, cy, r, ArcMidAngle(p.entAngle1[i], p.entAngle2[i]));
 }
 

@@ -71,8 +71,8 @@ std::optional<PointF> rayMeetsCircle(const Program& p, int i, PointF b, PointF t
 // point itself where there is no single crossing, or the entity is an ellipse or a point.
 PointF alongDrawingDirection(const Program& p, int i, PointF b, PointF t, PointF nearest) {
   std::optional<PointF> pt;
-  if (p.entType[i] == 1) pt = rayMeetsLine(p, i, b, t);
-  if (p.entType[i] == 2 || p.entType[i] == 3) pt = rayMeetsCircle(p, i, b, t);
+  if (p.entType[i] == EntityType::Line) pt = rayMeetsLine(p, i, b, t);
+  if (p.entType[i] == EntityType::Circle || p.entType[i] == EntityType::Arc) pt = rayMeetsCircle(p, i, b, t);
   return pt.value_or(nearest);
 }
 
@@ -83,10 +83,10 @@ void SnapToObject(Program& p) {
   const PointF click = ClickPoint(p);
   NearestCandidate best(TwipsTolerance(p));
   ForEachLiveEntity(p, [&](int i) {
-    const int type = p.entType[i];
-    if (type == 4) return offerEllipseSamples(p, i, click, best);
+    const EntityType type = p.entType[i];
+    if (type == EntityType::Ellipse) return offerEllipseSamples(p, i, click, best);
     std::optional<PointF> pt;
-    if (type == 5) pt = PointF{p.entX1[i], p.entY1[i]};
+    if (type == EntityType::Point) pt = PointF{p.entX1[i], p.entY1[i]};
     else pt = NearestOnLineOrCircle(p, i, click, ArcTest::WholeCircle, best.dist);
     if (pt) best.offerPoint(*pt, click, i, Tie::LaterWins);
   });

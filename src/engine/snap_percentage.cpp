@@ -53,8 +53,8 @@ void SnapToPercentage(Program& p) {
   const double f = p.snapFraction;
   const int i = best.index;
   switch (p.entType[i]) {
-    case 1: return WriteSnappedPoint(p, alongLine(p, i, click, f));
-    case 2: return WriteSnappedPoint(p, aroundCircle(p, i, click, f));
+    case EntityType::Line: return WriteSnappedPoint(p, alongLine(p, i, click, f));
+    case EntityType::Circle: return WriteSnappedPoint(p, aroundCircle(p, i, click, f));
     default: return WriteSnappedPoint(p, alongArc(p, i, click, f));
   }
 }

@@ -29,7 +29,7 @@ void SnapToPerpendicular(Program& p) {
   if (!best.moved()) return;
   const int i = p.pickIndex = best.index;
   const PointF b = BasePoint(p);
-  if (p.entType[i] == 1)
+  if (p.entType[i] == EntityType::Line)
     WriteCurrentPoint(p, FootOnSegment({p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}, b).point);
   else
     WriteCurrentPoint(p, perpendicularOnCircle(p, i, b, best.point));

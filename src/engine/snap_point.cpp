@@ -22,13 +22,13 @@ void offerDefiningPoints(const Program& p, int i, PointF click, NearestCandidate
     for (const PointF pt : points) best.offerPoint(pt, click, i, Tie::FirstStays);
   };
   switch (p.entType[i]) {
-    case 1: return offer({{p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}});
-    case 2: return offer({{p.entX1[i], p.entY1[i]}});
-    case 3: return offer({{p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}, {p.entX3[i], p.entY3[i]}});
-    case 4: return offerEllipseAxisEnds(p, i, click, best);
-    case 5: return offer({{p.entX1[i], p.entY1[i]}});
-    case 6: return offer({{p.entX1[i], p.entY1[i]}});
-    case 9: return offer({{p.entX5[i], p.entY5[i]}, {p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}});
+    case EntityType::Line: return offer({{p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}});
+    case EntityType::Circle: return offer({{p.entX1[i], p.entY1[i]}});
+    case EntityType::Arc: return offer({{p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}, {p.entX3[i], p.entY3[i]}});
+    case EntityType::Ellipse: return offerEllipseAxisEnds(p, i, click, best);
+    case EntityType::Point: return offer({{p.entX1[i], p.entY1[i]}});
+    case EntityType::Text: return offer({{p.entX1[i], p.entY1[i]}});
+    case EntityType::Leader: return offer({{p.entX5[i], p.entY5[i]}, {p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}});
     default: return;
   }
 }

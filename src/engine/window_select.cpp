@@ -30,28 +30,28 @@ struct Window {
 bool inside(const Program& p, int i, const Window& w) {
   auto pt = [i](const std::vector<float>& xs, const std::vector<float>& ys) { return PointF{xs[i], ys[i]}; };
   switch (p.entType[i]) {
-    case 1:
+    case EntityType::Line:
       return w.holdsAll({pt(p.entX1, p.entY1), pt(p.entX2, p.entY2)});
-    case 2: {
+    case EntityType::Circle: {
       const float cx = p.entX1[i], cy = p.entY1[i], r = p.entRadius[i];
       return cx - r >= w.xmin && cx + r <= w.xmax && cy - r >= w.ymin && cy + r <= w.ymax;
     }
-    case 3:
+    case EntityType::Arc:
       return w.holdsAll({pt(p.entX2, p.entY2), pt(p.entX3, p.entY3), pt(p.entX4, p.entY4)});
-    case 4: {
+    case EntityType::Ellipse: {
       const auto ends = EllipseAxisEnds(EllipseFromStored(pt(p.entX1, p.entY1), pt(p.entX2, p.entY2), p.entX3[i]));
       return w.holdsAll({ends[0], ends[1], ends[2], ends[3]});
     }
-    case 5:
-    case 6:
+    case EntityType::Point:
+    case EntityType::Text:
       return w.holdsAll({pt(p.entX1, p.entY1)});
-    case 7:
+    case EntityType::OrthoDimension:
       return w.holdsAll({pt(p.entX3, p.entY3), pt(p.entX4, p.entY4), pt(p.entX5, p.entY5)});
-    case 8:
+    case EntityType::RadialDimension:
       return w.holdsAll({pt(p.entX2, p.entY2), pt(p.entX5, p.entY5)});
-    case 9:
+    case EntityType::Leader:
       return w.holdsAll({pt(p.entX2, p.entY2), pt(p.entX3, p.entY3)});
-    case 10:
+    case EntityType::AngularDimension:
       return w.holdsAll({pt(p.entX4, p.entY4), pt(p.entX5, p.entY5)});
     default:
       return false;

@@ -18,7 +18,7 @@ using FieldBits = std::conditional_t<sizeof(T) == 8, std::uint64_t,
                                      std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint16_t>>;
 
 template <typename T>
-  requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
 void PutNumber(std::string& out, T value) {
   const auto bits = std::bit_cast<FieldBits<T>>(value);
   char bytes[sizeof(T)];
@@ -37,7 +37,7 @@ class ByteReader {
   bool atEnd() const { return pos_ == bytes_.size(); }
 
   template <typename T>
-    requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
   bool get(T& value) {
     using Bits = FieldBits<T>;
     if (bytes_.size() - pos_ < sizeof(T)) return false;

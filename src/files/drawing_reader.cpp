@@ -81,8 +81,8 @@ void RecomputeTextAnchor(Program& p, int i) {
 void RebuildLayers(Program& p, int highest) {
   ResetLayerRows(p, highest + 1);
   for (int i = 1; i < p.entCount; ++i) {
-    const int type = p.entType[i];
-    if (type == 6) RecomputeTextAnchor(p, i);
+    const EntityType type = p.entType[i];
+    if (type == EntityType::Text) RecomputeTextAnchor(p, i);
     if (type == kLayerNameType)
       p.layName[int(LayerNameRow(p.entX1[i]))] = p.entText[i];
     else if (IsDrawnType(type))
@@ -119,10 +119,10 @@ void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
   RedrawAll(p);
   UpdateMemoryGauge(p);
   for (int i = 1; i < p.entCount; ++i) {
-    if (p.entType[i] == 1) {
+    if (p.entType[i] == EntityType::Line) {
       p.entX3[i] = (p.entX1[i] + p.entX2[i]) / 2;
       p.entY3[i] = (p.entY1[i] + p.entY2[i]) / 2;
-    } else if (p.entType[i] == 2) {
+    } else if (p.entType[i] == EntityType::Circle) {
       p.entX2[i] = p.entX1[i] - p.entRadius[i];
       p.entY2[i] = p.entY1[i];
     }

@@ -23,7 +23,8 @@ struct EntityRecord {
   float termStyle = 0, arrowSize = 0, radius = 0;
   double angle1 = 0, angle2 = 0, angle3 = 0;
   Rgb colour = 0;
-  std::int16_t layer = 0, style = 0, type = 0;
+  std::int16_t layer = 0, style = 0;
+  EntityType type = EntityType::Empty;
   std::string text, font;
 };
 
@@ -32,7 +33,8 @@ struct HatchElementRecord {
   float cellW = 0, cellH = 0, radius = 0;
   double angle1 = 0, angle2 = 0;
   Rgb colour = 0;
-  std::int16_t style = 0, type = 0;
+  std::int16_t style = 0;
+  EntityType type = EntityType::Empty;
   std::string name;
 };
 

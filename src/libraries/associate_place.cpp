@@ -29,7 +29,7 @@ std::vector<EntityRecord> PlacedEntities(Program& p, const AssociatePlacement& h
     const EntityRecord member = SlotRecord(p, i);
     std::optional<EntityRecord> n = PlacedEntity(member, how);
     if (!n) continue;
-    if (n->type == 6) {
+    if (n->type == EntityType::Text) {
       const PointF anchor = PlacedTextAnchor(*n, member, p.platform.metrics);
       n->x4 = anchor.x;
       n->y4 = anchor.y;

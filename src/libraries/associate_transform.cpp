@@ -70,11 +70,11 @@ std::optional<R> finiteOrNone(const R& r) {
 }  // namespace
 
 std::optional<EntityRecord> MemberOf(const EntityRecord& source, PointF reference) {
-  const int type = source.type;
+  const EntityType type = source.type;
   if (!IsDrawnType(type)) return std::nullopt;
-  const KindFields& kind = kKinds[type];
+  const KindFields& kind = kKinds[TypeNumber(type)];
   R m;
-  m.type = std::int16_t(type + 10);
+  m.type = MemberTypeOf(type);
   m.colour = source.colour;
   for (int k = 1; k <= 5; ++k) {
     if (!moves(kind, k) && !(k == 4 && kind.arcPoint)) continue;
@@ -86,19 +86,19 @@ std::optional<EntityRecord> MemberOf(const EntityRecord& source, PointF referenc
   if (kind.a1 != Turn::None) m.angle1 = source.angle1;
   if (kind.a2 != Turn::None) m.angle2 = source.angle2;
   if (kind.a3 != Turn::None) m.angle3 = source.angle3;
-  if (type == 9) m.x4 = source.x4;  // a leader's fourth pair is no point: its X goes along
-  if (type == 5) m.style = 0;       // a single pixel has no line style
+  if (type == EntityType::Leader) m.x4 = source.x4;  // a leader's fourth pair is no point: its X goes along
+  if (type == EntityType::Point) m.style = 0;       // a single pixel has no line style
   return finiteOrNone(m);
 }
 
 std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const AssociatePlacement& how) {
-  const int type = member.type - 10;
+  const EntityType type = DrawnTypeOf(member.type);
   if (!IsDrawnType(type)) return std::nullopt;
-  if (how.reverse && type >= 6) return std::nullopt;  // texts, dimensions and leaders do not mirror
-  const KindFields& kind = kKinds[type];
+  if (how.reverse && CarriesText(type)) return std::nullopt;  // texts, dimensions and leaders do not mirror
+  const KindFields& kind = kKinds[TypeNumber(type)];
 
   R n;
-  n.type = std::int16_t(type);
+  n.type = type;
   n.colour = member.colour;
   const float sign = how.reverse ? -1.0f : 1.0f;
   for (int k = 1; k <= 5; ++k) {
@@ -118,7 +118,7 @@ std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const Assoc
     }
     return 0.0;
   };
-  if (type == 3 && how.reverse) {
+  if (type == EntityType::Arc && how.reverse) {
     // The mirror runs the arc the other way round: the image of its end is the new start.
     n.angle2 = turn(kind.a2, MirrorAngle(member.angle1));
     n.angle1 = turn(kind.a1, MirrorAngle(member.angle2));
@@ -131,7 +131,7 @@ std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const Assoc
   }
   if (kind.arcPoint) {
     // An arc's middle, or where a dimension arc starts on its first leg.
-    const double at = type == 3 ? ArcMidAngle(n.angle1, n.angle2) : n.angle1;
+    const double at = type == EntityType::Arc ? ArcMidAngle(n.angle1, n.angle2) : n.angle1;
     setPoint(n, 4, ComputePointAtAngle(n.x1, n.y1, member.radius, at));
   }
   return finiteOrNone(n);

@@ -13,7 +13,12 @@ class TextMetrics;
 // point. These are the pure rules that make a member from a drawn entity and a drawn entity
 // from a member; the steps and the preview only move records in and out of the table.
 
-inline bool IsAssociateMemberType(int type) { return type >= 11 && type <= 20; }
+inline bool IsAssociateMemberType(EntityType type) {
+  return type >= EntityType::MemberLine && type <= EntityType::MemberAngularDimension;
+}
+// The member type of a drawn type, and the drawn type of a member type.
+constexpr EntityType MemberTypeOf(EntityType drawn) { return EntityType(TypeNumber(drawn) + 10); }
+constexpr EntityType DrawnTypeOf(EntityType member) { return EntityType(TypeNumber(member) - 10); }
 
 // The member made from the drawn entity `source` (types 1 to 10) for the reference point: its
 // points less the reference point, the fields its kind keeps copied, the rest empty; the layer

@@ -42,7 +42,7 @@ bool BoundaryPolygon::pushHSegment(float x1, float y1, float x2, float y2) {
 
 bool BoundaryPolygon::pushOrigin(float x, float y) { return pushFloats(hfOriginCount, {{&hfOriginX, x}, {&hfOriginY, y}}); }
 
-int BoundaryPolygon::pushPiece(std::int16_t type, std::int16_t element) {
+int BoundaryPolygon::pushPiece(EntityType type, std::int16_t element) {
   const int i = hfPieceCount;
   if (i < 0 || i >= kHatchWorkSlots) return -1;
   hfType[i] = type;

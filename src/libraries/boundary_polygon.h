@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/entity_status.h"
+#include "database/entity_table.h"
 #include "database/layer_table.h"
 
 namespace tav {
@@ -69,7 +70,8 @@ struct BoundaryPolygon {
   Work<float> hfRadius = Work<float>(kHatchWorkSlots);
   Work<double> hfAngle1 = Work<double>(kHatchWorkSlots), hfAngle2 = Work<double>(kHatchWorkSlots);
   Work<float> hfTestX = Work<float>(kHatchWorkSlots), hfTestY = Work<float>(kHatchWorkSlots);
-  Work<std::int16_t> hfType = Work<std::int16_t>(kHatchWorkSlots), hfElement = Work<std::int16_t>(kHatchWorkSlots);
+  Work<EntityType> hfType = Work<EntityType>(kHatchWorkSlots);
+  Work<std::int16_t> hfElement = Work<std::int16_t>(kHatchWorkSlots);
   Work<Status> hfStatus = Work<Status>(kHatchWorkSlots);
   std::int32_t hfPieceCount = 0;
 
@@ -87,7 +89,7 @@ struct BoundaryPolygon {
   bool pushOrigin(float x, float y);
   // A new piece at hfPieceCount of the given type and element, status "on", all else as the
   // slot held it; the caller fills the rest. -1 when the table is full.
-  int pushPiece(std::int16_t type, std::int16_t element);
+  int pushPiece(EntityType type, std::int16_t element);
 };
 
 // The first vertex of the boundary under way.

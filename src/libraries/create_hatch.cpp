@@ -14,7 +14,7 @@ namespace tav {
 namespace {
 
 
-bool makesRow(std::int16_t type) { return type == 1 || type == 2 || type == 3 || type == 5; }
+bool makesRow(EntityType type) { return type == EntityType::Line || type == EntityType::Circle || type == EntityType::Arc || type == EntityType::Point; }
 
 struct Cell {
   float baseX, baseY, width, height;
@@ -24,26 +24,26 @@ struct Cell {
 // the row holds them.
 void appendRow(Program& p, int e, const Cell& cell) {
   const int r = p.htCount;
-  const std::int16_t type = p.entType[e];
+  const EntityType type = p.entType[e];
   const auto relative = [&](std::vector<float> HatchTable::*hx, std::vector<float> HatchTable::*hy,
                             const std::vector<float>& ex, const std::vector<float>& ey) {
     (p.*hx)[r] = ex[e] - cell.baseX;
     (p.*hy)[r] = ey[e] - cell.baseY;
   };
   relative(&HatchTable::htX1, &HatchTable::htY1, p.entX1, p.entY1);
-  if (type == 1 || type == 3) relative(&HatchTable::htX2, &HatchTable::htY2, p.entX2, p.entY2);
-  if (type == 3) {
+  if (type == EntityType::Line || type == EntityType::Arc) relative(&HatchTable::htX2, &HatchTable::htY2, p.entX2, p.entY2);
+  if (type == EntityType::Arc) {
     relative(&HatchTable::htX3, &HatchTable::htY3, p.entX3, p.entY3);
     relative(&HatchTable::htX4, &HatchTable::htY4, p.entX4, p.entY4);
     p.htAngle1[r] = p.entAngle1[e];
     p.htAngle2[r] = p.entAngle2[e];
   }
-  if (type == 1) {
+  if (type == EntityType::Line) {
     // The direction from start to end; a line of no length has direction 0.
     p.htAngle1[r] = ComputeAngleAboutCentre(p.htX1[r], p.htY1[r], p.htX2[r], p.htY2[r]).value_or(0.0);
   }
-  if (type == 2 || type == 3) p.htRadius[r] = p.entRadius[e];
-  p.htStyle[r] = type == 5 ? 0 : p.entStyle[e];
+  if (type == EntityType::Circle || type == EntityType::Arc) p.htRadius[r] = p.entRadius[e];
+  p.htStyle[r] = type == EntityType::Point ? 0 : p.entStyle[e];
   p.htColour[r] = p.entColour[e];
   p.htType[r] = type;
   p.htCellW[r] = cell.width;

@@ -41,7 +41,7 @@ bool onSegment(PointF a, PointF b, float len, PointF q) {
 // A line piece from `from` to `to`, tested at its midpoint; one of no length is dropped.
 bool pushLinePiece(BoundaryPolygon& b, PointF from, PointF to, int row) {
   if (from == to) return true;
-  const int i = b.pushPiece(1, std::int16_t(row));
+  const int i = b.pushPiece(EntityType::Line, std::int16_t(row));
   if (i < 0) return false;
   b.hfX1[i] = from.x, b.hfY1[i] = from.y;
   b.hfX2[i] = to.x, b.hfY2[i] = to.y;
@@ -113,7 +113,7 @@ bool gatherCircleCrossings(BoundaryPolygon& b, PointF c, float r) {
 float sweepOf(double a1, double a2) { return float(ArcSweep(a1, a2)); }
 
 bool pushArcPiece(BoundaryPolygon& b, PointF c, float r, double a1, double a2, int row) {
-  const int i = b.pushPiece(3, std::int16_t(row));
+  const int i = b.pushPiece(EntityType::Arc, std::int16_t(row));
   if (i < 0) return false;
   b.hfX1[i] = c.x, b.hfY1[i] = c.y;
   b.hfRadius[i] = r;
@@ -178,7 +178,7 @@ bool CutHatchCircle(BoundaryPolygon& b, PointF c, float r, int row) {
   if (!gatherCircleCrossings(b, c, r)) return false;
   const int n = b.hfCrossCount;
   if (n < 2) {
-    const int i = b.pushPiece(2, std::int16_t(row));
+    const int i = b.pushPiece(EntityType::Circle, std::int16_t(row));
     if (i < 0) return false;
     b.hfX1[i] = b.hfTestX[i] = c.x;
     b.hfY1[i] = b.hfTestY[i] = c.y;

@@ -24,11 +24,11 @@ bool placeElement(Program& p, int r, float ox, float oy) {
   const auto placed = [s, ox, oy](float x, float y) { return PointF{s * x + ox, s * y + oy}; };
   const PointF first = placed(p.htX1[r], p.htY1[r]);
   switch (p.htType[r]) {
-    case 1: return CutHatchLine(p, first, placed(p.htX2[r], p.htY2[r]), r);
-    case 2: return CutHatchCircle(p, first, s * p.htRadius[r], r);
-    case 3: return CutHatchArc(p, first, s * p.htRadius[r], p.htAngle1[r], p.htAngle2[r], r);
-    case 5: {
-      const int i = p.pushPiece(5, std::int16_t(r));
+    case EntityType::Line: return CutHatchLine(p, first, placed(p.htX2[r], p.htY2[r]), r);
+    case EntityType::Circle: return CutHatchCircle(p, first, s * p.htRadius[r], r);
+    case EntityType::Arc: return CutHatchArc(p, first, s * p.htRadius[r], p.htAngle1[r], p.htAngle2[r], r);
+    case EntityType::Point: {
+      const int i = p.pushPiece(EntityType::Point, std::int16_t(r));
       if (i < 0) return false;
       p.hfX1[i] = p.hfTestX[i] = first.x;
       p.hfY1[i] = p.hfTestY[i] = first.y;
@@ -52,11 +52,11 @@ void storeHatchPiece(Program& p, int j) {
     (p.*xs)[e] = t.x, (p.*ys)[e] = t.y;
   };
   const PointF first{p.hfX1[j], p.hfY1[j]};
-  const std::int16_t type = p.hfType[j];
+  const EntityType type = p.hfType[j];
   setPoint(&EntityTable::entX1, &EntityTable::entY1, first);
-  if (type == 1) setPoint(&EntityTable::entX2, &EntityTable::entY2, {p.hfX2[j], p.hfY2[j]});
-  if (type == 2 || type == 3) p.entRadius[e] = p.hfRadius[j];
-  if (type == 3) {
+  if (type == EntityType::Line) setPoint(&EntityTable::entX2, &EntityTable::entY2, {p.hfX2[j], p.hfY2[j]});
+  if (type == EntityType::Circle || type == EntityType::Arc) p.entRadius[e] = p.hfRadius[j];
+  if (type == EntityType::Arc) {
     setPoint(&EntityTable::entX4, &EntityTable::entY4, {p.hfTestX[j], p.hfTestY[j]});
     setPoint(&EntityTable::entX2, &EntityTable::entY2, ComputePointAtAngle(first.x, first.y, p.hfRadius[j], p.hfAngle1[j]));
     setPoint(&EntityTable::entX3, &EntityTable::entY3, ComputePointAtAngle(first.x, first.y, p.hfRadius[j], p.hfAngle2[j]));
@@ -64,7 +64,7 @@ void storeHatchPiece(Program& p, int j) {
     p.entAngle2[e] = turnedAngle(p, p.hfAngle2[j]);
   }
   const int row = p.hfElement[j];
-  p.entStyle[e] = type == 5 || !validLibraryRow(row) ? 0 : p.htStyle[row];
+  p.entStyle[e] = type == EntityType::Point || !validLibraryRow(row) ? 0 : p.htStyle[row];
   p.entType[e] = type;
   p.entLayer[e] = p.workLayer;
   p.entStatus[e] = Status::On;

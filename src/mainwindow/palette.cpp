@@ -70,7 +70,7 @@ bool FunctionTakesStepSnap(const Program& p) {
 bool DrawingHoldsCircleOrArc(const Program& p) {
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)
-    if (p.entType[i] == 2 || p.entType[i] == 3) return true;
+    if (p.entType[i] == EntityType::Circle || p.entType[i] == EntityType::Arc) return true;
   return false;
 }
 

@@ -125,26 +125,26 @@ DrawPt pagePointOf(const Program& p, const std::vector<float>& xs, const std::ve
 }
 
 void printEntity(Program& p, int i) {
-  const int type = p.entType[i];
-  if ((type >= 1 && type <= 5) || (type >= 7 && type <= 10)) SetPrintPenWidth(p, p.entColour[i]);
+  const EntityType type = p.entType[i];
+  if (IsDrawnType(type) && type != EntityType::Text) SetPrintPenWidth(p, p.entColour[i]);
   const DrawPt pt1 = pagePointOf(p, p.entX1, p.entY1, i), pt2 = pagePointOf(p, p.entX2, p.entY2, i),
                pt3 = pagePointOf(p, p.entX3, p.entY3, i), pt4 = pagePointOf(p, p.entX4, p.entY4, i);
   const int style = p.entStyle[i];
   switch (type) {
-    case 1: PrintPatternedLine(p, pt1, pt2, style); break;
-    case 2:
+    case EntityType::Line: PrintPatternedLine(p, pt1, pt2, style); break;
+    case EntityType::Circle:
       // A circle is printed as an arc of one whole turn, and keeps those angles.
       p.entAngle1[i] = 0;
       p.entAngle2[i] = kTwoPi;
       PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), 0, kTwoPi, style);
       break;
-    case 3: PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], style); break;
-    case 4: PrintEllipseChords(p, pt1, pt2, p.entX3[i], style); break;
-    case 5: PrintPagePoint(p, pt1); break;
-    case 7: PrintOrthoDimension(p, i, pt1, pt2, pt3, pt4); break;
-    case 8: PrintRadialDimension(p, i, pt1, pt2, pt3, pt4); break;
-    case 9: PrintLeader(p, i, pt1, pt2, pt3); break;
-    case 10:
+    case EntityType::Arc: PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], style); break;
+    case EntityType::Ellipse: PrintEllipseChords(p, pt1, pt2, p.entX3[i], style); break;
+    case EntityType::Point: PrintPagePoint(p, pt1); break;
+    case EntityType::OrthoDimension: PrintOrthoDimension(p, i, pt1, pt2, pt3, pt4); break;
+    case EntityType::RadialDimension: PrintRadialDimension(p, i, pt1, pt2, pt3, pt4); break;
+    case EntityType::Leader: PrintLeader(p, i, pt1, pt2, pt3); break;
+    case EntityType::AngularDimension:
       PrintAngularDimension(p, i, pt1, pt2, pt3);
       // Its style field holds the terminator: the dimension arc prints unbroken.
       PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], kSolid);

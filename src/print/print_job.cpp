@@ -46,12 +46,12 @@ void printTexts(Program& p) {
   const double pixelsPerTwip = printer.logicalDpiY() / 1440.0;
   for (int i = 1, end = p.liveEnd(); i < end; ++i) {
     if (p.entStatus[i] != Status::Sel) continue;
-    const int type = p.entType[i];
+    const EntityType type = p.entType[i];
     if (!CarriesText(type)) continue;
-    const bool text = type == 6;
+    const bool text = type == EntityType::Text;
     const DrawPt at = text ? PagePoint(p, p.entX1[i], p.entY1[i]) : PagePoint(p, p.entX5[i], p.entY5[i]);
     const float size = text ? p.entX2[i] : p.entArrowSize[i];
-    const double angle = type == 10 ? p.entAngle3[i] : p.entAngle1[i];
+    const double angle = type == EntityType::AngularDimension ? p.entAngle3[i] : p.entAngle1[i];
     // The printed text height in printer pixels.
     const float points = float(pixelsPerTwip * size * p.prnScale);
     if (!(points > 0) || !std::isfinite(points)) continue;

@@ -46,16 +46,16 @@ float textReach(const Program& p, int i) {
 bool culled(const Program& p, int i) {
   const float x1 = p.entX1[i], y1 = p.entY1[i], x2 = p.entX2[i], y2 = p.entY2[i];
   switch (p.entType[i]) {
-    case 1:
+    case EntityType::Line:
       return beyondOneSide(p, x1, y1, x2, y2);
-    case 2:
-    case 3:
+    case EntityType::Circle:
+    case EntityType::Arc:
       return squareMissesView(p, x1, y1, p.entRadius[i]);
-    case 6:
+    case EntityType::Text:
       return squareMissesView(p, x1, y1, textReach(p, i));
-    case 4:
+    case EntityType::Ellipse:
       return squareMissesView(p, x2, y2, ellipseReach(p, i));
-    case 7: {
+    case EntityType::OrthoDimension: {
       const auto xs = {x1, x2, p.entX3[i], p.entX4[i], p.entX5[i]};
       const auto ys = {y1, y2, p.entY3[i], p.entY4[i], p.entY5[i]};
       return allBelow(xs, p.viewXMin) || allAbove(xs, p.viewXMax) || allBelow(ys, p.viewYMin) ||
@@ -69,15 +69,15 @@ bool culled(const Program& p, int i) {
 // The pen of an entity: its colour and the dash style of its type, or the selection pen.
 void setEntityPen(Program& p, int i) {
   Canvas& surface = p.canvas();
-  const int type = p.entType[i];
+  const EntityType type = p.entType[i];
   if (p.entStatus[i] == Status::Sel) {
     // Text does not use the dash style, so it is left as it was.
-    surface.setPen(kWhite, type == 6 ? surface.penStyle() : int(kDot));
+    surface.setPen(kWhite, type == EntityType::Text ? surface.penStyle() : int(kDot));
     return;
   }
   int style = kSolid;
-  if (type >= 1 && type <= 4) style = p.entStyle[i];
-  if (type == 5) style = kDot;
+  if (type >= EntityType::Line && type <= EntityType::Ellipse) style = p.entStyle[i];
+  if (type == EntityType::Point) style = kDot;
   surface.setPen(p.entColour[i], style);
 }
 
@@ -110,45 +110,45 @@ void DrawShape(Program& p, DrawInstance inst, int slot, const DrawnShape& shape)
   // After Zoom All the whole drawing fits the view: the redraw draws lines and circles whole.
   const bool whole = inst == DrawInstance::Redraw && p.viewZoomAll == 1;
   switch (shape.type) {
-    case 1:
+    case EntityType::Line:
       if (whole) {
         if (AllFinite({pt1.x, pt1.y, pt2.x, pt2.y})) surface.line(pt1.x, pt1.y, pt2.x, pt2.y);
       } else {
         DrawLineClipped(p, inst, pt1.x, pt1.y, pt2.x, pt2.y);
       }
       break;
-    case 2:
+    case EntityType::Circle:
       if (whole) {
         if (AllFinite({pt1.x, pt1.y, shape.radius}) && shape.radius >= 0) surface.circle(pt1.x, pt1.y, shape.radius);
       } else {
         DrawCircleClipped(p, inst, pt1.x, pt1.y, shape.radius);
       }
       break;
-    case 3:
+    case EntityType::Arc:
       DrawArcClipped(p, inst, pt1.x, pt1.y, shape.radius, shape.angle1, shape.angle2, pt2.x, pt2.y);
       break;
-    case 4:
+    case EntityType::Ellipse:
       DrawEllipse(p, inst, pt2.x, pt2.y, pt1.x, pt1.y, pt3.x);
       break;
-    case 5:
+    case EntityType::Point:
       DrawPoint(p, inst, pt1.x, pt1.y);
       break;
-    case 6:
+    case EntityType::Text:
       DrawEntityText(p, kit, slot, pt1.x, pt1.y, pt2.x, shape.angle1, false);
       break;
-    case 7:
+    case EntityType::OrthoDimension:
       DrawOrthoDimension(p, inst, slot, pt1, pt2, pt3, pt4, dimensionLength(inst, pt3, pt4));
       DrawEntityText(p, kit, slot, pt5.x, pt5.y, shape.arrowSize, shape.angle1, true);
       break;
-    case 8:
+    case EntityType::RadialDimension:
       DrawRadialDimension(p, inst, slot, pt1, pt2, pt3, dimensionLength(inst, pt1, pt4));
       DrawEntityText(p, kit, slot, pt5.x, pt5.y, shape.arrowSize, shape.angle1, true);
       break;
-    case 9:
+    case EntityType::Leader:
       DrawLeader(p, inst, slot, pt1, pt2, pt3);
       DrawEntityText(p, kit, slot, pt5.x, pt5.y, shape.arrowSize, shape.angle1, true);
       break;
-    case 10:
+    case EntityType::AngularDimension:
       DrawAngularDimension(p, inst, slot, pt1, pt2, pt3);
       // The dimension arc, from the point on its first leg.
       DrawArcClipped(p, inst, pt1.x, pt1.y, shape.radius, shape.angle1, shape.angle2, pt4.x, pt4.y);
@@ -175,7 +175,7 @@ void RedrawAll(Program& p) {
     const Status status = p.entStatus[i];
     if (p.redrawLeavesSelectionOut && status == Status::Sel) continue;
     if (status != Status::On && status != Status::Sel) continue;
-    const int type = p.entType[i];
+    const EntityType type = p.entType[i];
     if (!IsDrawnType(type)) continue;
     if (culled(p, i)) continue;
     DrawEntity(p, i, StoredPoints(p, i));

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "database/entity_table.h"
 #include "engine/geometry.h"
 #include "render/primitives.h"
 
@@ -16,7 +17,7 @@ using EntityPoints = std::array<PointF, 5>;
 // reads from the entity's slot: its type, field pairs, radius, the height of a dimension's text
 // (its arrow size) and angles.
 struct DrawnShape {
-  int type = 0;
+  EntityType type = EntityType::Empty;
   EntityPoints pt{};
   float radius = 0, arrowSize = 0;
   double angle1 = 0, angle2 = 0, angle3 = 0;

@@ -102,7 +102,7 @@ bool TextKit::underlined(const Program& p, TextSource source) const {
     case KitTarget::Redraw:
       return entityFlag && !source.dimensionText;
     case KitTarget::Printer:
-      return entityFlag && p.entType[source.entity] == 6;
+      return entityFlag && p.entType[source.entity] == EntityType::Text;
   }
   return false;
 }

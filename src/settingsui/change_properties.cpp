@@ -37,14 +37,14 @@ NewProperties ChosenProperties(const Program& p) {
 // The style a replacing copy carries: lines, circles, arcs and ellipses their own (or the one
 // chosen), an angular dimension its arrow style, every other type 0.
 std::int16_t CopyStyle(const EditResult& r, std::optional<std::int16_t> chosen) {
-  if (r.type <= 4) return chosen.value_or(r.style);
-  return r.type == 10 ? r.style : 0;
+  if (r.type <= EntityType::Ellipse) return chosen.value_or(r.style);
+  return r.type == EntityType::AngularDimension ? r.style : 0;
 }
 
 // Plans a copy of every selected entity of the types the drawing shows; a selected entity of
 // any other type gets none and is only released.
 template <class MakeCopy>
-EditPlan PlanCopies(const Program& p, bool (*copied)(int type), MakeCopy copyOf) {
+EditPlan PlanCopies(const Program& p, bool (*copied)(EntityType type), MakeCopy copyOf) {
   EditPlan plan(p);
   for (int i = 1; i < p.liveEnd(); ++i) {
     if (p.entStatus[i] != Status::Sel) continue;

@@ -22,11 +22,13 @@ constexpr char kChangeProperties[] = "Change Properties";
 struct ObjectRow {
   const char* control;
   const char* caption;
-  std::int16_t type;
+  EntityType type;
 };
 constexpr ObjectRow kObjects[] = {
-    {"ob5", "Line", 1}, {"ob6", "Circle", 2}, {"ob7", "Arc", 3},         {"ob8", "Ellipse", 4},
-    {"ob9", "Point", 5}, {"ob10", "Text", 6}, {"ob11", "Dimension", 7},
+    {"ob5", "Line", EntityType::Line},      {"ob6", "Circle", EntityType::Circle},
+    {"ob7", "Arc", EntityType::Arc},        {"ob8", "Ellipse", EntityType::Ellipse},
+    {"ob9", "Point", EntityType::Point},    {"ob10", "Text", EntityType::Text},
+    {"ob11", "Dimension", EntityType::OrthoDimension},  // stands for every dimension type
 };
 
 std::vector<MenuEntry> BuildMenuBar() {
@@ -57,7 +59,7 @@ void OpenAs(Program& p, const char* mode) {
 template <int Row>
 void ObjectEntry(Program& p) {
   p.frmfilter.Text2.text = kObjects[Row].caption;
-  p.filtType = kObjects[Row].type;
+  p.filtType = std::int16_t(TypeNumber(kObjects[Row].type));
 }
 
 template <int Row>

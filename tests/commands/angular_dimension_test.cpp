@@ -47,7 +47,7 @@ TEST_F(AngularDimensionTest, MeasuresFromTheFirstLegToTheSecondAndStoresTheDimen
   d.click(330, 260);
   const int i = 3;
   ASSERT_EQ(p.entCount, i + 1);
-  EXPECT_EQ(p.entType[i], 10);
+  EXPECT_EQ(p.entType[i], EntityType::AngularDimension);
   EXPECT_EQ((std::vector<float>{p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i], p.entX3[i], p.entY3[i],
                                 p.entX4[i], p.entY4[i]}),
             (std::vector<float>{300, 300, 400, 300, 300, 200, 350, 300}));

@@ -26,7 +26,7 @@ TEST_F(CirclesTest, TwoPointCircleIsDrawnInTheCurrentPenAndStoredAboutItsCentre)
   d.click(150, 100);
 
   ASSERT_EQ(p.entCount, 2);
-  EXPECT_EQ(p.entType[1], 2);
+  EXPECT_EQ(p.entType[1], EntityType::Circle);
   EXPECT_EQ(p.entX1[1], 120);
   EXPECT_EQ(p.entY1[1], 60);
   EXPECT_EQ(p.entRadius[1], 50);
@@ -79,7 +79,7 @@ TEST_F(CirclesTest, ThreePointCirclePassesThroughAllThreeInEitherOrder) {
       d.moveAndClick(c.b.x, c.b.y);
       d.moveAndClick(last.x, last.y);
       ASSERT_EQ(p.entCount, slot + 1);
-      EXPECT_EQ(p.entType[slot], 2);
+      EXPECT_EQ(p.entType[slot], EntityType::Circle);
       EXPECT_NEAR(p.entX1[slot], c.centre.x, 1e-4);
       EXPECT_NEAR(p.entY1[slot], c.centre.y, 1e-4);
       EXPECT_NEAR(p.entRadius[slot], c.radius, 1e-4);

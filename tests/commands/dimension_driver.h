@@ -39,14 +39,14 @@ struct DimensionDriver : SurfaceDriver {
   int addLine(float x1, float y1, float x2, float y2) {
     Program& q = p();
     const int i = q.entCount++;
-    q.entType[i] = 1, q.entStatus[i] = Status::On;
+    q.entType[i] = EntityType::Line, q.entStatus[i] = Status::On;
     q.entX1[i] = x1, q.entY1[i] = y1, q.entX2[i] = x2, q.entY2[i] = y2;
     return i;
   }
   int addCircle(float cx, float cy, float r, std::int16_t type = 2) {
     Program& q = p();
     const int i = q.entCount++;
-    q.entType[i] = type, q.entStatus[i] = Status::On;
+    q.entType[i] = EntityType(type), q.entStatus[i] = Status::On;
     q.entX1[i] = cx, q.entY1[i] = cy, q.entRadius[i] = r;
     return i;
   }

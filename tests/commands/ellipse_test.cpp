@@ -40,7 +40,7 @@ TEST_F(EllipseTest, ThirdPointFollowsOrthoAlongTheFirstAxisAndGivesTheRatio) {
 
   d.click(54, -25);  // turned onto the perpendicular of the first axis: 25.3 from the centre
   ASSERT_EQ(p.entCount, 2);
-  EXPECT_EQ(p.entType[1], 4);
+  EXPECT_EQ(p.entType[1], EntityType::Ellipse);
   EXPECT_EQ((PointF{p.entX1[1], p.entY1[1]}), (PointF{100, 0})) << "the second point, not the first";
   EXPECT_EQ((PointF{p.entX2[1], p.entY2[1]}), (PointF{50, 0}));
   EXPECT_NEAR(p.entX3[1], 25.317978 / 50, 1e-6);

@@ -47,7 +47,7 @@ TEST_F(LeaderTest, PlacesTheTypedNoteWithItsLeaderAndEmptiesTheTextForTheNext) {
   EXPECT_EQ((std::vector<float>{p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i], p.entX3[i], p.entY3[i],
                                 p.entX5[i], p.entY5[i]}),
             (std::vector<float>{200, 300, 300, 250, 348, 250, 357.6f, 220}));
-  EXPECT_EQ(p.entType[i], 9);
+  EXPECT_EQ(p.entType[i], EntityType::Leader);
   EXPECT_EQ(p.entText[i], "NOTE");
   EXPECT_EQ(p.entAngle1[i], 0);
   EXPECT_EQ(p.entAngle2[i], 48);

@@ -19,7 +19,7 @@ struct LineTest : ::testing::Test {
 
 void expectLine(const Program& p, int i, float x1, float y1, float x2, float y2) {
   SCOPED_TRACE(i);
-  EXPECT_EQ(p.entType[i], 1);
+  EXPECT_EQ(p.entType[i], EntityType::Line);
   EXPECT_EQ(p.entStatus[i], Status::On);
   EXPECT_EQ(p.entX1[i], x1);
   EXPECT_EQ(p.entY1[i], y1);

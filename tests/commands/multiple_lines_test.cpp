@@ -50,7 +50,7 @@ struct MultipleLinesBench {
 
   int addLine(Segment s, Rgb colour, std::int16_t style, Status status = Status::Sel) {
     const int i = p.entCount++;
-    p.entType[i] = 1, p.entStatus[i] = status;
+    p.entType[i] = EntityType::Line, p.entStatus[i] = status;
     p.entX1[i] = s.x1, p.entY1[i] = s.y1, p.entX2[i] = s.x2, p.entY2[i] = s.y2;
     p.entColour[i] = colour, p.entStyle[i] = style;
     return i;
@@ -175,7 +175,7 @@ TEST_F(MultipleLinesTest, EachSegmentIsStoredMitredOncetheNextPointGivesItsEndOn
   ASSERT_EQ(p.entCount, 4);
   expectSegments(storedLines(1, 4), {{0, 0, 100, 0}, {0, 12, 88, 12}, {0, -12, 112, -12}});
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(p.entType[i], 1);
+    EXPECT_EQ(p.entType[i], EntityType::Line);
     EXPECT_EQ(p.entColour[i], p.mlColour[i - 1]);
     EXPECT_EQ(p.entStyle[i], p.mlStyle[i - 1]);
   }
@@ -243,7 +243,7 @@ TEST_F(MultipleLinesTest, ASegmentWhoseMembersDoNotAllFitInTheEntityTableIsRefus
   EXPECT_EQ(p.entCount, kLastEntitySlot - 1);
   EXPECT_EQ(p.undoNext, 0);
   EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
-  EXPECT_EQ(p.entType[kLastEntitySlot - 1], 0);
+  EXPECT_EQ(p.entType[kLastEntitySlot - 1], EntityType::Empty);
 }
 
 TEST_F(MultipleLinesTest, WithoutACurrentStyleNothingIsStoredNotEvenRemovedRows) {

@@ -65,7 +65,7 @@ TEST_F(OrthoDimensionTest, PlacesAFirstDimensionAndChainsTheNextOnItsLineEachInI
   const int first = 3;
   ASSERT_EQ(p.entCount, first + 1);
   expectPoints(p, first, {100, 300, 244, 300, 244, 250, 100, 250, 127, 178});
-  EXPECT_EQ(p.entType[first], 7);
+  EXPECT_EQ(p.entType[first], EntityType::OrthoDimension);
   EXPECT_EQ(p.entText[first], "1'-0\"");
   EXPECT_EQ(p.entAngle1[first], 0);
   EXPECT_EQ(p.entTermStyle[first], 1);

@@ -44,7 +44,7 @@ TEST_F(PlaceTextTest, EachLineIsATextEntityOfItsOwnGroupAndTheAnchorMovesOneLine
   d.key(test::TypingDriver::kEnter);
 
   ASSERT_EQ(p.entCount, 2);
-  EXPECT_EQ(p.entType[1], 6);
+  EXPECT_EQ(p.entType[1], EntityType::Text);
   EXPECT_EQ((std::vector<float>{p.entX1[1], p.entY1[1], p.entX2[1], p.entY2[1], p.entX3[1], p.entX4[1], p.entY4[1]}),
             (std::vector<float>{100, 200, 48, 0, 0, 100, 200}));
   EXPECT_FLOAT_EQ(p.entRadius[1], 57.6f);

@@ -20,7 +20,7 @@ TEST(PointTest, EachClickStoresOnePointInTheSwatchColourAndItsOwnGroup) {
   d.moveAndClick(10, 20);
 
   ASSERT_EQ(p.entCount, 2);
-  EXPECT_EQ(p.entType[1], 5);
+  EXPECT_EQ(p.entType[1], EntityType::Point);
   EXPECT_EQ((PointF{p.entX1[1], p.entY1[1]}), (PointF{10, 20}));
   EXPECT_EQ(p.entStyle[1], kDashDotDot);
   EXPECT_EQ(d.canvas.log, (std::vector<std::string>{"restore", "pixel", "take"})) << "no rubber band";

@@ -31,7 +31,7 @@ TEST_F(PolygonTest, FourSidesRunCounterClockwiseFromTheClickedCornerOneGroupEach
   ASSERT_EQ(p.entCount, 5);
   for (int i = 1; i <= 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(p.entType[i], 1);
+    EXPECT_EQ(p.entType[i], EntityType::Line);
     EXPECT_NEAR(p.entX1[i], corners[i - 1].x, 1e-4);
     EXPECT_NEAR(p.entY1[i], corners[i - 1].y, 1e-4);
     EXPECT_NEAR(p.entX2[i], corners[i].x, 1e-4);

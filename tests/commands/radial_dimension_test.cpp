@@ -46,7 +46,7 @@ TEST_F(RadialDimensionTest, PicksTheCircleShowsTheDimensionAtTheCursorAndStoresI
   const int i = 3;
   ASSERT_EQ(p.entCount, i + 1);
   EXPECT_EQ(test::StoredPoints(p, i), (std::vector<float>{300, 300, 400, 300, 448, 300, 360, 300, 457.6f, 270}));
-  EXPECT_EQ(p.entType[i], 8);
+  EXPECT_EQ(p.entType[i], EntityType::RadialDimension);
   EXPECT_EQ(p.entText[i], "5\"");
   EXPECT_EQ(p.entAngle1[i], 0);
   EXPECT_EQ(p.entStyle[i], 0);

@@ -17,7 +17,7 @@ struct StoredArc {
 // The arc at `slot`: centre, radius and points within 1e-4, angles within 1e-6.
 inline void ExpectArc(const Program& p, int slot, const StoredArc& a) {
   SCOPED_TRACE(slot);
-  EXPECT_EQ(p.entType[slot], 3);
+  EXPECT_EQ(p.entType[slot], EntityType::Arc);
   EXPECT_NEAR(p.entX1[slot], a.centre.x, 1e-4);
   EXPECT_NEAR(p.entY1[slot], a.centre.y, 1e-4);
   EXPECT_NEAR(p.entRadius[slot], a.radius, 1e-4);

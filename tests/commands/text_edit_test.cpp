@@ -36,13 +36,13 @@ struct TextEditTest : ::testing::Test {
   // An ortho dimension (type 7) or angular dimension (type 10) with every field set.
   int addDimension(std::int16_t type) {
     const int i = p.entCount++;
-    p.entType[i] = type, p.entStatus[i] = Status::On;
+    p.entType[i] = EntityType(type), p.entStatus[i] = Status::On;
     p.entX1[i] = 300, p.entY1[i] = 300, p.entX2[i] = 400, p.entY2[i] = 300, p.entX3[i] = 400, p.entY3[i] = 350;
     p.entX4[i] = 300, p.entY4[i] = 350, p.entX5[i] = 330, p.entY5[i] = 320;
     p.entTermStyle[i] = 2, p.entArrowSize[i] = 36, p.entRadius[i] = 70;
     p.entAngle1[i] = 30, p.entAngle2[i] = 36, p.entAngle3[i] = 60;
     p.entText[i] = "8'-4\"", p.entFont[i] = "Arial", p.entLayer[i] = 3, p.entColour[i] = makeRgb(1, 2, 3);
-    p.entStyle[i] = type == 10 ? 3 : 5;
+    p.entStyle[i] = p.entType[i] == EntityType::AngularDimension ? 3 : 5;
     RedrawAll(p);
     return i;
   }
@@ -136,7 +136,7 @@ TEST_F(TextEditTest, ADimensionsTextIsEditedAtItsOwnAngleNeverUnderlinedAndItsCo
     d.key(test::TypingDriver::kEnter);
     const int copy = p.entCount - 1;
     EXPECT_EQ(p.entText[copy], "8'-4\"!");
-    EXPECT_EQ(p.entType[copy], c.type);
+    EXPECT_EQ(TypeNumber(p.entType[copy]), c.type);
     EXPECT_EQ((std::vector<float>{p.entX1[copy], p.entY1[copy], p.entX2[copy], p.entY2[copy], p.entX3[copy],
                                   p.entY3[copy], p.entX4[copy], p.entY4[copy], p.entX5[copy], p.entY5[copy]}),
               (std::vector<float>{300, 300, 400, 300, 400, 350, 300, 350, 330, 320}));

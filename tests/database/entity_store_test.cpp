@@ -123,7 +123,7 @@ TEST(StoreRoutines, EachTypeWritesItsFieldsAndNothingOfTheOldEntityRemains) {
     ASSERT_TRUE(AppendEntity(p, c.store));
 
     EXPECT_EQ(numericFields(p, 1), c.fields);
-    EXPECT_EQ(p.entType[1], c.type);
+    EXPECT_EQ(TypeNumber(p.entType[1]), c.type);
     EXPECT_EQ(p.entStatus[1], Status::On);
     EXPECT_EQ(p.entLayer[1], 4);
     EXPECT_EQ(p.entColour[1], makeRgb(255, 0, 0));
@@ -261,7 +261,7 @@ TEST_F(AppendTest, TheLastSlotTakesAnEntityAndAFullTableRefusesTheNextWhole) {
   p.entCount = kLastEntitySlot;
   ASSERT_TRUE(AppendEntity(p, StoreLineEntity));
   EXPECT_EQ(p.entCount, 60001);
-  EXPECT_EQ(p.entType[60000], 1);
+  EXPECT_EQ(p.entType[60000], EntityType::Line);
   EXPECT_EQ(p.undoNext, 1);
 
   p.frmMain.entry.text = "";
@@ -273,7 +273,7 @@ TEST_F(AppendTest, TheLastSlotTakesAnEntityAndAFullTableRefusesTheNextWhole) {
   EXPECT_EQ(p.savedEntCount, 1);
   EXPECT_EQ(p.undoNext, 1);
   EXPECT_EQ(p.undoGroupNo, 1);
-  EXPECT_EQ(p.entType[60000], 1);
+  EXPECT_EQ(p.entType[60000], EntityType::Line);
   EXPECT_EQ(p.entX1[60000], px(1));
   EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
 }

@@ -33,7 +33,7 @@ TEST_F(DxfDialogTest, OpenDxfReplacesTheDrawingWithTheFileNamedInTheDialog) {
   EXPECT_FALSE(f.visible);
   EXPECT_EQ(p.dxfName, "house.dxf");
   EXPECT_EQ(p.drawingName, "house.zkd");
-  EXPECT_EQ(p.entType[1], 1);
+  EXPECT_EQ(p.entType[1], EntityType::Line);
   EXPECT_EQ(p.entX2[1], 36);
   EXPECT_EQ(p.savedEntCount, p.entCount);
   EXPECT_NE(p.frmMain.caption.find("house.zkd"), std::string::npos);

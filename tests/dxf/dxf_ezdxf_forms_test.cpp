@@ -49,7 +49,7 @@ struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
   // The first slot of a type and status from `from` on, or 0.
   int slotOf(int type, Status status, int from = 1) {
     for (int i = from; i < p().entCount; ++i)
-      if (p().entType[i] == type && p().entStatus[i] == status) return i;
+      if (TypeNumber(p().entType[i]) == type && p().entStatus[i] == status) return i;
     return 0;
   }
 

@@ -27,7 +27,7 @@ struct DxfFixture : ProgramOn<RecordingCanvas> {
     Program& pr = p();
     const int i = pr.entCount++;
     pr.clearSlot(i);
-    pr.entType[i] = std::int16_t(type);
+    pr.entType[i] = EntityType(type);
     pr.entStatus[i] = status;
     pr.entColour[i] = 0xFFFF00;  // "3:Aqua"
     test::SetFieldPairs(pr, i, points);

@@ -19,7 +19,7 @@ struct DxfForeignFilesTest : ::testing::Test, test::DxfFixture {
   std::vector<int> drawnTypes() {
     std::vector<int> out;
     for (int i = 1; i < p().entCount; ++i)
-      if (p().entType[i] != 25) out.push_back(p().entType[i]);
+      if (p().entType[i] != EntityType::LayerName) out.push_back(TypeNumber(p().entType[i]));
     return out;
   }
 };
@@ -223,7 +223,7 @@ TEST_F(DxfForeignFilesTest, ByLayerAndByBlockColoursResolveThroughTheLayerAndThe
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.slot);
-    EXPECT_EQ(p().entType[e.slot], 1);
+    EXPECT_EQ(p().entType[e.slot], EntityType::Line);
     EXPECT_EQ(p().entColour[e.slot], e.colour);
     EXPECT_EQ(p().entLayer[e.slot], e.layer);
     EXPECT_EQ(p().entStatus[e.slot], e.status);

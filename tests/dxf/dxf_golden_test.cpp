@@ -78,7 +78,7 @@ TEST(DxfGoldenTest, EzdxfAuditsTheSmallDrawingAndAFullTableWithoutError) {
     p.entStyle[i] = std::int16_t(p.entCount % 5);
     p.entTermStyle[i] = float(1 + p.entCount % 3);
     p.entArrowSize[i] = 6;
-    p.entX3[i] = p.entType[i] == 4 ? 0.5f : p.entX3[i];
+    p.entX3[i] = p.entType[i] == EntityType::Ellipse ? 0.5f : p.entX3[i];
     p.entText[i] = "T" + std::to_string(i);
   }
   ExpectAuditClean(DxfFileOfSelection(p), "full.dxf");

@@ -17,7 +17,7 @@ struct DxfImportTest : ::testing::Test, test::DxfFixture {
     EXPECT_EQ(import(file), FileResult::Done);
     std::vector<int> out;
     for (int i = 1; i < p().entCount; ++i)
-      if (p().entType[i] != 25) out.push_back(i);
+      if (p().entType[i] != EntityType::LayerName) out.push_back(i);
     return out;
   }
   void expectNear(PointF got, PointF expected, float tolerance = 1e-3f) {
@@ -111,7 +111,7 @@ TEST_F(DxfImportTest, ABulgeTurnsASegmentIntoAnArcThroughItsSagitta) {
   auto slots = polyline("1", "2");
   ASSERT_EQ(slots.size(), 1u);
   int i = slots[0];
-  EXPECT_EQ(p().entType[i], 3);
+  EXPECT_EQ(p().entType[i], EntityType::Arc);
   expectNear(pt(i, 1), {12, 0});
   EXPECT_NEAR(p().entRadius[i], 12, 1e-4);
   EXPECT_NEAR(p().entAngle1[i], 3.1415927, 1e-6);
@@ -122,7 +122,7 @@ TEST_F(DxfImportTest, ABulgeTurnsASegmentIntoAnArcThroughItsSagitta) {
 
   slots = polyline("-1", "2");
   i = slots[0];
-  EXPECT_EQ(p().entType[i], 3);
+  EXPECT_EQ(p().entType[i], EntityType::Arc);
   expectNear(pt(i, 2), {24, 0});
   expectNear(pt(i, 3), {0, 0});
   expectNear(pt(i, 4), {12, -12});
@@ -131,7 +131,7 @@ TEST_F(DxfImportTest, ABulgeTurnsASegmentIntoAnArcThroughItsSagitta) {
   for (const auto& [bulge, x2] : {std::pair{"1", "0"}, std::pair{"1e-30", "2"}}) {
     slots = polyline(bulge, x2);
     ASSERT_EQ(slots.size(), 1u);
-    EXPECT_EQ(p().entType[slots[0]], 1) << bulge;
+    EXPECT_EQ(p().entType[slots[0]], EntityType::Line) << bulge;
     EXPECT_EQ(pt(slots[0], 2), (PointF{std::stof(x2) * 12, 0}));
     EXPECT_EQ(p().entX3[slots[0]], 0);
   }
@@ -159,7 +159,7 @@ TEST_F(DxfImportTest, AnInsertCopiesItsBlocksLinesScaledThenTurnedAboutItsPoint)
   EXPECT_EQ(pt(second, 1), (PointF{0, -12}));
   EXPECT_EQ(pt(second, 2), (PointF{12, -12}));
   for (int i : {first, second}) {
-    EXPECT_EQ(p().entType[i], 1);
+    EXPECT_EQ(p().entType[i], EntityType::Line);
     EXPECT_EQ(p().entStatus[i], Status::On);
     EXPECT_EQ(p().entBlock[i], "??????");
     EXPECT_EQ(p().entLayer[i], 1);
@@ -174,7 +174,7 @@ TEST_F(DxfImportTest, AnInsertWithoutABlockNameOrOfAnUnknownBlockCopiesNothing) 
   // The insert without a name is passed over: the member, the line and the insert of HCY remain.
   ASSERT_EQ(slots.size(), 3u);
   EXPECT_EQ(p().entStatus[slots[1]], Status::On);  // the drawing's own line
-  EXPECT_EQ(p().entType[slots[2]], 35);
+  EXPECT_EQ(p().entType[slots[2]], EntityType::Insert);
   EXPECT_EQ(p().frmMain.entry.text, "Passed over 1 entities: INSERT 1");
 }
 

@@ -16,7 +16,7 @@ struct DxfReaderTest : ::testing::Test, test::DxfFixture {
   std::vector<int> drawingSlots() {
     std::vector<int> out;
     for (int i = 1; i < p().entCount; ++i)
-      if (p().entType[i] != 25) out.push_back(i);
+      if (p().entType[i] != EntityType::LayerName) out.push_back(i);
     return out;
   }
   Lines layerLines() {
@@ -44,14 +44,14 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
   EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0", "Yes:On :WALLS"}));
   EXPECT_EQ(pr.workLayer, 0);
 
-  EXPECT_EQ(pr.entType[1], 1);
+  EXPECT_EQ(pr.entType[1], EntityType::Line);
   EXPECT_EQ(pt(1, 1), (PointF{12, -24}));
   EXPECT_EQ(pt(1, 2), (PointF{36, -48}));
   EXPECT_EQ(pr.entLayer[1], 1);
   EXPECT_EQ(pr.entStyle[1], 1);
   EXPECT_EQ(pr.entColour[1], 0x0000FF);  // index 1 is red
 
-  EXPECT_EQ(pr.entType[2], 2);
+  EXPECT_EQ(pr.entType[2], EntityType::Circle);
   EXPECT_EQ(pt(2, 1), (PointF{0, 0}));
   EXPECT_EQ(pr.entRadius[2], 12);
   EXPECT_EQ(pr.entLayer[2], 0);  // DOORS is not in the table
@@ -61,7 +61,7 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
 
   for (int r : {0, 1}) {
     const int i = 3 + r;
-    EXPECT_EQ(pr.entType[i], 25);
+    EXPECT_EQ(pr.entType[i], EntityType::LayerName);
     EXPECT_EQ(pr.entX1[i], r + 2);
     EXPECT_EQ(pr.entText[i], pr.layName[r]);
     EXPECT_EQ(pr.entLayer[i], r);
@@ -126,9 +126,9 @@ TEST_F(DxfReaderTest, AKindStartsARecordOnlyAsTheValueOfGroupZero) {
             FileResult::Done);
   const auto slots = drawingSlots();
   ASSERT_EQ(slots.size(), 2u);
-  EXPECT_EQ(p().entType[slots[0]], 6);
+  EXPECT_EQ(p().entType[slots[0]], EntityType::Text);
   EXPECT_EQ(p().entText[slots[0]], "LINE");
-  EXPECT_EQ(p().entType[slots[1]], 2);
+  EXPECT_EQ(p().entType[slots[1]], EntityType::Circle);
   EXPECT_EQ(pt(slots[1], 1), (PointF{36, 0}));
 }
 
@@ -152,7 +152,7 @@ TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesDropTheir
       EXPECT_EQ(p().frmMain.entry.text, "");
     } else {
       ASSERT_EQ(slots.size(), 1u);
-      EXPECT_EQ(p().entType[1], 2);
+      EXPECT_EQ(p().entType[1], EntityType::Circle);
       EXPECT_EQ(p().frmMain.entry.text, "Passed over 1 entities: LINE 1");
     }
   }
@@ -248,7 +248,7 @@ TEST_F(DxfReaderTest, APolylineIsOneSegmentPerVertexPairClosedByItsHeadersFlag) 
       EXPECT_EQ(pt(slots[2], 1), (PointF{12, -12}));
       EXPECT_EQ(pt(slots[2], 2), (PointF{0, 0}));
     }
-    for (int i : slots) EXPECT_EQ(p().entType[i], 1);
+    for (int i : slots) EXPECT_EQ(p().entType[i], EntityType::Line);
   }
 }
 
@@ -293,7 +293,7 @@ TEST_F(DxfReaderTest, OnlyTheLinesOfAnHcBlockAreItsMembers) {
   for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(p().entStatus[slots[k]], statuses[k]) << k;
     EXPECT_EQ(p().entBlock[slots[k]], blockNames[k]) << k;
-    EXPECT_EQ(p().entType[slots[k]], 1) << k;
+    EXPECT_EQ(p().entType[slots[k]], EntityType::Line) << k;
   }
   EXPECT_EQ(pt(slots[2], 2), (PointF{36, 0}));
   EXPECT_EQ(p().frmMain.entry.text, "");
@@ -316,7 +316,7 @@ TEST_F(DxfReaderTest, WithoutALayerTableRowZeroIsTheOneLayer) {
     p().entCount = 1;
     ASSERT_EQ(import(file), FileResult::Done);
     EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0"}));
-    EXPECT_EQ(p().entType[p().entCount - 1], 25);
+    EXPECT_EQ(p().entType[p().entCount - 1], EntityType::LayerName);
     EXPECT_EQ(p().frmMain.List1.items, (Lines{"Yes:Wk :0"}));
   }
   EXPECT_EQ(p().entLayer[1], 0);
@@ -413,7 +413,7 @@ TEST_F(DxfReaderTest, TablesStopAtTheirLastRowAndSlot) {
   EXPECT_EQ(p().layName[999], "L999");
   // Every slot holds a line: no room is left for the layer-name records.
   EXPECT_EQ(p().entCount, kLastEntitySlot + 1);
-  EXPECT_EQ(p().entType[kLastEntitySlot], 1);
+  EXPECT_EQ(p().entType[kLastEntitySlot], EntityType::Line);
   EXPECT_EQ(p().frmMain.entry.text, kOutOfMemoryMessage);
 }
 
@@ -427,7 +427,7 @@ TEST_F(DxfReaderTest, ExpansionsAndLayerRecordsTakeTheSlotsThatRemain) {
   file += test::DxfText({"INSERT", "  2", "HCX", "  0", "ENDSEC", "  0", "EOF"});
   ASSERT_EQ(import(file), FileResult::Done);
   EXPECT_EQ(p().entCount, kLastEntitySlot + 1);
-  EXPECT_EQ(p().entType[kLastEntitySlot - 2], 35);
+  EXPECT_EQ(p().entType[kLastEntitySlot - 2], EntityType::Insert);
   EXPECT_EQ(pt(kLastEntitySlot - 1, 2), (PointF{12, 0}));
   EXPECT_EQ(pt(kLastEntitySlot, 2), (PointF{24, 0}));
   EXPECT_EQ(p().frmMain.entry.text, kOutOfMemoryMessage);

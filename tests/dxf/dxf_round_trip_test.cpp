@@ -13,7 +13,7 @@ namespace {
 
 // What an entity must bring back from a trip through a DXF file.
 struct Kept {
-  int type;
+  EntityType type;
   std::vector<float> points;  // x1, y1 .. as the type has them
   float radius, size;
   double angle1, angle2;
@@ -31,9 +31,12 @@ struct DxfRoundTripTest : ::testing::Test, test::DxfFixture {
            pr.entAngle1[i], pr.entAngle2[i],
            pr.entColour[i], pr.entStyle[i],
            pr.entText[i],   pr.entY2[i]};
-    const int points = k.type == 1 ? 2 : k.type == 2 ? 1 : k.type == 3 ? 4 : 0;
+    const int points = k.type == EntityType::Line     ? 2
+                       : k.type == EntityType::Circle ? 1
+                       : k.type == EntityType::Arc    ? 4
+                                                      : 0;
     for (int n = 1; n <= points; ++n) k.points.insert(k.points.end(), {pt(i, n).x, pt(i, n).y});
-    if (k.type == 6) k.points = {pt(i, 1).x, pt(i, 1).y, pt(i, 4).x, pt(i, 4).y};  // draw position, anchor
+    if (k.type == EntityType::Text) k.points = {pt(i, 1).x, pt(i, 1).y, pt(i, 4).x, pt(i, 4).y};  // draw position, anchor
     return k;
   }
   // Writes the selection as plan.dxf and opens it again.
@@ -44,7 +47,7 @@ struct DxfRoundTripTest : ::testing::Test, test::DxfFixture {
   std::vector<int> shown() {
     std::vector<int> out;
     for (int i = 1; i < p().entCount; ++i)
-      if (p().entStatus[i] == Status::On && p().entType[i] != 25) out.push_back(i);
+      if (p().entStatus[i] == Status::On && p().entType[i] != EntityType::LayerName) out.push_back(i);
     return out;
   }
 };
@@ -60,7 +63,7 @@ TEST_F(DxfRoundTripTest, LinesCirclesArcsAndTextsComeBackInEveryColourAndStyle) 
       pr.entColour[i] = colour;
       pr.entStyle[i] = style;
       pr.entRadius[i] = 18.25f + n;
-      if (pr.entType[i] == 3) {
+      if (pr.entType[i] == EntityType::Arc) {
         pr.entAngle1[i] = 0.25 * (n % 20);
         pr.entAngle2[i] = 0.3 + 0.2 * (n % 25);
         const PointF c{x, y};
@@ -100,23 +103,23 @@ TEST_F(DxfRoundTripTest, LinesCirclesArcsAndTextsComeBackInEveryColourAndStyle) 
   for (std::size_t k = 0; k < after.size(); ++k) {
     const Kept& b = before[k];
     const Kept a = keep(after[k]);
-    SCOPED_TRACE("entity " + std::to_string(k) + " of type " + std::to_string(b.type));
+    SCOPED_TRACE("entity " + std::to_string(k) + " of type " + std::to_string(TypeNumber(b.type)));
     EXPECT_EQ(a.type, b.type);
     EXPECT_EQ(a.colour, b.colour);
     ASSERT_EQ(a.points.size(), b.points.size());
     // Within 1e-4 of the value's size: the file holds 32-bit values of a twelfth of it.
     for (std::size_t c = 0; c < a.points.size(); ++c)
       EXPECT_NEAR(a.points[c], b.points[c], 1e-4 * std::max(1.0f, std::fabs(b.points[c]))) << c;
-    if (b.type == 2 || b.type == 3) {
+    if (b.type == EntityType::Circle || b.type == EntityType::Arc) {
       EXPECT_NEAR(a.radius, b.radius, 1e-4);
     }
-    if (b.type == 3) {
+    if (b.type == EntityType::Arc) {
       // Degrees out and radians back by the program's two constants, whose product is
       // 1.00000044: 2e-6 at most on a turn.
       EXPECT_NEAR(a.angle1, b.angle1, 3e-6);
       EXPECT_NEAR(a.angle2, b.angle2, 3e-6);
     }
-    if (b.type == 6) {
+    if (b.type == EntityType::Text) {
       EXPECT_NEAR(a.size, b.size, 1e-4);
       EXPECT_EQ(a.text, b.text);
       EXPECT_EQ(a.angle1, b.angle1);
@@ -143,7 +146,7 @@ TEST_F(DxfRoundTripTest, EllipsesPointsAndDimensionsComeBackAsTheirLinesArcsAndT
   p().entAngle3[angular] = 45;
   trip();
   std::map<int, int> types;
-  for (int i : shown()) ++types[p().entType[i]];
+  for (int i : shown()) ++types[TypeNumber(p().entType[i])];
   // 36 chords, a point, 9 lines and a text, 4 lines, an arc and a text.
   EXPECT_EQ(types, (std::map<int, int>{{1, 36 + 1 + 9 + 4}, {3, 1}, {6, 2}}));
   const auto slots = shown();

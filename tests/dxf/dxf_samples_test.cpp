@@ -61,7 +61,7 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
   Program& pr = p();
   std::vector<int> shown;
   for (int i = 1; i < pr.entCount; ++i)
-    if (pr.entStatus[i] == Status::On && pr.entType[i] != 25) shown.push_back(i);
+    if (pr.entStatus[i] == Status::On && pr.entType[i] != EntityType::LayerName) shown.push_back(i);
   ASSERT_EQ(shown.size(), expected.size());
   std::size_t kinds[4] = {};
   for (std::size_t k = 0; k < shown.size(); ++k) {
@@ -72,24 +72,24 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
     EXPECT_EQ(pr.entColour[i], ColourOfDxfIndex(std::stoi(e.colour)));
     if (e.kind == "LINE") {
       ++kinds[0];
-      ASSERT_EQ(pr.entType[i], 1);
+      ASSERT_EQ(pr.entType[i], EntityType::Line);
       expectAt(pt(i, 1), drawing(e.number(0), e.number(1)));
       expectAt(pt(i, 2), drawing(e.number(2), e.number(3)));
     } else if (e.kind == "CIRCLE") {
       ++kinds[1];
-      ASSERT_EQ(pr.entType[i], 2);
+      ASSERT_EQ(pr.entType[i], EntityType::Circle);
       expectAt(pt(i, 1), drawing(e.number(0), e.number(1)));
       EXPECT_NEAR(pr.entRadius[i], e.number(2) * 12, 1e-3);
     } else if (e.kind == "ARC") {
       ++kinds[2];
-      ASSERT_EQ(pr.entType[i], 3);
+      ASSERT_EQ(pr.entType[i], EntityType::Arc);
       expectAt(pt(i, 1), drawing(e.number(0), e.number(1)));
       EXPECT_NEAR(pr.entRadius[i], e.number(2) * 12, 1e-3);
       expectAt(pt(i, 2), drawing(e.number(3), e.number(4)));
       expectAt(pt(i, 3), drawing(e.number(5), e.number(6)));
     } else if (e.kind == "TEXT") {
       ++kinds[3];
-      ASSERT_EQ(pr.entType[i], 6);
+      ASSERT_EQ(pr.entType[i], EntityType::Text);
       const int halign = std::stoi(e.rest[0]);
       const float size = float(e.number(5) * 18);
       EXPECT_NEAR(pr.entX2[i], size, 1e-4);

@@ -57,7 +57,7 @@ TEST(Break, ALineKeepsWhatLiesOutsideTheFeet) {
     Records expected;
     for (std::size_t k = 0; k < c.pieces.size(); ++k) {
       EXPECT_EQ(test::LineOf(p, 2 + int(k)), c.pieces[k]);
-      EXPECT_EQ(p.entType[2 + k], 1);
+      EXPECT_EQ(p.entType[2 + k], EntityType::Line);
       EXPECT_EQ(p.entLayer[2 + k], 1);
       EXPECT_EQ(p.entColour[2 + k], makeRgb(255, 0, 0));
       expected.emplace_back(2 + int(k), Status::On);

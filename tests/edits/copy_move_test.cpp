@@ -49,7 +49,7 @@ TEST(CopyMove, MoveKeepsASelectedEntityOfATypeNoEditTakes) {
   Program& p = d.p();
   d.line(0, 0, 10, 0);
   const int other = p.entCount++;
-  p.entType[other] = 30;
+  p.entType[other] = EntityType::PolylineSegment;
   p.entStatus[other] = Status::Sel;
   d.palette("Command8");
   d.click(0, 0);

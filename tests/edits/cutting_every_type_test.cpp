@@ -53,7 +53,7 @@ TEST_F(CuttingEveryType, TrimCutsLinesAndArcsOnly) {
   d.click(111, 300);
   ASSERT_EQ(p.entCount, 14);
   EXPECT_EQ(test::LineOf(p, 12), (std::array<float, 4>{10, 10, 110, 10}));
-  EXPECT_EQ(p.entType[13], 3);
+  EXPECT_EQ(p.entType[13], EntityType::Arc);
   for (int i : {1, 3}) EXPECT_EQ(p.entStatus[i], Status::Out) << i;
   for (int i = 2; i <= kTypes; ++i) {
     if (i == 3) continue;
@@ -73,7 +73,7 @@ TEST_F(CuttingEveryType, StretchReplacesEveryTypeByACopyOfItsType) {
   // Points, texts, ortho and radial dimensions are copied with style 0; the others keep theirs.
   for (int type = 1; type <= kTypes; ++type) {
     SCOPED_TRACE(type);
-    EXPECT_EQ(p.entType[kTypes + type], type);
+    EXPECT_EQ(TypeNumber(p.entType[kTypes + type]), type);
     EXPECT_EQ(p.entStyle[kTypes + type], type >= 5 && type <= 8 ? 0 : p.entStyle[type]);
     EXPECT_EQ(p.entStatus[type], Status::Out);
   }

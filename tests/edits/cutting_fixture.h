@@ -23,7 +23,7 @@ inline int PickedLine(EditDriver& d, Line l, PointF pick) {
 // points on its circle (the middle halfway along the sweep).
 inline void ExpectArc(const Program& p, int i, double a1, double a2, double tolerance = 1e-6) {
   SCOPED_TRACE("arc at slot " + std::to_string(i));
-  ASSERT_EQ(p.entType[i], 3);
+  ASSERT_EQ(p.entType[i], EntityType::Arc);
   EXPECT_NEAR(p.entAngle1[i], a1, tolerance);
   EXPECT_NEAR(p.entAngle2[i], a2, tolerance);
   const PointF c{p.entX1[i], p.entY1[i]};

@@ -16,7 +16,8 @@ namespace tav::test {
 
 // Every field of one entity, to compare a result with what its original and the edit say.
 struct Fields {
-  std::int16_t type = 0, layer = 0, style = 0;
+  EntityType type = EntityType::Empty;
+  std::int16_t layer = 0, style = 0;
   Rgb colour = 0;
   std::array<PointF, 5> pt{};
   float termStyle = 0, arrowSize = 0, radius = 0;
@@ -61,7 +62,7 @@ struct EditDriver : ShapeDriver {
     Program& q = p();
     const int i = q.entCount++;
     q.clearSlot(i);
-    q.entType[i] = std::int16_t(type);
+    q.entType[i] = EntityType(type);
     q.entStatus[i] = status;
     q.entLayer[i] = 1;
     q.entColour[i] = makeRgb(255, 0, 0);

@@ -19,13 +19,13 @@ constexpr float kTolerance = 2e-3f;
 
 // The field pairs of each type that are points and move with it (a leader's fourth pair, which
 // it does not use, is not one of them).
-std::vector<int> movingPairs(int type) {
+std::vector<int> movingPairs(EntityType type) {
   switch (type) {
-    case 1: case 4: return {0, 1};
-    case 2: case 5: return {0};
-    case 3: return {0, 1, 2, 3};
-    case 6: return {0, 3};
-    case 9: return {0, 1, 2, 4};
+    case EntityType::Line: case EntityType::Ellipse: return {0, 1};
+    case EntityType::Circle: case EntityType::Point: return {0};
+    case EntityType::Arc: return {0, 1, 2, 3};
+    case EntityType::Text: return {0, 3};
+    case EntityType::Leader: return {0, 1, 2, 4};
     default: return {0, 1, 2, 3, 4};
   }
 }
@@ -74,11 +74,11 @@ struct EveryType : ::testing::Test {
 
   // What each original's result must hold: the original with its fields as `edit` changes them,
   // only the fields its type uses, text and font kept.
-  std::vector<Fields> expected(const std::function<void(int type, Fields&)>& edit) const {
+  std::vector<Fields> expected(const std::function<void(EntityType type, Fields&)>& edit) const {
     std::vector<Fields> out;
     for (const Fields& f : before) {
       Fields e = f;
-      if (e.type == 1) e.pt[4] = {};  // a line's pick point is not carried
+      if (e.type == EntityType::Line) e.pt[4] = {};  // a line's pick point is not carried
       edit(e.type, e);
       e.status = Status::On;
       out.push_back(e);
@@ -108,7 +108,7 @@ TEST_F(EveryType, MoveDisplacesEveryPointOfItsTypeAndNothingElse) {
   d.palette("Command8");
   d.click(0, 0);
   d.moveAndClick(100, 50);
-  check(expected([](int type, Fields& e) {
+  check(expected([](EntityType type, Fields& e) {
           for (int k : movingPairs(type)) e.pt[k] = {e.pt[k].x + 100, e.pt[k].y + 50};
         }),
         Status::Out);
@@ -127,11 +127,11 @@ TEST_F(EveryType, RotateTurnsEveryPointAndAngle) {
     return PointF{float(c.x + dx * std::cos(theta) + dy * std::sin(theta)),
                   float(c.y - dx * std::sin(theta) + dy * std::cos(theta))};
   };
-  check(expected([&](int type, Fields& e) {
+  check(expected([&](EntityType type, Fields& e) {
           for (int k : movingPairs(type)) e.pt[k] = turn(e.pt[k]);
-          if (type == 3 || type == 10) e.angle1 += theta, e.angle2 += theta;
-          if (type >= 6 && type <= 9) e.angle1 = theta * kDegreesPerRadian;
-          if (type == 10) e.angle3 = theta * kDegreesPerRadian;
+          if (type == EntityType::Arc || type == EntityType::AngularDimension) e.angle1 += theta, e.angle2 += theta;
+          if (type >= EntityType::Text && type <= EntityType::Leader) e.angle1 = theta * kDegreesPerRadian;
+          if (type == EntityType::AngularDimension) e.angle3 = theta * kDegreesPerRadian;
         }),
         Status::Out);
   EXPECT_EQ(p.frmMain.focus, "pic1");
@@ -143,20 +143,20 @@ TEST_F(EveryType, MirrorCopyReflectsAndReadsForward) {
   d.palette("Command5");
   d.click(1000, 0);
   d.moveAndClick(1000, 10);
-  check(expected([&](int type, Fields& e) {
+  check(expected([&](EntityType type, Fields& e) {
           const Fields src = e;
           for (int k : movingPairs(type)) e.pt[k] = image(src.pt[k]);
           // Texts start at the image of their far end, 0.85 of their measured width along, and
           // still read at 0 degrees; dimension texts are 5 characters of size 8.
-          if (type == 6) e.pt[0] = image({src.pt[0].x + 0.85f * 20, src.pt[0].y});
-          if (type >= 7) e.pt[4] = image({src.pt[4].x + 0.85f * 20, src.pt[4].y});
-          if (type >= 6 && type <= 9) e.style = 0;
-          if (type == 9) e.pt[3] = {};
-          if (type == 3) {  // the image of the end starts the copy
+          if (type == EntityType::Text) e.pt[0] = image({src.pt[0].x + 0.85f * 20, src.pt[0].y});
+          if (type >= EntityType::OrthoDimension) e.pt[4] = image({src.pt[4].x + 0.85f * 20, src.pt[4].y});
+          if (type >= EntityType::Text && type <= EntityType::Leader) e.style = 0;
+          if (type == EntityType::Leader) e.pt[3] = {};
+          if (type == EntityType::Arc) {  // the image of the end starts the copy
             e.pt[1] = image(src.pt[2]), e.pt[2] = image(src.pt[1]);
             e.angle1 = kHalfPi, e.angle2 = kPi;
           }
-          if (type == 10) {  // legs exchanged; the arc from the image of its end
+          if (type == EntityType::AngularDimension) {  // legs exchanged; the arc from the image of its end
             e.pt[1] = image(src.pt[2]), e.pt[2] = image(src.pt[1]);
             e.pt[3] = {1500, 270};
             e.angle1 = kHalfPi, e.angle2 = kPi;
@@ -171,19 +171,19 @@ TEST_F(EveryType, ScaleByTwoDoublesLengthsAndSizesAndKeepsAngles) {
   d.palette("Command9");
   d.click(0, 0);
   d.typeFactors(2, 2);
-  check(expected([&](int type, Fields& e) {
+  check(expected([&](EntityType type, Fields& e) {
           const Fields src = e;
           for (int k : movingPairs(type)) e.pt[k] = twice(src.pt[k]);
-          if (type == 2 || type == 3 || type == 10) e.radius *= 2;
-          if (type == 6) e.pt[1].x *= 2;  // the text size
-          if (type >= 7) e.arrowSize *= 2;
-          if (type >= 7 && type <= 9) e.angle2 = e.arrowSize;
-          if (type == 8 || type == 9) {  // the arrow point on the ray from the centre to the elbow
+          if (type == EntityType::Circle || type == EntityType::Arc || type == EntityType::AngularDimension) e.radius *= 2;
+          if (type == EntityType::Text) e.pt[1].x *= 2;  // the text size
+          if (type >= EntityType::OrthoDimension) e.arrowSize *= 2;
+          if (type >= EntityType::OrthoDimension && type <= EntityType::Leader) e.angle2 = e.arrowSize;
+          if (type == EntityType::RadialDimension || type == EntityType::Leader) {  // the arrow point on the ray from the centre to the elbow
             const float d = 2 * Distance(src.pt[3], src.pt[0]);
             const UnitVec u = UnitVector(e.pt[1].x - e.pt[0].x, e.pt[1].y - e.pt[0].y);
             e.pt[3] = {float(e.pt[0].x + d * u.x), float(e.pt[0].y + d * u.y)};
           }
-          if (type == 10) e.termStyle = e.arrowSize;
+          if (type == EntityType::AngularDimension) e.termStyle = e.arrowSize;
         }),
         Status::Out);
 }
@@ -192,10 +192,10 @@ TEST_F(EveryType, ConcentricCopyOffsetsCirclesAndArcsOnlyAndReleasesTheRest) {
   d.palette("Command13");
   d.typeEntry("1");  // an inch
   ASSERT_EQ(p.entCount, kTypes + 3);
-  EXPECT_EQ(p.entType[11], 2);
+  EXPECT_EQ(p.entType[11], EntityType::Circle);
   EXPECT_EQ(p.entRadius[11], 22);
   EXPECT_EQ((PointF{p.entX1[11], p.entY1[11]}), (PointF{50, 50}));
-  EXPECT_EQ(p.entType[12], 3);
+  EXPECT_EQ(p.entType[12], EntityType::Arc);
   EXPECT_EQ(p.entRadius[12], 32);
   EXPECT_EQ((PointF{p.entX2[12], p.entY2[12]}), (PointF{132, 100})) << "exactly on the axis";
   EXPECT_EQ((PointF{p.entX3[12], p.entY3[12]}), (PointF{100, 68}));

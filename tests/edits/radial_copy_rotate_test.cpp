@@ -65,7 +65,7 @@ TEST(RadialCopy, PartCirclesEndAtTheFullAngleAndGoPassByPass) {
       const double a = c.at[k] * kPi / 180;
       expectLineNear(p, slot, {float(10 * std::cos(a)), float(-10 * std::sin(a)), float(20 * std::cos(a)),
                                float(-20 * std::sin(a))});
-      EXPECT_EQ(p.entType[slot + 1], 2);
+      EXPECT_EQ(p.entType[slot + 1], EntityType::Circle);
       EXPECT_EQ((PointF{p.entX1[slot + 1], p.entY1[slot + 1]}), (PointF{0, 0})) << "a centre on the centre stays";
     }
   }

@@ -103,7 +103,7 @@ TEST(Scale, CirclesStayCirclesAndEllipsesTakeTheirNewRatio) {
   d.add(5, {3, 4});  // on the reference point
   scale(d, {3, 4}, -2, 1);
   EXPECT_EQ(p.entRadius[4], 10) << "|Sx| x r";
-  EXPECT_EQ(p.entType[4], 2);
+  EXPECT_EQ(p.entType[4], EntityType::Circle);
   EXPECT_NEAR(p.entX3[5], 0.25, 1e-6) << "second semi-axis 5, first 20";
   EXPECT_EQ((PointF{p.entX1[6], p.entY1[6]}), (PointF{3, 4})) << "a point on the reference point stays on it";
 }

@@ -60,7 +60,7 @@ TEST(Stretch, OnlyTheTestedPointsInsideTheWindowMove) {
       const PointF want = moves ? PointF{before[k].x + 20, before[k].y + 5} : before[k];
       EXPECT_EQ(after[k], want) << "pair " << k + 1;
     }
-    EXPECT_EQ(p.entType[2], c.type);
+    EXPECT_EQ(TypeNumber(p.entType[2]), c.type);
     EXPECT_EQ(d.records(), (Records{{2, Status::On}, {1, Status::Out}}));
     test::ExpectClosed(p);
   }
@@ -103,7 +103,7 @@ TEST(Stretch, ACopyThatCannotChangeIsTheEntityAsItWas) {
     SCOPED_TRACE(c.what);
     test::EditDriver d;
     Program& p = d.p();
-    if (c.type == 3)
+    if (EntityType(c.type) == EntityType::Arc)
       d->entX4[d.arc(0, 0, 10, 0, kPi)] = 0;  // its middle exactly above the centre
     else
       d.setPairs(d.dimension(c.type, {}), c.pairs);

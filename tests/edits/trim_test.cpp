@@ -45,7 +45,7 @@ TEST(Trim, ALineKeepsTheSideOfTheCutItsPickPointIsOn) {
     trimAt(d, {52, 30});
     ASSERT_EQ(p.entCount, 4);
     EXPECT_EQ(test::LineOf(p, 3), c.piece);
-    EXPECT_EQ(p.entType[3], 1);
+    EXPECT_EQ(p.entType[3], EntityType::Line);
     EXPECT_EQ(p.entStyle[3], 2);
     EXPECT_EQ(d.records(), (Records{{3, Status::On}, {2, Status::Out}}));
     EXPECT_EQ(p.entStatus[1], Status::On) << "the cutting line stays";
@@ -97,11 +97,11 @@ TEST(Trim, AnArcKeepsItsPickedSideOrMovesItsNearerEnd) {
     trimAt(d, c.click);
     ASSERT_EQ(p.entCount, 4);
     EXPECT_EQ(d.records(), (Records{{3, Status::On}, {2, Status::Out}}));
-    if (c.type == 3) {
+    if (EntityType(c.type) == EntityType::Arc) {
       test::ExpectArc(p, 3, c.b1, c.b2, 2e-7);
       continue;
     }
-    EXPECT_EQ(p.entType[3], 2);
+    EXPECT_EQ(p.entType[3], EntityType::Circle);
     EXPECT_EQ(p.entRadius[3], 10);
     EXPECT_EQ((PointF{p.entX1[3], p.entY1[3]}), (PointF{0, 0}));
     EXPECT_EQ(p.entLayer[3], 1);

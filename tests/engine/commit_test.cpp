@@ -29,7 +29,7 @@ TEST(CommitEntity, AFigureTheTableRefusesLeavesNothingDrawn) {
   EXPECT_FALSE(CommitEntity(p, DrawLeaderGeometry, StoreLeaderEntity));
 
   EXPECT_EQ(p.entCount, 1);
-  EXPECT_EQ(p.entType[1], 0);
+  EXPECT_EQ(p.entType[1], EntityType::Empty);
   EXPECT_FALSE(DrawingChanged(p)) << "nothing journalled";
   EXPECT_EQ(t.canvas.ops.size(), before) << "the refused figure is wiped from the surface";
   EXPECT_EQ(t.canvas.backdrop.size(), before) << "and never reaches the backdrop";

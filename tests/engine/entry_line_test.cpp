@@ -52,7 +52,7 @@ void expectBackOnSurface(const Program& p) {
 
 void expectLine(const Program& p, int i, float x1, float y1, float x2, float y2) {
   SCOPED_TRACE(i);
-  EXPECT_EQ(p.entType[i], 1);
+  EXPECT_EQ(p.entType[i], EntityType::Line);
   EXPECT_EQ((std::vector<float>{p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i]}),
             (std::vector<float>{x1, y1, x2, y2}));
 }

@@ -33,7 +33,7 @@ TEST(ExtentPointsTest, EachRuleCountsThePointsOfItsOwnForTheTypesWhereTheyDiffer
     test::TestProgram t;
     Program& p = t.p();
     const int i = 1;
-    p.entType[i] = std::int16_t(c.type);
+    p.entType[i] = EntityType(c.type);
     p.entRadius[i] = 5;
     p.entAngle1[i] = 0.1, p.entAngle2[i] = 0.2;
     std::vector<float>* xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
@@ -72,7 +72,7 @@ TEST(ExtentPointsTest, AWidthMeasuredAlreadyIsTakenOnlyWhereItStandsForTheText) 
     test::TestProgram t;
     Program& p = t.p();
     const int i = 1;
-    p.entType[i] = 6;
+    p.entType[i] = EntityType::Text;
     p.entText[i] = "Plan";
     p.entX2[i] = 10;
     p.entX3[i] = c.underlined ? 1.0f : 0.0f;

@@ -23,7 +23,7 @@ struct ObjectPick : ::testing::Test {
   int ellipse(float ex, float ey, float cx, float cy, float k) { return t.add(4, {ex, ey, cx, cy, k}); }
   int arc(float cx, float cy, float r, double a1, double a2) {
     const int i = t.circle(cx, cy, r);
-    p.entType[i] = 3;
+    p.entType[i] = EntityType::Arc;
     p.entAngle1[i] = a1, p.entAngle2[i] = a2;
     return i;
   }

@@ -21,7 +21,7 @@ struct SnapTest : ::testing::Test {
 
   int add(std::int16_t type) {
     const int i = p.entCount++;
-    p.entType[i] = type;
+    p.entType[i] = EntityType(type);
     p.entStatus[i] = Status::On;
     return i;
   }

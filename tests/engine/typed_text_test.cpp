@@ -53,7 +53,7 @@ struct TypingBench {
   // Text Edit of one entity at slot 1, picked and loaded as the Text Edit click leaves it.
   void pick(int type, const std::string& text) {
     p.entCount = 2;
-    p.entType[1] = std::int16_t(type);
+    p.entType[1] = EntityType(type);
     p.entStatus[1] = Status::Sel;
     p.entText[1] = text;
     p.entX1[1] = 1, p.entY1[1] = 2, p.entX2[1] = 3, p.entY2[1] = 4, p.entX3[1] = 5;
@@ -114,7 +114,7 @@ TEST_F(TypedTextTest, PlaceTextStoresEachLineAsATextEntityAndMovesTheAnchorALine
   const std::vector<float> anchors{0, 52.8f};
   for (int i = 1; i <= 2; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(p.entType[i], 6);
+    EXPECT_EQ(p.entType[i], EntityType::Text);
     EXPECT_EQ(p.entText[i], texts[i - 1]);
     EXPECT_EQ((std::vector<float>{p.entX4[i], p.entY4[i], p.entX1[i], p.entY1[i]}),
               (std::vector<float>{0, anchors[i - 1], 0, anchors[i - 1]}));
@@ -224,7 +224,7 @@ TEST_F(TextEditTest, EditingAnOrthoDimensionKeepsItsGeometryAndOneUndoBringsTheO
   d.type("\r");
 
   ASSERT_EQ(p.entCount, 3);
-  EXPECT_EQ(p.entType[2], 7);
+  EXPECT_EQ(p.entType[2], EntityType::OrthoDimension);
   EXPECT_EQ(p.entText[2], "12'");
   EXPECT_EQ((std::vector<float>{p.entX1[2], p.entY1[2], p.entX2[2], p.entY2[2], p.entX3[2], p.entY3[2], p.entX4[2],
                                 p.entY4[2], p.entX5[2], p.entY5[2]}),
@@ -260,7 +260,7 @@ TEST_F(TextEditTest, EachTypeKeepsItsOwnFields) {
     fixture.pick(c.type, "A");
     fixture.d.type("B\r");
     const Program& q = fixture.p;
-    EXPECT_EQ(q.entType[2], c.type);
+    EXPECT_EQ(TypeNumber(q.entType[2]), c.type);
     EXPECT_EQ(q.entText[2], "AB");
     EXPECT_EQ(q.entX4[2], c.x4);
     EXPECT_EQ(q.entX5[2], 9);
@@ -313,7 +313,7 @@ TEST_F(TextEditTest, KeysChangeNothingUnlessThisRunPickedALiveTextOrDimension) {
     TypingBench t;
     t.pick(7, "old");
     t.p.editIndex = c.editIndex;
-    t.p.entType[1] = std::int16_t(c.type);
+    t.p.entType[1] = EntityType(c.type);
     t.p.entStatus[1] = c.status;
     t.d.type("x\b\r");
     EXPECT_EQ(t.p.entCount, 2);

@@ -23,7 +23,7 @@ struct ViewFixture : ProgramOn<RecordingCanvas> {
   int add(int type, std::vector<float> points, Status status = Status::On) {
     Program& pr = p();
     const int i = pr.entCount++;
-    pr.entType[i] = std::int16_t(type);
+    pr.entType[i] = EntityType(type);
     pr.entStatus[i] = status;
     test::SetFieldPairs(pr, i, points);
     return i;

@@ -58,7 +58,7 @@ TEST_F(CodecTest, EveryFieldComesBackFromItsOwnOffset) {
   EntityRecord r;
   r.x1 = 1, r.y1 = 2, r.x2 = 3, r.y2 = 4, r.x3 = 5, r.y3 = 6, r.x4 = 7, r.y4 = 8, r.x5 = 9, r.y5 = 10;
   r.termStyle = 11, r.arrowSize = 12, r.radius = 13, r.angle1 = 14.5, r.angle2 = -15.25, r.angle3 = 1e300;
-  r.colour = 0x00123456, r.layer = 999, r.style = -2, r.type = 35, r.text = "Plan", r.font = "";
+  r.colour = 0x00123456, r.layer = 999, r.style = -2, r.type = EntityType::Insert, r.text = "Plan", r.font = "";
   std::string bytes;
   EncodeRecord(bytes, r, kEntityLayout);
   ASSERT_EQ(bytes.size(), 86u + 2 + 4 + 2);

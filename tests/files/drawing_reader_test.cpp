@@ -19,17 +19,17 @@ constexpr char kPath[] = "/home/user/d.zkd";
 
 EntityRecord Header() {
   EntityRecord h;
-  h.x1 = 48, h.y1 = 48, h.x2 = 1, h.x3 = 0.125f, h.layer = 1, h.type = 24, h.text = "us", h.font = "Garamond";
+  h.x1 = 48, h.y1 = 48, h.x2 = 1, h.x3 = 0.125f, h.layer = 1, h.type = EntityType::Header, h.text = "us", h.font = "Garamond";
   return h;
 }
 EntityRecord Line(float x1, float y1, float x2, float y2, int layer = 1) {
   EntityRecord r;
-  r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2, r.layer = std::int16_t(layer), r.type = 1;
+  r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2, r.layer = std::int16_t(layer), r.type = EntityType::Line;
   return r;
 }
 EntityRecord LayerName(int row, const std::string& name) {
   EntityRecord r;
-  r.x1 = float(row + 2), r.type = 25, r.text = name;
+  r.x1 = float(row + 2), r.type = EntityType::LayerName, r.text = name;
   return r;
 }
 std::string FileOf(const std::vector<EntityRecord>& records) {
@@ -127,7 +127,7 @@ TEST_F(DrawingReaderTest, AViewThatWouldBeEmptyOrEndlessKeepsItsSize) {
     float left, top;
   };
   EntityRecord point;
-  point.type = 5, point.x1 = 30, point.y1 = 40;
+  point.type = EntityType::Point, point.x1 = 30, point.y1 = 40;
   const float huge = std::numeric_limits<float>::max();
   const Case cases[] = {
       {point, 30, 40},                           // one point: the corner moves to it

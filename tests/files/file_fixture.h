@@ -38,7 +38,7 @@ struct FilesTest : ::testing::Test {
   int put(int type, Status status = Status::On, int layer = 1) {
     const int slot = p.entCount++;
     p.clearSlot(slot);
-    p.entType[slot] = std::int16_t(type);
+    p.entType[slot] = EntityType(type);
     p.entStatus[slot] = status;
     p.entLayer[slot] = std::int16_t(layer);
     p.entX1[slot] = float(slot);

@@ -14,7 +14,7 @@ struct LibraryFilesTest : test::FilesTest {
     const int row = p.htCount++;
     p.htName[row] = name;
     p.htX1[row] = x1;
-    p.htType[row] = 1;
+    p.htType[row] = EntityType::Line;
     p.htAngle2[row] = 0.5;
   }
 };
@@ -79,7 +79,7 @@ TEST_F(LibraryFilesTest, AnAssociatesMembersAreHiddenNamedAfterTheFileAndMarkThe
     EXPECT_EQ(p.entStatus[slot], Status::Out);
     EXPECT_EQ(p.entAssoc[slot], "door");
   }
-  EXPECT_EQ(p.entType[2], 16);
+  EXPECT_EQ(p.entType[2], EntityType::MemberText);
   EXPECT_EQ(p.layUsed[4], "Yes:");
   EXPECT_EQ(p.layUsed[6], "Yes:");
   EXPECT_EQ(p.layUsed[9], "No :");

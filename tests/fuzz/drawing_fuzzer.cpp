@@ -14,7 +14,7 @@ namespace {
 void StartDrawing(Program& p) {
   for (int i = 1; i <= 3; ++i) {
     p.clearSlot(i);
-    p.entType[i] = std::int16_t(i);
+    p.entType[i] = EntityType(i);
     p.entStatus[i] = Status::On;
     p.entX1[i] = p.entRadius[i] = float(10 * i);
     p.entX2[i] = float(20 * i);

@@ -36,8 +36,10 @@ void checkImport(const Program& p) {
   if (p.savedEntCount != p.entCount) unsound("not counted as saved", p.savedEntCount);
   if (p.layCount < 1 || p.layCount > kLibraryRows) unsound("layCount", p.layCount);
   for (int i = 1; i < p.entCount; ++i) {
-    const int type = p.entType[i];
-    if (type != 1 && type != 2 && type != 3 && type != 6 && type != 25 && type != 35) unsound("type", i);
+    const EntityType type = p.entType[i];
+    const bool made = type == EntityType::Line || type == EntityType::Circle || type == EntityType::Arc ||
+                      type == EntityType::Text || type == EntityType::LayerName || type == EntityType::Insert;
+    if (!made) unsound("type", i);
     if (p.entLayer[i] < 0 || p.entLayer[i] >= p.layCount) unsound("layer", i);
     const Status s = p.entStatus[i];
     if (s != Status::On && s != Status::Out && s != Status::Off) unsound("status", i);

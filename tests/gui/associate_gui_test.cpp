@@ -60,7 +60,7 @@ TEST_F(AssociateGui, AnAssociateOfTwoLinesPlacedTwiceIsDrawnAtBothPlaces) {
   ASSERT_EQ(program.entCount, 9);
   for (int i = 5; i < 9; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(program.entType[i], 1);
+    EXPECT_EQ(program.entType[i], EntityType::Line);
     EXPECT_EQ(linePixels(i), 9);
   }
   surface()->grab().save(QString(TAVOLIN_BUILD_DIR) + "/associate_gui.png");

@@ -38,7 +38,7 @@ TEST(DimensionGui, AnOrthoDimensionOverALineIsStoredAndDrawn) {
   clickAt(QPointF(340, 200));
 
   ASSERT_EQ(p.entCount, 3);
-  ASSERT_EQ(p.entType[2], 7);
+  ASSERT_EQ(p.entType[2], EntityType::OrthoDimension);
   EXPECT_EQ(p.entX1[2], p.entX1[1]);
   EXPECT_EQ(p.entX2[2], p.entX2[1]);
   EXPECT_FALSE(p.entText[2].empty());

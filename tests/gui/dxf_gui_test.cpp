@@ -53,7 +53,7 @@ TEST_F(DxfGui, AnOpenedDxfLineIsFittedAndDrawnAndSavesAgain) {
   file.close();
 
   throughDialog("dd2", "house.dxf");
-  ASSERT_EQ(program.entType[1], 1);
+  ASSERT_EQ(program.entType[1], EntityType::Line);
   EXPECT_EQ(program.drawingName, "house.zkd");
   const auto [a, b] = whereTheDrawingSays(1);
   EXPECT_GT(b.x() - a.x(), surface()->width() * 0.8);  // fitted: the line spans the surface

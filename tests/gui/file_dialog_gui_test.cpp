@@ -74,7 +74,7 @@ TEST_F(FileDialogGui, ALineSavedClosedAndOpenedAgainIsDrawnAgain) {
 
 TEST_F(FileDialogGui, EscapeAndTheCloseBoxLeaveTheSaveChangesQuestionWithNothingPending) {
   const int slot = program.entCount++;
-  program.entType[slot] = 1;
+  program.entType[slot] = EntityType::Line;
   program.entStatus[slot] = Status::On;
   for (bool escape : {true, false}) {
     menu("fil14");  // Exit with a change: the question

@@ -32,7 +32,7 @@ int SaveUnderTheLimit(const std::string& folder) {
   frmMain::Form_Load(p);
   p.wkDirDrawing = folder;
   for (int i = 1; i <= 1000; ++i) {
-    p.entType[i] = 1;
+    p.entType[i] = EntityType::Line;
     p.entStatus[i] = Status::On;
     p.entX2[i] = float(i);
   }

@@ -22,7 +22,7 @@ TEST_F(HatchGui, ASquareClosedOnItsFirstCornerShowsTheHatchInsideOnly) {
   // One line in the library's hatch "h"; its cell is set once the square's side is known.
   const std::string hatch = "h";
   const int r = p.htCount++;
-  p.htName[r] = hatch, p.htType[r] = 1;
+  p.htName[r] = hatch, p.htType[r] = EntityType::Line;
 
   // Hatch > Place, and the hatch chosen in the Selection List.
   window().menuAction("ht3")->trigger();

@@ -32,7 +32,7 @@ TEST(PrintGuiTest, PrintsTheSelectionAtATypedScaleToPdf) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main()));
 
   const int i = program.entCount++;
-  program.entType[i] = 1, program.entStatus[i] = Status::Sel, program.entX2[i] = 1200;
+  program.entType[i] = EntityType::Line, program.entStatus[i] = Status::Sel, program.entX2[i] = 1200;
   QAction* print = windows.main().menuAction("picset");
   ASSERT_NE(print, nullptr);
   print->trigger();

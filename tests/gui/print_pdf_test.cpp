@@ -50,7 +50,7 @@ struct PrintPdfTest : testing::Test {
   int add(std::int16_t type) {
     Program& p = *program;
     const int i = p.entCount++;
-    p.entType[i] = type;
+    p.entType[i] = EntityType(type);
     p.entStatus[i] = Status::Sel;
     p.entColour[i] = kWhite;  // the widest pen
     return i;

@@ -25,7 +25,7 @@ TEST(ShapesGui, TwoPointCircleFromThePaletteShowsItsPixels) {
   QTest::mouseMove(surface, onCircle);
   QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, onCircle);
   ASSERT_EQ(program.entCount, 2);
-  ASSERT_EQ(program.entType[1], 2);
+  ASSERT_EQ(program.entType[1], EntityType::Circle);
 
   // Twelve points round the stored circle, each looked for with its eight neighbours.
   const Rgb pen = program.frmMain.setts.foreColour;

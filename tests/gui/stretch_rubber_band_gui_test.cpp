@@ -59,15 +59,15 @@ struct StretchBand : test::ProgramOn<QtCanvas> {
       if (p.entStatus[i] != Status::Sel) continue;
       EntityPoints pt = StoredPoints(p, i);
       // An ellipse moves whole by its centre, a text by its position or its anchor.
-      const std::vector<int> tested = p.entType[i] == 1 ? std::vector<int>{0, 1}
-                                      : p.entType[i] == 4 ? std::vector<int>{1}
-                                      : p.entType[i] == 6 ? std::vector<int>{0, 3}
+      const std::vector<int> tested = p.entType[i] == EntityType::Line ? std::vector<int>{0, 1}
+                                      : p.entType[i] == EntityType::Ellipse ? std::vector<int>{1}
+                                      : p.entType[i] == EntityType::Text ? std::vector<int>{0, 3}
                                                           : std::vector<int>{0};
       const EntityPoints before = pt;
       for (int k : tested)
         if (inside(before[k])) {
           pt[k] = {before[k].x + offset.x, before[k].y + offset.y};
-          if (p.entType[i] == 4) pt[0] = {before[0].x + offset.x, before[0].y + offset.y};
+          if (p.entType[i] == EntityType::Ellipse) pt[0] = {before[0].x + offset.x, before[0].y + offset.y};
         }
       DrawEntity(p, i, pt);
     }

@@ -43,7 +43,7 @@ TEST(TextGui, ALineTypedOnTheSurfaceShowsWhileTypedAndStaysInTheCurrentColour) {
 
   test::TypeKey('\r');
   ASSERT_EQ(p.entCount, 2);
-  EXPECT_EQ(p.entType[1], 6);
+  EXPECT_EQ(p.entType[1], EntityType::Text);
   EXPECT_EQ(p.entText[1], "HELLO");
   const QImage shown = surface->grab().toImage();
   const QColor colour = test::ColourOf(p.curColour);

@@ -24,7 +24,7 @@ TEST(ZoomGui, ZoomAllShowsADrawingThatLayOutsideTheView) {
   const float corners[][2] = {{5000, 4000}, {5600, 4000}, {5300, 4500}};
   for (int k = 0; k < 3; ++k) {
     const int i = p.entCount++;
-    p.entType[i] = 1;
+    p.entType[i] = EntityType::Line;
     p.entStatus[i] = Status::On;
     p.entColour[i] = p.curColour;
     p.entX1[i] = corners[k][0], p.entY1[i] = corners[k][1];

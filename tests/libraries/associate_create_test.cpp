@@ -45,7 +45,7 @@ const MemberCase kMemberCases[] = {
 EntityRecord FullSource(std::int16_t type) {
   return {.x1 = 11, .y1 = 12, .x2 = 21, .y2 = 22, .x3 = 31, .y3 = 32, .x4 = 41, .y4 = 42, .x5 = 51, .y5 = 52,
           .termStyle = 3, .arrowSize = 4, .radius = 5, .angle1 = 0.5, .angle2 = 1.5, .angle3 = 300,
-          .colour = 0x123456, .layer = 7, .style = 2, .type = type, .text = "T", .font = "F"};
+          .colour = 0x123456, .layer = 7, .style = 2, .type = EntityType(type), .text = "T", .font = "F"};
 }
 
 TEST(AssociateMember, EachKindKeepsItsPointsRelativeAndOnlyItsOwnFields) {
@@ -55,7 +55,7 @@ TEST(AssociateMember, EachKindKeepsItsPointsRelativeAndOnlyItsOwnFields) {
     const EntityRecord s = FullSource(c.type);
     const std::optional<EntityRecord> m = MemberOf(s, ref);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->type, c.type + 10);
+    EXPECT_EQ(TypeNumber(m->type), c.type + 10);
     EXPECT_EQ(m->colour, s.colour);
     EXPECT_EQ(m->layer, 0);  // the caller puts it on the working layer
 
@@ -103,13 +103,13 @@ struct CreateAssociateTest : ::testing::Test {
   int line, circle, text, angular;
   void SetUp() override {
     p.workLayer = 3;
-    line = d.put({.x1 = 100, .y1 = 50, .x2 = 140, .y2 = 60, .layer = 5, .style = 2, .type = 1}, Status::Sel);
-    circle = d.put({.x1 = 0, .y1 = 0, .radius = 10, .type = 2});  // not selected
-    text = d.put({.x1 = 130, .y1 = 40, .x2 = 12, .y2 = 1, .angle1 = 30, .type = 6, .text = "Door", .font = "F"},
+    line = d.put({.x1 = 100, .y1 = 50, .x2 = 140, .y2 = 60, .layer = 5, .style = 2, .type = EntityType::Line}, Status::Sel);
+    circle = d.put({.x1 = 0, .y1 = 0, .radius = 10, .type = EntityType::Circle});  // not selected
+    text = d.put({.x1 = 130, .y1 = 40, .x2 = 12, .y2 = 1, .angle1 = 30, .type = EntityType::Text, .text = "Door", .font = "F"},
                  Status::Sel);
     angular = d.put({.x1 = 110, .y1 = 70, .x2 = 150, .y2 = 70, .x3 = 110, .y3 = 30, .x4 = 130, .y4 = 70,
                      .x5 = 135, .y5 = 55, .termStyle = 48, .arrowSize = 48, .radius = 20, .angle1 = 0,
-                     .angle2 = 1.5707963, .angle3 = 45, .style = 3, .type = 10, .text = "90"},
+                     .angle2 = 1.5707963, .angle3 = 45, .style = 3, .type = EntityType::AngularDimension, .text = "90"},
                     Status::Sel);
   }
 };
@@ -124,7 +124,7 @@ TEST_F(CreateAssociateTest, SelectedEntitiesBecomeConsecutiveHiddenMembersOfTheN
   const std::int16_t types[] = {11, 16, 20};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(p.entType[first + k], types[k]);
+    EXPECT_EQ(TypeNumber(p.entType[first + k]), types[k]);
     EXPECT_EQ(p.entStatus[first + k], Status::Out);
     EXPECT_EQ(p.entAssoc[first + k], "Door");
     EXPECT_EQ(p.entLayer[first + k], 3);
@@ -157,8 +157,8 @@ TEST_F(CreateAssociateTest, SelectedEntitiesBecomeConsecutiveHiddenMembersOfTheN
 }
 
 TEST_F(CreateAssociateTest, TheSelectionListOffersEveryAssociateOnceTheNewOneLastAndNoneIsChosen) {
-  d.member("Window", {.x2 = 5, .type = 11});
-  d.member("Window", {.radius = 5, .type = 12});
+  d.member("Window", {.x2 = 5, .type = EntityType::MemberLine});
+  d.member("Window", {.radius = 5, .type = EntityType::MemberCircle});
   d.create("Door", 0, 0);
   EXPECT_EQ(p.frmMain.Label3.caption, "Select Associate");
   EXPECT_EQ(p.frmMain.List1.items, (Names{"Window", "Door"}));
@@ -203,7 +203,7 @@ TEST(CreateAssociate, AnAssociateTheTableCannotHoldIsRefusedWholeAndTheStepWaits
     test::AssociateDriver fresh;
     Program& q = fresh.pr;
     for (int i : {1, 3, 4}) q.entStatus[i] = Status::Sel;
-    q.entType[1] = 1, q.entType[3] = 6, q.entType[4] = 10;
+    q.entType[1] = EntityType::Line, q.entType[3] = EntityType::Text, q.entType[4] = EntityType::AngularDimension;
     q.entCount = c.entCount;
     fresh.create("Door", 0, 0);
     if (c.made) {

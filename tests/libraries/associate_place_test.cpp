@@ -29,7 +29,7 @@ struct PlaceAssociateTest : ::testing::Test {
 
   std::vector<std::int16_t> typesFrom(int first) {
     std::vector<std::int16_t> types;
-    for (int i = first; i < p.entCount; ++i) types.push_back(p.entType[i]);
+    for (int i = first; i < p.entCount; ++i) types.push_back(TypeNumber(p.entType[i]));
     return types;
   }
 };
@@ -49,7 +49,7 @@ TEST_F(PlaceAssociateTest, ALineMemberLandsAtTheClickOnTheWorkingLayerInAGroupOf
     test::AssociateDriver fresh;
     Program& q = fresh.pr;
     fresh.member("Door", {.x1 = 10, .y1 = 5, .x2 = 20, .y2 = 5, .colour = 0x0000FF, .layer = 9, .style = 2,
-                          .type = 11});
+                          .type = EntityType::MemberLine});
     q.workLayer = 4;
     fresh.reverse(c.reverse);
     fresh.arm("Door");
@@ -58,7 +58,7 @@ TEST_F(PlaceAssociateTest, ALineMemberLandsAtTheClickOnTheWorkingLayerInAGroupOf
 
     ASSERT_EQ(q.entCount, 3);
     const EntityRecord placed = fresh.record(2);
-    EXPECT_EQ(placed.type, 1);
+    EXPECT_EQ(placed.type, EntityType::Line);
     expectNear({placed.x1, placed.y1}, c.start);
     expectNear({placed.x2, placed.y2}, c.end);
     EXPECT_EQ(placed.layer, 4);
@@ -89,10 +89,10 @@ TEST_F(PlaceAssociateTest, AnglesTurnWithTheRotationAndMirrorUnderReverse) {
     bool reverse;
     double angle1, angle2;
   } cases[] = {
-      {"reversed arc", {.radius = 10, .angle1 = 0.5, .angle2 = 1.0, .type = 13}, "", 0, true, 2.1415926, 2.6415926},
-      {"turned arc", {.radius = 10, .angle1 = 5.0, .angle2 = 6.0, .type = 13}, "", 2.0, false, 0.7168147,
+      {"reversed arc", {.radius = 10, .angle1 = 0.5, .angle2 = 1.0, .type = EntityType::MemberArc}, "", 0, true, 2.1415926, 2.6415926},
+      {"turned arc", {.radius = 10, .angle1 = 5.0, .angle2 = 6.0, .type = EntityType::MemberArc}, "", 2.0, false, 0.7168147,
        8.0 - 6.2831853},
-      {"text", {.x2 = 10, .angle1 = 300, .type = 16, .text = "A"}, "90", 0, false, 30, 0},
+      {"text", {.x2 = 10, .angle1 = 300, .type = EntityType::MemberText, .text = "A"}, "90", 0, false, 30, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,7 +113,7 @@ TEST_F(PlaceAssociateTest, AnglesTurnWithTheRotationAndMirrorUnderReverse) {
 }
 
 TEST_F(PlaceAssociateTest, TheBoxAt90TurnsAnOffsetToTheRightUpwardsAndTheReferencePointStaysOnTheClick) {
-  d.member("Door", {.x1 = 0, .y1 = 0, .x2 = 10, .y2 = 0, .type = 11});
+  d.member("Door", {.x1 = 0, .y1 = 0, .x2 = 10, .y2 = 0, .type = EntityType::MemberLine});
   RotateBy(p, "90");
   d.arm("Door");
   d.moveAndClick(100, 100);
@@ -124,8 +124,8 @@ TEST_F(PlaceAssociateTest, TheBoxAt90TurnsAnOffsetToTheRightUpwardsAndTheReferen
 
 TEST_F(PlaceAssociateTest, EveryKindIsPlacedInSlotOrderAndReverseLeavesTextsDimensionsAndLeadersOut) {
   for (std::int16_t type = 11; type <= 20; ++type)
-    d.member("Door", {.x1 = 1, .y1 = 2, .x2 = 3, .y2 = 4, .radius = 5, .type = type, .text = "T"});
-  d.member("Window", {.x2 = 5, .type = 11});
+    d.member("Door", {.x1 = 1, .y1 = 2, .x2 = 3, .y2 = 4, .radius = 5, .type = EntityType(type), .text = "T"});
+  d.member("Window", {.x2 = 5, .type = EntityType::MemberLine});
 
   d.arm("Door");
   d.moveAndClick(100, 100);
@@ -141,7 +141,7 @@ TEST_F(PlaceAssociateTest, EveryKindIsPlacedInSlotOrderAndReverseLeavesTextsDime
 TEST_F(PlaceAssociateTest, AReversedArcStartsAtTheImageOfItsEndAndKeepsItsPointsOnItsAngles) {
   // A quarter arc from (10, 0) counter-clockwise to (0, -10) about the reference point.
   d.member("Door", {.x1 = 0, .y1 = 0, .x2 = 10, .y2 = 0, .x3 = 0, .y3 = -10, .x4 = 7.071068f, .y4 = -7.071068f,
-                    .radius = 10, .angle1 = 0, .angle2 = 1.5707963, .type = 13});
+                    .radius = 10, .angle1 = 0, .angle2 = 1.5707963, .type = EntityType::MemberArc});
   d.reverse(true);
   d.arm("Door");
   d.moveAndClick(100, 100);
@@ -161,7 +161,7 @@ TEST_F(PlaceAssociateTest, APlacedTextIsAnchoredByItsJustification) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.justification);
     test::AssociateDriver fresh;
-    fresh.member("Door", {.x2 = 10, .y2 = c.justification, .x3 = 1, .type = 16, .text = "ABCD", .font = "Arial"});
+    fresh.member("Door", {.x2 = 10, .y2 = c.justification, .x3 = 1, .type = EntityType::MemberText, .text = "ABCD", .font = "Arial"});
     fresh.arm("Door");
     fresh.moveAndClick(100, 100);
     const EntityRecord text = fresh.record(2);
@@ -177,7 +177,7 @@ TEST_F(PlaceAssociateTest, APlacedTextIsAnchoredByItsJustification) {
 }
 
 TEST_F(PlaceAssociateTest, TheFirstClickAfterArmingPlacesThenEverySecondClick) {
-  d.member("Door", {.x2 = 10, .type = 11});
+  d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
   d.arm("Door");
   const int expected[] = {3, 3, 4, 4, 5};  // entCount after each click
   float x = 100;
@@ -189,7 +189,7 @@ TEST_F(PlaceAssociateTest, TheFirstClickAfterArmingPlacesThenEverySecondClick) {
 }
 
 TEST_F(PlaceAssociateTest, WithNoAssociateChosenAClickChangesOnlyTheStep) {
-  d.member("Door", {.x2 = 10, .type = 11});
+  d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
   d.arm("Door");
   p.assocCurrent = "??????";  // as a Create Associate made meanwhile leaves it
   const int group = p.undoGroupNo, next = p.undoNext;
@@ -203,8 +203,8 @@ TEST_F(PlaceAssociateTest, WithNoAssociateChosenAClickChangesOnlyTheStep) {
 }
 
 TEST_F(PlaceAssociateTest, OneUndoTakesBackOnePlacementAndNothingElse) {
-  d.member("Door", {.x2 = 10, .type = 11});
-  d.member("Door", {.radius = 4, .type = 12});
+  d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
+  d.member("Door", {.radius = 4, .type = EntityType::MemberCircle});
   d.arm("Door");
   d.moveAndClick(100, 100);  // slots 3 and 4
   d.moveAndClick(150, 100);
@@ -217,7 +217,7 @@ TEST_F(PlaceAssociateTest, OneUndoTakesBackOnePlacementAndNothingElse) {
 }
 
 TEST_F(PlaceAssociateTest, AnAssociateWithoutMembersPlacesNothingButStillAdvancesTheGroupAndRepaints) {
-  d.member("Door", {.x2 = 10, .type = 11});
+  d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
   d.arm("Door");
   d.remove("Door");        // the list leaves Place Associate at step 0:
   d.moveAndClick(50, 50);  // a click brings the preview back
@@ -230,9 +230,9 @@ TEST_F(PlaceAssociateTest, AnAssociateWithoutMembersPlacesNothingButStillAdvance
 
 // Placed entities take cleared slots: what the placement does not write is empty.
 TEST_F(PlaceAssociateTest, FieldsAPlacementLeavesUnwrittenAreEmptyNotLeftOver) {
-  d.member("Door", {.radius = 4, .type = 12});
-  d.member("Door", {.x2 = 10, .type = 16, .text = "T"});
-  d.member("Door", {.x4 = 7, .type = 19});
+  d.member("Door", {.radius = 4, .type = EntityType::MemberCircle});
+  d.member("Door", {.x2 = 10, .type = EntityType::MemberText, .text = "T"});
+  d.member("Door", {.x4 = 7, .type = EntityType::MemberLeader});
   for (int i = 4; i <= 6; ++i) {
     p.entX2[i] = p.entY2[i] = p.entX4[i] = p.entY4[i] = p.entRadius[i] = 99;
     p.entAssoc[i] = "Old";
@@ -260,8 +260,8 @@ TEST(PlaceAssociate, APlacementTheTableCannotHoldIsRefusedWholeAndEndsAsAPlaceme
     SCOPED_TRACE(c.entCount);
     test::AssociateDriver d;
     Program& p = d.pr;
-    d.member("Door", {.x2 = 10, .type = 11});
-    d.member("Door", {.radius = 4, .type = 12});
+    d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
+    d.member("Door", {.radius = 4, .type = EntityType::MemberCircle});
     p.entCount = c.entCount;
     d.arm("Door");
     const int group = p.undoGroupNo;

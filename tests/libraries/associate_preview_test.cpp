@@ -37,7 +37,7 @@ struct PlaceAssociatePreviewTest : ::testing::Test {
 };
 
 TEST_F(PlaceAssociatePreviewTest, DrawsNothingAndKeepsTheSurfaceAtOtherStepsOrWithNoAssociate) {
-  d.member("Door", {.x2 = 10, .type = 11});
+  d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
   struct Case {
     int step;
     const char* name;
@@ -61,22 +61,22 @@ TEST_F(PlaceAssociatePreviewTest, EveryKindIsShownWhereTheClickPlacesIt) {
   p.dimStyle = 1;
   p.assocRotation = 30 / 57.29578;
   const EntityRecord members[] = {
-      {.x1 = -20, .y1 = -10, .x2 = 30, .y2 = -10, .type = 11},
-      {.x1 = 10, .y1 = 20, .radius = 8, .type = 12},
+      {.x1 = -20, .y1 = -10, .x2 = 30, .y2 = -10, .type = EntityType::MemberLine},
+      {.x1 = 10, .y1 = 20, .radius = 8, .type = EntityType::MemberCircle},
       {.x1 = -30, .y1 = 20, .x2 = -18.53596f, .y2 = 16.45376f, .radius = 12, .angle1 = 0.3, .angle2 = 2.0,
-       .type = 13},
-      {.x1 = 40, .y1 = 30, .x2 = 25, .y2 = 30, .x3 = 0.5f, .type = 14},
-      {.x1 = 5, .y1 = -25, .type = 15},
-      {.x1 = -40, .y1 = -40, .x2 = 12, .angle1 = 10, .type = 16, .text = "Door", .font = "Arial"},
+       .type = EntityType::MemberArc},
+      {.x1 = 40, .y1 = 30, .x2 = 25, .y2 = 30, .x3 = 0.5f, .type = EntityType::MemberEllipse},
+      {.x1 = 5, .y1 = -25, .type = EntityType::MemberPoint},
+      {.x1 = -40, .y1 = -40, .x2 = 12, .angle1 = 10, .type = EntityType::MemberText, .text = "Door", .font = "Arial"},
       {.x1 = -50, .y1 = 40, .x2 = 50, .y2 = 40, .x3 = -50, .y3 = 55, .x4 = 50, .y4 = 55, .x5 = 0, .y5 = 50,
-       .termStyle = 3, .arrowSize = 6, .angle2 = 6, .type = 17, .text = "8'-4\"", .font = "Arial"},
+       .termStyle = 3, .arrowSize = 6, .angle2 = 6, .type = EntityType::MemberOrthoDimension, .text = "8'-4\"", .font = "Arial"},
       {.x1 = 0, .y1 = 0, .x2 = 20, .y2 = -20, .x3 = 35, .y3 = -20, .x4 = 7, .y4 = -7, .x5 = 36, .y5 = -25,
-       .termStyle = 1, .arrowSize = 5, .angle2 = 5, .type = 18, .text = "R10", .font = "Arial"},
+       .termStyle = 1, .arrowSize = 5, .angle2 = 5, .type = EntityType::MemberRadialDimension, .text = "R10", .font = "Arial"},
       {.x1 = -10, .y1 = 10, .x2 = -25, .y2 = 25, .x3 = -40, .y3 = 25, .x5 = -45, .y5 = 20, .termStyle = 2,
-       .arrowSize = 5, .angle2 = 5, .type = 19, .text = "Note", .font = "Arial"},
+       .arrowSize = 5, .angle2 = 5, .type = EntityType::MemberLeader, .text = "Note", .font = "Arial"},
       {.x1 = 0, .y1 = 0, .x2 = 40, .y2 = 0, .x3 = 0, .y3 = -40, .x4 = 20, .y4 = 0, .x5 = 15, .y5 = -15,
        .termStyle = 5, .arrowSize = 5, .radius = 20, .angle1 = 0, .angle2 = 1.5707963, .angle3 = 45, .style = 1,
-       .type = 20, .text = "90", .font = "Arial"},
+       .type = EntityType::MemberAngularDimension, .text = "90", .font = "Arial"},
   };
   for (const EntityRecord& m : members) d.member("Door", m);
   d.arm("Door");
@@ -103,7 +103,7 @@ TEST_F(PlaceAssociatePreviewTest, TextAnglesReachTheFontInWholeDegreesHalvesToEv
   for (const Case& c : cases) {
     SCOPED_TRACE(c.memberDegrees);
     test::AssociateDriver fresh;
-    fresh.member("Door", {.x2 = 12, .angle1 = c.memberDegrees, .type = 16, .text = "Door"});
+    fresh.member("Door", {.x2 = 12, .angle1 = c.memberDegrees, .type = EntityType::MemberText, .text = "Door"});
     fresh.pr.assocRotation = c.rotationDegrees / 57.29578;
     fresh.arm("Door");
     fresh.move(100, 100);
@@ -115,8 +115,8 @@ TEST_F(PlaceAssociatePreviewTest, TextAnglesReachTheFontInWholeDegreesHalvesToEv
 
 TEST_F(PlaceAssociatePreviewTest, DimensionTextsAreNeverUnderlinedTextsFollowTheUnderlineMark) {
   p.frmMain.menu("tk12").checked = true;
-  d.member("Door", {.x2 = 12, .type = 16, .text = "Door"});
-  d.member("Door", {.x3 = 10, .x4 = 20, .termStyle = 1, .arrowSize = 5, .type = 17, .text = "10"});
+  d.member("Door", {.x2 = 12, .type = EntityType::MemberText, .text = "Door"});
+  d.member("Door", {.x3 = 10, .x4 = 20, .termStyle = 1, .arrowSize = 5, .type = EntityType::MemberOrthoDimension, .text = "10"});
   d.arm("Door");
   d.move(100, 100);
   const std::vector<CanvasOp> texts = d.canvas.opsOfKind(CanvasOp::Text);
@@ -126,9 +126,9 @@ TEST_F(PlaceAssociatePreviewTest, DimensionTextsAreNeverUnderlinedTextsFollowThe
 }
 
 TEST_F(PlaceAssociatePreviewTest, ReverseHidesTextsAndDimensionsAndMirrorsLines) {
-  d.member("Door", {.x1 = 10, .y1 = 5, .x2 = 20, .y2 = 5, .type = 11});
-  d.member("Door", {.x2 = 12, .type = 16, .text = "Door"});
-  d.member("Door", {.x3 = 10, .x4 = 20, .termStyle = 1, .arrowSize = 5, .type = 17, .text = "10"});
+  d.member("Door", {.x1 = 10, .y1 = 5, .x2 = 20, .y2 = 5, .type = EntityType::MemberLine});
+  d.member("Door", {.x2 = 12, .type = EntityType::MemberText, .text = "Door"});
+  d.member("Door", {.x3 = 10, .x4 = 20, .termStyle = 1, .arrowSize = 5, .type = EntityType::MemberOrthoDimension, .text = "10"});
   d.reverse(true);
   d.arm("Door");
   d.move(100, 100);
@@ -142,9 +142,9 @@ TEST_F(PlaceAssociatePreviewTest, ReverseHidesTextsAndDimensionsAndMirrorsLines)
 }
 
 TEST_F(PlaceAssociatePreviewTest, OnlyTheMembersOfTheExactNameAreShown) {
-  d.member("door", {.radius = 5, .type = 12});
-  d.member("Door", {.x2 = 10, .type = 11});
-  d.member("DOOR", {.radius = 5, .type = 12});
+  d.member("door", {.radius = 5, .type = EntityType::MemberCircle});
+  d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
+  d.member("DOOR", {.radius = 5, .type = EntityType::MemberCircle});
   d.arm("Door");
   d.move(100, 100);
   ASSERT_EQ(d.canvas.ops.size(), 1u);
@@ -152,7 +152,7 @@ TEST_F(PlaceAssociatePreviewTest, OnlyTheMembersOfTheExactNameAreShown) {
 }
 
 TEST_F(PlaceAssociatePreviewTest, AnAssociateWithoutMembersShowsTheBareBackdrop) {
-  d.member("Door", {.x2 = 10, .type = 11});
+  d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
   d.arm("Door");
   d.remove("Door");        // the list leaves Place Associate at step 0:
   d.moveAndClick(50, 50);  // a click brings the preview back

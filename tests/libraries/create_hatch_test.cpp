@@ -18,7 +18,7 @@ using test::HatchTest;
 struct CreateHatchTest : HatchTest {
   int add(std::int16_t type, Status status = Status::Sel) {
     const int i = p.entCount++;
-    p.entType[i] = type;
+    p.entType[i] = EntityType(type);
     p.entStatus[i] = status;
     p.entColour[i] = makeRgb(0, 255, 0);
     p.entStyle[i] = kDash;
@@ -55,8 +55,8 @@ TEST_F(CreateHatchTest, TheSelectionBecomesRowsRelativeToTheUpperLeftCorner) {
   create("tiles", {100, 100}, {112, 112});
 
   ASSERT_EQ(p.htCount, 4);
-  const std::vector<std::int16_t> types{p.htType[0], p.htType[1], p.htType[2], p.htType[3]};
-  EXPECT_EQ(types, (std::vector<std::int16_t>{1, 2, 1, 1}));
+  const std::vector<EntityType> types{p.htType[0], p.htType[1], p.htType[2], p.htType[3]};
+  EXPECT_EQ(types, (std::vector<EntityType>{EntityType::Line, EntityType::Circle, EntityType::Line, EntityType::Line}));
   for (int r = 0; r < 4; ++r) {
     SCOPED_TRACE(r);
     EXPECT_EQ(p.htName[r], "tiles");
@@ -72,7 +72,7 @@ TEST_F(CreateHatchTest, TheSelectionBecomesRowsRelativeToTheUpperLeftCorner) {
   EXPECT_EQ(p.htAngle1[3], 3.1415927);
 
   for (int i = 1; i < entities; ++i) EXPECT_EQ(p.entStatus[i], Status::On) << i;
-  EXPECT_EQ(p.entType[text], 6);
+  EXPECT_EQ(p.entType[text], EntityType::Text);
   EXPECT_EQ(p.entCount, entities);
   EXPECT_EQ(p.undoNext, records);
   EXPECT_EQ(p.funcName, "Line");

@@ -41,10 +41,11 @@ struct ClipCase {
 std::vector<Piece> piecesOf(const BoundaryPolygon& b) {
   std::vector<Piece> out;
   for (int i = 0; i < b.hfPieceCount; ++i) {
-    Piece piece{b.hfType[i], {}, b.hfStatus[i]};
-    if (piece.type == 1) piece.values = {b.hfX1[i], b.hfY1[i], b.hfX2[i], b.hfY2[i]};
-    if (piece.type == 2) piece.values = {b.hfX1[i], b.hfY1[i], b.hfRadius[i]};
-    if (piece.type == 3) piece.values = {b.hfAngle1[i], b.hfAngle2[i]};
+    const EntityType type = b.hfType[i];
+    Piece piece{TypeNumber(type), {}, b.hfStatus[i]};
+    if (type == EntityType::Line) piece.values = {b.hfX1[i], b.hfY1[i], b.hfX2[i], b.hfY2[i]};
+    if (type == EntityType::Circle) piece.values = {b.hfX1[i], b.hfY1[i], b.hfRadius[i]};
+    if (type == EntityType::Arc) piece.values = {b.hfAngle1[i], b.hfAngle2[i]};
     out.push_back(piece);
   }
   return out;
@@ -121,7 +122,7 @@ TEST_F(HatchTest, CuttersCutAtTheBoundaryEdgesAsTheCasesSay) {
       EXPECT_EQ(got[i].status, c.pieces[i].status);
       ASSERT_EQ(got[i].values.size(), c.pieces[i].values.size());
       for (std::size_t v = 0; v < got[i].values.size(); ++v)
-        EXPECT_NEAR(got[i].values[v], c.pieces[i].values[v], c.tolerance + (got[i].type == 3 ? 1e-9 : 0));
+        EXPECT_NEAR(got[i].values[v], c.pieces[i].values[v], c.tolerance + (got[i].type == TypeNumber(EntityType::Arc) ? 1e-9 : 0));
     }
   }
 }

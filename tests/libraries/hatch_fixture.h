@@ -24,7 +24,7 @@ struct HatchTest : ::testing::Test {
   int addRow(const std::string& name, std::int16_t type, float cellW, float cellH) {
     const int r = p.htCount++;
     p.htName[r] = name;
-    p.htType[r] = type;
+    p.htType[r] = EntityType(type);
     p.htCellW[r] = cellW, p.htCellH[r] = cellH;
     return r;
   }

@@ -45,7 +45,7 @@ TEST_P(HatchSeamTest, EveryPieceEndInsideTheBoundaryIsAnotherPiecesEnd) {
 
   std::vector<PointF> ends;
   for (int i = 1; i < p.entCount; ++i)
-    if (p.entType[i] == 1) ends.insert(ends.end(), {{p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}});
+    if (p.entType[i] == EntityType::Line) ends.insert(ends.end(), {{p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}});
   ASSERT_GT(ends.size(), 40u);
   int seams = 0;
   for (std::size_t i = 0; i < ends.size(); ++i) {

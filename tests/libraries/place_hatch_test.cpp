@@ -28,7 +28,7 @@ struct PlaceHatchTest : HatchTest {
   std::vector<std::vector<float>> lines(int from = 1) const {
     std::vector<std::vector<float>> out;
     for (int i = from; i < p.entCount; ++i)
-      if (p.entType[i] == 1) out.push_back({p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i]});
+      if (p.entType[i] == EntityType::Line) out.push_back({p.entX1[i], p.entY1[i], p.entX2[i], p.entY2[i]});
     return out;
   }
 };
@@ -76,7 +76,7 @@ TEST_F(PlaceHatchTest, APointElementGivesAPointInEveryCellInStyleZero) {
   clickClosed(kSquare36);
   std::vector<PointF> points;
   for (int i = 1; i < p.entCount; ++i) {
-    EXPECT_EQ(p.entType[i], 5);
+    EXPECT_EQ(p.entType[i], EntityType::Point);
     EXPECT_EQ(p.entStyle[i], 0);
     points.push_back({p.entX1[i], p.entY1[i]});
   }
@@ -184,7 +184,7 @@ TEST_F(PlaceHatchTest, AFillThatDoesNotFitIsRefusedWhole) {
     Program& q = fresh.p();
     q.frmMain.freecurs.caption = "Ortho/Off";
     for (int e = 0; e < c.elements; ++e) {
-      q.htName[e] = "h", q.htType[e] = 1, q.htCellW[e] = q.htCellH[e] = c.cell;
+      q.htName[e] = "h", q.htType[e] = EntityType::Line, q.htCellW[e] = q.htCellH[e] = c.cell;
       q.htX1[e] = 0, q.htY1[e] = float(e + 1), q.htX2[e] = c.cell, q.htY2[e] = float(e + 1);
     }
     q.htCount = c.elements;
@@ -220,7 +220,7 @@ TEST_F(PlaceHatchTest, AReversedCellStepFillsAsItsMagnitudeAndAZeroStepFillsNoth
     SCOPED_TRACE(testing::Message() << c.cellW << " by " << c.cellH);
     test::SurfaceDriver fresh;
     Program& q = fresh.p();
-    q.htName[0] = "h", q.htType[0] = 1, q.htCellW[0] = c.cellW, q.htCellH[0] = c.cellH;
+    q.htName[0] = "h", q.htType[0] = EntityType::Line, q.htCellW[0] = c.cellW, q.htCellH[0] = c.cellH;
     q.htX1[0] = c.a.x, q.htY1[0] = c.a.y, q.htX2[0] = c.b.x, q.htY2[0] = c.b.y;
     q.htCount = 1;
     q.htCurrent = "h";

@@ -15,7 +15,7 @@ struct PaletteTest : ::testing::Test {
   // Puts an entity of a type and status into the next slot.
   int addEntity(int type, Status status) {
     const int i = t->entCount++;
-    t->entType[i] = std::int16_t(type);
+    t->entType[i] = EntityType(type);
     t->entStatus[i] = status;
     return i;
   }

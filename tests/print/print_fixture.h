@@ -26,7 +26,7 @@ struct PrintRig {
   int add(std::int16_t type, Status status = Status::Sel) {
     Program& q = p();
     const int i = q.entCount++;
-    q.entType[i] = type;
+    q.entType[i] = EntityType(type);
     q.entStatus[i] = status;
     q.entColour[i] = makeRgb(0, 0, 255);  // "1:Blue"
     return i;

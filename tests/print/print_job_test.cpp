@@ -33,7 +33,7 @@ TEST_F(PrintJobTest, FitsTheSelectionCentredOnThePage) {
     frmMain::Form_Load(fresh.p());
     Program& q = fresh.p();
     const int i = q.entCount++;
-    q.entType[i] = 1, q.entStatus[i] = Status::Sel;
+    q.entType[i] = EntityType::Line, q.entStatus[i] = Status::Sel;
     q.entX1[i] = c.x1, q.entY1[i] = c.y1, q.entX2[i] = c.x2, q.entY2[i] = c.y2;
     ASSERT_TRUE(ClickControl(q, "picset"));
     RaiseEvent(q, "frmprintset.Command1", Event::Click);

@@ -50,14 +50,14 @@ TEST(RedrawAllocation, NothingIsAllocatedPerEntity) {
   const std::string longFace = "A Rather Long Typeface Name Bold Condensed";
   auto add = [&](int type) {
     const int i = p.entCount++;
-    p.entType[i] = std::int16_t(type);
+    p.entType[i] = EntityType(type);
     p.entStatus[i] = i % 5 == 0 ? Status::Sel : Status::On;
     p.entX1[i] = float(10 + i % 700), p.entY1[i] = float(10 + i % 500);
     p.entX2[i] = p.entX1[i] + 40, p.entY2[i] = p.entY1[i] + 5;
     p.entX3[i] = p.entX1[i] + 40, p.entY3[i] = p.entY1[i] - 20;
     p.entX4[i] = p.entX1[i], p.entY4[i] = p.entY1[i] - 20;
     p.entX5[i] = p.entX1[i] + 5, p.entY5[i] = p.entY1[i] - 30;
-    p.entRadius[i] = type == 3 ? 700.0f : 30.0f;  // arcs large enough to go to chords
+    p.entRadius[i] = p.entType[i] == EntityType::Arc ? 700.0f : 30.0f;  // arcs large enough to go to chords
     p.entAngle1[i] = 0.3, p.entAngle2[i] = 8, p.entAngle3[i] = 45;
     p.entTermStyle[i] = 1, p.entArrowSize[i] = 8, p.entStyle[i] = 1;
     p.entText[i] = "Some text that is longer than a short string";

@@ -20,7 +20,7 @@ struct Redraw : ::testing::Test {
   // Writes the entity's points (x1, y1, x2, y2, ...) and the fields every type needs.
   int add(int type, std::vector<float> points, Status status = Status::On) {
     const int i = p().entCount++;
-    p().entType[i] = std::int16_t(type);
+    p().entType[i] = EntityType(type);
     p().entStatus[i] = status;
     p().entColour[i] = kRed;
     test::SetFieldPairs(p(), i, points);

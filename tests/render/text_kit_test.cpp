@@ -50,7 +50,7 @@ struct Kit : ::testing::Test {
   Program& p() { return t.p(); }
   int addText(float underlineFlag, int type = 6) {
     int i = p().entCount++;
-    p().entType[i] = std::int16_t(type);
+    p().entType[i] = EntityType(type);
     p().entStatus[i] = Status::On;
     p().entX3[i] = underlineFlag;
     p().entText[i] = "abc";

@@ -93,7 +93,7 @@ TEST_F(Change, CopiesCarryTheirTypesFieldsIntoACleanSlot) {
   p.entBlock[n] = "stale";
   openChange();
   accept();
-  EXPECT_EQ(p.entType[n], 6);
+  EXPECT_EQ(p.entType[n], EntityType::Text);
   EXPECT_EQ(p.entX3[n], 1);
   EXPECT_EQ(p.entX4[n], 4);
   EXPECT_EQ(p.entRadius[n], 55);
@@ -102,7 +102,7 @@ TEST_F(Change, CopiesCarryTheirTypesFieldsIntoACleanSlot) {
   EXPECT_EQ(p.entFont[n], "Courier");
   EXPECT_EQ(p.entAngle2[n], 0);
   EXPECT_EQ(p.entBlock[n], "");
-  EXPECT_EQ(p.entType[n + 1], 10);
+  EXPECT_EQ(p.entType[n + 1], EntityType::AngularDimension);
   EXPECT_EQ(p.entX5[n + 1], 12);
   EXPECT_EQ(p.entTermStyle[n + 1], 48);
   EXPECT_EQ(p.entAngle3[n + 1], 45);
@@ -179,7 +179,7 @@ TEST_F(Change, WithoutRoomForEveryCopyNothingChanges) {
     const int first = q.entCount;
     for (int k = 0; k < c.selected; ++k) {
       const int i = q.entCount++;
-      q.entType[i] = 1;
+      q.entType[i] = EntityType::Line;
       q.entStatus[i] = Status::Sel;
     }
     const int count = q.entCount, records = q.undoNext;

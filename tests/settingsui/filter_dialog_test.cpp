@@ -103,7 +103,7 @@ struct WindowSelectFiltered : FilterDialog {
     const int i = add(type, layer);
     for (auto* c : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entY3, &p.entX4, &p.entY4, &p.entX5, &p.entY5})
       (*c)[i] = 100 + float(i % 10);
-    p.entX3[i] = type == 4 ? 0.5f : 105;
+    p.entX3[i] = p.entType[i] == EntityType::Ellipse ? 0.5f : 105;
     p.entRadius[i] = 2;
     p.entColour[i] = colour;
     return i;
@@ -117,7 +117,7 @@ struct WindowSelectFiltered : FilterDialog {
   std::vector<int> selected() const {
     std::vector<int> out;
     for (int i = 1; i < p.entCount; ++i)
-      if (p.entStatus[i] == Status::Sel) out.push_back(p.entType[i]);
+      if (p.entStatus[i] == Status::Sel) out.push_back(TypeNumber(p.entType[i]));
     return out;
   }
 };

@@ -31,7 +31,7 @@ TEST_F(Layers, AddPutsTheTypedNameInTheNextRowAndACleanNameRecordInTheTable) {
   EXPECT_EQ(p.frmMain.Combo3.text, "No :Wk :1");
   EXPECT_EQ(p.frmMain.focus, "pic1");
   ASSERT_EQ(p.entCount, slot + 1);
-  EXPECT_EQ(p.entType[slot], 25);
+  EXPECT_EQ(p.entType[slot], EntityType::LayerName);
   EXPECT_EQ(p.entX1[slot], 18.0f);
   EXPECT_EQ(p.entLayer[slot], 16);
   EXPECT_EQ(p.entStatus[slot], Status::On);

@@ -40,7 +40,7 @@ TEST(NameLists, AssociatesComeFromTheDrawingAndSkipUnnamedEntities) {
 
   const std::pair<int, const char*> slots[] = {{11, "D"}, {12, "D"}, {1, ""}, {13, "W"}, {1, "??????"}, {14, "D"}};
   for (auto [type, name] : slots) {
-    p.entType[p.entCount] = std::int16_t(type);
+    p.entType[p.entCount] = EntityType(type);
     p.entAssoc[p.entCount++] = name;
   }
   FillAssociateNameList(p);

@@ -27,7 +27,7 @@ struct SettingsFixture : testing::Test {
   int add(int type, int layer, Status status = Status::On, int style = 0) {
     const int i = p.entCount++;
     p.clearSlot(i);
-    p.entType[i] = std::int16_t(type);
+    p.entType[i] = EntityType(type);
     p.entLayer[i] = std::int16_t(layer);
     p.entStatus[i] = status;
     p.entStyle[i] = std::int16_t(style);

@@ -20,23 +20,23 @@ void FillMixedDrawing(Program& p, int count, float width, float height) {
     p.entX1[i] = x, p.entY1[i] = y;
     switch (i % 10) {
       case 0: case 1: case 2: case 3:  // lines, some dashed
-        p.entType[i] = 1;
+        p.entType[i] = EntityType::Line;
         p.entX2[i] = x + next(200) - 100, p.entY2[i] = y + next(200) - 100;
         p.entStyle[i] = std::int16_t(i % 3 == 0 ? kDash : kSolid);
         break;
       case 4: case 5:  // circles
-        p.entType[i] = 2;
+        p.entType[i] = EntityType::Circle;
         p.entRadius[i] = 5 + next(60);
         break;
       case 6:  // arcs
-        p.entType[i] = 3;
+        p.entType[i] = EntityType::Arc;
         p.entRadius[i] = 5 + next(60);
         p.entAngle1[i] = next(6.28f), p.entAngle2[i] = next(6.28f);
         p.entX2[i] = x + p.entRadius[i] * std::cos(float(p.entAngle1[i]));
         p.entY2[i] = y - p.entRadius[i] * std::sin(float(p.entAngle1[i]));
         break;
       case 7: case 8:  // texts
-        p.entType[i] = 6;
+        p.entType[i] = EntityType::Text;
         p.entText[i] = "Text " + std::to_string(i % 100);
         p.entFont[i] = "DejaVu Sans";
         p.entX2[i] = 10 + next(10);
@@ -44,7 +44,7 @@ void FillMixedDrawing(Program& p, int count, float width, float height) {
         p.entAngle1[i] = (i % 4) * 30.0;
         break;
       default: {  // ortho dimensions
-        p.entType[i] = 7;
+        p.entType[i] = EntityType::OrthoDimension;
         const float len = 20 + next(100);
         p.entX2[i] = x + len, p.entY2[i] = y;
         p.entX3[i] = x + len, p.entY3[i] = y - 20;
@@ -63,7 +63,7 @@ void FillMixedDrawing(Program& p, int count, float width, float height) {
 
 int AddShownEntity(Program& p, int type, Rgb colour, std::initializer_list<float> points) {
   const int i = p.entCount++;
-  p.entType[i] = std::int16_t(type);
+  p.entType[i] = EntityType(type);
   p.entStatus[i] = Status::On;
   p.entColour[i] = colour;
   p.entFont[i] = "DejaVu Sans";

@@ -23,13 +23,13 @@ inline bool PutLineCircleOrArc(Program& p, int i, float x, float y, NumberStream
   p.entStatus[i] = Status::On;
   p.entX1[i] = x, p.entY1[i] = y;
   if (kind < 12) {
-    p.entType[i] = 1;
+    p.entType[i] = EntityType::Line;
     p.entX2[i] = x + next(200) - 100, p.entY2[i] = y + next(200) - 100;
   } else if (kind < 15) {
-    p.entType[i] = 2;
+    p.entType[i] = EntityType::Circle;
     p.entRadius[i] = 5 + next(60);
   } else {
-    p.entType[i] = 3;
+    p.entType[i] = EntityType::Arc;
     const float r = 5 + next(60);
     const double a1 = next(6.28f), a2 = next(6.28f);
     p.entRadius[i] = r;
