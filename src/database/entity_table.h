@@ -65,12 +65,6 @@ constexpr bool IsDrawnType(EntityType type) {
 constexpr bool CarriesText(EntityType type) {
   return type >= EntityType::Text && type <= EntityType::AngularDimension;
 }
-// The dimension and leader types: the drawn types after text.
-constexpr bool IsAnnotation(EntityType type) {
-  return type > EntityType::Text && type <= EntityType::AngularDimension;
-}
-// Circle and arc.
-constexpr bool IsCircleOrArc(EntityType type) { return type == EntityType::Circle || type == EntityType::Arc; }
 
 // The whole drawing: parallel fixed arrays indexed by slot, allocated once. Every slot starts
 // in the empty state (see clearSlot); a slot past entCount holds whatever its last entity left
