@@ -75,7 +75,13 @@ void MirrorIntoWorld(DxfEntity& e) {
       e.x2 = -e.x2;
       e.angle1 = -e.angle1;
       break;
-    default:
+    // A line is taken as it stands; the file gives no other type.
+    case EntityType::Line: case EntityType::Ellipse: case EntityType::Point: case EntityType::OrthoDimension:
+    case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension:
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
       break;
   }
 }

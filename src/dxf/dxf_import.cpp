@@ -144,7 +144,14 @@ void convertToDrawingUnits(Program& p, std::vector<float>& measured) {
       case EntityType::PolylineSegment:
         convertSegment(p, i);
         break;
-      default:
+      // An insert is placed when its block's lines are copied; the file gives no other type.
+      case EntityType::Ellipse: case EntityType::Point: case EntityType::OrthoDimension:
+      case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension:
+      case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+      case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+      case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+      case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+      case EntityType::Insert:
         break;
     }
   }

@@ -388,7 +388,14 @@ class Parser {
         e.angle1 = g.g50.value_or(0) * kRadiansPerDegree;
         e.block = blockIndex(g.g2);
         break;
-      default:
+      // A polyline's segments come from its vertices; the file gives no other type.
+      case EntityType::Ellipse: case EntityType::Point: case EntityType::OrthoDimension:
+      case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension:
+      case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+      case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+      case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+      case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+      case EntityType::PolylineSegment:
         break;
     }
     applyCommon(e, g, member);

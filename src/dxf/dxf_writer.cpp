@@ -70,7 +70,12 @@ void writeEntity(DxfOutput& out, const Program& p, int i) {
                         degrees(p.entAngle2[i]));
       writeAnnotationText(out, p, i, p.entAngle3[i]);
       break;
-    default:
+    // What the drawing does not show is not written.
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
       break;
   }
 }

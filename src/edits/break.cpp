@@ -93,6 +93,25 @@ void breakArc(const Program& p, int i, const BreakPoints& at, EditPlan& plan) {
     plan.add(ArcPiece(p, i, c, r, *after, e, ComputePointAtAngle(c.x, c.y, r, *after), {p.entX3[i], p.entY3[i]}));
 }
 
+// Breaks entity i; false when it is of a type the break does not take.
+bool breakEntity(const Program& p, int i, const BreakPoints& at, EditPlan& plan) {
+  switch (p.entType[i]) {
+    case EntityType::Line: breakLine(p, i, at, plan); return true;
+    case EntityType::Circle: breakCircle(p, i, at, plan); return true;
+    case EntityType::Arc: breakArc(p, i, at, plan); return true;
+    // Only lines, circles and arcs break.
+    case EntityType::Ellipse: case EntityType::Point: case EntityType::Text: case EntityType::OrthoDimension:
+    case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension:
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
+  }
+  return false;
+}
+
 }  // namespace
 
 void BreakStep(Program& p) {
@@ -105,12 +124,7 @@ void BreakStep(Program& p) {
   const BreakPoints at{{p.xformX, p.xformY}, {p.xformStepX, p.xformStepY}};
   EditPlan plan(p);
   for (int i : SelectedEntities(p)) {
-    switch (p.entType[i]) {
-      case EntityType::Line: breakLine(p, i, at, plan); break;
-      case EntityType::Circle: breakCircle(p, i, at, plan); break;
-      case EntityType::Arc: breakArc(p, i, at, plan); break;
-      default: plan.release(i); break;
-    }
+    if (!breakEntity(p, i, at, plan)) plan.release(i);
     if (plan.overflowed()) break;
   }
   if (!CommitPlan(p, plan, Originals::Remove)) return;

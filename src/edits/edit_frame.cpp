@@ -80,8 +80,15 @@ std::span<const int> PointsOfType(EntityType type) {
     case EntityType::Text: return kTextPoints;
     case EntityType::OrthoDimension: case EntityType::RadialDimension: case EntityType::AngularDimension: return kDimensionPoints;
     case EntityType::Leader: return kLeaderPoints;
-    default: return {};
+    // What the drawing does not show has no points to move.
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
+  return {};
 }
 
 std::vector<int> SelectedDrawnEntities(const Program& p) {

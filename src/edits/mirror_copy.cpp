@@ -84,7 +84,13 @@ EditResult mirrored(const Program& p, int i, const MirrorLine& line) {
       r.angle3 = mirrorText(p, r, 4, r.arrowSize, r.angle3, line);
       break;
     }
-    default:
+    // The rest are mirrored whole by the images of their points.
+    case EntityType::Line: case EntityType::Circle: case EntityType::Ellipse: case EntityType::Point:
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
       break;
   }
   return r;

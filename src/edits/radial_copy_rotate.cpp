@@ -30,7 +30,13 @@ EditResult rotated(const Program& p, int i, PointF centre, double theta) {
       r.angle2 = turnedRadians(r.angle2, theta);
       r.angle3 = turnedDegrees(r.angle3, theta);
       break;
-    default:
+    // The rest keep no angle: turning their points turns them.
+    case EntityType::Line: case EntityType::Circle: case EntityType::Ellipse: case EntityType::Point:
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
       break;
   }
   return r;

@@ -119,7 +119,12 @@ std::optional<EditResult> scaled(const Program& p, int i, const Scaling& scale) 
       }
       break;
     }
-    default:
+    // A line and a point need only their points scaled; nothing else is drawn.
+    case EntityType::Line: case EntityType::Point: case EntityType::Empty: case EntityType::MemberLine:
+    case EntityType::MemberCircle: case EntityType::MemberArc: case EntityType::MemberEllipse:
+    case EntityType::MemberPoint: case EntityType::MemberText: case EntityType::MemberOrthoDimension:
+    case EntityType::MemberRadialDimension: case EntityType::MemberLeader: case EntityType::MemberAngularDimension:
+    case EntityType::Header: case EntityType::LayerName: case EntityType::PolylineSegment: case EntityType::Insert:
       break;
   }
   return r;

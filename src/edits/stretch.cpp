@@ -51,8 +51,16 @@ std::span<const int> testedPairs(EntityType type) {
     case EntityType::Text: return kText;
     case EntityType::OrthoDimension: return kOrtho;
     case EntityType::RadialDimension: case EntityType::Leader: return kRadial;
-    default: return kFirst;
+    // A circle, a point and an angular dimension are tested at their first point, as is the rest.
+    case EntityType::Circle: case EntityType::Point: case EntityType::AngularDimension: case EntityType::Empty:
+    case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
+  return kFirst;
 }
 
 // The ortho dimension's text placed for its new dimension line P3-P4 (pairs 2 and 3): read from
@@ -106,7 +114,14 @@ Stretched stretched(const Program& p, int i, const Stretching& s) {
     case EntityType::AngularDimension:
       for (int k = 1; k < 5; ++k) r.pt[k] = s.moved(before.pt[k]);
       break;
-    default: break;
+    // The rest are stretched by their tested points alone.
+    case EntityType::Line: case EntityType::Circle: case EntityType::Point: case EntityType::Text:
+    case EntityType::Leader: case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle:
+    case EntityType::MemberArc: case EntityType::MemberEllipse: case EntityType::MemberPoint:
+    case EntityType::MemberText: case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension:
+    case EntityType::MemberLeader: case EntityType::MemberAngularDimension: case EntityType::Header:
+    case EntityType::LayerName: case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
   if (!sound) {
     const std::int16_t style = r.style;
@@ -126,16 +141,23 @@ void drawStretched(Program& p, int i, const EditResult& r) {
       SetPreviewPen(p);
       DrawArcClipped(p, DrawInstance::Redraw, r.pt[0].x, r.pt[0].y, r.radius, r.angle1, r.angle2, r.pt[1].x,
                      r.pt[1].y);
-      break;
+      return;
     case EntityType::OrthoDimension:
       SetPreviewPen(p);
       DrawOrthoDimension(p, DrawInstance::Redraw, i, r.pt[0], r.pt[1], r.pt[2], r.pt[3], Distance(r.pt[2], r.pt[3]));
       DrawDimensionText(p, i, r.pt[4].x, r.pt[4].y, r.angle1);
-      break;
-    default:
-      DrawEntity(p, i, r.pt);
+      return;
+    // Every other type is drawn by the redraw, below.
+    case EntityType::Line: case EntityType::Circle: case EntityType::Ellipse: case EntityType::Point:
+    case EntityType::Text: case EntityType::RadialDimension: case EntityType::Leader:
+    case EntityType::AngularDimension: case EntityType::Empty: case EntityType::MemberLine:
+    case EntityType::MemberCircle: case EntityType::MemberArc: case EntityType::MemberEllipse:
+    case EntityType::MemberPoint: case EntityType::MemberText: case EntityType::MemberOrthoDimension:
+    case EntityType::MemberRadialDimension: case EntityType::MemberLeader: case EntityType::MemberAngularDimension:
+    case EntityType::Header: case EntityType::LayerName: case EntityType::PolylineSegment: case EntityType::Insert:
       break;
   }
+  DrawEntity(p, i, r.pt);
 }
 
 // Whether entity i can look different from one cursor position to the next: a point of it is

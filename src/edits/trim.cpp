@@ -39,9 +39,17 @@ std::optional<PointF> nearestPoint(const Program& p, int i, PointF click) {
     case EntityType::Circle:
       if (click == first) return first;
       return NearestPointOnCircle(first, p.entRadius[i], click);
-    default:
-      return std::nullopt;
+    // Only lines, circles and arcs take part.
+    case EntityType::Ellipse: case EntityType::Point: case EntityType::Text: case EntityType::OrthoDimension:
+    case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension:
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
+  return std::nullopt;
 }
 
 std::optional<Cutter> findCutter(Program& p) {

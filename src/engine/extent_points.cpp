@@ -99,7 +99,12 @@ ExtentPoints EntityExtentPoints(const Program& p, int i, ExtentRule rule, Measur
       else
         pt(5), pt(1), pt(2), pt(3);
       break;
-    default:
+    // What the drawing does not show has no extent.
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
       break;
   }
   return e;

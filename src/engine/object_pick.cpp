@@ -105,7 +105,12 @@ void measure(Best& best, int i) {
     case EntityType::Leader:
       best.take(i, {p.entX2[i], p.entY2[i]});
       break;
-    default:
+    // What the drawing does not show cannot be picked.
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
       break;
   }
 }

@@ -55,8 +55,18 @@ void SnapToPercentage(Program& p) {
   switch (p.entType[i]) {
     case EntityType::Line: return WriteSnappedPoint(p, alongLine(p, i, click, f));
     case EntityType::Circle: return WriteSnappedPoint(p, aroundCircle(p, i, click, f));
-    default: return WriteSnappedPoint(p, alongArc(p, i, click, f));
+    case EntityType::Arc: break;
+    // The scan finds only lines, circles and arcs; anything else is measured as an arc.
+    case EntityType::Ellipse: case EntityType::Point: case EntityType::Text: case EntityType::OrthoDimension:
+    case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension:
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
+  WriteSnappedPoint(p, alongArc(p, i, click, f));
 }
 
 }  // namespace tav

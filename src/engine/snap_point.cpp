@@ -29,7 +29,14 @@ void offerDefiningPoints(const Program& p, int i, PointF click, NearestCandidate
     case EntityType::Point: return offer({{p.entX1[i], p.entY1[i]}});
     case EntityType::Text: return offer({{p.entX1[i], p.entY1[i]}});
     case EntityType::Leader: return offer({{p.entX5[i], p.entY5[i]}, {p.entX1[i], p.entY1[i]}, {p.entX2[i], p.entY2[i]}});
-    default: return;
+    // Dimensions offer none, and neither does anything the drawing does not show.
+    case EntityType::OrthoDimension: case EntityType::RadialDimension: case EntityType::AngularDimension:
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
+      return;
   }
 }
 

@@ -53,9 +53,15 @@ bool inside(const Program& p, int i, const Window& w) {
       return w.holdsAll({pt(p.entX2, p.entY2), pt(p.entX3, p.entY3)});
     case EntityType::AngularDimension:
       return w.holdsAll({pt(p.entX4, p.entY4), pt(p.entX5, p.entY5)});
-    default:
-      return false;
+    // What the drawing does not show, nor a number no type has, is never inside.
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
+  return false;
 }
 
 // Every shown entity inside the window becomes selected; selected ones stay so.

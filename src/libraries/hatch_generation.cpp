@@ -34,8 +34,17 @@ bool placeElement(Program& p, int r, float ox, float oy) {
       p.hfY1[i] = p.hfTestY[i] = first.y;
       return true;
     }
-    default: return true;
+    // A pattern is made of lines, circles, arcs and points; a row of any other type places nothing.
+    case EntityType::Ellipse: case EntityType::Text: case EntityType::OrthoDimension:
+    case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension:
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
+  return true;
 }
 
 // An angle of an arc piece turned with the pattern, one turn less when it passes a whole turn.

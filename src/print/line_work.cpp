@@ -149,7 +149,13 @@ void printEntity(Program& p, int i) {
       // Its style field holds the terminator: the dimension arc prints unbroken.
       PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], kSolid);
       break;
-    default: break;  // texts went out with the text pass
+    // Texts went out with the text pass; nothing else is drawn.
+    case EntityType::Text: case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle:
+    case EntityType::MemberArc: case EntityType::MemberEllipse: case EntityType::MemberPoint:
+    case EntityType::MemberText: case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension:
+    case EntityType::MemberLeader: case EntityType::MemberAngularDimension: case EntityType::Header:
+    case EntityType::LayerName: case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
 }
 

@@ -61,9 +61,16 @@ bool culled(const Program& p, int i) {
       return allBelow(xs, p.viewXMin) || allAbove(xs, p.viewXMax) || allBelow(ys, p.viewYMin) ||
              allAbove(ys, p.viewYMax);
     }
-    default:
-      return false;
+    // Points, the other dimensions, leaders and what is not drawn have no rule: they pass.
+    case EntityType::Point: case EntityType::RadialDimension: case EntityType::Leader:
+    case EntityType::AngularDimension: case EntityType::Empty: case EntityType::MemberLine:
+    case EntityType::MemberCircle: case EntityType::MemberArc: case EntityType::MemberEllipse:
+    case EntityType::MemberPoint: case EntityType::MemberText: case EntityType::MemberOrthoDimension:
+    case EntityType::MemberRadialDimension: case EntityType::MemberLeader: case EntityType::MemberAngularDimension:
+    case EntityType::Header: case EntityType::LayerName: case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
+  return false;
 }
 
 // The pen of an entity: its colour and the dash style of its type, or the selection pen.
@@ -154,7 +161,12 @@ void DrawShape(Program& p, DrawInstance inst, int slot, const DrawnShape& shape)
       DrawArcClipped(p, inst, pt1.x, pt1.y, shape.radius, shape.angle1, shape.angle2, pt4.x, pt4.y);
       DrawEntityText(p, kit, slot, pt5.x, pt5.y, shape.arrowSize, shape.angle3, true);
       break;
-    default:
+    // What the drawing does not show is not drawn.
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
       break;
   }
 }

@@ -1,5 +1,6 @@
-// One entity of each type 1 to 10 through each edit: every result's type and fields as the edit
-// makes them, the originals removed or released, and one Undo and one Redo over the whole edit.
+// One entity of each drawn type, line to angular dimension, through each edit: every result's type
+// and fields as the edit makes them, the originals removed or released, and one Undo and one Redo
+// over the whole edit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,8 +27,16 @@ std::vector<int> movingPairs(EntityType type) {
     case EntityType::Arc: return {0, 1, 2, 3};
     case EntityType::Text: return {0, 3};
     case EntityType::Leader: return {0, 1, 2, 4};
-    default: return {0, 1, 2, 3, 4};
+    // The dimensions move all five pairs; the test makes no type that is not drawn.
+    case EntityType::OrthoDimension: case EntityType::RadialDimension: case EntityType::AngularDimension:
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::PolylineSegment: case EntityType::Insert:
+      break;
   }
+  return {0, 1, 2, 3, 4};
 }
 
 void expectNear(const Fields& got, const Fields& want, const std::string& what) {
