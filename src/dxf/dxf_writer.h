@@ -8,13 +8,13 @@ namespace tav {
 struct Program;
 class DxfOutput;
 
-// Writes the selected entities of types 1..10 as a DXF file (release 12, "AC1009") at `path`:
-// the fixed header and line-type table, the records of each selected entity in slot
-// order, the end of the file. The file is built in memory and written in one go beside the old
-// one, which it then replaces; no file is deleted first, so a write that fails keeps the old file
-// and gives NotSaved, leaving the selection as it was for another try. A written file turns the
-// selection back to "on", repaints and gives the drawing surface the focus. No geometry, journal
-// record or saved count changes.
+// Writes the selected entities of the drawn types (line to angular dimension) as a DXF file
+// (release 12, "AC1009") at `path`: the fixed header and line-type table, the records of each
+// selected entity in slot order, the end of the file. The file is built in memory and written in
+// one go beside the old one, which it then replaces; no file is deleted first, so a write that
+// fails keeps the old file and gives NotSaved, leaving the selection as it was for another try. A
+// written file turns the selection back to "on", repaints and gives the drawing surface the focus.
+// No geometry, journal record or saved count changes.
 FileResult WriteDxfFile(Program& p, const std::string& path);
 
 // The whole file WriteDxfFile writes, as bytes.

@@ -46,8 +46,8 @@ EditResult RecordOf(const Program& p, int i);
 // justification.
 std::span<const int> PointsOfType(EntityType type);
 
-// The selected entities of the types the edits take (1 to 10), in slot order: the selection
-// pass, read once, so that results appended meanwhile are never taken.
+// The selected entities of the types the edits take (the drawn types, line to angular dimension),
+// in slot order: the selection pass, read once, so that results appended meanwhile are never taken.
 std::vector<int> SelectedDrawnEntities(const Program& p);
 
 // The results of an edit before anything is written. A result with a number that is not finite

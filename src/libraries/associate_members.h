@@ -9,8 +9,8 @@ namespace tav {
 
 struct Program;
 
-// The slots of the members of the associate `name` (types 11 to 20, the name compared exactly,
-// letter case included), in slot order, whatever their status.
+// The slots of the members of the associate `name` (member line to member angular dimension, the
+// name compared exactly, letter case included), in slot order, whatever their status.
 std::vector<int> AssociateMemberSlots(const Program& p, const std::string& name);
 
 // The entity at `slot` as a record of every field.

@@ -24,7 +24,8 @@ void setPoint(R& r, int k, PointF pt) {
 // How an angle field goes from a member to the entity it places; None: the kind does not keep it.
 enum class Turn : std::uint8_t { None, Copy, Radians, Degrees };
 
-// The fields of each drawn type (1 to 10) that its member keeps, one row per type.
+// The fields of each drawn type (line to angular dimension) that its member keeps, one row per
+// type.
 struct KindFields {
   std::uint8_t points;  // bit k-1: the pair entXk/entYk is a point that moves with the entity
   bool radius, arrows, textBox, ratio, words, style;

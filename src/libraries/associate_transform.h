@@ -20,9 +20,9 @@ inline bool IsAssociateMemberType(EntityType type) {
 constexpr EntityType MemberTypeOf(EntityType drawn) { return EntityType(TypeNumber(drawn) + 10); }
 constexpr EntityType DrawnTypeOf(EntityType member) { return EntityType(TypeNumber(member) - 10); }
 
-// The member made from the drawn entity `source` (types 1 to 10) for the reference point: its
-// points less the reference point, the fields its kind keeps copied, the rest empty; the layer
-// is left for the caller. None for any other type, or when an offset leaves the float range.
+// The member made from the drawn entity `source` (line to angular dimension) for the reference
+// point: its points less the reference point, the fields its kind keeps copied, the rest empty; the
+// layer is left for the caller. None for any other type, or when an offset leaves the float range.
 std::optional<EntityRecord> MemberOf(const EntityRecord& source, PointF reference);
 
 // Where and how an associate is placed: its reference point lands on `at`; with `reverse` each

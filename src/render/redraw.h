@@ -23,18 +23,19 @@ struct DrawnShape {
   double angle1 = 0, angle2 = 0, angle3 = 0;
 };
 
-// Draws `shape` (types 1 to 10) in the pen in force through the primitives of `inst` (Redraw for
-// the full redraw and the edit previews, Associate for the associate preview) and that
-// instance's text kit, with the text, font and terminator of the entity at `slot`.
+// Draws `shape` (a drawn type, line to angular dimension) in the pen in force through the
+// primitives of `inst` (Redraw for the full redraw and the edit previews, Associate for the
+// associate preview) and that instance's text kit, with the text, font and terminator of the entity
+// at `slot`.
 void DrawShape(Program& p, DrawInstance inst, int slot, const DrawnShape& shape);
 
 // The field pairs as the table holds them for `slot`.
 EntityPoints StoredPoints(const Program& p, int slot);
 
-// Draws the entity at `slot` (types 1 to 10) in the pen of its status, with its field pairs
-// taken from `fields` and every other field its own. The full redraw passes the stored pairs;
-// an edit's rubber band passes the pairs its result will have, so that it shows what the edit
-// will store.
+// Draws the entity at `slot` (a drawn type, line to angular dimension) in the pen of its status,
+// with its field pairs taken from `fields` and every other field its own. The full redraw passes
+// the stored pairs; an edit's rubber band passes the pairs its result will have, so that it shows
+// what the edit will store.
 void DrawEntity(Program& p, int slot, const EntityPoints& fields);
 
 // Clears the surface, repaints every "on" and "sel" entity within the view, takes the backdrop

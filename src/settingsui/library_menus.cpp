@@ -38,7 +38,8 @@ void ListHatches(Program& p, const char* mode) {
   if (AnyNamed(p, NameLibrary::Hatch)) ListNames(p, NameLibrary::Hatch, mode);
 }
 
-// Only a member of an associate (types 11 to 20) with a name makes the list worth showing.
+// Only a member of an associate (member line to member angular dimension) with a name makes the
+// list worth showing.
 void ListAssociates(Program& p, const char* mode) {
   const int end = p.liveEnd();
   bool any = false;

@@ -29,7 +29,7 @@ void BuildNameList(Program& p, NameLibrary library, const std::string& mode);
 // hatch library is empty.
 void FillHatchNameList(Program& p);
 // After an associate file is read: the associate names under "Select Associate", stepNo 0.
-// Nothing while no entity is an associate member (types 11 to 20).
+// Nothing while no entity is an associate member (member line to member angular dimension).
 void FillAssociateNameList(Program& p);
 // After a multiple-line file is read: the style names under "Select Multiple Lines"; stepNo
 // is left as it is.

@@ -3,9 +3,9 @@
 
 namespace tav::test {
 
-// A small drawing with an entity of each type 1..10 in several colours and line styles, all
-// selected, and around them what the writer must pass over: an entity that is only shown and a
-// selected layer-name record.
+// A small drawing with an entity of each drawn type (line to angular dimension) in several colours
+// and line styles, all selected, and around them what the writer must pass over: an entity that is
+// only shown and a selected layer-name record.
 inline void AddGoldenDrawing(DxfFixture& t) {
   Program& p = t.p();
   auto style = [&](int i, std::int16_t s, Rgb c) {

@@ -1,6 +1,6 @@
-// One entity of each type 1 to 10 through each cutting edit: the types an edit does not cut are
-// released without a record, Stretch replaces every one by a copy of its type, and one Undo
-// restores every status.
+// One entity of each drawn type, line to angular dimension, through each cutting edit: the types an
+// edit does not cut are released without a record, Stretch replaces every one by a copy of its
+// type, and one Undo restores every status.
 #include <functional>
 
 #include "database/journal.h"

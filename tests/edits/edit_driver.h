@@ -97,7 +97,8 @@ struct EditDriver : ShapeDriver {
     return i;
   }
 
-  // One entity of each type 1 to 10, all selected, each with every field its type uses.
+  // One entity of each drawn type, line to angular dimension, all selected, each with every field
+  // its type uses.
   void everyType() {
     line(10, 10, 30, 10);
     p().entX5[1] = 20, p().entY5[1] = 10;  // a pick point: no edit carries it
