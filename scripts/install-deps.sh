@@ -3,7 +3,7 @@
 set -euo pipefail
 
 # clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
-packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(g++ cmake make ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth locales clang libclang-rt-14-dev poppler-utils)
 # ezdxf audits the DXF files the program writes and writes the sample files its import is tested on.
 packages+=(python3-ezdxf)
