@@ -24,17 +24,24 @@ constexpr std::vector<float> EntityTable::* kFloatFields[] = {
 }  // namespace
 
 void EntityTable::clearSlot(int i) {
-  if (!validEntitySlot(i)) return;
-  for (auto f : kFloatFields) (this->*f)[i] = 0.0f;
-  entAngle1[i] = entAngle2[i] = entAngle3[i] = 0.0;
-  entColour[i] = 0;
-  entLayer[i] = entStyle[i] = 0;
-  entType[i] = EntityType::Empty;
-  entStatus[i] = Status::Empty;
-  entText[i].clear();
-  entFont[i].clear();
-  entAssoc[i] = kNoName;
-  entBlock[i].clear();
+  if (validEntitySlot(i)) clearSlots(i, i + 1);
+}
+
+void EntityTable::clearSlots(int first, int end) {
+  first = std::clamp(first, 0, kEntitySlots);
+  end = std::clamp(end, first, kEntitySlots);
+  const auto fill = [&](auto& column, const auto& value) {
+    std::fill(column.begin() + first, column.begin() + end, value);
+  };
+  for (auto f : kFloatFields) fill(this->*f, 0.0f);
+  fill(entAngle1, 0.0), fill(entAngle2, 0.0), fill(entAngle3, 0.0);
+  fill(entColour, Rgb{0});
+  fill(entLayer, std::int16_t{0}), fill(entStyle, std::int16_t{0});
+  fill(entType, EntityType::Empty);
+  fill(entStatus, Status::Empty);
+  for (auto column : {&EntityTable::entText, &EntityTable::entFont, &EntityTable::entBlock})
+    for (int i = first; i < end; ++i) (this->*column)[i].clear();
+  fill(entAssoc, std::string_view(kNoName));
 }
 
 void EntityTable::unnameAllSlots() { std::fill(entAssoc.begin(), entAssoc.begin() + liveEnd(), kNoName); }

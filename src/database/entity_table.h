@@ -91,6 +91,9 @@ struct EntityTable {
   EntityTable();
   // Puts one slot into its empty state: numbers 0, strings "", entAssoc "??????".
   void clearSlot(int i);
+  // Puts the slots first..end-1 into the empty state, column by column; the range is held
+  // within the table.
+  void clearSlots(int first, int end);
   // Names no associate in any slot: a new or opened drawing starts with no members. Only slots
   // 0..entCount-1 are written, since every slot past them names none already: slots start so,
   // an append empties its slot first, and entCount falls only after this has run.

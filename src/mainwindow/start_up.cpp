@@ -35,7 +35,8 @@ void SetWorkFolders(Program& p) {
 // values, so they are written down once, in drawing_settings.h and engine_state.h.
 void SetStartDefaults(Program& p) {
   static_cast<DrawingSettings&>(p) = DrawingSettings{};
-  const EngineState start;
+  // The registers' start values come from a state built once: each one holds a whole command table.
+  static const EngineState start;
   p.funcName = start.funcName;
   p.lastFunc = start.lastFunc;
   p.lastFuncSeen = start.lastFuncSeen;

@@ -8,9 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       data, size, FileMode::OpenAssociate, "in.zka", kEntityLayout,
       [](Program& p, std::uint8_t first) {
         // 0 to 250 entities in use, or a table within a few slots of full; none of them a member
-        // of "in".
+        // of "in", since every slot of the program as started names no associate.
         p.entCount = first <= 250 ? 1 + first : kLastEntitySlot + 1 - 2 * (255 - first);
-        std::fill(p.entAssoc.begin(), p.entAssoc.begin() + p.entCount, "??????");
         p.savedEntCount = p.entCount;
         return p.entCount;
       },

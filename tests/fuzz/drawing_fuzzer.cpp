@@ -49,12 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p.pickIndex = (data[0] >> 1) * 8;  // rows 0 to 1016: the last ones lie beyond the table
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  static std::string before, after;
-  Snapshot(p, before);
+  static ReadSnapshot before;
+  before.take(p);
   const bool taken = OpenThroughDialog(p, t.files, layer ? FileMode::LoadLayer : FileMode::OpenDrawing, "in.zkd", bytes);
   CheckBounds(p);
   if (!taken) {
-    Check(Snapshot(p, after) == before, "a refused file changes nothing");
+    Check(before.same(p), "a refused file changes nothing");
     return 0;
   }
   for (int i = 0; i < p.entCount; ++i) Check(validLibraryRow(p.entLayer[i]) || layer, "every layer within the table");

@@ -13,6 +13,7 @@
 #include "files/file_form.h"
 #include "files/records.h"
 #include "mainwindow/main_events.h"
+#include "read_snapshot.h"
 #include "support/start_state.h"
 #include "support/test_program.h"
 
@@ -84,29 +85,6 @@ std::string RowsOf(const Program& p, const Layout& layout, int first, int end) {
   std::string out;
   AppendRows<Record>(out, p, layout, first, end);
   return out;
-}
-
-// Everything a read may change, as text: counts, the entity slots around the end of the
-// drawing (where a read writes) with statuses and associate names, the libraries, the layers
-// in use, the settings, the view and the Selection List. Written into `s`, which keeps its memory
-// from one input to the next.
-inline const std::string& Snapshot(const Program& p, std::string& s) {
-  const int from = std::max(0, p.entCount - 300), to = std::min(kEntitySlots, p.entCount + 300);
-  s.clear();
-  s += std::to_string(p.entCount) + "/" + std::to_string(p.savedEntCount) + "/" + std::to_string(p.htCount) + "/" +
-       std::to_string(p.mlCount) + "/" + std::to_string(p.layCount) + "/" + std::to_string(p.workLayer) + "/" +
-       std::to_string(p.undoNext) + "/" + p.drawingName + "/" + p.funcName + "/" + std::to_string(p.stepNo) + "\n";
-  AppendRows<EntityRecord>(s, p, kEntityLayout, from, to);
-  for (int i = from; i < to; ++i) s += std::string(statusText(p.entStatus[i])) + p.entAssoc[i] + ";";
-  AppendRows<HatchElementRecord>(s, p, kHatchLayout, 0, p.htCount);
-  AppendRows<MultiLineMemberRecord>(s, p, kMultiLineLayout, 0, p.mlCount);
-  // The layer rows in use, and the row a layer file goes onto.
-  const int rows = std::clamp(std::max<int>(p.layCount, p.pickIndex + 1), 0, kLibraryRows);
-  for (int row = 0; row < rows; ++row) s += p.layerLine(row) + ";";
-  s += std::to_string(p.textSize) + p.numStyle + p.textFont + std::to_string(p.dimStyle) +
-       std::to_string(p.curColour) + std::to_string(p.viewXMin) + std::to_string(p.viewYMax);
-  for (const std::string& line : p.frmMain.List1.items) s += line + ";";
-  return s;
 }
 
 // The counts never pass their tables.

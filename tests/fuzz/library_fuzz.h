@@ -19,12 +19,12 @@ int RunLibraryReader(const std::uint8_t* data, std::size_t size, FileMode mode, 
   Program& p = t.p();
   const int first = prepare(p, data[0]);
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  static std::string before, after;
-  Snapshot(p, before);
+  static ReadSnapshot before;
+  before.take(p);
   const bool taken = OpenThroughDialog(p, t.files, mode, name, bytes);
   CheckBounds(p);
   if (!taken) {
-    Check(Snapshot(p, after) == before, "a refused file changes nothing");
+    Check(before.same(p), "a refused file changes nothing");
     return 0;
   }
   Check(RowsOf<Record>(p, layout, first, end(p)) == bytes, "the rows read are the file's records");

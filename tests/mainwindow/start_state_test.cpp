@@ -114,8 +114,10 @@ void expectSameWindows(Program& a, Program& b) {
           ra.control);
     }
   }
+  EXPECT_TRUE(a.frmMain.buttons == b.frmMain.buttons);
   EXPECT_EQ(a.frmfile.drive, b.frmfile.drive);
   EXPECT_EQ(a.frmfile.folder, b.frmfile.folder);
+  EXPECT_EQ(a.frmfile.pattern, b.frmfile.pattern);
   EXPECT_EQ(a.frmfile.dirPaths, b.frmfile.dirPaths);
   EXPECT_EQ(a.frmfile.driveFolders, b.frmfile.driveFolders);
 }

@@ -1,23 +1,16 @@
 #include "start_state.h"
 
-#include <algorithm>
-#include <new>
+#include "form_restore.h"
+#include "no_coverage.h"
+#include "table_reset.h"
 
 namespace tav::test {
 
 namespace {
 
-// Builds a window again in its own place: its controls enter the control table anew and every
-// member, plain or control, takes its design value.
-template <class F>
-void rebuild(F& form) {
-  form.~F();
-  new (&form) F();
-}
-
 // Whether a hatch fill has run since the work tables were built: a fill sets the cell size and
 // the counts before it writes any entry.
-bool fillRan(const BoundaryPolygon& b, const BoundaryPolygon& fresh) {
+TAV_NO_COVERAGE bool fillRan(const BoundaryPolygon& b, const BoundaryPolygon& fresh) {
   return b.hfCellW != fresh.hfCellW || b.hfCellH != fresh.hfCellH || b.hfGridMinX != fresh.hfGridMinX ||
          b.hfGridMinY != fresh.hfGridMinY || b.hfGridMaxX != fresh.hfGridMaxX || b.hfGridMaxY != fresh.hfGridMaxY ||
          b.hfCrossCount != fresh.hfCrossCount || b.hfVSegCount != fresh.hfVSegCount ||
@@ -27,7 +20,7 @@ bool fillRan(const BoundaryPolygon& b, const BoundaryPolygon& fresh) {
 
 }  // namespace
 
-void ResetToStart(TestProgram& t, int slotsUsed) {
+TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
   t.canvas = RecordingCanvas();
   t.metrics = FakeTextMetrics();
   t.settings = MemorySettingsStore();
@@ -36,20 +29,19 @@ void ResetToStart(TestProgram& t, int slotsUsed) {
   t.desktop = FakeDesktopServices();
 
   Program& p = t.p();
-  const int end = std::clamp(slotsUsed, 0, kEntitySlots);
-  for (int i = 0; i < end; ++i) p.clearSlot(i);
+  p.clearSlots(0, slotsUsed);
   p.entCount = p.savedEntCount = 1;
 
-  // The small tables are copied whole from ones just built; the copies reuse their memory.
+  // The small tables are copied from ones just built; the copies reuse their memory.
   static const UndoJournal journal;
-  static const LayerTable layers;
-  static const HatchTable hatches;
-  static const MultiLineTable styles;
+  static TableReset<LayerTable> layers{&LayerTable::layUsed, &LayerTable::layState, &LayerTable::layName};
+  static TableReset<HatchTable> hatches{&HatchTable::htName};
+  static TableReset<MultiLineTable> styles{&MultiLineTable::mlName};
   static const BoundaryPolygon* const boundary = new BoundaryPolygon;
   static_cast<UndoJournal&>(p) = journal;
-  static_cast<LayerTable&>(p) = layers;
-  static_cast<HatchTable&>(p) = hatches;
-  static_cast<MultiLineTable&>(p) = styles;
+  layers(p);
+  hatches(p);
+  styles(p);
   BoundaryPolygon& b = p;
   if (fillRan(b, *boundary)) {
     b = *boundary;
@@ -59,14 +51,11 @@ void ResetToStart(TestProgram& t, int slotsUsed) {
     b.bndCount = boundary->bndCount;
   }
   static_cast<DrawingSettings&>(p) = DrawingSettings{};
-  static_cast<EngineState&>(p) = EngineState{};
+  // Copied from one built once, so that the command table keeps its memory.
+  static const EngineState* const engine = new EngineState;
+  static_cast<EngineState&>(p) = *engine;
 
-  rebuild(p.frmMain);
-  rebuild(p.frmhelp);
-  rebuild(p.frmfilter);
-  rebuild(p.frmedit);
-  rebuild(p.frmfile);
-  rebuild(p.frmprintset);
+  RestoreForms(p);
   p.kits = TextKits{};
   p.screenWidth = p.screenHeight = 0;
   p.layNameRow = 0;

@@ -1,0 +1,128 @@
+#pragma once
+// What a refused read must leave as it was, kept by value so that checking it costs copies and
+// comparisons of the rows in use, not the encoding of every row as text.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "files/records.h"
+#include "program/program.h"
+#include "support/no_coverage.h"
+
+namespace tav::fuzz {
+
+// Copies rows first..end-1 of a column into `kept`, reusing its memory.
+template <typename V>
+TAV_NO_COVERAGE void CopyRows(std::vector<V>& kept, const std::vector<V>& column, int first, int end) {
+  kept.resize(std::size_t(end - first));
+  if constexpr (std::is_trivially_copyable_v<V>) {
+    if (end > first) std::memcpy(kept.data(), column.data() + first, kept.size() * sizeof(V));
+  } else {
+    for (int row = first; row < end; ++row) kept[std::size_t(row - first)] = column[std::size_t(row)];
+  }
+}
+
+// Rows first..end-1 of the table columns of a layout. Numbers compare bit for bit, so a NaN
+// left in place equals itself and a zero that changed its sign counts as a change.
+template <const auto& Layout>
+class RowsCopy {
+  static constexpr std::size_t kColumns = std::tuple_size_v<std::remove_cvref_t<decltype(Layout)>>;
+  using Indices = std::make_index_sequence<kColumns>;
+
+ public:
+  template <typename Table>
+  TAV_NO_COVERAGE void take(const Table& t, int first, int end) {
+    first_ = first;
+    take(t, first, end, Indices{});
+  }
+  template <typename Table>
+  TAV_NO_COVERAGE bool same(const Table& t) const {
+    return same(t, Indices{});
+  }
+
+ private:
+  template <typename R, typename T, typename V>
+  static std::vector<V> valuesOf(const Column<R, T, V>&);
+  template <typename... C>
+  static std::tuple<decltype(valuesOf(std::declval<C>()))...> copiesOf(const std::tuple<C...>&);
+
+  template <typename Table, std::size_t... I>
+  TAV_NO_COVERAGE void take(const Table& t, int first, int end, std::index_sequence<I...>) {
+    (CopyRows(std::get<I>(kept_), t.*(std::get<I>(Layout).column), first, end), ...);
+  }
+  template <typename Table, std::size_t... I>
+  TAV_NO_COVERAGE bool same(const Table& t, std::index_sequence<I...>) const {
+    return (equal(std::get<I>(kept_), t.*(std::get<I>(Layout).column)) && ...);
+  }
+  template <typename V>
+  TAV_NO_COVERAGE bool equal(const std::vector<V>& kept, const std::vector<V>& column) const {
+    const V* now = column.data() + first_;
+    if constexpr (std::is_trivially_copyable_v<V>)
+      return kept.empty() || std::memcmp(kept.data(), now, kept.size() * sizeof(V)) == 0;
+    else
+      return std::equal(kept.begin(), kept.end(), now);
+  }
+
+  decltype(copiesOf(Layout)) kept_;
+  int first_ = 0;
+};
+
+// Everything a read may change: the registers, settings and Selection List as text, and by value
+// the entity slots around the end of the drawing (where a read writes) with statuses and
+// associate names, the library rows in use and the layer rows in use or about to be. Its memory
+// is kept from one input to the next.
+class ReadSnapshot {
+ public:
+  TAV_NO_COVERAGE void take(const Program& p) {
+    registersOf(p, registers_);
+    first_ = std::max(0, p.entCount - 300);
+    const int end = std::clamp(p.entCount + 300, first_, kEntitySlots);
+    entities_.take(p, first_, end);
+    CopyRows(status_, p.entStatus, first_, end);
+    CopyRows(assoc_, p.entAssoc, first_, end);
+    hatches_.take(p, 0, std::clamp(p.htCount, 0, kLibraryRows));
+    styles_.take(p, 0, std::clamp(p.mlCount, 0, kLibraryRows));
+    // The layer rows in use, and the row a layer file goes onto.
+    const int layers = std::clamp(std::max<int>(p.layCount, p.pickIndex + 1), 0, kLibraryRows);
+    for (int k = 0; k < 3; ++k) CopyRows(layers_[k], p.*kLayerColumns[k], 0, layers);
+  }
+
+  TAV_NO_COVERAGE bool same(const Program& p) const {
+    registersOf(p, scratch_);
+    if (scratch_ != registers_ || !entities_.same(p) || !hatches_.same(p) || !styles_.same(p)) return false;
+    if (!std::equal(status_.begin(), status_.end(), p.entStatus.begin() + first_)) return false;
+    if (!std::equal(assoc_.begin(), assoc_.end(), p.entAssoc.begin() + first_)) return false;
+    for (int k = 0; k < 3; ++k)
+      if (!std::equal(layers_[k].begin(), layers_[k].end(), (p.*kLayerColumns[k]).begin())) return false;
+    return true;
+  }
+
+ private:
+  static constexpr std::vector<std::string> LayerTable::* kLayerColumns[3] = {&LayerTable::layUsed, &LayerTable::layState,
+                                                                               &LayerTable::layName};
+
+  TAV_NO_COVERAGE static void registersOf(const Program& p, std::string& s) {
+    s.clear();
+    s += std::to_string(p.entCount) + "/" + std::to_string(p.savedEntCount) + "/" + std::to_string(p.htCount) + "/" +
+         std::to_string(p.mlCount) + "/" + std::to_string(p.layCount) + "/" + std::to_string(p.workLayer) + "/" +
+         std::to_string(p.undoNext) + "/" + p.drawingName + "/" + p.funcName + "/" + std::to_string(p.stepNo) + "\n";
+    s += std::to_string(p.textSize) + p.numStyle + p.textFont + std::to_string(p.dimStyle) +
+         std::to_string(p.curColour) + std::to_string(p.viewXMin) + std::to_string(p.viewYMax);
+    for (const std::string& line : p.frmMain.List1.items) s += line + ";";
+  }
+
+  std::string registers_;
+  mutable std::string scratch_;
+  int first_ = 0;
+  RowsCopy<file_layout::kEntity> entities_;
+  std::vector<Status> status_;
+  std::vector<std::string> assoc_;
+  RowsCopy<file_layout::kHatch> hatches_;
+  RowsCopy<file_layout::kMultiLine> styles_;
+  std::vector<std::string> layers_[3];
+};
+
+}  // namespace tav::fuzz
