@@ -7,17 +7,20 @@
 
 namespace tav {
 
+// Every number column starts on zero bytes, so zero must be each field's empty value.
+static_assert(Status{} == Status::Empty && EntityType{} == EntityType::Empty && Rgb{} == 0);
+
 EntityTable::EntityTable()
     : entX1(kEntitySlots), entY1(kEntitySlots), entX2(kEntitySlots), entY2(kEntitySlots),
       entX3(kEntitySlots), entY3(kEntitySlots), entX4(kEntitySlots), entY4(kEntitySlots),
       entX5(kEntitySlots), entY5(kEntitySlots), entTermStyle(kEntitySlots), entArrowSize(kEntitySlots),
       entRadius(kEntitySlots), entAngle1(kEntitySlots), entAngle2(kEntitySlots), entAngle3(kEntitySlots),
       entColour(kEntitySlots), entLayer(kEntitySlots), entStyle(kEntitySlots), entType(kEntitySlots),
-      entStatus(kEntitySlots, Status::Empty), entText(kEntitySlots), entFont(kEntitySlots),
-      entAssoc(kEntitySlots, kNoName), entBlock(kEntitySlots) {}
+      entStatus(kEntitySlots), entText(kEntitySlots, ""), entFont(kEntitySlots, ""),
+      entAssoc(kEntitySlots, kNoName), entBlock(kEntitySlots, "") {}
 
 namespace {
-constexpr std::vector<float> EntityTable::* kFloatFields[] = {
+constexpr ZeroedColumn<float> EntityTable::* kFloatFields[] = {
     &EntityTable::entX1, &EntityTable::entY1, &EntityTable::entX2, &EntityTable::entY2, &EntityTable::entX3,
     &EntityTable::entY3, &EntityTable::entX4, &EntityTable::entY4, &EntityTable::entX5, &EntityTable::entY5,
     &EntityTable::entTermStyle, &EntityTable::entArrowSize, &EntityTable::entRadius};
@@ -37,7 +40,7 @@ void EntityTable::clearSlot(int i) {
   entBlock[i].clear();
 }
 
-void EntityTable::unnameAllSlots() { std::fill(entAssoc.begin(), entAssoc.begin() + liveEnd(), kNoName); }
+void EntityTable::unnameAllSlots() { entAssoc.blankSlots(0, liveEnd()); }
 
 bool EntityTable::slotIsFinite(int i) const {
   if (!validEntitySlot(i)) return false;

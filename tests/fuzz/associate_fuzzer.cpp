@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // 0 to 250 entities in use, or a table within a few slots of full; none of them a member
         // of "in".
         p.entCount = first <= 250 ? 1 + first : kLastEntitySlot + 1 - 2 * (255 - first);
-        std::fill(p.entAssoc.begin(), p.entAssoc.begin() + p.entCount, "??????");
+        p.entAssoc.blankSlots(0, p.entCount);
         p.savedEntCount = p.entCount;
         return p.entCount;
       },
