@@ -10,7 +10,7 @@ namespace tav {
 namespace {
 
 // The five point fields of a slot, by number 1..5.
-using PointField = std::vector<float> EntityTable::*;
+using PointField = ZeroedColumn<float> EntityTable::*;
 constexpr PointField kEntX[] = {nullptr, &EntityTable::entX1, &EntityTable::entX2, &EntityTable::entX3,
                                 &EntityTable::entX4, &EntityTable::entX5};
 constexpr PointField kEntY[] = {nullptr, &EntityTable::entY1, &EntityTable::entY2, &EntityTable::entY3,

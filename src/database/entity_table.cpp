@@ -7,17 +7,20 @@
 
 namespace tav {
 
+// Every number column starts on zero bytes, so zero must be each field's empty value.
+static_assert(Status{} == Status::Empty && EntityType{} == EntityType::Empty && Rgb{} == 0);
+
 EntityTable::EntityTable()
     : entX1(kEntitySlots), entY1(kEntitySlots), entX2(kEntitySlots), entY2(kEntitySlots),
       entX3(kEntitySlots), entY3(kEntitySlots), entX4(kEntitySlots), entY4(kEntitySlots),
       entX5(kEntitySlots), entY5(kEntitySlots), entTermStyle(kEntitySlots), entArrowSize(kEntitySlots),
       entRadius(kEntitySlots), entAngle1(kEntitySlots), entAngle2(kEntitySlots), entAngle3(kEntitySlots),
       entColour(kEntitySlots), entLayer(kEntitySlots), entStyle(kEntitySlots), entType(kEntitySlots),
-      entStatus(kEntitySlots, Status::Empty), entText(kEntitySlots), entFont(kEntitySlots),
-      entAssoc(kEntitySlots, kNoName), entBlock(kEntitySlots) {}
+      entStatus(kEntitySlots), entText(kEntitySlots, ""), entFont(kEntitySlots, ""),
+      entAssoc(kEntitySlots, kNoName), entBlock(kEntitySlots, "") {}
 
 namespace {
-constexpr std::vector<float> EntityTable::* kFloatFields[] = {
+constexpr ZeroedColumn<float> EntityTable::* kFloatFields[] = {
     &EntityTable::entX1, &EntityTable::entY1, &EntityTable::entX2, &EntityTable::entY2, &EntityTable::entX3,
     &EntityTable::entY3, &EntityTable::entX4, &EntityTable::entY4, &EntityTable::entX5, &EntityTable::entY5,
     &EntityTable::entTermStyle, &EntityTable::entArrowSize, &EntityTable::entRadius};
@@ -39,12 +42,11 @@ void EntityTable::clearSlots(int first, int end) {
   fill(entLayer, std::int16_t{0}), fill(entStyle, std::int16_t{0});
   fill(entType, EntityType::Empty);
   fill(entStatus, Status::Empty);
-  for (auto column : {&EntityTable::entText, &EntityTable::entFont, &EntityTable::entBlock})
-    for (int i = first; i < end; ++i) (this->*column)[i].clear();
-  fill(entAssoc, std::string_view(kNoName));
+  for (auto column : {&EntityTable::entText, &EntityTable::entFont, &EntityTable::entBlock, &EntityTable::entAssoc})
+    (this->*column).blankSlots(first, end);
 }
 
-void EntityTable::unnameAllSlots() { std::fill(entAssoc.begin(), entAssoc.begin() + liveEnd(), kNoName); }
+void EntityTable::unnameAllSlots() { entAssoc.blankSlots(0, liveEnd()); }
 
 bool EntityTable::slotIsFinite(int i) const {
   if (!validEntitySlot(i)) return false;

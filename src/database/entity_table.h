@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "database/entity_status.h"
+#include "database/string_column.h"
+#include "database/zeroed_column.h"
 #include "platform/colour.h"
 
 namespace tav {
@@ -70,14 +72,14 @@ constexpr bool CarriesText(EntityType type) {
 // in the empty state (see clearSlot); a slot past entCount holds whatever its last entity left
 // until an append empties it again, except its associate name, which is always "??????".
 struct EntityTable {
-  std::vector<float> entX1, entY1, entX2, entY2, entX3, entY3, entX4, entY4, entX5, entY5;
-  std::vector<float> entTermStyle, entArrowSize, entRadius;
-  std::vector<double> entAngle1, entAngle2, entAngle3;
-  std::vector<Rgb> entColour;
-  std::vector<std::int16_t> entLayer, entStyle;
-  std::vector<EntityType> entType;
-  std::vector<Status> entStatus;
-  std::vector<std::string> entText, entFont, entAssoc, entBlock;
+  ZeroedColumn<float> entX1, entY1, entX2, entY2, entX3, entY3, entX4, entY4, entX5, entY5;
+  ZeroedColumn<float> entTermStyle, entArrowSize, entRadius;
+  ZeroedColumn<double> entAngle1, entAngle2, entAngle3;
+  ZeroedColumn<Rgb> entColour;
+  ZeroedColumn<std::int16_t> entLayer, entStyle;
+  ZeroedColumn<EntityType> entType;
+  ZeroedColumn<Status> entStatus;
+  StringColumn entText, entFont, entAssoc, entBlock;
 
   std::int32_t entCount = 1;       // next free slot; 1 = empty drawing
   std::int32_t savedEntCount = 1;  // entCount at the last save, open or import

@@ -6,6 +6,7 @@
 #include "database/entity_table.h"
 #include "database/layer_table.h"
 #include "database/no_name.h"
+#include "database/string_column.h"
 #include "platform/colour.h"
 
 namespace tav {
@@ -27,7 +28,7 @@ struct HatchTable {
   Rows<Rgb> htColour = Rows<Rgb>(kLibraryRows);
   Rows<std::int16_t> htStyle = Rows<std::int16_t>(kLibraryRows);
   Rows<EntityType> htType = Rows<EntityType>(kLibraryRows);
-  Rows<std::string> htName = Rows<std::string>(kLibraryRows);
+  StringColumn htName = StringColumn(kLibraryRows, "");
 
   std::int32_t htCount = 0;           // rows in use, removed ones included; never above 1000
   std::string htCurrent = kNoName;  // the hatch being created, placed, saved or removed

@@ -6,6 +6,7 @@
 
 #include "database/layer_table.h"
 #include "database/no_name.h"
+#include "database/string_column.h"
 #include "platform/colour.h"
 
 namespace tav {
@@ -22,7 +23,7 @@ struct MultiLineTable {
   Rows<float> mlEndX = Rows<float>(kLibraryRows), mlEndY = Rows<float>(kLibraryRows);
   Rows<Rgb> mlColour = Rows<Rgb>(kLibraryRows);
   Rows<std::int16_t> mlStyle = Rows<std::int16_t>(kLibraryRows);
-  Rows<std::string> mlName = Rows<std::string>(kLibraryRows);
+  StringColumn mlName = StringColumn(kLibraryRows, "");
 
   std::int32_t mlCount = 0;           // rows in use, removed ones included; never above 1000
   std::string mlCurrent = kNoName;  // the style to draw with, save or remove

@@ -25,7 +25,7 @@ namespace {
 
 PointF toDrawing(float x, float y) { return {x * 12.0f, y * -12.0f}; }
 
-void setPoint(std::vector<float>& xs, std::vector<float>& ys, int i, PointF q) {
+void setPoint(ZeroedColumn<float>& xs, ZeroedColumn<float>& ys, int i, PointF q) {
   xs[i] = q.x;
   ys[i] = q.y;
 }
@@ -203,7 +203,7 @@ bool expandInserts(Program& p) {
 // Whether every point and the radius of slot i are numbers a drawing can hold: values at the
 // edge of the file's range may leave it on the way to drawing units.
 bool finiteGeometry(const Program& p, int i) {
-  for (const std::vector<float>* field : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3, &p.entY3, &p.entX4,
+  for (const ZeroedColumn<float>* field : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3, &p.entY3, &p.entX4,
                                           &p.entY4, &p.entX5, &p.entY5, &p.entRadius})
     if (!std::isfinite((*field)[i])) return false;
   return true;

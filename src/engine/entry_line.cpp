@@ -83,14 +83,9 @@ void takeHatchScale(Program& p) {
   SetFocus(p, "pic1");
 }
 
-bool anyNameIs(const std::vector<std::string>& names, int first, int end, const std::string& name) {
-  end = std::clamp(end, first, int(names.size()));
-  return std::find(names.begin() + first, names.begin() + end, name) != names.begin() + end;
-}
-
 // The name's column, among the rows in use, and the register the new name goes to.
 struct NameTable {
-  const std::vector<std::string>* names;
+  const StringColumn* names;
   int first, end;
   std::string* current;
 };
@@ -104,7 +99,7 @@ void takeNewName(Program& p, EntryValue value) {
   TextBox& entry = p.frmMain.entry;
   if (entry.text.empty()) return;
   const NameTable table = nameTableOf(p, value);
-  if (entry.text == kNoName || anyNameIs(*table.names, table.first, table.end, entry.text)) {
+  if (entry.text == kNoName || table.names->anyIs(table.first, table.end, entry.text)) {
     entry.text = kNameInUse;
     entry.selStart = int(entry.text.size());
     SetFocus(p, "entry");

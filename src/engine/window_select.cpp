@@ -28,7 +28,7 @@ struct Window {
 // Whether the points that stand for entity i lie inside the window. Types without such points
 // are never inside.
 bool inside(const Program& p, int i, const Window& w) {
-  auto pt = [i](const std::vector<float>& xs, const std::vector<float>& ys) { return PointF{xs[i], ys[i]}; };
+  auto pt = [i](const ZeroedColumn<float>& xs, const ZeroedColumn<float>& ys) { return PointF{xs[i], ys[i]}; };
   switch (p.entType[i]) {
     case EntityType::Line:
       return w.holdsAll({pt(p.entX1, p.entY1), pt(p.entX2, p.entY2)});

@@ -50,8 +50,8 @@ bool Failed(Program& p, FileResult result) {
 
 // A library item is loaded already when a row in use (first..end-1) carries the file's base
 // name.
-bool Loaded(const std::vector<std::string>& names, int first, int end, const std::string& base) {
-  return std::find(names.begin() + first, names.begin() + end, base) != names.begin() + end;
+bool Loaded(const StringColumn& names, int first, int end, const std::string& base) {
+  return names.anyIs(first, end, base);
 }
 bool HatchLoaded(const Program& p, const std::string& base) {
   return Loaded(p.htName, 0, p.rowsInUse(), base);

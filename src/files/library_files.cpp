@@ -33,7 +33,7 @@ FileResult ReadAll(const Program& p, const std::string& path, const Layout& layo
 // ("??????") the file is empty.
 template <typename Record, typename Layout>
 bool WriteNamed(Program& p, const std::string& path, const Layout& layout, int first, int end,
-                const std::vector<std::string>& names, const std::string& current) {
+                const StringColumn& names, const std::string& current) {
   std::string out;
   if (current != kNoName)
     EncodeRows<Record>(out, p, layout, first, end, [&](int row) { return names[row] == current; });
@@ -54,7 +54,7 @@ FileResult ReadLibraryRows(Program& p, const std::string& path, const Layout& la
 // The rows of the current hatch or style; the current name is cleared once they are written.
 template <typename Record, typename Layout>
 FileResult WriteLibraryRows(Program& p, const std::string& path, const Layout& layout, std::int32_t count,
-                            const std::vector<std::string>& names, std::string& current) {
+                            const StringColumn& names, std::string& current) {
   if (!WriteNamed<Record>(p, path, layout, 0, std::clamp(count, 0, kLibraryRows), names, current))
     return FileResult::NotSaved;
   current = kNoName;

@@ -45,14 +45,14 @@ struct MultiLineMemberRecord {
   std::string name;
 };
 
-template <typename Record, typename Table, typename V>
+template <typename Record, typename Table, typename V, typename C>
 struct Column {
   V Record::*field;
-  std::vector<V> Table::*column;
+  C Table::*column;
 };
 
-template <typename Record, typename Table, typename V>
-constexpr Column<Record, Table, V> Col(V Record::*field, std::vector<V> Table::*column) {
+template <typename Record, typename Table, typename V, typename C>
+constexpr Column<Record, Table, V, C> Col(V Record::*field, C Table::*column) {
   return {field, column};
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 // Writes one entry at `count` into each of a table's float columns and counts it; false, and
 // nothing written, when the table is full.
-bool pushFloats(std::int32_t& count, std::initializer_list<std::pair<std::vector<float>*, float>> cells) {
+bool pushFloats(std::int32_t& count, std::initializer_list<std::pair<BoundaryPolygon::Work<float>*, float>> cells) {
   const int i = count;
   if (i < 0 || i >= kHatchWorkSlots) return false;
   for (const auto& [column, value] : cells) (*column)[i] = value;

@@ -7,6 +7,7 @@
 #include "database/entity_status.h"
 #include "database/entity_table.h"
 #include "database/layer_table.h"
+#include "database/zeroed_column.h"
 
 namespace tav {
 
@@ -30,7 +31,7 @@ inline constexpr float kNoVertex = 1000000.0f;
 // last entry (-1 for none) once it is complete.
 struct BoundaryPolygon {
   template <typename T>
-  using Work = std::vector<T>;
+  using Work = ZeroedColumn<T>;
 
   std::array<float, kBoundarySlots> bndX1{}, bndY1{}, bndX2{}, bndY2{};
   std::int32_t bndCount = 0;

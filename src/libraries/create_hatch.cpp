@@ -26,7 +26,7 @@ void appendRow(Program& p, int e, const Cell& cell) {
   const int r = p.htCount;
   const EntityType type = p.entType[e];
   const auto relative = [&](std::vector<float> HatchTable::*hx, std::vector<float> HatchTable::*hy,
-                            const std::vector<float>& ex, const std::vector<float>& ey) {
+                            const ZeroedColumn<float>& ex, const ZeroedColumn<float>& ey) {
     (p.*hx)[r] = ex[e] - cell.baseX;
     (p.*hy)[r] = ey[e] - cell.baseY;
   };

@@ -58,7 +58,7 @@ bool cellsToCover(float d, float cell, float& reach) {
 // below `to`; the first is always laid. `out` also receives the far side of the last cell, so it
 // holds one more position than there are lines. Returns the number of lines, or -1 when the
 // lines would outnumber the entries of a segment table or do not advance.
-int layLines(float from, float step, float to, std::vector<float>& out) {
+int layLines(float from, float step, float to, BoundaryPolygon::Work<float>& out) {
   float s = from;
   out[0] = s;
   for (int n = 1;; ++n) {
@@ -152,7 +152,7 @@ class CellMarks {
   int column(int i) const { return int(keys_[i] & 0xffffffffu); }
 
  private:
-  std::vector<std::uint64_t>& keys_;
+  BoundaryPolygon::Work<std::uint64_t>& keys_;
   int n_ = 0;
 };
 
@@ -167,7 +167,7 @@ bool overlapsSide(float lo, float hi, float s1, float s2) {
 // whose side from sides[k] to sides[k + 1] a segment from lo to hi overlaps. `markAt(k, c)`
 // marks the cell k along the line and c across it.
 template <typename Mark>
-bool markAlong(const std::vector<float>& at, int count, float position, const std::vector<float>& sides,
+bool markAlong(const BoundaryPolygon::Work<float>& at, int count, float position, const BoundaryPolygon::Work<float>& sides,
                int sideCount, float lo, float hi, Mark markAt) {
   const auto line = std::lower_bound(at.begin(), at.begin() + count, position);
   if (line == at.begin() + count || *line != position) return true;  // not on a grid line

@@ -56,7 +56,7 @@ double turnedAngle(const Program& p, double a) {
 void storeHatchPiece(Program& p, int j) {
   const int e = p.entCount;
   if (!validEntitySlot(e) || j < 0 || j >= kHatchWorkSlots) return;
-  const auto setPoint = [&p, e](std::vector<float> EntityTable::*xs, std::vector<float> EntityTable::*ys, PointF v) {
+  const auto setPoint = [&p, e](ZeroedColumn<float> EntityTable::*xs, ZeroedColumn<float> EntityTable::*ys, PointF v) {
     const PointF t = RotateHatchPoint(p, v);
     (p.*xs)[e] = t.x, (p.*ys)[e] = t.y;
   };

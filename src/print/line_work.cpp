@@ -120,7 +120,7 @@ void PrintEllipseChords(Program& p, DrawPt axisEnd, DrawPt centre, float ratio, 
 
 namespace {
 
-DrawPt pagePointOf(const Program& p, const std::vector<float>& xs, const std::vector<float>& ys, int i) {
+DrawPt pagePointOf(const Program& p, const ZeroedColumn<float>& xs, const ZeroedColumn<float>& ys, int i) {
   return PagePoint(p, xs[i], ys[i]);
 }
 

@@ -1,7 +1,6 @@
 #include "qt/qt_settings_store.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace tav {
@@ -21,6 +20,17 @@ QString keyOf(const std::string& section, const std::string& key) {
 
 QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
 
+QtSettingsStore::~QtSettingsStore() {
+  if (changed_) QDir().mkpath(folder_);
+  for (auto& [file, ini] : open_) ini->sync();
+}
+
+QSettings& QtSettingsStore::iniOf(const std::string& app) const {
+  std::unique_ptr<QSettings>& ini = open_[fileOf(app)];
+  if (!ini) ini = std::make_unique<QSettings>(fileOf(app), QSettings::IniFormat);
+  return *ini;
+}
+
 QString QtSettingsStore::userConfigFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tavolin";
 }
@@ -28,8 +38,7 @@ QString QtSettingsStore::userConfigFolder() {
 QString QtSettingsStore::fileOf(const std::string& app) const { return folder_ + '/' + plainName(app) + ".ini"; }
 
 std::string QtSettingsStore::get(const std::string& app, const std::string& section, const std::string& key) const {
-  const QSettings ini(fileOf(app), QSettings::IniFormat);
-  const QVariant value = ini.value(keyOf(section, key));
+  const QVariant value = iniOf(app).value(keyOf(section, key));
   // An unquoted value with commas, as a hand-written file holds a number with a decimal comma
   // ("tsize=60,5"), reads as a list: join it back into the text that was written.
   if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(',').toStdString();
@@ -38,10 +47,8 @@ std::string QtSettingsStore::get(const std::string& app, const std::string& sect
 
 void QtSettingsStore::set(const std::string& app, const std::string& section, const std::string& key,
                           const std::string& value) {
-  QDir().mkpath(folder_);
-  QSettings ini(fileOf(app), QSettings::IniFormat);
-  ini.setValue(keyOf(section, key), QString::fromStdString(value));
-  ini.sync();
+  changed_ = true;
+  iniOf(app).setValue(keyOf(section, key), QString::fromStdString(value));
 }
 
 }  // namespace tav

@@ -1,15 +1,21 @@
 #pragma once
+#include <QSettings>
 #include <QString>
+#include <map>
+#include <memory>
 
 #include "platform/settings_store.h"
 
 namespace tav {
 
 // Settings in INI files, one per application name, in a folder (by default the user's
-// configuration folder): "<folder>/<app>.ini" with one [section] per section.
+// configuration folder): "<folder>/<app>.ini" with one [section] per section. Each file is
+// read once and kept open: values set are written to it together, at the latest when the store
+// ends, instead of the whole file being read and written again for every value.
 class QtSettingsStore : public SettingsStore {
  public:
   explicit QtSettingsStore(QString folder = userConfigFolder());
+  ~QtSettingsStore() override;
   std::string get(const std::string& app, const std::string& section, const std::string& key) const override;
   void set(const std::string& app, const std::string& section, const std::string& key,
            const std::string& value) override;
@@ -19,7 +25,11 @@ class QtSettingsStore : public SettingsStore {
   QString fileOf(const std::string& app) const;
 
  private:
+  QSettings& iniOf(const std::string& app) const;
+
   QString folder_;
+  mutable std::map<QString, std::unique_ptr<QSettings>> open_;  // by file
+  bool changed_ = false;  // a value was set: the folder must exist when the files are written
 };
 
 }  // namespace tav

@@ -22,8 +22,8 @@ namespace {
 // the empty name of an ordinary entity).
 bool AnyNamed(Program& p, NameLibrary library) {
   const NameSource s = SourceOf(p, library);
-  return std::any_of(s.names->begin() + s.first, s.names->begin() + std::max(s.first, s.end),
-                     [&s](const std::string& n) { return n != kNoName && !(s.skipEmpty && n.empty()); });
+  return s.names->anyOf(s.first, s.end,
+                        [&s](const std::string& n) { return n != kNoName && !(s.skipEmpty && n.empty()); });
 }
 
 // The names are listed in the mode and the list takes the keys at once.

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "database/string_column.h"
+
 namespace tav {
 
 struct Program;
@@ -17,7 +19,7 @@ enum class NameLibrary { Hatch, Associate, MultiLine };
 // whether an empty name stands for none (an ordinary entity's, in the associate column).
 struct NameSource {
   int first, end;
-  std::vector<std::string>* names;
+  StringColumn* names;
   std::string* current;
   bool skipEmpty;
 };

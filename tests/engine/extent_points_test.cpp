@@ -36,8 +36,8 @@ TEST(ExtentPointsTest, EachRuleCountsThePointsOfItsOwnForTheTypesWhereTheyDiffer
     p.entType[i] = EntityType(c.type);
     p.entRadius[i] = 5;
     p.entAngle1[i] = 0.1, p.entAngle2[i] = 0.2;
-    std::vector<float>* xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
-    std::vector<float>* ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
+    ZeroedColumn<float>* xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
+    ZeroedColumn<float>* ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
     for (int n = 1; n <= 5; ++n) (*xs[n - 1])[i] = 10.0f * n, (*ys[n - 1])[i] = 10.0f * n + 1;
 
     const ExtentPoints e = EntityExtentPoints(p, i, c.rule);

@@ -35,12 +35,12 @@ int RunLibraryReader(const std::uint8_t* data, std::size_t size, FileMode mode, 
 // before the read.
 template <typename Record, typename Table, typename Layout>
 int RunRowsReader(const std::uint8_t* data, std::size_t size, FileMode mode, const char* name, const Layout& layout,
-                  std::int32_t Table::*count, std::vector<std::string> Table::*names) {
+                  std::int32_t Table::*count, StringColumn Table::*names) {
   return RunLibraryReader<Record>(
       data, size, mode, name, layout,
       [&](Program& p, std::uint8_t first) {
         p.*count = std::min(first * 4, kLibraryRows);
-        std::fill((p.*names).begin(), (p.*names).begin() + p.*count, "another");
+        for (int r = 0; r < p.*count; ++r) (p.*names)[r] = "another";
         return p.*count;
       },
       [&](const Program& p) { return p.*count; });

@@ -24,8 +24,8 @@ void expectLines(const Lines& got, const std::vector<Seg>& want) {
 int dimension(test::PrintRig& rig, std::int16_t type, std::initializer_list<std::pair<float, float>> page) {
   const int i = rig.add(type);
   Program& q = rig.p();
-  std::vector<float>* xs[] = {&q.entX1, &q.entX2, &q.entX3, &q.entX4};
-  std::vector<float>* ys[] = {&q.entY1, &q.entY2, &q.entY3, &q.entY4};
+  ZeroedColumn<float>* xs[] = {&q.entX1, &q.entX2, &q.entX3, &q.entX4};
+  ZeroedColumn<float>* ys[] = {&q.entY1, &q.entY2, &q.entY3, &q.entY4};
   int n = 0;
   for (const auto& [x, y] : page) (*xs[n])[i] = 2 * x, (*ys[n])[i] = 2 * y, ++n;
   return i;

@@ -5,7 +5,7 @@ namespace tav {
 namespace {
 
 struct LibraryMenus : test::SettingsFixture {
-  void nameRows(std::vector<std::string>& names, std::int32_t& count, int first, int last, const char* name) {
+  void nameRows(StringColumn& names, std::int32_t& count, int first, int last, const char* name) {
     for (int r = first; r <= last; ++r) names[r] = name;
     count = std::max(count, last + 1);
   }

@@ -72,7 +72,7 @@ int AddShownEntity(Program& p, int type, Rgb colour, std::initializer_list<float
 }
 
 void SetFieldPairs(Program& p, int slot, std::span<const float> values) {
-  std::vector<float>* fields[] = {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3,
+  ZeroedColumn<float>* fields[] = {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3,
                                   &p.entY3, &p.entX4, &p.entY4, &p.entX5, &p.entY5};
   for (std::size_t k = 0; k < values.size() && k < 10; ++k) (*fields[k])[slot] = values[k];
 }

@@ -16,7 +16,7 @@ inline const char* TableFault(const Program& p, long long& slot) {
     const Status s = p.entStatus[i];
     if (s != Status::On && s != Status::Sel && s != Status::Off) continue;
     slot = i;
-    for (const std::vector<float>* field : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3, &p.entY3, &p.entX4,
+    for (const ZeroedColumn<float>* field : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3, &p.entY3, &p.entX4,
                                             &p.entY4, &p.entX5, &p.entY5, &p.entRadius})
       if (!std::isfinite((*field)[i])) return "non-finite coordinate";
   }
