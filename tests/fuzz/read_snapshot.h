@@ -14,14 +14,27 @@
 
 namespace tav::fuzz {
 
-// Copies rows first..end-1 of a column into `kept`, reusing its memory.
-template <typename V>
-TAV_NO_COVERAGE void CopyRows(std::vector<V>& kept, const std::vector<V>& column, int first, int end) {
+// Copies rows first..end-1 of a column (a vector, or a text column built on demand) into `kept`,
+// reusing its memory.
+template <typename V, typename C>
+TAV_NO_COVERAGE void CopyRows(std::vector<V>& kept, const C& column, int first, int end) {
   kept.resize(std::size_t(end - first));
-  if constexpr (std::is_trivially_copyable_v<V>) {
+  if constexpr (std::is_trivially_copyable_v<V> && requires { column.data(); }) {
     if (end > first) std::memcpy(kept.data(), column.data() + first, kept.size() * sizeof(V));
   } else {
     for (int row = first; row < end; ++row) kept[std::size_t(row - first)] = column[std::size_t(row)];
+  }
+}
+
+// Whether rows first.. of a column equal `kept`.
+template <typename V, typename C>
+TAV_NO_COVERAGE bool SameRows(const std::vector<V>& kept, const C& column, int first) {
+  if constexpr (std::is_trivially_copyable_v<V> && requires { column.data(); }) {
+    return kept.empty() || std::memcmp(kept.data(), column.data() + first, kept.size() * sizeof(V)) == 0;
+  } else {
+    for (std::size_t k = 0; k < kept.size(); ++k)
+      if (!(kept[k] == column[std::size_t(first) + k])) return false;
+    return true;
   }
 }
 
@@ -44,8 +57,8 @@ class RowsCopy {
   }
 
  private:
-  template <typename R, typename T, typename V>
-  static std::vector<V> valuesOf(const Column<R, T, V>&);
+  template <typename R, typename T, typename V, typename C>
+  static std::vector<V> valuesOf(const Column<R, T, V, C>&);
   template <typename... C>
   static std::tuple<decltype(valuesOf(std::declval<C>()))...> copiesOf(const std::tuple<C...>&);
 
@@ -57,13 +70,9 @@ class RowsCopy {
   TAV_NO_COVERAGE bool same(const Table& t, std::index_sequence<I...>) const {
     return (equal(std::get<I>(kept_), t.*(std::get<I>(Layout).column)) && ...);
   }
-  template <typename V>
-  TAV_NO_COVERAGE bool equal(const std::vector<V>& kept, const std::vector<V>& column) const {
-    const V* now = column.data() + first_;
-    if constexpr (std::is_trivially_copyable_v<V>)
-      return kept.empty() || std::memcmp(kept.data(), now, kept.size() * sizeof(V)) == 0;
-    else
-      return std::equal(kept.begin(), kept.end(), now);
+  template <typename V, typename C>
+  TAV_NO_COVERAGE bool equal(const std::vector<V>& kept, const C& column) const {
+    return SameRows(kept, column, first_);
   }
 
   decltype(copiesOf(Layout)) kept_;
@@ -93,10 +102,9 @@ class ReadSnapshot {
   TAV_NO_COVERAGE bool same(const Program& p) const {
     registersOf(p, scratch_);
     if (scratch_ != registers_ || !entities_.same(p) || !hatches_.same(p) || !styles_.same(p)) return false;
-    if (!std::equal(status_.begin(), status_.end(), p.entStatus.begin() + first_)) return false;
-    if (!std::equal(assoc_.begin(), assoc_.end(), p.entAssoc.begin() + first_)) return false;
+    if (!SameRows(status_, p.entStatus, first_) || !SameRows(assoc_, p.entAssoc, first_)) return false;
     for (int k = 0; k < 3; ++k)
-      if (!std::equal(layers_[k].begin(), layers_[k].end(), (p.*kLayerColumns[k]).begin())) return false;
+      if (!SameRows(layers_[k], p.*kLayerColumns[k], 0)) return false;
     return true;
   }
 

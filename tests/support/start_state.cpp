@@ -35,8 +35,10 @@ TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
   // The small tables are copied from ones just built; the copies reuse their memory.
   static const UndoJournal journal;
   static TableReset<LayerTable> layers{&LayerTable::layUsed, &LayerTable::layState, &LayerTable::layName};
-  static TableReset<HatchTable> hatches{&HatchTable::htName};
-  static TableReset<MultiLineTable> styles{&MultiLineTable::mlName};
+  // The hatch and style names are columns built a chunk at a time: a copy costs only the chunks
+  // an input built, so they need no mending row by row.
+  static TableReset<HatchTable> hatches;
+  static TableReset<MultiLineTable> styles;
   static const BoundaryPolygon* const boundary = new BoundaryPolygon;
   static_cast<UndoJournal&>(p) = journal;
   layers(p);

@@ -18,7 +18,7 @@ class TableReset {
  public:
   using Strings = std::vector<std::string> Table::*;
 
-  explicit TableReset(std::initializer_list<Strings> strings) : strings_(strings), aside_(strings.size()) {
+  explicit TableReset(std::initializer_list<Strings> strings = {}) : strings_(strings), aside_(strings.size()) {
     for (Strings s : strings_) (bare_.*s).clear();
   }
 
