@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "database/no_name.h"
 
@@ -33,15 +34,13 @@ void EntityTable::clearSlot(int i) {
 void EntityTable::clearSlots(int first, int end) {
   first = std::clamp(first, 0, kEntitySlots);
   end = std::clamp(end, first, kEntitySlots);
-  const auto fill = [&](auto& column, const auto& value) {
-    std::fill(column.begin() + first, column.begin() + end, value);
+  // Every number column's empty value is zero bytes (asserted above): one memset per column.
+  const auto zero = [&](auto& column) {
+    if (end > first) std::memset(column.data() + first, 0, std::size_t(end - first) * sizeof(column[0]));
   };
-  for (auto f : kFloatFields) fill(this->*f, 0.0f);
-  fill(entAngle1, 0.0), fill(entAngle2, 0.0), fill(entAngle3, 0.0);
-  fill(entColour, Rgb{0});
-  fill(entLayer, std::int16_t{0}), fill(entStyle, std::int16_t{0});
-  fill(entType, EntityType::Empty);
-  fill(entStatus, Status::Empty);
+  for (auto f : kFloatFields) zero(this->*f);
+  zero(entAngle1), zero(entAngle2), zero(entAngle3);
+  zero(entColour), zero(entLayer), zero(entStyle), zero(entType), zero(entStatus);
   for (auto column : {&EntityTable::entText, &EntityTable::entFont, &EntityTable::entBlock, &EntityTable::entAssoc})
     (this->*column).blankSlots(first, end);
 }

@@ -20,8 +20,14 @@ std::pair<std::size_t, std::size_t> StringColumn::heldRange(int first, int end) 
 
 void StringColumn::blankSlots(int first, int end) {
   const auto [from, to] = heldRange(first, end);
-  for (std::size_t i = from; i < to; ++i)
-    if (!chunks_[i / kChunk].empty()) chunks_[i / kChunk][i % kChunk] = blank_;
+  for (std::size_t i = from; i < to;) {
+    const std::size_t c = i / kChunk, stop = std::min(to, (c + 1) * kChunk);
+    std::vector<std::string>& chunk = chunks_[c];
+    // An unbuilt chunk reads blank already.
+    if (!chunk.empty())
+      for (std::size_t k = i; k < stop; ++k) chunk[k - c * kChunk] = blank_;
+    i = stop;
+  }
 }
 
 bool operator==(const StringColumn& a, const StringColumn& b) {

@@ -98,13 +98,18 @@ ThreadFonts::Entry& ThreadFonts::entry(const FontFace& face) {
 
 void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, int deviceX, int deviceY,
                int escapement, const QColor& colour) {
-  painter.save();
+  // What this changes of the painter is put back by hand: save() and restore() copy the whole
+  // state (font, clip, brushes) for every text.
+  const QTransform base = painter.transform();
+  const QPen pen = painter.pen();
   painter.setPen(colour);
   painter.translate(deviceX, deviceY);
   painter.rotate(-escapement / 10.0);
   if (layout.reshaped) {
+    const QFont font = painter.font();
     painter.setFont(fonts.font(*layout.face));
     painter.drawText(QPointF(0, layout.ascent), layout.text);
+    painter.setFont(font);
   } else if (!layout.glyphs.isEmpty()) {
     QGlyphRun run;
     run.setRawFont(fonts.rawFont(*layout.face));
@@ -117,12 +122,15 @@ void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, 
   // cuts them; a device polygon is only cut row by row, so a band matches the whole picture.
   if (!layout.underline.isEmpty()) {
     const QPolygonF bar = painter.transform().map(layout.underline);
+    const QBrush brush = painter.brush();
     painter.resetTransform();
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPolygon(bar);
+    painter.setBrush(brush);
   }
-  painter.restore();
+  painter.setTransform(base);
+  painter.setPen(pen);
 }
 
 std::pair<double, double> textRows(const TextLayout& layout, int deviceX, int deviceY, int escapement) {
