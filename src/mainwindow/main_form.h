@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <unordered_map>
 #include <string>
 
 #include "program/controls.h"
@@ -62,7 +62,8 @@ struct MainForm : Form {
   Control<TextBox> dime3{this, "dime3", {.visible = false}};
   Control<TextBox> snapbox{this, "snapbox", {.visible = false}};
 
-  std::map<std::string, CommandButton> buttons;  // the palette buttons by control name
+  // The palette buttons by control name. Hashed: the layout looks up every button on each resize.
+  std::unordered_map<std::string, CommandButton> buttons;
   CommandButton& button(const std::string& name) { return buttons[name]; }
 };
 

@@ -49,8 +49,8 @@ bool restoreOwnState(Form&, const Form&) { return true; }
 // The palette buttons are controls whose state the control table points into, so the table has
 // restored them; a map that gained or lost a button would leave that table pointing elsewhere.
 TAV_NO_COVERAGE bool restoreOwnState(MainForm& f, const MainForm& built) {
-  return std::equal(f.buttons.begin(), f.buttons.end(), built.buttons.begin(), built.buttons.end(),
-                    [](const auto& a, const auto& b) { return a.first == b.first; });
+  return f.buttons.size() == built.buttons.size() &&
+         std::all_of(f.buttons.begin(), f.buttons.end(), [&](const auto& b) { return built.buttons.contains(b.first); });
 }
 TAV_NO_COVERAGE bool restoreOwnState(FileForm& f, const FileForm& built) {
   copyIfChanged(f.drive, built.drive);
