@@ -68,11 +68,7 @@ class RowsCopy {
   }
   template <typename Table, std::size_t... I>
   TAV_NO_COVERAGE bool same(const Table& t, std::index_sequence<I...>) const {
-    return (equal(std::get<I>(kept_), t.*(std::get<I>(Layout).column)) && ...);
-  }
-  template <typename V, typename C>
-  TAV_NO_COVERAGE bool equal(const std::vector<V>& kept, const C& column) const {
-    return SameRows(kept, column, first_);
+    return (SameRows(std::get<I>(kept_), t.*(std::get<I>(Layout).column), first_) && ...);
   }
 
   decltype(copiesOf(Layout)) kept_;
