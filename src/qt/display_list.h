@@ -1,5 +1,7 @@
 #pragma once
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -11,9 +13,6 @@
 
 #include "platform/colour.h"
 #include "qt/text_cache.h"
-
-class QImage;
-class QPainter;
 
 namespace tav {
 
@@ -30,10 +29,14 @@ struct ArcShape {
 };
 void paintArc(QPainter& painter, const ArcShape& arc);
 
-// What one thread keeps to paint display lists: its fonts and the pens it has made.
+// What one thread keeps to paint display lists: its fonts, the pens it has made, and the
+// painter of its band with the image it paints through, kept from one paint to the next.
 struct ThreadPaintState {
   ThreadFonts fonts;
   std::unordered_map<std::uint32_t, QPen> pens;
+  QImage bandView;
+  std::unique_ptr<QPainter> bandPainter;
+  int bandTop = 0, bandBottom = 0;
 };
 
 // The primitives of a picture in device pixels, in the order they were drawn, each with the

@@ -34,6 +34,23 @@ void clipToRows(QPainter& painter, int top, int bottom) {
   painter.setClipRect(QRect(0, top, painter.device()->width(), bottom - top));
 }
 
+// The painter of a band of rows [top, bottom) on the picture's pixels, made on the thread that
+// paints the band and kept there while the picture keeps its pixels in the same place: making a
+// painter sets up Qt's whole raster engine, which a rubber band would pay on every move.
+QPainter& bandPainter(ThreadPaintState& state, uchar* bits, const QImage& picture, int top, int bottom) {
+  QImage& view = state.bandView;
+  if (!state.bandPainter || view.bits() != bits || view.size() != picture.size() ||
+      view.bytesPerLine() != picture.bytesPerLine() || view.format() != picture.format() ||
+      state.bandTop != top || state.bandBottom != bottom) {
+    state.bandPainter.reset();
+    view = QImage(bits, picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+    state.bandPainter = std::make_unique<QPainter>(&view);
+    clipToRows(*state.bandPainter, top, bottom);
+    state.bandTop = top, state.bandBottom = bottom;
+  }
+  return *state.bandPainter;
+}
+
 constexpr int kMostBands = 8;
 // A recording that grows this long without a look at the pixels is painted and started afresh,
 // so the list cannot grow without limit.
@@ -62,33 +79,33 @@ void QtCanvas::setBands(int bands) {
 void QtCanvas::paintRecorded() const {
   if (!recording_) return;
   recording_ = false;
-  if (list_.empty()) return;
+  if (list_.empty() && !restorePending_) return;
   endPainting();
   const int rows = image_.height();
   const int bands = std::min(bands_, rows);
   paintedBands_ = bands;
   if (bands <= 1) {
+    if (restorePending_) copyPixels(backdrop_, image_);
     QPainter painter(&image_);
     clipToRows(painter, 0, rows);
     list_.paint(painter, image_, callerState_, 0, rows);
   } else {
     if (!team_ || team_->bands() != bands) team_ = std::make_unique<BandTeam>(bands);
     // Every band paints through its own image on the same pixels: a painter needs an image of
-    // its own, and each is clipped to its rows, so no two threads write the same pixel.
+    // its own, and each is clipped to its rows, so no two threads write the same pixel. A band
+    // puts back its own rows of the backdrop first, while they are warm in its core's cache.
     uchar* const bits = image_.bits();  // a shared picture is copied here, before the bands start
-    const int width = image_.width();
+    const uchar* const backdrop = restorePending_ ? backdrop_.constBits() : nullptr;
     const qsizetype stride = image_.bytesPerLine();
-    const QImage::Format format = image_.format();
     team_->run(
         [&](int band, ThreadPaintState& state) {
           const int top = rows * band / bands, bottom = rows * (band + 1) / bands;
-          QImage view(bits, width, rows, stride, format);
-          QPainter painter(&view);
-          clipToRows(painter, top, bottom);
-          list_.paint(painter, view, state, top, bottom);
+          if (backdrop) std::memcpy(bits + top * stride, backdrop + top * stride, size_t((bottom - top) * stride));
+          list_.paint(bandPainter(state, bits, image_, top, bottom), state.bandView, state, top, bottom);
         },
         callerState_);
   }
+  restorePending_ = false;
   list_.clear();
 }
 
@@ -100,6 +117,7 @@ void QtCanvas::keepRecordingBounded() {
 
 void QtCanvas::dropRecorded() {
   recording_ = false;
+  restorePending_ = false;
   list_.clear();
 }
 
@@ -119,8 +137,12 @@ QPainter& QtCanvas::painter() {
 
 void QtCanvas::endPainting() const { painter_.reset(); }
 
+bool QtCanvas::sameLayout(const QImage& a, const QImage& b) {
+  return a.size() == b.size() && a.format() == b.format() && a.bytesPerLine() == b.bytesPerLine();
+}
+
 void QtCanvas::copyPixels(const QImage& from, QImage& to) {
-  if (from.size() == to.size() && from.format() == to.format() && from.bytesPerLine() == to.bytesPerLine()) {
+  if (sameLayout(from, to)) {
     std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
     return;
   }
@@ -145,6 +167,8 @@ void QtCanvas::resize(int w, int h) {
   if (w == image_.width() && h == image_.height()) return;
   paintRecorded();
   endPainting();
+  // The band painters end while the pixels they were made on still exist.
+  if (team_) team_->run([](int, ThreadPaintState& state) { state.bandPainter.reset(); }, callerState_);
   auto grow = [&](const QImage& old) {
     QImage img = blankImage(w, h);
     QPainter(&img).drawImage(0, 0, old);
@@ -265,13 +289,18 @@ void QtCanvas::takeBackdrop() {
 void QtCanvas::restoreBackdrop() {
   dropRecorded();
   endPainting();
+  recording_ = bands_ > 1;
+  // Painted in bands, each band puts back its own rows of the backdrop before it paints.
+  if (recording_ && sameLayout(backdrop_, image_)) {
+    restorePending_ = true;
+    return;
+  }
   if (backdrop_.size() == image_.size()) {
     copyPixels(backdrop_, image_);
   } else {
     image_.fill(toQColor(backColour()));
     QPainter(&image_).drawImage(0, 0, backdrop_);
   }
-  recording_ = bands_ > 1;
 }
 
 }  // namespace tav

@@ -72,6 +72,8 @@ class QtCanvas : public Canvas {
   void keepRecordingBounded();
   // Copies an image into another of the same size and format without a new allocation.
   static void copyPixels(const QImage& from, QImage& to);
+  // Whether two images hold their pixels in the same size, format and row length.
+  static bool sameLayout(const QImage& a, const QImage& b);
 
   QImage blankImage(int w, int h) const;
   std::optional<QRectF> deviceBox(float cx, float cy, float r) const;
@@ -87,6 +89,8 @@ class QtCanvas : public Canvas {
 
   int bands_;
   mutable bool recording_ = false;  // a full redraw is being recorded into list_
+  // The picture is to show the backdrop again, under what is recorded: the bands copy it back.
+  mutable bool restorePending_ = false;
   mutable int paintedBands_ = 0;
   mutable DisplayList list_;
   TextCache texts_;
