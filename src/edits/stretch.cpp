@@ -87,10 +87,11 @@ bool placeArrowPoint(const EditResult& before, EditResult& r) {
   return true;
 }
 
-// Entity i stretched, and whether its geometry changed (an ortho dimension then needs its new
-// length as its text).
+// Entity i stretched, whether a point of it is inside the window, and whether its geometry
+// changed (an ortho dimension then needs its new length as its text).
 struct Stretched {
   EditResult record;
+  bool inside = false;
   bool changed = false;
 };
 Stretched stretched(const Program& p, int i, const Stretching& s) {
@@ -105,6 +106,7 @@ Stretched stretched(const Program& p, int i, const Stretching& s) {
     r.pt[k] = s.moved(before.pt[k]);
   }
   if (!anyInside) return out;
+  out.inside = true;
   bool sound = true;
   switch (r.type) {
     case EntityType::Arc: sound = RefitArc(r, r.pt[1], r.pt[3], r.pt[2]); break;
@@ -199,7 +201,13 @@ void drawStretchedSelection(Program& p) {
   SetPreviewPen(p);
   surface.line(p.ptClickX, p.ptClickY, p.ptCurX, p.ptCurY);
   p.kits.redraw.SetupDeviceTransform(surface);
-  for (int i : p.stretchDrawnPerMove) drawStretched(p, i, stretched(p, i, s).record);
+  // What has no point inside the window is drawn the same at every move: a surface may keep it.
+  for (int i : p.stretchDrawnPerMove) {
+    const Stretched st = stretched(p, i, s);
+    if (!st.inside) surface.beginSteady();
+    drawStretched(p, i, st.record);
+    if (!st.inside) surface.endSteady();
+  }
   SetPreviewPen(p);
 }
 

@@ -47,6 +47,12 @@ class Canvas {
   // Copies the surface into the backdrop; copies the backdrop back onto the surface.
   virtual void takeBackdrop() = 0;
   virtual void restoreBackdrop() = 0;
+  // Marks what a preview draws from beginSteady() to endSteady() as steady: every preview over
+  // the same backdrop draws it again the same, in the same place among what changes. A surface
+  // may keep steady texts painted and paint them again only where a changing text meets them;
+  // by default they are drawn as anything else.
+  virtual void beginSteady() {}
+  virtual void endSteady() {}
 
   // Gives the surface a new size in pixels, keeping what it showed in its top-left part; the
   // user scale is left alone. A surface of a fixed size ignores it.

@@ -37,18 +37,18 @@ void clipToRows(QPainter& painter, int top, int bottom) {
 // The painter of a band of rows [top, bottom) on the picture's pixels, made on the thread that
 // paints the band and kept there while the picture keeps its pixels in the same place: making a
 // painter sets up Qt's whole raster engine, which a rubber band would pay on every move.
-QPainter& bandPainter(ThreadPaintState& state, uchar* bits, const QImage& picture, int top, int bottom) {
-  QImage& view = state.bandView;
-  if (!state.bandPainter || view.bits() != bits || view.size() != picture.size() ||
-      view.bytesPerLine() != picture.bytesPerLine() || view.format() != picture.format() ||
-      state.bandTop != top || state.bandBottom != bottom) {
-    state.bandPainter.reset();
+QPainter& bandPainter(BandPainter& band, uchar* bits, const QImage& picture, int top, int bottom) {
+  QImage& view = band.view;
+  if (!band.painter || view.bits() != bits || view.size() != picture.size() ||
+      view.bytesPerLine() != picture.bytesPerLine() || view.format() != picture.format() || band.top != top ||
+      band.bottom != bottom) {
+    band.painter.reset();
     view = QImage(bits, picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
-    state.bandPainter = std::make_unique<QPainter>(&view);
-    clipToRows(*state.bandPainter, top, bottom);
-    state.bandTop = top, state.bandBottom = bottom;
+    band.painter = std::make_unique<QPainter>(&view);
+    clipToRows(*band.painter, top, bottom);
+    band.top = top, band.bottom = bottom;
   }
-  return *state.bandPainter;
+  return *band.painter;
 }
 
 constexpr int kMostBands = 8;
@@ -97,16 +97,65 @@ void QtCanvas::paintRecorded() const {
     uchar* const bits = image_.bits();  // a shared picture is copied here, before the bands start
     const uchar* const backdrop = restorePending_ ? backdrop_.constBits() : nullptr;
     const qsizetype stride = image_.bytesPerLine();
+    const bool layered = restorePending_ && list_.oneSharpColour() && keepSteadyTexts();
+    const bool paintLayer = layered && !steadyValid_;
+    uchar* const layerBits = layered ? steadyLayer_.bits() : nullptr;
     team_->run(
         [&](int band, ThreadPaintState& state) {
           const int top = rows * band / bands, bottom = rows * (band + 1) / bands;
-          if (backdrop) std::memcpy(bits + top * stride, backdrop + top * stride, size_t((bottom - top) * stride));
-          list_.paint(bandPainter(state, bits, image_, top, bottom), state.bandView, state, top, bottom);
+          if (!layered) {
+            if (backdrop) std::memcpy(bits + top * stride, backdrop + top * stride, size_t((bottom - top) * stride));
+            list_.paint(bandPainter(state.picture, bits, image_, top, bottom), state.picture.view, state, top, bottom);
+            return;
+          }
+          if (paintLayer) {
+            std::memcpy(layerBits + top * stride, backdrop + top * stride, size_t((bottom - top) * stride));
+            list_.paint(bandPainter(state.steadyLayer, layerBits, steadyLayer_, top, bottom), state.steadyLayer.view,
+                        state, top, bottom, DisplayList::Pass::SteadyTexts);
+          }
+          paintOverSteadyTexts(state, bits, layerBits, top, bottom);
         },
         callerState_);
+    if (paintLayer) steadyValid_ = true;
   }
   restorePending_ = false;
   list_.clear();
+}
+
+bool QtCanvas::keepSteadyTexts() const {
+  if (!list_.hasSteadyTexts()) return false;
+  if (!sameLayout(steadyLayer_, image_)) {
+    steadyLayer_ = QImage(image_.size(), image_.format());
+    steadyValid_ = false;
+  }
+  if (list_.keepSteadyTexts(steadyTexts_)) steadyValid_ = false;
+  return true;
+}
+
+// The picture of the steady texts everywhere, except around the texts that change: there the
+// backdrop is put back and every text that reaches it is painted again in its order, so that
+// texts crossing each other blend as they were drawn. The figures come last: with one sharp
+// colour they give the same pixels before or after the texts.
+void QtCanvas::paintOverSteadyTexts(ThreadPaintState& state, uchar* bits, const uchar* layerBits, int top,
+                                    int bottom) const {
+  const qsizetype stride = image_.bytesPerLine();
+  const int pixelBytes = image_.depth() / 8;
+  const QRect changing = list_.changingTexts(top, bottom) & QRect(0, top, image_.width(), bottom - top);
+  const uchar* const backdrop = backdrop_.constBits();
+  for (int y = top; y < bottom; ++y) {
+    std::memcpy(bits + y * stride, layerBits + y * stride, size_t(stride));
+    if (y >= changing.top() && y <= changing.bottom()) {
+      const qsizetype from = y * stride + changing.left() * pixelBytes;
+      std::memcpy(bits + from, backdrop + from, size_t(changing.width() * pixelBytes));
+    }
+  }
+  QPainter& painter = bandPainter(state.picture, bits, image_, top, bottom);
+  if (!changing.isEmpty()) {
+    painter.setClipRect(changing);
+    list_.paint(painter, state.picture.view, state, top, bottom, DisplayList::Pass::TextsWithin, changing);
+    clipToRows(painter, top, bottom);
+  }
+  list_.paint(painter, state.picture.view, state, top, bottom, DisplayList::Pass::Figures);
 }
 
 void QtCanvas::keepRecordingBounded() {
@@ -168,7 +217,14 @@ void QtCanvas::resize(int w, int h) {
   paintRecorded();
   endPainting();
   // The band painters end while the pixels they were made on still exist.
-  if (team_) team_->run([](int, ThreadPaintState& state) { state.bandPainter.reset(); }, callerState_);
+  if (team_)
+    team_->run(
+        [](int, ThreadPaintState& state) {
+          state.picture.painter.reset();
+          state.steadyLayer.painter.reset();
+        },
+        callerState_);
+  steadyValid_ = false;
   auto grow = [&](const QImage& old) {
     QImage img = blankImage(w, h);
     QPainter(&img).drawImage(0, 0, old);
@@ -281,7 +337,14 @@ void QtCanvas::takeBackdrop() {
   paintRecorded();
   endPainting();
   copyPixels(image_, backdrop_);
+  steadyValid_ = false;
 }
+
+void QtCanvas::beginSteady() {
+  if (recording_) list_.setSteady(true);
+}
+
+void QtCanvas::endSteady() { list_.setSteady(false); }
 
 // The backdrop covers the whole picture, so whatever was recorded before it is dropped. What a
 // preview draws over it is recorded and painted in bands like a full redraw: a rubber band may

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "qt/display_list.h"
@@ -33,6 +34,10 @@ class QtCanvas : public Canvas {
   void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
   void takeBackdrop() override;
   void restoreBackdrop() override;
+  // A preview painted in bands keeps its steady texts painted over the backdrop, in a picture
+  // of their own, while they stay the same.
+  void beginSteady() override;
+  void endSteady() override;
 
   int pixelWidth() const override { return image_.width(); }
   int pixelHeight() const override { return image_.height(); }
@@ -74,6 +79,9 @@ class QtCanvas : public Canvas {
   static void copyPixels(const QImage& from, QImage& to);
   // Whether two images hold their pixels in the same size, format and row length.
   static bool sameLayout(const QImage& a, const QImage& b);
+  // Whether the recorded preview has steady texts; readies the picture of them for it.
+  bool keepSteadyTexts() const;
+  void paintOverSteadyTexts(ThreadPaintState& state, uchar* bits, const uchar* layerBits, int top, int bottom) const;
 
   QImage blankImage(int w, int h) const;
   std::optional<QRectF> deviceBox(float cx, float cy, float r) const;
@@ -91,6 +99,10 @@ class QtCanvas : public Canvas {
   mutable bool recording_ = false;  // a full redraw is being recorded into list_
   // The picture is to show the backdrop again, under what is recorded: the bands copy it back.
   mutable bool restorePending_ = false;
+  // The backdrop with the steady texts of the last preview painted over it, when valid.
+  mutable QImage steadyLayer_;
+  mutable std::vector<SteadyText> steadyTexts_;
+  mutable bool steadyValid_ = false;
   mutable int paintedBands_ = 0;
   mutable DisplayList list_;
   TextCache texts_;

@@ -222,5 +222,61 @@ TEST_F(CanvasTest, PixelSetsOneDevicePixel) {
   EXPECT_EQ(litBox(canvas.image()), QRect(10, 20, 1, 1));
 }
 
+// A preview painted in bands keeps its steady texts painted over the backdrop, and paints the
+// texts again only around the texts that change. Each preview of the table is compared with
+// the same figures drawn over the same backdrop one at a time, in order: a changing text over,
+// then away from, then back over steady ones; steady texts that break their word by moving;
+// a figure in another colour; a new backdrop.
+TEST(SteadyTextCanvasTest, EveryPreviewShowsWhatDrawingItsFiguresInOrderShows) {
+  struct Figure {
+    bool steady, text;
+    int x, y, escapement;
+    Rgb colour = kWhite;
+  };
+  const Figure stayingBefore{true, true, 60, 40, 0}, stayingAfter{true, true, 70, 50, 300},
+      stayingLine{true, false, 20, 90, 0};
+  auto moving = [](int x, int y) { return Figure{false, true, x, y, 0}; };
+  const std::vector<std::vector<Figure>> previews = {
+      {stayingBefore, moving(66, 44), stayingLine, stayingAfter},
+      {stayingBefore, moving(2, 2), stayingLine, stayingAfter},  // far away: nothing of it stays
+      {stayingBefore, moving(64, 46), stayingLine, stayingAfter},
+      {{true, true, 80, 30, 0}, moving(64, 46), stayingLine, stayingAfter},  // a steady text moved
+      {stayingBefore, moving(66, 44), {false, false, 0, 45, 0, makeRgb(255, 0, 0)}, stayingAfter},
+      {stayingBefore, moving(150, 10), stayingAfter},
+  };
+  auto drawBackdrop = [](QtCanvas& c, Rgb colour) {
+    c.clear();
+    c.setPen(colour, kSolid);
+    for (int y = 0; y < 200; y += 24) c.line(0, float(y), 398, float(y + 30));
+    c.takeBackdrop();
+  };
+  auto drawPreview = [](QtCanvas& c, const std::vector<Figure>& figures) {
+    c.restoreBackdrop();
+    for (const Figure& f : figures) {
+      if (f.steady) c.beginSteady();
+      c.setPen(f.colour, kDot);
+      if (f.text)
+        c.textOut(f.x, f.y, "Steady WW", DeviceFont{"Sans Serif", 22, f.escapement, false});
+      else
+        c.line(float(f.x), float(f.y), 398, float(f.y + 60));
+      if (f.steady) c.endSteady();
+    }
+    return c.image().copy();
+  };
+  QtCanvas banded{200, 100}, plain{200, 100};
+  banded.setBands(4);
+  plain.setBands(1);
+  for (QtCanvas* c : {&banded, &plain}) c->setScale(0, 0, 400, 200);
+  for (const Rgb backdrop : {makeRgb(0, 0, 255), makeRgb(0, 255, 0)}) {
+    drawBackdrop(banded, backdrop);
+    drawBackdrop(plain, backdrop);
+    for (std::size_t k = 0; k < previews.size(); ++k) {
+      SCOPED_TRACE(k);
+      const QImage shown = drawPreview(banded, previews[k]);
+      ASSERT_EQ(shown, drawPreview(plain, previews[k]));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tav
