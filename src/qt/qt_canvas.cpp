@@ -143,11 +143,15 @@ void QtCanvas::paintOverSteadyTexts(ThreadPaintState& state, uchar* bits, const 
   const QRect changing = list_.changingTexts(top, bottom) & QRect(0, top, image_.width(), bottom - top);
   const uchar* const backdrop = backdrop_.constBits();
   for (int y = top; y < bottom; ++y) {
-    std::memcpy(bits + y * stride, layerBits + y * stride, size_t(stride));
-    if (y >= changing.top() && y <= changing.bottom()) {
-      const qsizetype from = y * stride + changing.left() * pixelBytes;
-      std::memcpy(bits + from, backdrop + from, size_t(changing.width() * pixelBytes));
+    const qsizetype rowStart = y * stride;
+    if (y < changing.top() || y > changing.bottom()) {
+      std::memcpy(bits + rowStart, layerBits + rowStart, size_t(stride));
+      continue;
     }
+    const qsizetype from = rowStart + changing.left() * pixelBytes, to = from + changing.width() * pixelBytes;
+    std::memcpy(bits + rowStart, layerBits + rowStart, size_t(from - rowStart));
+    std::memcpy(bits + from, backdrop + from, size_t(to - from));
+    std::memcpy(bits + to, layerBits + to, size_t(rowStart + stride - to));
   }
   QPainter& painter = bandPainter(state.picture, bits, image_, top, bottom);
   if (!changing.isEmpty()) {
