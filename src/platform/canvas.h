@@ -53,6 +53,10 @@ class Canvas {
   // by default they are drawn as anything else.
   virtual void beginSteady() {}
   virtual void endSteady() {}
+  // Repeats in its place the next steady run of the last preview over the same backdrop, as it
+  // was drawn between its beginSteady() and endSteady(). False when the surface did not keep
+  // it: the caller then draws it.
+  virtual bool repeatSteady() { return false; }
 
   // Gives the surface a new size in pixels, keeping what it showed in its top-left part; the
   // user scale is left alone. A surface of a fixed size ignores it.

@@ -61,6 +61,52 @@ void DisplayList::clear() {
   steady_ = false;
   hasSteady_ = false;
   mixedColours_ = false;
+  runs_.clear();
+  sealed_ = 0;
+}
+
+void DisplayList::setSteady(bool steady) {
+  if (steady == steady_) return;
+  if (steady)
+    runs_.emplace_back(ops_.size(), ops_.size());
+  else
+    runs_.back().second = ops_.size();
+  steady_ = steady;
+  sealed_ = ops_.size();
+}
+
+bool DisplayList::repeatRun(const DisplayList& from, std::size_t run) {
+  if (steady_ || run >= from.runs_.size()) return false;
+  setSteady(true);
+  const auto [begin, end] = from.runs_[run];
+  for (std::size_t k = begin; k < end; ++k) {
+    Op op = from.ops_[k];
+    noteColour(op.pen);
+    switch (op.kind) {
+      case Kind::Lines: case Kind::Point:
+        lines_.insert(lines_.end(), from.lines_.begin() + op.first, from.lines_.begin() + op.first + op.count);
+        op.first = std::uint32_t(lines_.size() - op.count);
+        break;
+      case Kind::Ellipse:
+        boxes_.push_back(from.boxes_[op.first]);
+        op.first = std::uint32_t(boxes_.size() - 1);
+        break;
+      case Kind::Arc:
+        arcs_.push_back(from.arcs_[op.first]);
+        op.first = std::uint32_t(arcs_.size() - 1);
+        break;
+      case Kind::Text:
+        texts_.push_back(from.texts_[op.first]);
+        op.first = std::uint32_t(texts_.size() - 1);
+        hasSteady_ = true;
+        break;
+      case Kind::Pixel:  // keeps its place in the op itself
+        break;
+    }
+    ops_.push_back(op);
+  }
+  setSteady(false);
+  return true;
 }
 
 bool DisplayList::sharp(Rgb colour) {
@@ -85,7 +131,7 @@ void DisplayList::addLine(Rgb colour, int style, const QLineF& line) {
   const std::uint32_t pen = packPen(colour, style);
   const double top = std::min(line.y1(), line.y2()), bottom = std::max(line.y1(), line.y2());
   lines_.push_back(line);
-  if (!ops_.empty() && ops_.back().kind == Kind::Lines && ops_.back().pen == pen) {
+  if (ops_.size() > sealed_ && ops_.back().kind == Kind::Lines && ops_.back().pen == pen) {
     Op& run = ops_.back();
     ++run.count;
     run.top = std::min(run.top, row(std::floor(top - kRowMargin)));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/colour.h"
@@ -77,8 +78,13 @@ class DisplayList {
   void addArc(Rgb colour, int style, const ArcShape& arc);
   void addPixel(Rgb colour, int x, int y);
   void addText(Rgb colour, int x, int y, int escapement, std::shared_ptr<const TextLayout> layout);
-  // Texts added while this is set are steady: drawn the same by every preview.
-  void setSteady(bool steady) { steady_ = steady; }
+  // What is added while this is set is one steady run: drawn the same by every preview. Its
+  // texts are steady texts.
+  void setSteady(bool steady);
+  std::size_t steadyRuns() const { return runs_.size(); }
+  // Adds a copy of the given steady run of another list as the next steady run of this one.
+  // False when the other list has no such run.
+  bool repeatRun(const DisplayList& from, std::size_t run);
 
   // Whether every primitive is drawn in one colour whose channels are each 0 or 255. The
   // figures then set their pixels to that very colour, and a text blended in that colour over
@@ -123,6 +129,8 @@ class DisplayList {
   std::vector<TextItem> texts_;
   bool steady_ = false;
   bool hasSteady_ = false;
+  std::vector<std::pair<std::size_t, std::size_t>> runs_;  // the ops of each steady run
+  std::size_t sealed_ = 0;  // ops before this one take no more lines: a steady run starts or ends there
   Rgb colour_ = 0;  // the colour of the first primitive
   bool mixedColours_ = false;
 };

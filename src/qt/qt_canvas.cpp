@@ -118,7 +118,10 @@ void QtCanvas::paintRecorded() const {
         callerState_);
     if (paintLayer) steadyValid_ = true;
   }
+  // A whole preview is kept for the next one to repeat its steady runs from.
+  shownKept_ = restorePending_;
   restorePending_ = false;
+  std::swap(list_, shown_);
   list_.clear();
 }
 
@@ -172,6 +175,11 @@ void QtCanvas::dropRecorded() {
   recording_ = false;
   restorePending_ = false;
   list_.clear();
+}
+
+void QtCanvas::forgetShown() {
+  shownKept_ = false;
+  shown_.clear();
 }
 
 QPainter& QtCanvas::painter() {
@@ -229,6 +237,7 @@ void QtCanvas::resize(int w, int h) {
         },
         callerState_);
   steadyValid_ = false;
+  forgetShown();
   auto grow = [&](const QImage& old) {
     QImage img = blankImage(w, h);
     QPainter(&img).drawImage(0, 0, old);
@@ -342,6 +351,7 @@ void QtCanvas::takeBackdrop() {
   endPainting();
   copyPixels(image_, backdrop_);
   steadyValid_ = false;
+  forgetShown();
 }
 
 void QtCanvas::beginSteady() {
@@ -349,6 +359,10 @@ void QtCanvas::beginSteady() {
 }
 
 void QtCanvas::endSteady() { list_.setSteady(false); }
+
+bool QtCanvas::repeatSteady() {
+  return recording_ && restorePending_ && shownKept_ && list_.repeatRun(shown_, list_.steadyRuns());
+}
 
 // The backdrop covers the whole picture, so whatever was recorded before it is dropped. What a
 // preview draws over it is recorded and painted in bands like a full redraw: a rubber band may

@@ -38,6 +38,7 @@ class QtCanvas : public Canvas {
   // of their own, while they stay the same.
   void beginSteady() override;
   void endSteady() override;
+  bool repeatSteady() override;
 
   int pixelWidth() const override { return image_.width(); }
   int pixelHeight() const override { return image_.height(); }
@@ -73,6 +74,7 @@ class QtCanvas : public Canvas {
   // Paints what the current full redraw recorded and ends the recording.
   void paintRecorded() const;
   void dropRecorded();
+  void forgetShown();
   // Paints a recording that has grown very long and records on.
   void keepRecordingBounded();
   // Copies an image into another of the same size and format without a new allocation.
@@ -105,6 +107,10 @@ class QtCanvas : public Canvas {
   mutable bool steadyValid_ = false;
   mutable int paintedBands_ = 0;
   mutable DisplayList list_;
+  // The last list painted, kept when it was a whole preview over the backdrop: the next preview
+  // may repeat its steady runs instead of drawing them again.
+  mutable DisplayList shown_;
+  mutable bool shownKept_ = false;
   TextCache texts_;
   mutable ThreadPaintState callerState_;  // the fonts and pens of the thread using the canvas
   mutable std::unique_ptr<BandTeam> team_;

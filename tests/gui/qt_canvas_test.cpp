@@ -278,5 +278,58 @@ TEST(SteadyTextCanvasTest, EveryPreviewShowsWhatDrawingItsFiguresInOrderShows) {
   }
 }
 
+// A preview may repeat the steady runs of the last preview over the same backdrop instead of
+// drawing them: the picture is the one drawing them gives. A run the last preview did not
+// have, a new backdrop, a new size and a canvas painting in one pass refuse the repeat.
+TEST(SteadyTextCanvasTest, RepeatedSteadyRunsShowWhatDrawingThemShows) {
+  auto steadyRuns = [](QtCanvas& c) {
+    c.beginSteady();
+    c.setPen(kWhite, kDot);
+    c.textOut(60, 40, "Steady WW", DeviceFont{"Sans Serif", 22, 300, false});
+    c.endSteady();
+    c.beginSteady();
+    c.line(20, 150, 398, 30);
+    c.endSteady();
+  };
+  auto changing = [](QtCanvas& c, int x) {
+    c.setPen(kWhite, kSolid);
+    c.textOut(x, 45, "Moving", DeviceFont{"Sans Serif", 20, 0, false});
+  };
+  QtCanvas banded{200, 100}, plain{200, 100};
+  banded.setBands(4);
+  plain.setBands(1);
+  for (QtCanvas* c : {&banded, &plain}) {
+    c->setScale(0, 0, 400, 200);
+    c->setPen(makeRgb(0, 0, 255), kSolid);
+    for (int y = 0; y < 200; y += 24) c->line(0, float(y), 398, float(y + 30));
+    c->takeBackdrop();
+    c->restoreBackdrop();
+    steadyRuns(*c);
+    changing(*c, 30);
+  }
+  ASSERT_EQ(banded.image(), plain.image());
+  for (const int x : {70, 120}) {
+    SCOPED_TRACE(x);
+    banded.restoreBackdrop();
+    EXPECT_TRUE(banded.repeatSteady());
+    EXPECT_TRUE(banded.repeatSteady());
+    EXPECT_FALSE(banded.repeatSteady());  // the last preview had two runs
+    changing(banded, x);
+    plain.restoreBackdrop();
+    EXPECT_FALSE(plain.repeatSteady());
+    steadyRuns(plain);
+    changing(plain, x);
+    EXPECT_EQ(banded.image(), plain.image());
+  }
+  banded.takeBackdrop();
+  banded.restoreBackdrop();
+  EXPECT_FALSE(banded.repeatSteady());
+  steadyRuns(banded);
+  (void)banded.image();
+  banded.resize(220, 100);
+  banded.restoreBackdrop();
+  EXPECT_FALSE(banded.repeatSteady());
+}
+
 }  // namespace
 }  // namespace tav
