@@ -225,8 +225,9 @@ TEST_F(CanvasTest, PixelSetsOneDevicePixel) {
 // A preview painted in bands keeps its steady texts painted over the backdrop, and paints the
 // texts again only around the texts that change. Each preview of the table is compared with
 // the same figures drawn over the same backdrop one at a time, in order: a changing text over,
-// then away from, then back over steady ones; steady texts that break their word by moving;
-// a figure in another colour; a new backdrop.
+// then away from, then back over steady ones (the turned one underlined, so the bar is cut
+// where the texts are painted again); steady texts that break their word by moving; a figure
+// in another colour; a new backdrop.
 TEST(SteadyTextCanvasTest, EveryPreviewShowsWhatDrawingItsFiguresInOrderShows) {
   struct Figure {
     bool steady, text;
@@ -256,7 +257,7 @@ TEST(SteadyTextCanvasTest, EveryPreviewShowsWhatDrawingItsFiguresInOrderShows) {
       if (f.steady) c.beginSteady();
       c.setPen(f.colour, kDot);
       if (f.text)
-        c.textOut(f.x, f.y, "Steady WW", DeviceFont{"Sans Serif", 22, f.escapement, false});
+        c.textOut(f.x, f.y, "Steady WW", DeviceFont{"Sans Serif", 22, f.escapement, f.escapement != 0});
       else
         c.line(float(f.x), float(f.y), 398, float(f.y + 60));
       if (f.steady) c.endSteady();
