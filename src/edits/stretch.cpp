@@ -160,30 +160,34 @@ void drawStretched(Program& p, int i, const EditResult& r) {
   DrawEntity(p, i, r.pt);
 }
 
-// Whether entity i can look different from one cursor position to the next: a point of it is
-// inside the window, or it draws text. Everything else of the selection is drawn in aliased
-// white only, so its pixels are the same whether it is drawn before or after the rest, and it
-// can be drawn once into the backdrop. Text is blended into what lies under it, so the texts
-// keep their order among themselves by being drawn together on every move.
-bool drawnPerMove(const Program& p, int i, const Stretching& s) {
-  if (CarriesText(p.entType[i])) return true;
+// Whether a tested point of entity i is inside the window: then it looks different from one
+// cursor position to the next.
+bool movesWithCursor(const Program& p, int i, const Stretching& s) {
   const EditResult r = RecordOf(p, i);
   const auto pairs = testedPairs(r.type);
   return std::any_of(pairs.begin(), pairs.end(), [&](int k) { return s.inside(r.pt[k]); });
 }
 
 // Adds the selected entities that look the same at every cursor position to the backdrop of
-// the last full redraw, and notes the others for the moves.
+// the last full redraw, and notes the others for the moves. Everything of the selection but
+// its text is drawn in aliased white only, so its pixels are the same whether it is drawn
+// before or after the rest, and what does not move can be drawn once into the backdrop. Text
+// is blended into what lies under it, so the texts keep their order among themselves by being
+// drawn together on every move; those that do not move are steady.
 void addStillSelectionToBackdrop(Program& p, const Stretching& s) {
   Canvas& surface = p.canvas();
   surface.restoreBackdrop();
   p.kits.redraw.SetupDeviceTransform(surface);
   p.stretchDrawnPerMove.clear();
+  p.stretchSteady.clear();
   for (int i : SelectedDrawnEntities(p)) {
-    if (drawnPerMove(p, i, s))
+    const bool moves = movesWithCursor(p, i, s);
+    if (moves || CarriesText(p.entType[i])) {
       p.stretchDrawnPerMove.push_back(i);
-    else
+      p.stretchSteady.push_back(!moves);
+    } else {
       drawStretched(p, i, stretched(p, i, s).record);
+    }
   }
   surface.takeBackdrop();
   p.stretchBackdropRedraw = p.redraws;
@@ -199,7 +203,18 @@ void drawStretchedSelection(Program& p) {
   SetPreviewPen(p);
   surface.line(p.ptClickX, p.ptClickY, p.ptCurX, p.ptCurY);
   p.kits.redraw.SetupDeviceTransform(surface);
-  for (int i : p.stretchDrawnPerMove) drawStretched(p, i, stretched(p, i, s).record);
+  // What has no point inside the window is drawn the same at every move: the surface may repeat
+  // it from the last move.
+  for (std::size_t k = 0; k < p.stretchDrawnPerMove.size(); ++k) {
+    const int i = p.stretchDrawnPerMove[k];
+    if (!p.stretchSteady[k]) {
+      drawStretched(p, i, stretched(p, i, s).record);
+    } else if (!surface.repeatSteady()) {
+      surface.beginSteady();
+      drawStretched(p, i, stretched(p, i, s).record);
+      surface.endSteady();
+    }
+  }
   SetPreviewPen(p);
 }
 

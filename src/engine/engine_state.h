@@ -98,6 +98,8 @@ struct EngineState {
   // Stretch's rubber band: the selected entities it draws on every mouse move, and the full
   // redraw whose backdrop it added the others to, which look the same wherever the cursor is.
   std::vector<int> stretchDrawnPerMove;
+  // Which of them have no point inside the window: they are drawn the same at every move.
+  std::vector<bool> stretchSteady;
   std::uint32_t stretchBackdropRedraw = 0;
 };
 

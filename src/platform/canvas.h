@@ -47,6 +47,16 @@ class Canvas {
   // Copies the surface into the backdrop; copies the backdrop back onto the surface.
   virtual void takeBackdrop() = 0;
   virtual void restoreBackdrop() = 0;
+  // Marks what a preview draws from beginSteady() to endSteady() as steady: every preview over
+  // the same backdrop draws it again the same, in the same place among what changes. A surface
+  // may keep steady texts painted and paint them again only where a changing text meets them;
+  // by default they are drawn as anything else.
+  virtual void beginSteady() {}
+  virtual void endSteady() {}
+  // Repeats in its place the next steady run of the last preview over the same backdrop, as it
+  // was drawn between its beginSteady() and endSteady(). False when the surface did not keep
+  // it: the caller then draws it.
+  virtual bool repeatSteady() { return false; }
 
   // Gives the surface a new size in pixels, keeping what it showed in its top-left part; the
   // user scale is left alone. A surface of a fixed size ignores it.

@@ -26,6 +26,11 @@ int penStyle(std::uint32_t pen) { return int(pen >> 24); }
 // A device row of a finite or infinite y, the ends of int standing for anything beyond them.
 int row(double y) { return int(std::clamp(y, double(INT_MIN), double(INT_MAX))); }
 
+// Whether two rectangles that are not empty share a pixel.
+bool meets(const QRect& a, const QRect& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 }  // namespace
 
 QPen toQPen(Rgb colour, int style) {
@@ -53,9 +58,71 @@ void DisplayList::clear() {
   boxes_.clear();
   arcs_.clear();
   texts_.clear();
+  steady_ = false;
+  hasSteady_ = false;
+  mixedColours_ = false;
+  runs_.clear();
+  sealed_ = 0;
+}
+
+void DisplayList::setSteady(bool steady) {
+  if (steady == steady_) return;
+  if (steady)
+    runs_.emplace_back(ops_.size(), ops_.size());
+  else
+    runs_.back().second = ops_.size();
+  steady_ = steady;
+  sealed_ = ops_.size();
+}
+
+bool DisplayList::repeatRun(const DisplayList& from, std::size_t run) {
+  if (steady_ || run >= from.runs_.size()) return false;
+  setSteady(true);
+  const auto [begin, end] = from.runs_[run];
+  for (std::size_t k = begin; k < end; ++k) {
+    Op op = from.ops_[k];
+    noteColour(op.pen);
+    switch (op.kind) {
+      case Kind::Lines: case Kind::Point:
+        lines_.insert(lines_.end(), from.lines_.begin() + op.first, from.lines_.begin() + op.first + op.count);
+        op.first = std::uint32_t(lines_.size() - op.count);
+        break;
+      case Kind::Ellipse:
+        boxes_.push_back(from.boxes_[op.first]);
+        op.first = std::uint32_t(boxes_.size() - 1);
+        break;
+      case Kind::Arc:
+        arcs_.push_back(from.arcs_[op.first]);
+        op.first = std::uint32_t(arcs_.size() - 1);
+        break;
+      case Kind::Text:
+        texts_.push_back(from.texts_[op.first]);
+        op.first = std::uint32_t(texts_.size() - 1);
+        hasSteady_ = true;
+        break;
+      case Kind::Pixel:  // keeps its place in the op itself
+        break;
+    }
+    ops_.push_back(op);
+  }
+  setSteady(false);
+  return true;
+}
+
+bool DisplayList::sharp(Rgb colour) {
+  auto full = [](int channel) { return channel == 0 || channel == 255; };
+  return full(redOf(colour)) && full(greenOf(colour)) && full(blueOf(colour));
+}
+
+void DisplayList::noteColour(std::uint32_t pen) {
+  if (ops_.empty())
+    colour_ = penColour(pen);
+  else if (penColour(pen) != colour_)
+    mixedColours_ = true;
 }
 
 void DisplayList::add(Kind kind, std::uint32_t pen, double top, double bottom, std::size_t first) {
+  noteColour(pen);
   ops_.push_back({kind, pen, row(std::floor(top - kRowMargin)), row(std::ceil(bottom + kRowMargin)),
                   std::uint32_t(first), 1});
 }
@@ -64,7 +131,7 @@ void DisplayList::addLine(Rgb colour, int style, const QLineF& line) {
   const std::uint32_t pen = packPen(colour, style);
   const double top = std::min(line.y1(), line.y2()), bottom = std::max(line.y1(), line.y2());
   lines_.push_back(line);
-  if (!ops_.empty() && ops_.back().kind == Kind::Lines && ops_.back().pen == pen) {
+  if (ops_.size() > sealed_ && ops_.back().kind == Kind::Lines && ops_.back().pen == pen) {
     Op& run = ops_.back();
     ++run.count;
     run.top = std::min(run.top, row(std::floor(top - kRowMargin)));
@@ -90,16 +157,53 @@ void DisplayList::addArc(Rgb colour, int style, const ArcShape& arc) {
 }
 
 void DisplayList::addPixel(Rgb colour, int x, int y) {
-  ops_.push_back({Kind::Pixel, packPen(colour, kSolid), y, y, std::uint32_t(x), std::uint32_t(y)});
+  const std::uint32_t pen = packPen(colour, kSolid);
+  noteColour(pen);
+  ops_.push_back({Kind::Pixel, pen, y, y, std::uint32_t(x), std::uint32_t(y)});
 }
 
 void DisplayList::addText(Rgb colour, int x, int y, int escapement, std::shared_ptr<const TextLayout> layout) {
-  const auto [top, bottom] = textRows(*layout, x, y, escapement);
-  texts_.push_back({x, y, escapement, std::move(layout)});
-  add(Kind::Text, packPen(colour, kSolid), top, bottom, texts_.size() - 1);
+  const QRectF box = textBox(*layout, x, y, escapement);
+  add(Kind::Text, packPen(colour, kSolid), box.top(), box.bottom(), texts_.size());
+  const Op& op = ops_.back();
+  const QRect reach(QPoint(row(std::floor(box.left() - kRowMargin)), op.top),
+                    QPoint(row(std::ceil(box.right() + kRowMargin)), op.bottom));
+  texts_.push_back({x, y, escapement, std::move(layout), reach, steady_});
+  hasSteady_ = hasSteady_ || steady_;
 }
 
-void DisplayList::paint(QPainter& painter, QImage& image, ThreadPaintState& state, int top, int bottom) const {
+bool DisplayList::keepSteadyTexts(std::vector<SteadyText>& kept) const {
+  auto steady = [&](const Op& op) { return op.kind == Kind::Text && texts_[op.first].steady; };
+  auto same = [&](const Op& op, const SteadyText& k) {
+    const TextItem& t = texts_[op.first];
+    return op.pen == k.pen && t.x == k.x && t.y == k.y && t.escapement == k.escapement && t.layout == k.layout;
+  };
+  std::size_t n = 0;
+  bool unchanged = true;
+  for (const Op& op : ops_) {
+    if (!steady(op)) continue;
+    unchanged = unchanged && n < kept.size() && same(op, kept[n]);
+    ++n;
+  }
+  if (unchanged && n == kept.size()) return false;
+  kept.clear();
+  for (const Op& op : ops_)
+    if (steady(op)) {
+      const TextItem& t = texts_[op.first];
+      kept.push_back({op.pen, t.x, t.y, t.escapement, t.layout});
+    }
+  return true;
+}
+
+QRect DisplayList::changingTexts(int top, int bottom) const {
+  QRect box;
+  for (const TextItem& t : texts_)
+    if (!t.steady && t.reach.bottom() >= top && t.reach.top() < bottom) box |= t.reach;
+  return box;
+}
+
+void DisplayList::paint(QPainter& painter, QImage& image, ThreadPaintState& state, int top, int bottom, Pass pass,
+                        const QRect& within) const {
   std::uint32_t painterPen = ~0u;  // no pen of the list: the first figure sets its own
   auto usePen = [&](std::uint32_t pen) {
     if (pen == painterPen) return;
@@ -110,6 +214,11 @@ void DisplayList::paint(QPainter& painter, QImage& image, ThreadPaintState& stat
   };
   for (const Op& op : ops_) {
     if (op.bottom < top || op.top >= bottom) continue;
+    if (pass != Pass::All) {
+      if ((op.kind == Kind::Text) == (pass == Pass::Figures)) continue;
+      if (pass == Pass::SteadyTexts && !texts_[op.first].steady) continue;
+      if (pass == Pass::TextsWithin && !meets(texts_[op.first].reach, within)) continue;
+    }
     switch (op.kind) {
       case Kind::Lines:
         usePen(op.pen);

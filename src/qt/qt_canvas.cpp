@@ -34,6 +34,23 @@ void clipToRows(QPainter& painter, int top, int bottom) {
   painter.setClipRect(QRect(0, top, painter.device()->width(), bottom - top));
 }
 
+// The painter of a band of rows [top, bottom) on the picture's pixels, made on the thread that
+// paints the band and kept there while the picture keeps its pixels in the same place: making a
+// painter sets up Qt's whole raster engine, which a rubber band would pay on every move.
+QPainter& bandPainter(BandPainter& band, uchar* bits, const QImage& picture, int top, int bottom) {
+  QImage& view = band.view;
+  if (!band.painter || view.bits() != bits || view.size() != picture.size() ||
+      view.bytesPerLine() != picture.bytesPerLine() || view.format() != picture.format() || band.top != top ||
+      band.bottom != bottom) {
+    band.painter.reset();
+    view = QImage(bits, picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+    band.painter = std::make_unique<QPainter>(&view);
+    clipToRows(*band.painter, top, bottom);
+    band.top = top, band.bottom = bottom;
+  }
+  return *band.painter;
+}
+
 constexpr int kMostBands = 8;
 // A recording that grows this long without a look at the pixels is painted and started afresh,
 // so the list cannot grow without limit.
@@ -62,34 +79,90 @@ void QtCanvas::setBands(int bands) {
 void QtCanvas::paintRecorded() const {
   if (!recording_) return;
   recording_ = false;
-  if (list_.empty()) return;
+  if (list_.empty() && !restorePending_) return;
   endPainting();
   const int rows = image_.height();
   const int bands = std::min(bands_, rows);
   paintedBands_ = bands;
   if (bands <= 1) {
+    if (restorePending_) copyPixels(backdrop_, image_);
     QPainter painter(&image_);
     clipToRows(painter, 0, rows);
     list_.paint(painter, image_, callerState_, 0, rows);
   } else {
     if (!team_ || team_->bands() != bands) team_ = std::make_unique<BandTeam>(bands);
     // Every band paints through its own image on the same pixels: a painter needs an image of
-    // its own, and each is clipped to its rows, so no two threads write the same pixel.
+    // its own, and each is clipped to its rows, so no two threads write the same pixel. A band
+    // puts back its own rows of the backdrop first, while they are warm in its core's cache.
     uchar* const bits = image_.bits();  // a shared picture is copied here, before the bands start
-    const int width = image_.width();
+    const uchar* const backdrop = restorePending_ ? backdrop_.constBits() : nullptr;
     const qsizetype stride = image_.bytesPerLine();
-    const QImage::Format format = image_.format();
+    const bool layered = restorePending_ && list_.oneSharpColour() && keepSteadyTexts();
+    const bool paintLayer = layered && !steadyValid_;
+    uchar* const layerBits = layered ? steadyLayer_.bits() : nullptr;
     team_->run(
         [&](int band, ThreadPaintState& state) {
           const int top = rows * band / bands, bottom = rows * (band + 1) / bands;
-          QImage view(bits, width, rows, stride, format);
-          QPainter painter(&view);
-          clipToRows(painter, top, bottom);
-          list_.paint(painter, view, state, top, bottom);
+          if (!layered) {
+            if (backdrop) std::memcpy(bits + top * stride, backdrop + top * stride, size_t((bottom - top) * stride));
+            list_.paint(bandPainter(state.picture, bits, image_, top, bottom), state.picture.view, state, top, bottom);
+            return;
+          }
+          if (paintLayer) {
+            std::memcpy(layerBits + top * stride, backdrop + top * stride, size_t((bottom - top) * stride));
+            list_.paint(bandPainter(state.steadyLayer, layerBits, steadyLayer_, top, bottom), state.steadyLayer.view,
+                        state, top, bottom, DisplayList::Pass::SteadyTexts);
+          }
+          paintOverSteadyTexts(state, bits, layerBits, top, bottom);
         },
         callerState_);
+    if (paintLayer) steadyValid_ = true;
   }
+  // A whole preview is kept for the next one to repeat its steady runs from.
+  shownKept_ = restorePending_;
+  restorePending_ = false;
+  std::swap(list_, shown_);
   list_.clear();
+}
+
+bool QtCanvas::keepSteadyTexts() const {
+  if (!list_.hasSteadyTexts()) return false;
+  if (!sameLayout(steadyLayer_, image_)) {
+    steadyLayer_ = QImage(image_.size(), image_.format());
+    steadyValid_ = false;
+  }
+  if (list_.keepSteadyTexts(steadyTexts_)) steadyValid_ = false;
+  return true;
+}
+
+// The picture of the steady texts everywhere, except around the texts that change: there the
+// backdrop is put back and every text that reaches it is painted again in its order, so that
+// texts crossing each other blend as they were drawn. The figures come last: with one sharp
+// colour they give the same pixels before or after the texts.
+void QtCanvas::paintOverSteadyTexts(ThreadPaintState& state, uchar* bits, const uchar* layerBits, int top,
+                                    int bottom) const {
+  const qsizetype stride = image_.bytesPerLine();
+  const int pixelBytes = image_.depth() / 8;
+  const QRect changing = list_.changingTexts(top, bottom) & QRect(0, top, image_.width(), bottom - top);
+  const uchar* const backdrop = backdrop_.constBits();
+  for (int y = top; y < bottom; ++y) {
+    const qsizetype rowStart = y * stride;
+    if (y < changing.top() || y > changing.bottom()) {
+      std::memcpy(bits + rowStart, layerBits + rowStart, size_t(stride));
+      continue;
+    }
+    const qsizetype from = rowStart + changing.left() * pixelBytes, to = from + changing.width() * pixelBytes;
+    std::memcpy(bits + rowStart, layerBits + rowStart, size_t(from - rowStart));
+    std::memcpy(bits + from, backdrop + from, size_t(to - from));
+    std::memcpy(bits + to, layerBits + to, size_t(rowStart + stride - to));
+  }
+  QPainter& painter = bandPainter(state.picture, bits, image_, top, bottom);
+  if (!changing.isEmpty()) {
+    painter.setClipRect(changing);
+    list_.paint(painter, state.picture.view, state, top, bottom, DisplayList::Pass::TextsWithin, changing);
+    clipToRows(painter, top, bottom);
+  }
+  list_.paint(painter, state.picture.view, state, top, bottom, DisplayList::Pass::Figures);
 }
 
 void QtCanvas::keepRecordingBounded() {
@@ -100,7 +173,13 @@ void QtCanvas::keepRecordingBounded() {
 
 void QtCanvas::dropRecorded() {
   recording_ = false;
+  restorePending_ = false;
   list_.clear();
+}
+
+void QtCanvas::forgetShown() {
+  shownKept_ = false;
+  shown_.clear();
 }
 
 QPainter& QtCanvas::painter() {
@@ -119,8 +198,12 @@ QPainter& QtCanvas::painter() {
 
 void QtCanvas::endPainting() const { painter_.reset(); }
 
+bool QtCanvas::sameLayout(const QImage& a, const QImage& b) {
+  return a.size() == b.size() && a.format() == b.format() && a.bytesPerLine() == b.bytesPerLine();
+}
+
 void QtCanvas::copyPixels(const QImage& from, QImage& to) {
-  if (from.size() == to.size() && from.format() == to.format() && from.bytesPerLine() == to.bytesPerLine()) {
+  if (sameLayout(from, to)) {
     std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
     return;
   }
@@ -145,6 +228,16 @@ void QtCanvas::resize(int w, int h) {
   if (w == image_.width() && h == image_.height()) return;
   paintRecorded();
   endPainting();
+  // The band painters end while the pixels they were made on still exist.
+  if (team_)
+    team_->run(
+        [](int, ThreadPaintState& state) {
+          state.picture.painter.reset();
+          state.steadyLayer.painter.reset();
+        },
+        callerState_);
+  steadyValid_ = false;
+  forgetShown();
   auto grow = [&](const QImage& old) {
     QImage img = blankImage(w, h);
     QPainter(&img).drawImage(0, 0, old);
@@ -257,6 +350,18 @@ void QtCanvas::takeBackdrop() {
   paintRecorded();
   endPainting();
   copyPixels(image_, backdrop_);
+  steadyValid_ = false;
+  forgetShown();
+}
+
+void QtCanvas::beginSteady() {
+  if (recording_) list_.setSteady(true);
+}
+
+void QtCanvas::endSteady() { list_.setSteady(false); }
+
+bool QtCanvas::repeatSteady() {
+  return recording_ && restorePending_ && shownKept_ && list_.repeatRun(shown_, list_.steadyRuns());
 }
 
 // The backdrop covers the whole picture, so whatever was recorded before it is dropped. What a
@@ -265,13 +370,18 @@ void QtCanvas::takeBackdrop() {
 void QtCanvas::restoreBackdrop() {
   dropRecorded();
   endPainting();
+  recording_ = bands_ > 1;
+  // Painted in bands, each band puts back its own rows of the backdrop before it paints.
+  if (recording_ && sameLayout(backdrop_, image_)) {
+    restorePending_ = true;
+    return;
+  }
   if (backdrop_.size() == image_.size()) {
     copyPixels(backdrop_, image_);
   } else {
     image_.fill(toQColor(backColour()));
     QPainter(&image_).drawImage(0, 0, backdrop_);
   }
-  recording_ = bands_ > 1;
 }
 
 }  // namespace tav

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "qt/display_list.h"
@@ -33,6 +34,11 @@ class QtCanvas : public Canvas {
   void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
   void takeBackdrop() override;
   void restoreBackdrop() override;
+  // A preview painted in bands keeps its steady texts painted over the backdrop, in a picture
+  // of their own, while they stay the same.
+  void beginSteady() override;
+  void endSteady() override;
+  bool repeatSteady() override;
 
   int pixelWidth() const override { return image_.width(); }
   int pixelHeight() const override { return image_.height(); }
@@ -68,10 +74,16 @@ class QtCanvas : public Canvas {
   // Paints what the current full redraw recorded and ends the recording.
   void paintRecorded() const;
   void dropRecorded();
+  void forgetShown();
   // Paints a recording that has grown very long and records on.
   void keepRecordingBounded();
   // Copies an image into another of the same size and format without a new allocation.
   static void copyPixels(const QImage& from, QImage& to);
+  // Whether two images hold their pixels in the same size, format and row length.
+  static bool sameLayout(const QImage& a, const QImage& b);
+  // Whether the recorded preview has steady texts; readies the picture of them for it.
+  bool keepSteadyTexts() const;
+  void paintOverSteadyTexts(ThreadPaintState& state, uchar* bits, const uchar* layerBits, int top, int bottom) const;
 
   QImage blankImage(int w, int h) const;
   std::optional<QRectF> deviceBox(float cx, float cy, float r) const;
@@ -87,8 +99,18 @@ class QtCanvas : public Canvas {
 
   int bands_;
   mutable bool recording_ = false;  // a full redraw is being recorded into list_
+  // The picture is to show the backdrop again, under what is recorded: the bands copy it back.
+  mutable bool restorePending_ = false;
+  // The backdrop with the steady texts of the last preview painted over it, when valid.
+  mutable QImage steadyLayer_;
+  mutable std::vector<SteadyText> steadyTexts_;
+  mutable bool steadyValid_ = false;
   mutable int paintedBands_ = 0;
   mutable DisplayList list_;
+  // The last list painted, kept when it was a whole preview over the backdrop: the next preview
+  // may repeat its steady runs instead of drawing them again.
+  mutable DisplayList shown_;
+  mutable bool shownKept_ = false;
   TextCache texts_;
   mutable ThreadPaintState callerState_;  // the fonts and pens of the thread using the canvas
   mutable std::unique_ptr<BandTeam> team_;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 #include "qt/device_text.h"
 
@@ -133,14 +132,13 @@ void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, 
   painter.setPen(pen);
 }
 
-std::pair<double, double> textRows(const TextLayout& layout, int deviceX, int deviceY, int escapement) {
-  constexpr double kAll = std::numeric_limits<double>::infinity();
-  if (layout.reshaped) return {-kAll, kAll};
+QRectF textBox(const TextLayout& layout, int deviceX, int deviceY, int escapement) {
+  constexpr double kAll = double(1 << 28);
+  if (layout.reshaped) return QRectF(QPointF(-kAll, -kAll), QPointF(kAll, kAll));
   QTransform at;
   at.translate(deviceX, deviceY);
   at.rotate(-escapement / 10.0);
-  const QRectF box = at.mapRect(layout.bounds);
-  return {box.top(), box.bottom()};
+  return at.mapRect(layout.bounds);
 }
 
 std::size_t TextCache::FontKeyHash::operator()(const FontKey& k) const {

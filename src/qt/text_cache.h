@@ -68,8 +68,9 @@ class ThreadFonts {
 void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, int deviceX, int deviceY,
                int escapement, const QColor& colour);
 
-// How far up and down (device y) a text drawn at the point and angle can colour.
-std::pair<double, double> textRows(const TextLayout& layout, int deviceX, int deviceY, int escapement);
+// The device box a text drawn at the point and angle can colour; a text Qt shapes anew each
+// time is given a box larger than any picture.
+QRectF textBox(const TextLayout& layout, int deviceX, int deviceY, int escapement);
 
 // Device fonts and text layouts made once and kept: the font per face, pixel height and
 // underline, and the layout per text and font, the least recently used layouts dropped once

@@ -222,5 +222,115 @@ TEST_F(CanvasTest, PixelSetsOneDevicePixel) {
   EXPECT_EQ(litBox(canvas.image()), QRect(10, 20, 1, 1));
 }
 
+// A preview painted in bands keeps its steady texts painted over the backdrop, and paints the
+// texts again only around the texts that change. Each preview of the table is compared with
+// the same figures drawn over the same backdrop one at a time, in order: a changing text over,
+// then away from, then back over steady ones (the turned one underlined, so the bar is cut
+// where the texts are painted again); steady texts that break their word by moving; a figure
+// in another colour; a new backdrop.
+TEST(SteadyTextCanvasTest, EveryPreviewShowsWhatDrawingItsFiguresInOrderShows) {
+  struct Figure {
+    bool steady, text;
+    int x, y, escapement;
+    Rgb colour = kWhite;
+  };
+  const Figure stayingBefore{true, true, 60, 40, 0}, stayingAfter{true, true, 70, 50, 300},
+      stayingLine{true, false, 20, 90, 0};
+  auto moving = [](int x, int y) { return Figure{false, true, x, y, 0}; };
+  const std::vector<std::vector<Figure>> previews = {
+      {stayingBefore, moving(66, 44), stayingLine, stayingAfter},
+      {stayingBefore, moving(2, 2), stayingLine, stayingAfter},  // far away: nothing of it stays
+      {stayingBefore, moving(64, 46), stayingLine, stayingAfter},
+      {{true, true, 80, 30, 0}, moving(64, 46), stayingLine, stayingAfter},  // a steady text moved
+      {stayingBefore, moving(66, 44), {false, false, 0, 45, 0, makeRgb(255, 0, 0)}, stayingAfter},
+      {stayingBefore, moving(150, 10), stayingAfter},
+  };
+  auto drawBackdrop = [](QtCanvas& c, Rgb colour) {
+    c.clear();
+    c.setPen(colour, kSolid);
+    for (int y = 0; y < 200; y += 24) c.line(0, float(y), 398, float(y + 30));
+    c.takeBackdrop();
+  };
+  auto drawPreview = [](QtCanvas& c, const std::vector<Figure>& figures) {
+    c.restoreBackdrop();
+    for (const Figure& f : figures) {
+      if (f.steady) c.beginSteady();
+      c.setPen(f.colour, kDot);
+      if (f.text)
+        c.textOut(f.x, f.y, "Steady WW", DeviceFont{"Sans Serif", 22, f.escapement, f.escapement != 0});
+      else
+        c.line(float(f.x), float(f.y), 398, float(f.y + 60));
+      if (f.steady) c.endSteady();
+    }
+    return c.image().copy();
+  };
+  QtCanvas banded{200, 100}, plain{200, 100};
+  banded.setBands(4);
+  plain.setBands(1);
+  for (QtCanvas* c : {&banded, &plain}) c->setScale(0, 0, 400, 200);
+  for (const Rgb backdrop : {makeRgb(0, 0, 255), makeRgb(0, 255, 0)}) {
+    drawBackdrop(banded, backdrop);
+    drawBackdrop(plain, backdrop);
+    for (std::size_t k = 0; k < previews.size(); ++k) {
+      SCOPED_TRACE(k);
+      const QImage shown = drawPreview(banded, previews[k]);
+      ASSERT_EQ(shown, drawPreview(plain, previews[k]));
+    }
+  }
+}
+
+// A preview may repeat the steady runs of the last preview over the same backdrop instead of
+// drawing them: the picture is the one drawing them gives. A run the last preview did not
+// have, a new backdrop, a new size and a canvas painting in one pass refuse the repeat.
+TEST(SteadyTextCanvasTest, RepeatedSteadyRunsShowWhatDrawingThemShows) {
+  auto steadyRuns = [](QtCanvas& c) {
+    c.beginSteady();
+    c.setPen(kWhite, kDot);
+    c.textOut(60, 40, "Steady WW", DeviceFont{"Sans Serif", 22, 300, false});
+    c.endSteady();
+    c.beginSteady();
+    c.line(20, 150, 398, 30);
+    c.endSteady();
+  };
+  auto changing = [](QtCanvas& c, int x) {
+    c.setPen(kWhite, kSolid);
+    c.textOut(x, 45, "Moving", DeviceFont{"Sans Serif", 20, 0, false});
+  };
+  QtCanvas banded{200, 100}, plain{200, 100};
+  banded.setBands(4);
+  plain.setBands(1);
+  for (QtCanvas* c : {&banded, &plain}) {
+    c->setScale(0, 0, 400, 200);
+    c->setPen(makeRgb(0, 0, 255), kSolid);
+    for (int y = 0; y < 200; y += 24) c->line(0, float(y), 398, float(y + 30));
+    c->takeBackdrop();
+    c->restoreBackdrop();
+    steadyRuns(*c);
+    changing(*c, 30);
+  }
+  ASSERT_EQ(banded.image(), plain.image());
+  for (const int x : {70, 120}) {
+    SCOPED_TRACE(x);
+    banded.restoreBackdrop();
+    EXPECT_TRUE(banded.repeatSteady());
+    EXPECT_TRUE(banded.repeatSteady());
+    EXPECT_FALSE(banded.repeatSteady());  // the last preview had two runs
+    changing(banded, x);
+    plain.restoreBackdrop();
+    EXPECT_FALSE(plain.repeatSteady());
+    steadyRuns(plain);
+    changing(plain, x);
+    EXPECT_EQ(banded.image(), plain.image());
+  }
+  banded.takeBackdrop();
+  banded.restoreBackdrop();
+  EXPECT_FALSE(banded.repeatSteady());
+  steadyRuns(banded);
+  (void)banded.image();
+  banded.resize(220, 100);
+  banded.restoreBackdrop();
+  EXPECT_FALSE(banded.repeatSteady());
+}
+
 }  // namespace
 }  // namespace tav

@@ -38,6 +38,19 @@ struct StretchBand : test::ProgramOn<QtCanvas> {
     p.entRadius[i] = 200;
   }
 
+  // Stretch in four bands, with the window and the reference point clicked.
+  void startStretch() {
+    canvas.setBands(4);
+    p.funcName = "Stretch";
+    p.lastFunc = p.lastFuncSeen = "Object Select";
+    p.editActive = 1;
+    p.frmMain.freecurs.caption = "Ortho/Off";
+    RedrawAll(p);
+    frmMain::pic1_MouseDown(p, 1, 0, kCorner1.x, kCorner1.y);
+    frmMain::pic1_MouseDown(p, 1, 0, kCorner2.x, kCorner2.y);
+    frmMain::pic1_MouseDown(p, 1, 0, kReference.x, kReference.y);
+  }
+
   bool inside(PointF pt) const {
     return kCorner1.x < pt.x && pt.x < kCorner2.x && kCorner1.y < pt.y && pt.y < kCorner2.y;
   }
@@ -94,15 +107,7 @@ TEST(StretchRubberBandGui, ShowsTheSamePixelsAsDrawingTheWholeSelectionAtEveryMo
   t.addText(320, 160, 0, "Staying text");
   t.addText(60, 200, 90, "Upright", Status::On);
 
-  t.canvas.setBands(4);
-  p.funcName = "Stretch";
-  p.lastFunc = p.lastFuncSeen = "Object Select";
-  p.editActive = 1;
-  p.frmMain.freecurs.caption = "Ortho/Off";
-  RedrawAll(p);
-  frmMain::pic1_MouseDown(p, 1, 0, kCorner1.x, kCorner1.y);
-  frmMain::pic1_MouseDown(p, 1, 0, kCorner2.x, kCorner2.y);
-  frmMain::pic1_MouseDown(p, 1, 0, kReference.x, kReference.y);
+  t.startStretch();
   ASSERT_EQ(p.stepNo, 3);
 
   const PointF cursors[] = {{260, 175}, {330, 150}, {150, 230}};
@@ -120,6 +125,35 @@ TEST(StretchRubberBandGui, ShowsTheSamePixelsAsDrawingTheWholeSelectionAtEveryMo
   // backdrop again.
   frmMain::pic1_MouseMove(p, 0, 0, cursors[0].x, cursors[0].y);
   EXPECT_EQ(t.canvas.image(), shown[0]);
+}
+
+// The texts that stay are kept painted from one move to the next and painted again only around
+// the moving ones: a move that takes the moving texts over them, far away and back leaves no
+// pixel of an earlier move behind, on either side of a staying text in the drawing order.
+TEST(StretchRubberBandGui, MovingTextsOverAndAwayFromStayingTextsLeaveNoStalePixels) {
+  StretchBand t;
+  Program& p = t.p;
+  t.addText(310, 150, 0, "Staying before");
+  t.add(1, kBlue, {150, 120, 400, 300});
+  t.addText(180, 160, 0, "Moving text");
+  t.addText(200, 200, 60, "Turned moving");
+  t.addText(330, 175, 0, "Staying after");
+  t.addText(40, 120, 30, "Turned staying");
+
+  t.startStretch();
+  ASSERT_EQ(p.stepNo, 3);
+
+  // Over the staying texts on the right, far to the top left, over the turned one, and back.
+  const PointF cursors[] = {{335, 165}, {20, 10}, {70, 150}, {335, 165}, {338, 168}};
+  std::vector<QImage> shown;
+  for (const PointF cursor : cursors) {
+    frmMain::pic1_MouseMove(p, 0, 0, cursor.x, cursor.y);
+    shown.push_back(t.canvas.image().copy());
+  }
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(shown[k], t.drawnWhole(cursors[k]));
+  }
 }
 
 }  // namespace
