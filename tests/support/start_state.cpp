@@ -21,7 +21,13 @@ TAV_NO_COVERAGE bool fillRan(const BoundaryPolygon& b, const BoundaryPolygon& fr
 }  // namespace
 
 TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
+  // The canvas's lists are emptied, keeping their memory for the next drawing.
+  t.canvas.reset();
+  std::vector<CanvasOp> ops, backdrop;
+  std::vector<std::string> log;
+  ops.swap(t.canvas.ops), backdrop.swap(t.canvas.backdrop), log.swap(t.canvas.log);
   t.canvas = RecordingCanvas();
+  t.canvas.ops.swap(ops), t.canvas.backdrop.swap(backdrop), t.canvas.log.swap(log);
   t.metrics = FakeTextMetrics();
   t.settings = MemorySettingsStore();
   t.printer = RecordingPrinter();
