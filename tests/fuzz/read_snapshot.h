@@ -114,9 +114,14 @@ class ReadSnapshot {
     registersOf(p, registers_);
     first_ = std::max(0, p.entCount - 300);
     const int end = std::clamp(p.entCount + 300, first_, kEntitySlots);
-    entities_.take(p, first_, end);
+    // The slots in use and those past them are kept apart: the slots past the end are empty, so
+    // their texts are kept as one.
+    const int past = std::clamp<int>(p.entCount, first_, end);
+    inUse_.take(p, first_, past);
+    past_.take(p, past, end);
     CopyRows(status_, p.entStatus, first_, end);
-    CopyRows(assoc_, p.entAssoc, first_, end);
+    CopyRows(assocInUse_, p.entAssoc, first_, past);
+    CopyRows(assocPast_, p.entAssoc, past, end);
     hatches_.take(p, 0, std::clamp(p.htCount, 0, kLibraryRows));
     styles_.take(p, 0, std::clamp(p.mlCount, 0, kLibraryRows));
     // The layer rows in use, and the row a layer file goes onto.
@@ -126,8 +131,11 @@ class ReadSnapshot {
 
   TAV_NO_COVERAGE bool same(const Program& p) const {
     registersOf(p, scratch_);
-    if (scratch_ != registers_ || !entities_.same(p) || !hatches_.same(p) || !styles_.same(p)) return false;
-    if (!SameRows(status_, p.entStatus, first_) || !SameRows(assoc_, p.entAssoc, first_)) return false;
+    if (scratch_ != registers_ || !inUse_.same(p) || !past_.same(p) || !hatches_.same(p) || !styles_.same(p))
+      return false;
+    if (!SameRows(status_, p.entStatus, first_) || !SameRows(assocInUse_, p.entAssoc, first_) ||
+        !SameRows(assocPast_, p.entAssoc, first_ + assocInUse_.count))
+      return false;
     for (int k = 0; k < 3; ++k)
       if (!SameRows(layers_[k], p.*kLayerColumns[k], 0)) return false;
     return true;
@@ -156,9 +164,9 @@ class ReadSnapshot {
   std::string registers_;
   mutable std::string scratch_;
   int first_ = 0;
-  RowsCopy<file_layout::kEntity> entities_;
+  RowsCopy<file_layout::kEntity> inUse_, past_;
   std::vector<Status> status_;
-  KeptTexts assoc_;
+  KeptTexts assocInUse_, assocPast_;
   RowsCopy<file_layout::kHatch> hatches_;
   RowsCopy<file_layout::kMultiLine> styles_;
   std::vector<std::string> layers_[3];
