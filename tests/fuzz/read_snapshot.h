@@ -49,8 +49,14 @@ struct KeptTexts {
   std::vector<std::string> rows;
 };
 
-TAV_NO_COVERAGE inline bool AllHold(const StringColumn& column, int first, int end, const std::string& text) {
-  return !column.anyOf(first, end, [&text](const std::string& s) { return s != text; });
+// Flattened, so that the column's slot lookups are compiled into it and stay out of the fuzzer's
+// coverage too.
+[[gnu::flatten]] TAV_NO_COVERAGE inline bool AllHold(const StringColumn& column, int first, int end,
+                                                     const std::string& text) {
+  end = std::min(end, int(column.size()));
+  for (int row = std::max(first, 0); row < end; ++row)
+    if (column[std::size_t(row)] != text) return false;
+  return true;
 }
 
 TAV_NO_COVERAGE inline void CopyRows(KeptTexts& kept, const StringColumn& column, int first, int end) {
