@@ -1,6 +1,7 @@
 #include "database/journal.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "program/program.h"
 
@@ -63,7 +64,7 @@ void CloseJournalGroup(Program& p) {
 }
 
 void EmptyJournal(Program& p) {
-  std::fill(p.undoEnt.begin(), p.undoEnt.end(), 0);
+  std::memset(p.undoEnt.data(), 0, p.undoEnt.size() * sizeof(p.undoEnt[0]));
   p.undoNext = 0;
   p.undoWrapped = false;
   p.undoFloor = p.undoGroupNo;

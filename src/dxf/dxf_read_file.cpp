@@ -103,14 +103,17 @@ void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileNam
 FileResult ReadDxfFile(Program& p, const std::string& path) {
   const std::optional<std::string> bytes = p.platform.files.readFile(path);
   if (!bytes) return FileResult::NotRead;
-  const DxfDrawing d = ParseDxf(*bytes);
+  return ImportDxf(p, ParseDxf(*bytes), std::filesystem::path(path).filename().string());
+}
+
+FileResult ImportDxf(Program& p, const DxfDrawing& d, const std::string& fileName) {
   if (d.notDxf) return FileResult::NotRead;
   if (d.damaged) return FileResult::Damaged;
   if (d.drawn == 0 && !d.passedOver.empty()) {
     p.frmMain.entry.text = PassedOverMessage(d, true);
     return FileResult::NothingRead;
   }
-  StoreDxfDrawing(p, d, std::filesystem::path(path).filename().string());
+  StoreDxfDrawing(p, d, fileName);
   FinishDxfImport(p, d.tooMany, PassedOverMessage(d, false));
   return FileResult::Done;
 }

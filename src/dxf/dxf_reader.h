@@ -89,4 +89,7 @@ std::string PassedOverMessage(const DxfDrawing& d, bool nothingRead);
 // passed over.
 FileResult ReadDxfFile(Program& p, const std::string& path);
 
+// What ReadDxfFile does once the file is read and parsed: `fileName` is the bare name.
+FileResult ImportDxf(Program& p, const DxfDrawing& d, const std::string& fileName);
+
 }  // namespace tav

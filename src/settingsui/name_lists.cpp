@@ -60,8 +60,10 @@ void FillAssociateNameList(Program& p) {
 void FillMultiLineNameList(Program& p) { BuildNameList(p, NameLibrary::MultiLine, "Select Multiple Lines"); }
 
 std::vector<std::string> LayerLines(const Program& p, int lastRow) {
+  const int last = std::min(lastRow, kLibraryRows - 1);
   std::vector<std::string> lines;
-  for (int row = 0; row <= std::min(lastRow, kLibraryRows - 1); ++row) lines.push_back(p.layerLine(row));
+  lines.reserve(std::size_t(std::max(last + 1, 0)));
+  for (int row = 0; row <= last; ++row) lines.push_back(p.layerLine(row));
   return lines;
 }
 

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tav;
   using namespace tav::fuzz;
   if (size < 1) return 0;
-  test::TestProgram& t = Fixture();
+  Session session;
+  test::TestProgram& t = session.t();
   Program& p = t.p();
   StartDrawing(p);
   const bool layer = data[0] & 1;

@@ -1,10 +1,11 @@
-// Reads its input as a DXF file: first the parse alone, whose tables must keep their bounds, then
-// the whole import into the run's program (see file_fuzz_support.h), after which the entity and layer tables must be sound and
-// the drawing counted as saved. Any crash, sanitizer finding or unsound table stops the run.
+// Reads its input as a DXF file: the parse, whose tables must keep their bounds, then the import
+// of that parse into the run's program (see file_fuzz_support.h), after which the entity and
+// layer tables must be sound and the drawing counted as saved. Any crash, sanitizer finding or
+// unsound table stops the run.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 
 #include "dxf/dxf_reader.h"
 #include "file_fuzz_support.h"
@@ -50,12 +51,13 @@ void checkImport(const Program& p) {
 }  // namespace tav
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  tav::checkParse(tav::ParseDxf(bytes));
+  // One parse serves both checks: the import takes the drawing just checked.
+  const tav::DxfDrawing parsed = tav::ParseDxf(std::string_view(reinterpret_cast<const char*>(data), size));
+  tav::checkParse(parsed);
 
-  tav::test::TestProgram& t = tav::fuzz::Fixture();
-  t.files.contents["/in/fuzz.dxf"] = bytes;
-  const tav::FileResult read = tav::ReadDxfFile(t.p(), "/in/fuzz.dxf");
+  tav::fuzz::Session session;
+  tav::test::TestProgram& t = session.t();
+  const tav::FileResult read = tav::ImportDxf(t.p(), parsed, "fuzz.dxf");
   tav::fuzz::NoteReach(t.p());
   if (read == tav::FileResult::Done) tav::checkImport(t.p());
   return 0;

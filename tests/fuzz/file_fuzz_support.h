@@ -28,17 +28,33 @@ inline int& SlotsReached() {
 }
 inline void NoteReach(const Program& p) { SlotsReached() = std::max(SlotsReached(), int(p.entCount)); }
 
-// The program of the whole run, built once and brought back to its start state before each
-// input: what a new program gives after Form_Load, the slots the last input reached emptied,
-// with the user's folders on its file system.
-inline test::TestProgram& Fixture() {
-  static test::TestProgram* t = new test::TestProgram;
-  test::ResetToStart(*t, SlotsReached() + 1);
-  SlotsReached() = 1;
-  t->files.extraFolders = {"/home/user", kFolder};
-  frmMain::Form_Load(t->p());
-  return *t;
-}
+// The program of the whole run for one input: in its start state as the input begins (what a new
+// program gives after Form_Load, with the user's folders on its file system), and brought back
+// to what a new program is as the input ends, the slots the input reached emptied. Resetting at
+// the end frees within the input what the input allocated: libFuzzer runs an input again, looking
+// for a leak, whenever it ends with more allocations than frees.
+class Session {
+ public:
+  Session() : t_(Built()) {
+    t_.files.extraFolders = {"/home/user", kFolder};
+    frmMain::Form_Load(t_.p());
+  }
+  ~Session() {
+    test::ResetToStart(t_, SlotsReached() + 1);
+    SlotsReached() = 1;
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  test::TestProgram& t() { return t_; }
+
+ private:
+  static test::TestProgram& Built() {
+    static test::TestProgram* t = new test::TestProgram;
+    return *t;
+  }
+  test::TestProgram& t_;
+};
 
 inline void Check(bool ok, const char* what) {
   if (ok) return;

@@ -15,7 +15,8 @@ template <typename Record, typename Layout, typename Prepare, typename End>
 int RunLibraryReader(const std::uint8_t* data, std::size_t size, FileMode mode, const char* name,
                      const Layout& layout, Prepare prepare, End end) {
   if (size < 1) return 0;
-  test::TestProgram& t = Fixture();
+  Session session;
+  test::TestProgram& t = session.t();
   Program& p = t.p();
   const int first = prepare(p, data[0]);
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -38,6 +39,38 @@ TAV_NO_COVERAGE bool SameRows(const std::vector<V>& kept, const C& column, int f
   }
 }
 
+// Rows of a text column as kept by value: one text when every row holds it (the usual case: empty
+// slots, or library rows of one name), so that taking and checking them copies no row; each
+// row's text otherwise.
+struct KeptTexts {
+  int count = 0;
+  bool uniform = true;
+  std::string text;
+  std::vector<std::string> rows;
+};
+
+// Flattened, so that the column's slot lookups are compiled into it and stay out of the fuzzer's
+// coverage too.
+[[gnu::flatten]] TAV_NO_COVERAGE inline bool AllHold(const StringColumn& column, int first, int end,
+                                                     const std::string& text) {
+  end = std::min(end, int(column.size()));
+  for (int row = std::max(first, 0); row < end; ++row)
+    if (column[std::size_t(row)] != text) return false;
+  return true;
+}
+
+TAV_NO_COVERAGE inline void CopyRows(KeptTexts& kept, const StringColumn& column, int first, int end) {
+  kept.count = std::max(end - first, 0);
+  kept.rows.clear();
+  if (kept.count > 0) kept.text = column[std::size_t(first)];
+  kept.uniform = AllHold(column, first, end, kept.text);
+  if (!kept.uniform) CopyRows(kept.rows, column, first, end);
+}
+
+TAV_NO_COVERAGE inline bool SameRows(const KeptTexts& kept, const StringColumn& column, int first) {
+  return kept.uniform ? AllHold(column, first, first + kept.count, kept.text) : SameRows(kept.rows, column, first);
+}
+
 // Rows first..end-1 of the table columns of a layout. Numbers compare bit for bit, so a NaN
 // left in place equals itself and a zero that changed its sign counts as a change.
 template <const auto& Layout>
@@ -59,6 +92,8 @@ class RowsCopy {
  private:
   template <typename R, typename T, typename V, typename C>
   static std::vector<V> valuesOf(const Column<R, T, V, C>&);
+  template <typename R, typename T, typename V>
+  static KeptTexts valuesOf(const Column<R, T, V, StringColumn>&);
   template <typename... C>
   static std::tuple<decltype(valuesOf(std::declval<C>()))...> copiesOf(const std::tuple<C...>&);
 
@@ -85,9 +120,14 @@ class ReadSnapshot {
     registersOf(p, registers_);
     first_ = std::max(0, p.entCount - 300);
     const int end = std::clamp(p.entCount + 300, first_, kEntitySlots);
-    entities_.take(p, first_, end);
+    // The slots in use and those past them are kept apart: the slots past the end are empty, so
+    // their texts are kept as one.
+    const int past = std::clamp<int>(p.entCount, first_, end);
+    inUse_.take(p, first_, past);
+    past_.take(p, past, end);
     CopyRows(status_, p.entStatus, first_, end);
-    CopyRows(assoc_, p.entAssoc, first_, end);
+    CopyRows(assocInUse_, p.entAssoc, first_, past);
+    CopyRows(assocPast_, p.entAssoc, past, end);
     hatches_.take(p, 0, std::clamp(p.htCount, 0, kLibraryRows));
     styles_.take(p, 0, std::clamp(p.mlCount, 0, kLibraryRows));
     // The layer rows in use, and the row a layer file goes onto.
@@ -97,8 +137,11 @@ class ReadSnapshot {
 
   TAV_NO_COVERAGE bool same(const Program& p) const {
     registersOf(p, scratch_);
-    if (scratch_ != registers_ || !entities_.same(p) || !hatches_.same(p) || !styles_.same(p)) return false;
-    if (!SameRows(status_, p.entStatus, first_) || !SameRows(assoc_, p.entAssoc, first_)) return false;
+    if (scratch_ != registers_ || !inUse_.same(p) || !past_.same(p) || !hatches_.same(p) || !styles_.same(p))
+      return false;
+    if (!SameRows(status_, p.entStatus, first_) || !SameRows(assocInUse_, p.entAssoc, first_) ||
+        !SameRows(assocPast_, p.entAssoc, first_ + assocInUse_.count))
+      return false;
     for (int k = 0; k < 3; ++k)
       if (!SameRows(layers_[k], p.*kLayerColumns[k], 0)) return false;
     return true;
@@ -110,20 +153,26 @@ class ReadSnapshot {
 
   TAV_NO_COVERAGE static void registersOf(const Program& p, std::string& s) {
     s.clear();
-    s += std::to_string(p.entCount) + "/" + std::to_string(p.savedEntCount) + "/" + std::to_string(p.htCount) + "/" +
-         std::to_string(p.mlCount) + "/" + std::to_string(p.layCount) + "/" + std::to_string(p.workLayer) + "/" +
-         std::to_string(p.undoNext) + "/" + p.drawingName + "/" + p.funcName + "/" + std::to_string(p.stepNo) + "\n";
-    s += std::to_string(p.textSize) + p.numStyle + p.textFont + std::to_string(p.dimStyle) +
-         std::to_string(p.curColour) + std::to_string(p.viewXMin) + std::to_string(p.viewYMax);
-    for (const std::string& line : p.frmMain.List1.items) s += line + ";";
+    const auto put = [&s](const auto& value) {
+      if constexpr (std::is_convertible_v<decltype(value), std::string_view>)
+        s += value;
+      else
+        s += std::to_string(value);
+      s += '/';
+    };
+    put(p.entCount), put(p.savedEntCount), put(p.htCount), put(p.mlCount), put(p.layCount), put(p.workLayer);
+    put(p.undoNext), put(p.drawingName), put(p.funcName), put(p.stepNo);
+    put(p.textSize), put(p.numStyle), put(p.textFont), put(p.dimStyle), put(p.curColour), put(p.viewXMin);
+    put(p.viewYMax);
+    for (const std::string& line : p.frmMain.List1.items) s += line, s += ';';
   }
 
   std::string registers_;
   mutable std::string scratch_;
   int first_ = 0;
-  RowsCopy<file_layout::kEntity> entities_;
+  RowsCopy<file_layout::kEntity> inUse_, past_;
   std::vector<Status> status_;
-  std::vector<std::string> assoc_;
+  KeptTexts assocInUse_, assocPast_;
   RowsCopy<file_layout::kHatch> hatches_;
   RowsCopy<file_layout::kMultiLine> styles_;
   std::vector<std::string> layers_[3];

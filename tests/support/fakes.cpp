@@ -1,7 +1,11 @@
 #include "fakes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
+#include <string_view>
+
+#include "no_coverage.h"
 
 namespace tav::test {
 
@@ -55,15 +59,17 @@ Answer FakeDesktopServices::ask(const std::string& title, const std::string& tex
 }
 
 namespace {
-std::string parentOf(const std::string& path) {
+// Paths are taken apart as views: a file dialog asks for folders and files often, and the fuzz
+// targets open every input through it.
+std::string_view parentOf(std::string_view path) {
   auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return "";
+  if (slash == std::string_view::npos) return "";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
-std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string_view nameOf(std::string_view path) { return path.substr(path.find_last_of('/') + 1); }
 
 // Case-insensitive match of "*" and "?" patterns, as file dialogs do.
-bool matches(const std::string& name, const std::string& pattern, size_t i = 0, size_t j = 0) {
+bool matches(std::string_view name, std::string_view pattern, size_t i = 0, size_t j = 0) {
   if (j == pattern.size()) return i == name.size();
   if (pattern[j] == '*') {
     for (size_t k = i; k <= name.size(); ++k)
@@ -77,11 +83,11 @@ bool matches(const std::string& name, const std::string& pattern, size_t i = 0, 
 }
 }  // namespace
 
-std::vector<std::string> MemoryFileSystem::folders(const std::string& folder) const {
-  std::set<std::string> out;
-  auto consider = [&](std::string path) {
-    for (std::string parent = parentOf(path); !parent.empty(); path = parent, parent = parentOf(path)) {
-      if (parent == folder && path != folder) out.insert(nameOf(path));
+TAV_NO_COVERAGE std::vector<std::string> MemoryFileSystem::folders(const std::string& folder) const {
+  std::set<std::string, std::less<>> out;
+  const auto consider = [&](std::string_view path) {
+    for (std::string_view parent = parentOf(path); !parent.empty(); path = parent, parent = parentOf(path)) {
+      if (parent == folder && path != folder && !out.contains(nameOf(path))) out.emplace(nameOf(path));
       if (parent == "/") break;
     }
   };
@@ -90,10 +96,11 @@ std::vector<std::string> MemoryFileSystem::folders(const std::string& folder) co
   return {out.begin(), out.end()};
 }
 
-std::vector<std::string> MemoryFileSystem::files(const std::string& folder, const std::string& pattern) const {
+TAV_NO_COVERAGE std::vector<std::string> MemoryFileSystem::files(const std::string& folder,
+                                                                 const std::string& pattern) const {
   std::vector<std::string> out;
   for (const auto& [path, _] : contents)
-    if (parentOf(path) == folder && matches(nameOf(path), pattern)) out.push_back(nameOf(path));
+    if (parentOf(path) == folder && matches(nameOf(path), pattern)) out.emplace_back(nameOf(path));
   return out;
 }
 

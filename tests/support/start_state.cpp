@@ -1,5 +1,9 @@
 #include "start_state.h"
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "form_restore.h"
 #include "no_coverage.h"
 #include "table_reset.h"
@@ -18,10 +22,41 @@ TAV_NO_COVERAGE bool fillRan(const BoundaryPolygon& b, const BoundaryPolygon& fr
          b.hfPieceCount != fresh.hfPieceCount;
 }
 
+// The journal as built. Its three rings are set aside and copied back as bytes: a vector's copy
+// goes through memmove, which the address sanitizer does a byte at a time, and the rings are the
+// largest columns a reset copies. The rest is copied whole, so a member the journal gains later
+// is brought back too.
+TAV_NO_COVERAGE void resetJournal(UndoJournal& j) {
+  static const UndoJournal built;
+  static const UndoJournal bare = [] {
+    UndoJournal b;
+    b.undoEnt = {}, b.undoState = {}, b.undoGroup = {};
+    return b;
+  }();
+  const auto copyBytes = [](auto& ring, const auto& from) {
+    if (ring.size() == from.size())
+      std::memcpy(ring.data(), from.data(), from.size() * sizeof(from[0]));
+    else
+      ring = from;
+  };
+  std::vector<std::int32_t> ent, group;
+  std::vector<Status> state;
+  ent.swap(j.undoEnt), state.swap(j.undoState), group.swap(j.undoGroup);
+  j = bare;
+  copyBytes(ent, built.undoEnt), copyBytes(state, built.undoState), copyBytes(group, built.undoGroup);
+  j.undoEnt.swap(ent), j.undoState.swap(state), j.undoGroup.swap(group);
+}
+
 }  // namespace
 
 TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
+  // The canvas's lists are emptied, keeping their memory for the next drawing.
+  t.canvas.reset();
+  std::vector<CanvasOp> ops, backdrop;
+  std::vector<std::string> log;
+  ops.swap(t.canvas.ops), backdrop.swap(t.canvas.backdrop), log.swap(t.canvas.log);
   t.canvas = RecordingCanvas();
+  t.canvas.ops.swap(ops), t.canvas.backdrop.swap(backdrop), t.canvas.log.swap(log);
   t.metrics = FakeTextMetrics();
   t.settings = MemorySettingsStore();
   t.printer = RecordingPrinter();
@@ -33,14 +68,13 @@ TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
   p.entCount = p.savedEntCount = 1;
 
   // The small tables are copied from ones just built; the copies reuse their memory.
-  static const UndoJournal journal;
   static TableReset<LayerTable> layers{&LayerTable::layUsed, &LayerTable::layState, &LayerTable::layName};
   // The hatch and style names are columns built a chunk at a time: a copy costs only the chunks
   // an input built, so they need no mending row by row.
   static TableReset<HatchTable> hatches;
   static TableReset<MultiLineTable> styles;
   static const BoundaryPolygon* const boundary = new BoundaryPolygon;
-  static_cast<UndoJournal&>(p) = journal;
+  resetJournal(p);
   layers(p);
   hatches(p);
   styles(p);
