@@ -13,60 +13,48 @@ constexpr double kTwipsPerPoint = 20.0;
 constexpr double kPenDotsPerInch = 600.0;
 }
 
-namespace {
-void sendToPdf(QPrinter& printer, const QString& file) {
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(file);
-}
-}  // namespace
-
-QtPrinter::QtPrinter(const QString& pdfFallbackFile)
-    : building_(std::async(std::launch::async, [pdfFallbackFile] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (QPrinterInfo::availablePrinters().isEmpty()) sendToPdf(*printer, pdfFallbackFile);
-        return printer;
-      })) {}
-
-QPrinter& QtPrinter::device() const {
-  if (!printer_) printer_ = building_.get();
-  return *printer_;
+QtPrinter::QtPrinter(const QString& pdfFallbackFile) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  if (QPrinterInfo::availablePrinters().isEmpty()) printToPdf(pdfFallbackFile);
 }
 
-void QtPrinter::printToPdf(const QString& file) { sendToPdf(device(), file); }
+void QtPrinter::printToPdf(const QString& file) {
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(file);
+}
 
 QtPrinter::~QtPrinter() {
   if (painter_.isActive()) painter_.end();
 }
 
 double QtPrinter::pageWidthTwips() const {
-  return device().pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
+  return printer_->pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
 }
 
 double QtPrinter::pageHeightTwips() const {
-  return device().pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
+  return printer_->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
 int QtPrinter::orientation() const {
-  return device().pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+  return printer_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
 }
 
 void QtPrinter::setOrientation(int orientation) {
   if (orientation == 1 || orientation == 2)
-    device().setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void QtPrinter::setScale(float left, float top, float width, float height) {
   left_ = left, top_ = top, width_ = width, height_ = height;
 }
 
-bool QtPrinter::begin() { return painter_.isActive() || painter_.begin(&device()); }
+bool QtPrinter::begin() { return painter_.isActive() || painter_.begin(printer_.get()); }
 
 QPointF QtPrinter::toDevice(float x, float y) const {
-  return {(double(x) - left_) * device().width() / width_, (double(y) - top_) * device().height() / height_};
+  return {(double(x) - left_) * printer_->width() / width_, (double(y) - top_) * printer_->height() / height_};
 }
 
 QPen QtPrinter::pen() const {
-  return QPen(Qt::black, std::max(penWidth_, 1) * device().resolution() / kPenDotsPerInch);
+  return QPen(Qt::black, std::max(penWidth_, 1) * printer_->resolution() / kPenDotsPerInch);
 }
 
 void QtPrinter::line(float x1, float y1, float x2, float y2) {

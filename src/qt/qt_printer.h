@@ -2,7 +2,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
-#include <future>
 #include <memory>
 
 #include "platform/printer.h"
@@ -11,10 +10,6 @@ namespace tav {
 
 // The system's default printer through QPrinter. With no printer installed the pages go to a
 // PDF file instead, so printing still gives a result.
-//   Building the QPrinter loads the print system's plugin and libraries and asks the print
-// server for its printers, a large share of the program's start. So it is built on a thread of
-// its own from construction on, while the program builds its tables and windows, and is waited
-// for on first use. Qt supports a QPrinter made and painted outside the GUI thread.
 class QtPrinter : public Printer {
  public:
   explicit QtPrinter(const QString& pdfFallbackFile);
@@ -25,7 +20,7 @@ class QtPrinter : public Printer {
   double pageHeightTwips() const override;
   int orientation() const override;
   void setOrientation(int orientation) override;
-  int logicalDpiY() const override { return device().logicalDpiY(); }
+  int logicalDpiY() const override { return printer_->logicalDpiY(); }
 
   void setScale(float left, float top, float width, float height) override;
   void setPenWidth(int dots) override { penWidth_ = dots; }
@@ -34,21 +29,18 @@ class QtPrinter : public Printer {
   void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
   void endDocument() override;
 
-  QPrinter& qprinter() { return device(); }
+  QPrinter& qprinter() { return *printer_; }
   // Sends the pages to a PDF file from now on, whether or not a printer is installed.
   void printToPdf(const QString& file);
-  bool printsToPdf() const { return device().outputFormat() == QPrinter::PdfFormat; }
+  bool printsToPdf() const { return printer_->outputFormat() == QPrinter::PdfFormat; }
 
  private:
   // Starts the page on first use; false when the printer refuses.
   bool begin();
   QPointF toDevice(float x, float y) const;
   QPen pen() const;
-  // The printer, once its thread has built it.
-  QPrinter& device() const;
 
-  mutable std::future<std::unique_ptr<QPrinter>> building_;
-  mutable std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
   int penWidth_ = 1;  // dots of 1/600 inch
