@@ -1,7 +1,9 @@
 #include "program/event_registry.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 
 #include "database/utf8_text.h"
 #include "program/forms.h"
@@ -29,13 +31,33 @@ const FormBinding* bindingOf(std::string_view formName) {
   return nullptr;
 }
 
+// Where an event of a window's control is handled: the window's name, the control's name
+// ("" for the window itself) and the event.
+struct RowKey {
+  std::string_view form, control;
+  Event event;
+  bool operator==(const RowKey&) const = default;
+};
+
+struct RowKeyHash {
+  std::size_t operator()(const RowKey& k) const {
+    const std::hash<std::string_view> text;
+    return (text(k.form) * 31 + text(k.control)) * 31 + std::size_t(k.event);
+  }
+};
+
+// Every window's event rows by where they are handled, built once: an event is looked up on
+// every mouse move and key. Where a table names one control's event twice, its first row holds.
 const EventRow* rowOf(std::string_view target, Event event) {
+  static const auto* const rows = [] {
+    auto* index = new std::unordered_map<RowKey, const EventRow*, RowKeyHash>;
+    for (const FormBinding& b : ProgramForms())
+      for (const EventRow& row : b.events()) index->try_emplace(RowKey{b.name, row.control, row.event}, &row);
+    return index;
+  }();
   const Target t = split(target);
-  const FormBinding* binding = bindingOf(t.form);
-  if (!binding) return nullptr;
-  for (const EventRow& row : binding->events())
-    if (row.event == event && row.control == t.control) return &row;
-  return nullptr;
+  const auto found = rows->find(RowKey{t.form, t.control, event});
+  return found == rows->end() ? nullptr : found->second;
 }
 
 // Runs the row's handler when it takes these arguments.
