@@ -19,7 +19,9 @@ double wrap(double a) {
 }
 
 void mirrorText(DxfEntity& e) {
-  const int justification = int(e.y2);
+  // Only 0 to 5 name a justification; a number a file gives far outside them, which no int
+  // could hold, names none, as 7 does.
+  const int justification = e.y2 > -1 && e.y2 < 6 ? int(e.y2) : -1;
   e.x1 = -e.x1;
   e.x3 = -e.x3;
   e.angle1 = e.angle1 == 0 ? 0 : std::fmod(360.0 - std::fmod(e.angle1, 360.0), 360.0);

@@ -82,6 +82,33 @@ TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
   }
 }
 
+TEST_F(DxfImportTest, AMirroredTextWhoseJustificationNamesNoneIsReadAsOtherValuesAre) {
+  // A text on a plane seen from below, its justification one that names none: far past what an
+  // int holds either way, or 7. Each is read as the same text.
+  struct Read {
+    PointF draw, anchor;
+    float justification;
+    double angle;
+  };
+  auto read = [&](const char* group72) {
+    p().entCount = 1;
+    const auto slots = importEntities({"TEXT", " 10", "5", " 20", "0", " 40", "1", "  1", "Plan", " 50", "30", " 72",
+                                       group72, " 11", "10", " 21", "0", "210", "0", "220", "0", "230", "-1", "  0"});
+    EXPECT_EQ(slots.size(), 1u);
+    const int i = slots.empty() ? 0 : slots[0];
+    return Read{pt(i, 1), pt(i, 4), p().entY2[i], p().entAngle1[i]};
+  };
+  const Read other = read("7");
+  for (const char* group72 : {"8.88889e+27", "-8.88889e+27"}) {
+    SCOPED_TRACE(group72);
+    const Read r = read(group72);
+    expectNear(r.draw, other.draw);
+    expectNear(r.anchor, other.anchor);
+    EXPECT_EQ(r.justification, other.justification);
+    EXPECT_EQ(r.angle, other.angle);
+  }
+}
+
 TEST_F(DxfImportTest, EachTextIsMeasuredOnceAndTheFitReachesTheEndOfItsBaseline) {
   // "Plan" (36 units wide at size 18) at the origin and "Section" (63 wide) at x = 120: the
   // extents run from 0 to the end of the second text's baseline, 120 + 0.95 x 63 = 179.85,
