@@ -26,11 +26,6 @@ int penStyle(std::uint32_t pen) { return int(pen >> 24); }
 // A device row of a finite or infinite y, the ends of int standing for anything beyond them.
 int row(double y) { return int(std::clamp(y, double(INT_MIN), double(INT_MAX))); }
 
-// Whether two rectangles that are not empty share a pixel.
-bool meets(const QRect& a, const QRect& b) {
-  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
-}
-
 }  // namespace
 
 QPen toQPen(Rgb colour, int style) {
@@ -217,7 +212,7 @@ void DisplayList::paint(QPainter& painter, QImage& image, ThreadPaintState& stat
     if (pass != Pass::All) {
       if ((op.kind == Kind::Text) == (pass == Pass::Figures)) continue;
       if (pass == Pass::SteadyTexts && !texts_[op.first].steady) continue;
-      if (pass == Pass::TextsWithin && !meets(texts_[op.first].reach, within)) continue;
+      if (pass == Pass::TextsWithin && !texts_[op.first].reach.intersects(within)) continue;
     }
     switch (op.kind) {
       case Kind::Lines:
