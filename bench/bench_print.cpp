@@ -24,7 +24,7 @@ class CountingPrinter : public Printer {
   void line(float, float, float, float) override { ++lines; }
   void point(float, float) override {}
   void textOut(int, int, const std::string&, const DeviceFont&) override {}
-  void endDocument() override {}
+  std::string endDocument() override { return {}; }
   long long lines = 0;
 };
 

@@ -13,11 +13,13 @@
 namespace {
 
 // With TAVOLIN_QUIT_WHEN_SHOWN set, the program quits as soon as its main window has been
-// painted for the first time: a timed start of the whole process (scripts/startup-time.sh).
+// painted for the first time: a timed start of the whole process (scripts/startup-time.sh). The
+// event loop just ends: no window closes, so no Exit runs and the user's settings stay as they
+// were.
 class QuitWhenShown : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     return false;
   }
 };

@@ -64,6 +64,9 @@ bool AssociateLoaded(const Program& p, const std::string& base) {
 }
 
 void OpenFile(Program& p, const FileType& type, const std::string& name, const std::string& path) {
+  // What the entry line said belongs to what came before: the open says its own (what an import
+  // passed over, the memory warning, why the file was refused) or nothing.
+  p.frmMain.entry.text.clear();
   FileForm& f = p.frmfile;
   const std::string base = BaseName(name);
   const std::string_view pattern = type.pattern;

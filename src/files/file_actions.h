@@ -12,7 +12,8 @@ namespace frmfile {
 //  "Open": a drawing is opened or, in "Load Layer", added on the chosen layer; a hatch, an
 //   associate or a multiple-line style is read unless one of that base name is loaded already,
 //   and the Selection List offers the library's names (after an associate, Place Associate
-//   waits for its location); a DXF file goes to the DXF reader.
+//   waits for its location); a DXF file goes to the DXF reader. Every open replaces the entry
+//   line's message with its own or with nothing.
 //  "Save" or "Overwrite?" (both save at once): the folder becomes the type's remembered folder
 //   and the drawing, selection, layer, library item or DXF selection is written; a whole
 //   drawing saved under Save Changes then carries out what was pending.

@@ -27,7 +27,8 @@ class DesktopServices {
   // its settings).
   virtual bool printerSetup(Printer& printer) = 0;
   virtual std::optional<FontChoice> chooseFont(const FontChoice& current) = 0;
-  // Ends the program after the current handler returns.
+  // Ends the program after the current handler returns. No window is asked to close on the
+  // way: nothing can refuse the end.
   virtual void quit() = 0;
   virtual void setBusy(bool busy) = 0;
 };

@@ -8,4 +8,10 @@ std::string joinPath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
+std::string homeShortened(const std::string& path, const std::string& home) {
+  const std::string inside = home.empty() || home.back() == '/' ? home : home + "/";
+  if (home.empty() || !path.starts_with(inside)) return path;
+  return "~/" + path.substr(inside.size());
+}
+
 }  // namespace tav

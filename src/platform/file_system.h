@@ -31,5 +31,7 @@ class FileSystem {
 
 // Joins a folder and a bare file name.
 std::string joinPath(const std::string& folder, const std::string& name);
+// A path inside the home folder as "~/..." (as a message shows it); any other as it is.
+std::string homeShortened(const std::string& path, const std::string& home);
 
 }  // namespace tav

@@ -25,7 +25,9 @@ class Printer {
   virtual void line(float x1, float y1, float x2, float y2) = 0;
   virtual void point(float x, float y) = 0;
   virtual void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) = 0;
-  virtual void endDocument() = 0;
+  // Sends the page out. When it went into a file instead of to a printer: the path of the file
+  // written; otherwise "".
+  virtual std::string endDocument() = 0;
 };
 
 }  // namespace tav

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "database/number_text.h"
 #include "engine/geometry.h"
 #include "engine/selection.h"
 #include "mainwindow/main_events.h"
+#include "platform/file_system.h"
 #include "platform/printer.h"
 #include "print/page_mapping.h"
 #include "print/printed_dimensions.h"
@@ -163,12 +165,15 @@ void printEntity(Program& p, int i) {
 
 void PrintLineWork(Program& p) {
   Printer& printer = p.platform.printer;
+  std::string file;
   if (printer.available()) {
     for (int i = 1, end = p.liveEnd(); i < end; ++i)
       if (p.entStatus[i] == Status::Sel) printEntity(p, i);
-    printer.endDocument();
+    file = printer.endDocument();
   }
   EndPrintJob(p);
+  // A page that went into a file says where: nobody would look for it otherwise.
+  if (!file.empty()) p.frmMain.entry.text = "Printed to " + homeShortened(file, p.platform.files.homeFolder());
 }
 
 void EndPrintJob(Program& p) {

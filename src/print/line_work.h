@@ -10,7 +10,8 @@ struct Program;
 
 // The line work of the selection on the page, then the end of the job: the page goes out,
 // the selection is released, the view window is read back from the drawing surface and the
-// drawing is repainted. The closing steps run even without a printer.
+// drawing is repainted. The closing steps run even without a printer. A page that went into a
+// file leaves "Printed to <file>" in the entry line.
 void PrintLineWork(Program& p);
 // The closing steps alone: the selection released, the view window read back from the drawing
 // surface, the drawing repainted.

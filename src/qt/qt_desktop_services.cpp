@@ -4,6 +4,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QThread>
 
 #include "qt/qt_printer.h"
 
@@ -48,8 +49,15 @@ std::optional<FontChoice> QtDesktopServices::chooseFont(const FontChoice& curren
 }
 
 void QtDesktopServices::quit() {
-  // Queued, so the handler that asked finishes before the event loop ends.
-  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  // The event loop ends without asking the windows to close: QCoreApplication::quit() would
+  // close the main window first, and its unload would ask again about the unsaved work the user
+  // has just chosen to drop. Queued, so the handler that asked finishes first; with no event
+  // loop running there is nothing to end.
+  QMetaObject::invokeMethod(
+      qApp, [] {
+        if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
 }
 
 void QtDesktopServices::setBusy(bool busy) {

@@ -76,8 +76,10 @@ void QtPrinter::textOut(int deviceX, int deviceY, const std::string& utf8, const
   drawDeviceText(painter_, deviceX, deviceY, utf8, font, Qt::black);
 }
 
-void QtPrinter::endDocument() {
-  if (painter_.isActive()) painter_.end();
+std::string QtPrinter::endDocument() {
+  // A page that never began (the file could not be opened) wrote nothing.
+  if (!painter_.isActive() || !painter_.end() || !printsToPdf()) return {};
+  return printer_->outputFileName().toStdString();
 }
 
 }  // namespace tav

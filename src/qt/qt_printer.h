@@ -27,7 +27,7 @@ class QtPrinter : public Printer {
   void line(float x1, float y1, float x2, float y2) override;
   void point(float x, float y) override;
   void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
-  void endDocument() override;
+  std::string endDocument() override;
 
   QPrinter& qprinter() { return *printer_; }
   // Sends the pages to a PDF file from now on, whether or not a printer is installed.

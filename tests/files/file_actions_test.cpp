@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "database/entity_store.h"
+#include "database/entity_table.h"
 #include "database/journal.h"
 #include "files/drawing_writer.h"
 #include "files/file_actions.h"
@@ -185,6 +188,64 @@ TEST_F(FileActionsTest, AFileThatCannotBeReadLeavesTheDrawingAndTheDialogWithIts
   EXPECT_EQ(p.frmMain.entry.text, "File is damaged!");
   EXPECT_EQ(p.htCount, 0);
   EXPECT_TRUE(f.visible);
+}
+
+// Whatever the entry line said before (here the last open's "File is damaged!"), a successful
+// open replaces it: with a message of its own or with nothing.
+TEST_F(FileActionsTest, ASuccessfulOpenReplacesTheMessageBeforeIt) {
+  drawLine(10, 10, 100, 10);
+  ASSERT_EQ(WriteDrawingFile(p, at("plan.zkd"), DrawingSaveMode::Whole, 0), FileResult::Done);
+  hatchFile("brick.zkh", "brick", 1);
+  const int member = put(11, Status::Out);
+  p.entAssoc[member] = p.assocCurrent = "door";
+  WriteAssociateFile(p, at("door.zka"));
+  p.entAssoc[member] = "gate";  // so that door.zka is not loaded already
+  p.mlName[0] = p.mlCurrent = "wall";
+  p.mlCount = 1;
+  WriteMultiLineFile(p, at("wall.zkm"));
+  p.mlName[0] = "pipe";
+  const std::string line = "  0\r\nLINE\r\n 10\r\n1\r\n 20\r\n2\r\n 11\r\n3\r\n 21\r\n4\r\n";
+  const auto dxf = [](const std::string& entities) {
+    return "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + entities + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  };
+  fs.contents[at("house.dxf")] = dxf(line);
+  fs.contents[at("mixed.dxf")] = dxf(line + "  0\r\nPOINT\r\n 10\r\n1\r\n 20\r\n2\r\n");
+  // A drawing at the gauge's warning (the associate member, "out", is not saved).
+  while (p.entCount <= kMemoryWarningCount) put(1);
+  ASSERT_EQ(WriteDrawingFile(p, at("full.zkd"), DrawingSaveMode::Whole, 0), FileResult::Done);
+  p.entCount = 1;
+
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    const char* file;
+    const char* message;
+  };
+  const auto openDrawing = [&] { frmMain::fil4_Click(p); };
+  const auto openDxf = [&] { frmMain::dd2_Click(p); };
+  const Case cases[] = {
+      {"Open Drawing", openDrawing, "plan.zkd", ""},
+      {"Load Layer", [&] {
+         p.pickIndex = 3;
+         SetUpFileDialog(p, FileMode::LoadLayer);
+       }, "plan.zkd", ""},
+      {"Open DXF", openDxf, "house.dxf", ""},
+      {"Open DXF passing over a point", openDxf, "mixed.dxf", "Passed over 1 entities: POINT 1"},
+      {"Hatch > Open", [&] { frmMain::ht8_Click(p); }, "brick.zkh", ""},
+      {"Associates > Open", [&] { frmMain::ass10_Click(p); }, "door.zka", ""},
+      {"Multiple Lines > Open", [&] { frmMain::ml6_Click(p); }, "wall.zkm", ""},
+      {"Open Drawing of a drawing at the memory warning", openDrawing, "full.zkd", kOutOfMemoryMessage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MarkDrawingSaved(p);  // nothing unsaved: each entry goes straight to its dialog
+    p.frmMain.entry.text = "File is damaged!";
+    c.setUp();
+    f.Text1.text = c.file;
+    frmfile::Command1_Click(p);
+    EXPECT_FALSE(f.visible) << "not opened";
+    EXPECT_EQ(p.frmMain.entry.text, c.message);
+  }
 }
 
 TEST_F(FileActionsTest, ALibraryItemChosenForSavingIsWrittenUnderItsName) {

@@ -2,6 +2,7 @@
 // size, the text on the page and the ink of the line where the page mapping puts it.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -68,6 +69,10 @@ TEST_F(PrintPdfTest, OneLineAndOneTextOnALetterPage) {
   ASSERT_TRUE(ClickControl(p, "picset"));
   ASSERT_TRUE(RaiseEvent(p, "frmprintset.Command1", Event::Click));
   ASSERT_TRUE(QFile::exists(pdf));
+  // The entry line names the file, a home folder as "~".
+  QString said = QString::fromStdString(p.frmMain.entry.text);
+  if (said.startsWith("Printed to ~/")) said.replace(said.indexOf(QChar(u'~')), 1, QDir::homePath());
+  EXPECT_EQ(said.toStdString(), ("Printed to " + pdf).toStdString());
 
   EXPECT_TRUE(run("pdfinfo", {pdf}).contains("612 x 792 pts")) << "a Letter page";
   const QString words = run("pdftotext", {pdf, "-"});

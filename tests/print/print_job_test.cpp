@@ -206,5 +206,28 @@ TEST_F(PrintJobTest, PrintWithNothingSelectedAnyMoreSaysSo) {
   EXPECT_FALSE(p().frmprintset.visible);
 }
 
+// A page that went into a file says where, the home folder as "~"; a page sent to a printer
+// leaves the entry line as it was.
+TEST_F(PrintJobTest, APageWrittenToAFileSaysWhereItWent) {
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"/home/user/Documents/tavolin-print.pdf", "Printed to ~/Documents/tavolin-print.pdf"},
+      {"/home/user/tavolin-print.pdf", "Printed to ~/tavolin-print.pdf"},
+      {"/home/username/tavolin-print.pdf", "Printed to /home/username/tavolin-print.pdf"},
+      {"/tmp/tavolin-print.pdf", "Printed to /tmp/tavolin-print.pdf"},
+      {"", "Help file not found!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    line(0, 0, 1200, 0);
+    p().frmMain.entry.text = "Help file not found!";
+    printer.outputFile = c.file;
+    printAt();
+    EXPECT_EQ(p().frmMain.entry.text, c.message);
+  }
+}
+
 }  // namespace
 }  // namespace tav

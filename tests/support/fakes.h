@@ -43,13 +43,17 @@ class RecordingPrinter : public Printer {
   void line(float x1, float y1, float x2, float y2) override;
   void point(float x, float y) override;
   void textOut(int x, int y, const std::string& utf8, const DeviceFont& font) override;
-  void endDocument() override { ++documents; }
+  std::string endDocument() override {
+    ++documents;
+    return outputFile;
+  }
 
   bool isAvailable = true;
   double pageWidth = 12240, pageHeight = 15840;  // US Letter in twips
   int orient = 1;
   int penWidth = 1;
   int documents = 0;
+  std::string outputFile;  // the file endDocument() reports the pages went to; "" a printer
   std::vector<std::string> log;
 
   // What reached the page, in order, each with the pen width it was given.

@@ -1,0 +1,185 @@
+// Ending the program through the real windows with the event loop running, as the user ends
+// it: Exit or the close button, answered in the Save Changes dialog. A watchdog ends a loop
+// that the program did not end.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QAction>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "platform/settings_store.h"
+#include "program/program.h"
+#include "qt/program_windows.h"
+#include "qt/qt_platform.h"
+
+namespace tav {
+namespace {
+
+constexpr int kWatchdog = 99;  // what exec() returns when the watchdog had to end the loop
+
+// The settings store of the Qt platform, counting how often all the settings were saved (the
+// font name is the first value a save writes).
+class SavesCounted : public SettingsStore {
+ public:
+  explicit SavesCounted(SettingsStore& real) : real_(real) {}
+  std::string get(const std::string& app, const std::string& section, const std::string& key) const override {
+    return real_.get(app, section, key);
+  }
+  void set(const std::string& app, const std::string& section, const std::string& key,
+           const std::string& value) override {
+    if (key == "tnam") ++saves;
+    real_.set(app, section, key, value);
+  }
+  int saves = 0;
+
+ private:
+  SettingsStore& real_;
+};
+
+// The program in its real windows, offscreen, with its settings and drawings in a temporary
+// folder.
+struct RunningProgram {
+  QTemporaryDir folder;
+  QtPlatform qt{folder.path()};
+  SavesCounted settings{qt.settings};
+  Program p{Platform{qt.canvas, qt.metrics, settings, qt.printer, qt.files, qt.desktop}};
+  ProgramWindows windows{p, qt.canvas};
+
+  RunningProgram() {
+    qt.desktop.setParent(&windows.main());
+    windows.start();
+    p.wkDirDrawing = folder.path().toStdString();
+    p.wkDriveDrawing = qt.files.volumeOf(p.wkDirDrawing);
+  }
+  FormView& main() { return windows.main(); }
+  FormView& dialog() { return *windows.view("frmfile"); }
+  QPushButton* button(const char* name) { return qobject_cast<QPushButton*>(dialog().control(name)); }
+  bool saved() const { return QFile::exists(folder.filePath("untitled.zkd")); }
+
+  // "LI" and two clicks on the drawing surface, then a right click.
+  void drawLine() {
+    QWidget* surface = windows.surface();
+    QTest::mouseClick(main().control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(60, 80));
+    QTest::mouseMove(surface, QPoint(320, 80));
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(320, 80));
+    QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, QPoint(200, 200));
+  }
+  void menu(const char* entry) { main().menuAction(entry)->trigger(); }
+  void click(const char* dialogButton) { QTest::mouseClick(button(dialogButton), Qt::LeftButton); }
+
+  // Runs the event loop with `act` as its first event until the program ends it, or the
+  // watchdog after `ms` milliseconds; what exec() returned.
+  int runLoop(const std::function<void()>& act, int ms) {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kWatchdog); });
+    watchdog.start(ms);
+    QTimer::singleShot(0, &main(), act);
+    return QApplication::exec();
+  }
+};
+
+TEST(ExitGui, ExitAndTheCloseButtonEndTheProgramOnceAnswered) {
+  const auto exitEntry = [](RunningProgram& r) { r.menu("fil14"); };
+  const auto closeButton = [](RunningProgram& r) { r.main().close(); };
+  struct Case {
+    const char* what;
+    bool unsaved;
+    std::function<void(RunningProgram&)> ask;
+    const char* answer;  // the Save Changes dialog's button, when it asks
+    bool saved;
+  } cases[] = {
+      {"Exit, End", true, exitEntry, "Command2", false},
+      {"Exit, Save", true, exitEntry, "Command1", true},
+      {"the close button, End", true, closeButton, "Command2", false},
+      {"Exit with nothing unsaved", false, exitEntry, nullptr, false},
+      {"the close button with nothing unsaved", false, closeButton, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    if (c.unsaved) run->drawLine();
+    ASSERT_EQ(run->p.entCount, c.unsaved ? 2 : 1);
+    const int status = run->runLoop(
+        [&] {
+          c.ask(*run);
+          if (!c.answer) return;
+          ASSERT_EQ(run->dialog().windowTitle(), "Save Changes");
+          ASSERT_EQ(run->button("Command2")->text(), "End");
+          run->click(c.answer);
+        },
+        5000);
+    EXPECT_EQ(status, 0) << "the program did not end";
+    EXPECT_EQ(run->settings.saves, 1);
+    EXPECT_EQ(run->saved(), c.saved);
+    EXPECT_FALSE(run->p.frmfile.visible) << "asked again";
+  }
+}
+
+TEST(ExitGui, CloseAndOpenDrawingWithUnsavedWorkStillAskAndKeepTheProgramRunning) {
+  for (const char* entry : {"fil5", "fil4"}) {
+    SCOPED_TRACE(entry);
+    auto run = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    run->drawLine();
+    const int status = run->runLoop(
+        [&] {
+          run->menu(entry);
+          ASSERT_TRUE(run->dialog().isVisible());
+          ASSERT_EQ(run->dialog().windowTitle(), "Save Changes");
+          ASSERT_EQ(run->button("Command2")->text(), "Close");
+          run->click("Command2");
+        },
+        500);
+    EXPECT_EQ(status, kWatchdog) << "the program ended";
+    EXPECT_TRUE(run->main().isVisible());
+    EXPECT_EQ(run->settings.saves, 0);
+    EXPECT_EQ(run->p.entCount, 1) << "the drawing was not emptied";
+    EXPECT_FALSE(run->saved());
+    const bool open = std::string(entry) == "fil4";
+    EXPECT_EQ(run->dialog().isVisible(), open);
+    if (open) {
+      EXPECT_EQ(run->dialog().windowTitle(), "Open Drawing");
+      EXPECT_EQ(run->button("Command1")->text(), "Open");
+    }
+  }
+}
+
+// The timed start (scripts/startup-time.sh) as a process of its own: it ends with status 0 as
+// soon as the window is shown and leaves the user's settings file as it was.
+TEST(ExitGui, TheTimedStartEndsWithoutWritingTheSettings) {
+  QTemporaryDir home;
+  const QString config = home.filePath("config"), ini = config + "/tavolin/Tavolin 4.00.ini";
+  ASSERT_TRUE(QDir().mkpath(config + "/tavolin"));
+  const std::string stored = "[datest]\ntsize=60\n";
+  QFile seed(ini);
+  ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
+  seed.write(stored.data(), qint64(stored.size()));
+  seed.close();
+
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("TAVOLIN_QUIT_WHEN_SHOWN", "1");
+  env.insert("HOME", home.path());
+  env.insert("XDG_CONFIG_HOME", config);
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(TAVOLIN_PROGRAM), {});
+  ASSERT_TRUE(program.waitForFinished(30000)) << "the timed start did not end";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  QFile after(ini);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll().toStdString(), stored);
+}
+
+}  // namespace
+}  // namespace tav
