@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -158,23 +159,49 @@ TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesDropTheir
   }
 }
 
-TEST_F(DxfReaderTest, ArcAnglesLoseWholeTurnsAndWhatIsLeftOfATurnIsNothing) {
+TEST_F(DxfReaderTest, AnglesTurnIntoRadiansWithTheAxesExactlyTheDrawingsOwn) {
+  // An arc's angle loses whole turns and what is left of a turn above 359.9999 degrees is
+  // nothing; an insert's rotation has no such test. A whole number of quarter turns is the
+  // drawing's own axis constant, every other angle pi / 180 a degree. Seen from below (extrusion
+  // (0, 0, -1)) an arc's angle a is 180 - a and an insert's rotation r is -r.
+  const double perDegree = std::numbers::pi / 180;
   struct Case {
+    const char* kind;
     const char* degrees;
-    double radians;
+    bool mirrored;
+    double radians, tolerance;
   };
-  const Case cases[] = {{"90", 90 * kRadiansPerDegree},
-                        {"360", 0},
-                        {"359.99995", 0},
-                        {"450", 90 * kRadiansPerDegree},
-                        {"720.5", 0.5 * kRadiansPerDegree},
-                        {"-90", -90 * kRadiansPerDegree}};
+  const Case cases[] = {
+      {"ARC", "0", false, 0, 0},
+      {"ARC", "90", false, kHalfPi, 0},
+      {"ARC", "180", false, kPi, 0},
+      {"ARC", "270", false, kThreeHalfPi, 0},
+      {"ARC", "360", false, 0, 0},
+      {"ARC", "359.99995", false, 0, 0},
+      {"ARC", "450", false, kHalfPi, 0},
+      {"ARC", "-90", false, -kHalfPi, 0},
+      {"ARC", "30", false, 30 * perDegree, 1e-15},
+      {"ARC", "720.5", false, 0.5 * perDegree, 1e-15},
+      {"ARC", "-45", false, -45 * perDegree, 1e-15},
+      {"ARC", "90", true, kHalfPi, 0},
+      {"ARC", "180", true, 0, 0},
+      {"ARC", "30", true, 150 * perDegree, 1e-15},
+      {"INSERT", "90", false, kHalfPi, 0},
+      {"INSERT", "-270", false, -kThreeHalfPi, 0},
+      {"INSERT", "30", false, 30 * perDegree, 1e-15},
+      {"INSERT", "400", false, 400 * perDegree, 1e-14},
+      {"INSERT", "30", true, -30 * perDegree, 1e-15},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.degrees);
+    SCOPED_TRACE(std::string(c.kind) + " " + c.degrees + (c.mirrored ? ", mirrored" : ""));
     p().entCount = 1;
-    ASSERT_EQ(import(Entities({"ARC", " 40", "1", " 50", c.degrees, " 51", c.degrees, "  0"})), FileResult::Done);
-    EXPECT_NEAR(p().entAngle1[1], c.radians, 1e-12);
-    EXPECT_NEAR(p().entAngle2[1], c.radians, 1e-12);
+    const char* z = c.mirrored ? "-1" : "1";
+    ASSERT_EQ(import(Entities({c.kind, "  2", "HCX", " 40", "1", " 50", c.degrees, " 51", c.degrees, "230", z, "  0"})),
+              FileResult::Done);
+    EXPECT_NEAR(p().entAngle1[1], c.radians, c.tolerance);
+    if (c.kind == std::string_view("ARC")) {
+      EXPECT_NEAR(p().entAngle2[1], c.radians, c.tolerance);
+    }
   }
 }
 
