@@ -57,7 +57,7 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
   EXPECT_EQ(pr.entRadius[2], 12);
   EXPECT_EQ(pr.entLayer[2], 0);  // DOORS is not in the table
   EXPECT_EQ(pr.entStyle[2], 0);
-  EXPECT_EQ(pr.entColour[2], 0x00FF00);
+  EXPECT_EQ(pr.entColour[2], 0xFFFFFF);  // by the layer DOORS, which gives no colour
   for (int i : {1, 2}) EXPECT_EQ(pr.entStatus[i], Status::On);
 
   for (int r : {0, 1}) {
@@ -212,14 +212,15 @@ TEST_F(DxfReaderTest, ColoursAndLineTypesComeFromTheirTables) {
     Rgb rgb;
     std::int16_t style;
   };
-  // Colours by the standard index: without a layer table "by layer" and "by block" give green.
+  // Colours by the standard index: without a layer table "by layer", "by block" and a value that
+  // is no colour number give white.
   const Case cases[] = {
-      {"0", "BYBLOCK", 0x00FF00, 0},    {"256", "BYLAYER", 0x00FF00, 0},  {"8", "HIDDEN", 0xE0E0E0, 1},
+      {"0", "BYBLOCK", 0xFFFFFF, 0},    {"256", "BYLAYER", 0xFFFFFF, 0},  {"8", "HIDDEN", 0xE0E0E0, 1},
       {"15", "DOT", 0x0000FF, 2},       {"9", "BORDER", 0xE0E0E0, 3},     {"6", "GENLT_7", 0xFF00FF, 4},
-      {"  3 ", "GENLT_9", 0x00FF00, 2}, {"abc", "dashed", 0x00FF00, 0},   {"70000", "DIVIDE", 0x00FF00, 4},
+      {"  3 ", "GENLT_9", 0x00FF00, 2}, {"abc", "dashed", 0xFFFFFF, 0},   {"70000", "DIVIDE", 0xFFFFFF, 4},
       {"-5", "GENLT_0", 0xFF0000, 0},   {"30", "CONTINUOUS", 0x0080FF, 0}, {"7", "DASHED", 0xFFFFFF, 1},
       {"255", "DOT", 0xFFFFFF, 2},      {"252", "DOT", 0xE0E0E0, 2},       {"2", "DOT", 0x00FFFF, 2},
-      {"4", "DOT", 0xFFFF00, 2},        {"1.5", "DOT", 0x00FF00, 2},       {"257", "DOT", 0x00FF00, 2},
+      {"4", "DOT", 0xFFFF00, 2},        {"1.5", "DOT", 0xFFFFFF, 2},       {"257", "DOT", 0xFFFFFF, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colour);
@@ -245,6 +246,45 @@ std::string Polyline(std::initializer_list<std::string_view> header, std::initia
 std::string InEntities(const std::string& records) {
   return test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + records +
          test::DxfText({"ENDSEC", "  0", "EOF"});
+}
+
+TEST_F(DxfReaderTest, AnEntityByALayerThatGivesNoColourIsWhite) {
+  // Layer 0 is blue and RED red; WALLS has no colour group, and BAD one that no layer may have.
+  const std::string layers = test::DxfText(
+      {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0", "LAYER", "  2", "0",   " 62", "5",
+       "  0", "LAYER",   "  2", "WALLS",  "  0", "LAYER", "  2", "RED",   " 62", "1",   "  0", "LAYER", "  2", "BAD",
+       " 62", "256",     "  0", "ENDTAB", "  0", "ENDSEC"});
+  struct Case {
+    const char* what;
+    bool table;
+    const char* layer;   // "" for no group 8
+    const char* colour;  // "" for no group 62
+    Rgb rgb;
+    std::int16_t row;
+  };
+  const Case cases[] = {
+      {"no layer table, a layer named", false, "WALLS", "", 0xFFFFFF, 0},
+      {"no layer table, no layer named", false, "", "", 0xFFFFFF, 0},
+      {"no layer table, by layer", false, "0", "256", 0xFFFFFF, 0},
+      {"a layer the table lacks", true, "DOORS", "", 0xFFFFFF, 0},
+      {"a layer the table lacks, by block", true, "DOORS", "0", 0xFFFFFF, 0},
+      {"an entry without a colour", true, "WALLS", "", 0xFFFFFF, 1},
+      {"an entry without a colour, by layer", true, "WALLS", "256", 0xFFFFFF, 1},
+      {"an entry whose colour is none", true, "BAD", "", 0xFFFFFF, 3},
+      {"an entry without a colour, the entity's own", true, "WALLS", "3", 0x00FF00, 1},
+      {"an entry's colour", true, "RED", "", 0x0000FF, 2},
+      {"layer 0's colour", true, "0", "", 0xFF0000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p().entCount = 1;
+    std::string line = test::DxfText({"LINE", " 11", "1"});
+    if (*c.layer) line += test::DxfText({"  8", c.layer});
+    if (*c.colour) line += test::DxfText({" 62", c.colour});
+    ASSERT_EQ(import((c.table ? layers : "") + InEntities(line + test::DxfText({"  0"}))), FileResult::Done);
+    EXPECT_EQ(p().entColour[1], c.rgb);
+    EXPECT_EQ(p().entLayer[1], c.row);
+  }
 }
 
 TEST_F(DxfReaderTest, APolylineIsOneSegmentPerVertexPairClosedByItsHeadersFlag) {
@@ -410,7 +450,7 @@ TEST_F(DxfReaderTest, TheImportStartsFromClearedSlotsAndAnEmptyJournal) {
   for (int i : {0, 1, 2, 3, kLastEntitySlot}) EXPECT_EQ(p().entAssoc[i], "??????") << i;
   // Slot 3 held an old entity and lies past the imported ones.
   EXPECT_EQ(p().entBlock[3], "??????");
-  EXPECT_EQ(p().entColour[3], 0x00FF00);
+  EXPECT_EQ(p().entColour[3], 0xFFFFFF);
   EXPECT_EQ(p().undoNext, 0);
   EXPECT_EQ(p().wkDirDrawing, "/dxf");
 }
