@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "dxf/dxf_reader.h"
-#include "engine/geometry.h"
 
 namespace tav {
 
@@ -12,10 +11,10 @@ namespace {
 
 constexpr double kTolerance = 1e-9;
 
-// An angle in radians brought into [0, 2 pi).
-double wrap(double a) {
-  a = std::fmod(a, kTwoPi);
-  return a < 0 ? a + kTwoPi : a;
+// An angle in degrees brought into [0, 360).
+double wrapDegrees(double a) {
+  a = std::fmod(a, 360.0);
+  return a < 0 ? a + 360 : a;
 }
 
 void mirrorText(DxfEntity& e) {
@@ -60,8 +59,8 @@ void MirrorIntoWorld(DxfEntity& e) {
     case EntityType::Arc: {
       e.x1 = -e.x1;
       const double start = e.angle1;
-      e.angle1 = wrap(kPi - e.angle2);
-      e.angle2 = wrap(kPi - start);
+      e.angle1 = wrapDegrees(180 - e.angle2);
+      e.angle2 = wrapDegrees(180 - start);
       break;
     }
     case EntityType::Text:

@@ -14,12 +14,13 @@ enum class DxfPlane {
 // The plane of an extrusion direction, normalised first; each component within 1e-9.
 DxfPlane PlaneOfExtrusion(double x, double y, double z);
 
-// Brings an entity read in the mirrored plane into the world's plane. Its x coordinates change
-// sign. An arc's angles a become 180 degrees - a, start and end swapped; a polyline segment's
-// bulge changes sign; an insert's rotation r becomes -r and its X scale changes sign. A text,
-// which cannot be drawn back to front, is turned to read forwards over the same box: its angle a
-// becomes -a, left and right justification change places (aligned and fitted texts swap their
-// two points), and the point it hangs from follows.
+// Brings an entity read in the mirrored plane into the world's plane, its angles still the
+// file's degrees. Its x coordinates change sign. An arc's angles a become 180 - a within the
+// turn, start and end swapped; a polyline segment's bulge changes sign; an insert's rotation r
+// becomes -r and its X scale changes sign. A text, which cannot be drawn back to front, is
+// turned to read forwards over the same box: its angle a becomes -a, left and right
+// justification change places (aligned and fitted texts swap their two points), and the point
+// it hangs from follows.
 void MirrorIntoWorld(DxfEntity& e);
 
 }  // namespace tav

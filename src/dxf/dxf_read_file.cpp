@@ -5,6 +5,7 @@
 
 #include "database/journal.h"
 #include "database/no_name.h"
+#include "dxf/dxf_angles.h"
 #include "dxf/dxf_import.h"
 #include "dxf/dxf_reader.h"
 #include "platform/file_system.h"
@@ -50,7 +51,13 @@ void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
   p.entX3[i] = ownAlignment ? e.x3 : e.x1;
   p.entY3[i] = ownAlignment ? e.y3 : e.y1;
   p.entRadius[i] = e.radius;
-  p.entAngle1[i] = e.angle1, p.entAngle2[i] = e.angle2;
+  // An arc's angles and an insert's rotation turn into radians; a text's rotation stays degrees.
+  if (e.type == EntityType::Text) {
+    p.entAngle1[i] = e.angle1;
+  } else {
+    p.entAngle1[i] = DxfDegreesToRadians(e.angle1);
+    p.entAngle2[i] = DxfDegreesToRadians(e.angle2);
+  }
   p.entLayer[i] = e.layer, p.entStyle[i] = e.style, p.entColour[i] = e.colour;
   p.entBlock[i] = e.block >= 0 ? d.blocks[std::size_t(e.block)] : kNoName;
   if (e.type == EntityType::Text) {

@@ -14,7 +14,6 @@
 #include "dxf/dxf_extrusion.h"
 #include "dxf/dxf_pairs.h"
 #include "dxf/dxf_text.h"
-#include "engine/geometry.h"
 #include "engine/typed_number.h"
 
 namespace tav {
@@ -31,12 +30,11 @@ std::optional<double> readReal(std::string_view value) {
   return v;
 }
 
-// An ARC angle in degrees as radians: whole turns dropped, and what is left of a turn above
-// 359.9999 degrees counts as 0.
-double arcRadians(double degrees) {
+// An ARC angle in degrees with its whole turns dropped; what is left of a turn above 359.9999
+// degrees counts as 0.
+double arcDegrees(double degrees) {
   if (degrees >= 360) degrees = std::fmod(degrees, 360.0);
-  if (degrees > 359.9999) degrees = 0;
-  return degrees * kRadiansPerDegree;
+  return degrees > 359.9999 ? 0 : degrees;
 }
 
 int readInt(std::string_view value) {
@@ -372,8 +370,8 @@ class Parser {
         break;
       case EntityType::Arc:
         e.radius = float(g.g40.value_or(0));
-        e.angle1 = arcRadians(g.g50.value_or(0));
-        e.angle2 = arcRadians(g.g51.value_or(0));
+        e.angle1 = arcDegrees(g.g50.value_or(0));
+        e.angle2 = arcDegrees(g.g51.value_or(0));
         break;
       case EntityType::Text:
         e.x2 = float(g.g40.value_or(0));
@@ -385,7 +383,7 @@ class Parser {
         break;
       case EntityType::Insert:
         e.x2 = float(g.g41.value_or(1)), e.y2 = float(g.g42.value_or(1));
-        e.angle1 = g.g50.value_or(0) * kRadiansPerDegree;
+        e.angle1 = g.g50.value_or(0);
         e.block = blockIndex(g.g2);
         break;
       // A polyline's segments come from its vertices; the file gives no other type.

@@ -23,7 +23,8 @@ struct DxfEntity {
   // Insert: insertion point 1, scales x2 and y2.
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
   float radius = 0;
-  // Arc: start and end angle in radians. Text: rotation in degrees. Insert: rotation in radians.
+  // Arc: start and end angle, whole turns dropped. Text and insert: rotation. All in degrees,
+  // as the file gives them; the slot takes an arc's and an insert's in radians.
   double angle1 = 0, angle2 = 0;
   std::int16_t layer = 0, style = 0;
   Rgb colour = kDxfDefaultColour;  // a block's line may carry kDxfColourByBlock
@@ -73,7 +74,8 @@ DxfDrawing ParseDxf(std::string_view bytes);
 // with ".zkd" (a name ending in ".dxf", in any case, loses it), drawings are next saved in the
 // DXF folder, every slot's associate, block, layer, style and colour are reset, the layers are
 // the file's (row 0 the working layer; row 0 named "0" when the file has no LAYER table), the
-// journal is emptied and each entity is stored in a cleared slot from 1 on.
+// journal is emptied and each entity is stored in a cleared slot from 1 on, an arc's angles and
+// an insert's rotation in radians (DxfDegreesToRadians).
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName);
 
 // The entry-line message of what a parse passed over: "Passed over N entities: KIND n, ..." (the

@@ -4,15 +4,16 @@
 #include <string_view>
 
 #include "platform/colour.h"
-#include "settingsui/colours.h"
 
 namespace tav {
 
 // The DXF words the writer and the reader share: line-type names, colour numbers and text
 // justification codes.
 
-// The colour of an imported entity whose file names none: "2:Green".
-inline constexpr Rgb kDxfDefaultColour = kColourTable[1].value;
+// The colour of an imported entity that takes none from the file, neither its own nor its
+// layer's (a layer the LAYER table lacks or gives no colour, or no LAYER table at all): white,
+// colour 7, as other drafting programs show it.
+inline constexpr Rgb kDxfDefaultColour = kWhite;
 
 // The line type of a line style 0..4; "CONTINUOUS" for any other style.
 std::string_view DxfLineTypeName(std::int16_t style);

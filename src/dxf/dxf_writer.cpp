@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dxf/dxf_angles.h"
 #include "dxf/dxf_dimension_lines.h"
 #include "dxf/dxf_records.h"
 #include "dxf/dxf_vocabulary.h"
@@ -18,8 +19,6 @@ namespace {
 
 // The angle step of the ellipse's chords: 10 degrees, 18 to a half turn.
 constexpr double kEllipseStep = 0.1745329;
-
-double degrees(double radians) { return radians * kDegreesPerRadian; }
 
 // A dimension's or leader's text: at its text point, as high as the arrows, left-justified; it
 // has no alignment point of its own, so the text point stands for it.
@@ -40,8 +39,8 @@ void writeEntity(DxfOutput& out, const Program& p, int i) {
       WriteDxfCircleRecord(out, lineType, colour, p1, p.entRadius[i] / 12.0f);
       break;
     case EntityType::Arc:
-      WriteDxfArcRecord(out, lineType, colour, p1, p.entRadius[i] / 12.0f, degrees(p.entAngle1[i]),
-                        degrees(p.entAngle2[i]));
+      WriteDxfArcRecord(out, lineType, colour, p1, p.entRadius[i] / 12.0f, RadiansToDxfDegrees(p.entAngle1[i]),
+                        RadiansToDxfDegrees(p.entAngle2[i]));
       break;
     case EntityType::Ellipse:
       WriteEllipseLines(out, p, i);
@@ -66,8 +65,8 @@ void writeEntity(DxfOutput& out, const Program& p, int i) {
       break;
     case EntityType::AngularDimension:
       WriteAngularDimensionLines(out, p, i);
-      WriteDxfArcRecord(out, "CONTINUOUS", colour, p1, p.entRadius[i] / 12.0f, degrees(p.entAngle1[i]),
-                        degrees(p.entAngle2[i]));
+      WriteDxfArcRecord(out, "CONTINUOUS", colour, p1, p.entRadius[i] / 12.0f, RadiansToDxfDegrees(p.entAngle1[i]),
+                        RadiansToDxfDegrees(p.entAngle2[i]));
       writeAnnotationText(out, p, i, p.entAngle3[i]);
       break;
     // What the drawing does not show is not written.

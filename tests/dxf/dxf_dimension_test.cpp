@@ -101,7 +101,7 @@ TEST_F(DxfDimensionTest, DimensionTextIsLeftJustifiedAtItsTextPointAndAngle) {
   const Lines& arc = records[8];
   EXPECT_EQ(test::ValueOf(arc, " 40"), "4");
   EXPECT_EQ(test::ValueOf(arc, " 50"), "0");
-  EXPECT_EQ(test::ValueOf(arc, " 51"), "89.999999229614");
+  EXPECT_EQ(test::ValueOf(arc, " 51"), "90");
   const Lines& text = records[9];
   EXPECT_EQ(test::ValueOf(text, " 72"), "     0");
   EXPECT_EQ(test::ValueOf(text, " 50"), "45");

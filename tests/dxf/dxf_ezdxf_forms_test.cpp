@@ -54,9 +54,9 @@ struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
   }
 
   // A drawing point back in the file's units, held against ezdxf's world point.
-  static void expectWorld(PointF drawing, const std::string& x, const std::string& y) {
-    EXPECT_NEAR(drawing.x / 12.0, std::stod(x), 1e-4) << drawing;
-    EXPECT_NEAR(drawing.y / -12.0, std::stod(y), 1e-4) << drawing;
+  static void expectWorld(PointF drawing, const std::string& x, const std::string& y, double tolerance = 1e-4) {
+    EXPECT_NEAR(drawing.x / 12.0, std::stod(x), tolerance) << drawing;
+    EXPECT_NEAR(drawing.y / -12.0, std::stod(y), tolerance) << drawing;
   }
 
   const fs::path file = test::ScratchPath("ezdxf_form.dxf");
@@ -65,37 +65,45 @@ struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
 
 TEST_F(DxfEzdxfFormsTest, EntitiesOfTheMirroredPlaneLandWhereEzdxfPutsThemInTheWorld) {
   const auto rows = run("mirrored");
-  ASSERT_EQ(rows.size(), 4u);
+  ASSERT_EQ(rows.size(), 5u);
   ASSERT_EQ(import(test::ReadBytes(file)), FileResult::Done);
 
-  const int arc = slotOf(3, Status::On);
-  ASSERT_NE(arc, 0);
-  ASSERT_EQ(rows[0][0], "ARC");
-  expectWorld(pt(arc, 1), rows[0][1], rows[0][2]);
-  EXPECT_NEAR(p().entRadius[arc] / 12, std::stod(rows[0][3]), 1e-4);
-  expectWorld(pt(arc, 2), rows[0][4], rows[0][5]);  // the start, counter-clockwise to the end
-  expectWorld(pt(arc, 3), rows[0][6], rows[0][7]);
+  // The second arc has a radius of a million inches: its ends within a tenth of an inch, about
+  // what the 32-bit points hold at that size.
+  int arc = 0;
+  for (std::size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    arc = slotOf(3, Status::On, arc + 1);
+    ASSERT_NE(arc, 0);
+    const auto& row = rows[k];
+    ASSERT_EQ(row[0], "ARC");
+    const double tolerance = k == 0 ? 1e-4 : 0.1;
+    expectWorld(pt(arc, 1), row[1], row[2]);
+    EXPECT_NEAR(p().entRadius[arc] / 12, std::stod(row[3]), 1e-4);
+    expectWorld(pt(arc, 2), row[4], row[5], tolerance);  // the start, counter-clockwise to the end
+    expectWorld(pt(arc, 3), row[6], row[7], tolerance);
+  }
 
   const int circle = slotOf(2, Status::On);
-  ASSERT_EQ(rows[1][0], "CIRCLE");
-  expectWorld(pt(circle, 1), rows[1][1], rows[1][2]);
+  ASSERT_EQ(rows[2][0], "CIRCLE");
+  expectWorld(pt(circle, 1), rows[2][1], rows[2][2]);
 
   // The text reads forwards at -30 degrees, right-justified at the world's insertion point; its
   // anchor is that point moved up its letters by its size.
   const int text = slotOf(6, Status::On);
-  ASSERT_EQ(rows[2][0], "TEXT");
+  ASSERT_EQ(rows[3][0], "TEXT");
   EXPECT_EQ(p().entAngle1[text], 330);
   EXPECT_EQ(p().entY2[text], 1);
   const float size = p().entX2[text];
-  EXPECT_NEAR(size, std::stod(rows[2][3]) * 18, 1e-4);
+  EXPECT_NEAR(size, std::stod(rows[3][3]) * 18, 1e-4);
   const PointF anchor = ComputePointAtAngle(p().entX4[text], p().entY4[text], -size, (330 + 90) * kRadiansPerDegree);
-  expectWorld(anchor, rows[2][1], rows[2][2]);
+  expectWorld(anchor, rows[3][1], rows[3][2]);
 
   // The insert's copy of its block's line.
   const int copy = slotOf(1, Status::On);
-  ASSERT_EQ(rows[3][0], "INSERT");
-  expectWorld(pt(copy, 1), rows[3][1], rows[3][2]);
-  expectWorld(pt(copy, 2), rows[3][3], rows[3][4]);
+  ASSERT_EQ(rows[4][0], "INSERT");
+  expectWorld(pt(copy, 1), rows[4][1], rows[4][2]);
+  expectWorld(pt(copy, 2), rows[4][3], rows[4][4]);
 }
 
 TEST_F(DxfEzdxfFormsTest, ABinaryDxfFileIsNotReadAndTheDrawingStays) {

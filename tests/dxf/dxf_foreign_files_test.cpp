@@ -214,7 +214,7 @@ TEST_F(DxfForeignFilesTest, ByLayerAndByBlockColoursResolveThroughTheLayerAndThe
       {3, 0x0000FF, 1, Status::On},   // by layer: WALLS is red
       {4, 0x0000FF, 1, Status::On},   // 256 is by layer
       {5, 0xFF0000, 2, Status::Off},  // OFF is blue (-5) and hidden
-      {6, 0x00FF00, 3, Status::On},   // a layer without a colour: green
+      {6, 0xFFFFFF, 3, Status::On},   // a layer without a colour: white
       {7, 0x0000FF, 1, Status::On},   // by block outside a block is by layer
       {10, 0x00FF00, 2, Status::Off},  // by block, on layer 0: the insert's colour and hidden layer
       {11, 0x0000FF, 1, Status::On},  // by layer: its own layer's

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,45 @@ TEST_F(DxfImportTest, AnArcGetsItsPointsInDrawingUnits) {
   const int a = slots[0];
   EXPECT_EQ(p().entRadius[a], 12);
   EXPECT_EQ(pt(a, 2), (PointF{12, 0}));
-  expectNear(pt(a, 3), {0, -12});
+  EXPECT_EQ(pt(a, 3), (PointF{0, -12}));  // 90 degrees is the drawing's own axis direction
   expectNear(pt(a, 4), {8.485281f, -8.485281f});
   // From 270 to 90 degrees the sweep passes 0: the middle is a hair past a full turn, brought
   // back to about 0.
   const int b = slots[1];
   expectNear(pt(b, 1), {12, -12});
   expectNear(pt(b, 4), {24, -12});
+}
+
+TEST_F(DxfImportTest, AnArcOfAMillionInchesEndsWithinATenthOfWhereTheFileEndsIt) {
+  // Centred on the origin, in the drawing's plane or in the plane seen from below (extrusion
+  // (0, 0, -1), whose x axis is the world's -x: the world's arc runs from the file's end to its
+  // start). The ends are where the file's degrees put them, worked out without any conversion;
+  // a tenth of an inch is about what the 32-bit points hold at this size.
+  const double r = 1e6, c30 = r * std::sqrt(3.0) / 2;
+  struct Case {
+    const char* start;
+    const char* end;
+    bool mirrored;
+    double x2, y2, x3, y3;  // the start and end in the file's units, y upward
+  };
+  const Case cases[] = {
+      {"90", "180", false, 0, r, -r, 0},
+      {"30", "210", false, c30, r / 2, -c30, -r / 2},
+      {"90", "180", true, r, 0, 0, r},
+      {"30", "210", true, c30, -r / 2, -c30, r / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " to " + c.end + (c.mirrored ? ", mirrored" : ""));
+    p().entCount = 1;
+    const auto slots = importEntities({"ARC", " 10", "0", " 20", "0", " 40", "1000000", " 50", c.start, " 51", c.end,
+                                       "230", c.mirrored ? "-1" : "1", "  0"});
+    ASSERT_EQ(slots.size(), 1u);
+    const int i = slots[0];
+    EXPECT_NEAR(pt(i, 2).x / 12.0, c.x2, 0.1);
+    EXPECT_NEAR(pt(i, 2).y / -12.0, c.y2, 0.1);
+    EXPECT_NEAR(pt(i, 3).x / 12.0, c.x3, 0.1);
+    EXPECT_NEAR(pt(i, 3).y / -12.0, c.y3, 0.1);
+  }
 }
 
 TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
@@ -181,8 +214,9 @@ TEST_F(DxfImportTest, AnInsertCopiesItsBlocksLinesScaledThenTurnedAboutItsPoint)
   EXPECT_EQ(p().entStatus[slots[1]], Status::Out);
   EXPECT_EQ(p().entStatus[slots[2]], Status::Out);
   const int first = slots[3], second = slots[4];
-  expectNear(pt(first, 1), {120, 0});
-  expectNear(pt(first, 2), {120, -24});
+  // Turned by a quarter turn exactly.
+  EXPECT_EQ(pt(first, 1), (PointF{120, 0}));
+  EXPECT_EQ(pt(first, 2), (PointF{120, -24}));
   EXPECT_EQ(pt(second, 1), (PointF{0, -12}));
   EXPECT_EQ(pt(second, 2), (PointF{12, -12}));
   for (int i : {first, second}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
   EXPECT_EQ(pr.entRadius[2], 12);
   EXPECT_EQ(pr.entLayer[2], 0);  // DOORS is not in the table
   EXPECT_EQ(pr.entStyle[2], 0);
-  EXPECT_EQ(pr.entColour[2], 0x00FF00);
+  EXPECT_EQ(pr.entColour[2], 0xFFFFFF);  // by the layer DOORS, which gives no colour
   for (int i : {1, 2}) EXPECT_EQ(pr.entStatus[i], Status::On);
 
   for (int r : {0, 1}) {
@@ -158,23 +159,49 @@ TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesDropTheir
   }
 }
 
-TEST_F(DxfReaderTest, ArcAnglesLoseWholeTurnsAndWhatIsLeftOfATurnIsNothing) {
+TEST_F(DxfReaderTest, AnglesTurnIntoRadiansWithTheAxesExactlyTheDrawingsOwn) {
+  // An arc's angle loses whole turns and what is left of a turn above 359.9999 degrees is
+  // nothing; an insert's rotation has no such test. A whole number of quarter turns is the
+  // drawing's own axis constant, every other angle pi / 180 a degree. Seen from below (extrusion
+  // (0, 0, -1)) an arc's angle a is 180 - a and an insert's rotation r is -r.
+  const double perDegree = std::numbers::pi / 180;
   struct Case {
+    const char* kind;
     const char* degrees;
-    double radians;
+    bool mirrored;
+    double radians, tolerance;
   };
-  const Case cases[] = {{"90", 90 * kRadiansPerDegree},
-                        {"360", 0},
-                        {"359.99995", 0},
-                        {"450", 90 * kRadiansPerDegree},
-                        {"720.5", 0.5 * kRadiansPerDegree},
-                        {"-90", -90 * kRadiansPerDegree}};
+  const Case cases[] = {
+      {"ARC", "0", false, 0, 0},
+      {"ARC", "90", false, kHalfPi, 0},
+      {"ARC", "180", false, kPi, 0},
+      {"ARC", "270", false, kThreeHalfPi, 0},
+      {"ARC", "360", false, 0, 0},
+      {"ARC", "359.99995", false, 0, 0},
+      {"ARC", "450", false, kHalfPi, 0},
+      {"ARC", "-90", false, -kHalfPi, 0},
+      {"ARC", "30", false, 30 * perDegree, 1e-15},
+      {"ARC", "720.5", false, 0.5 * perDegree, 1e-15},
+      {"ARC", "-45", false, -45 * perDegree, 1e-15},
+      {"ARC", "90", true, kHalfPi, 0},
+      {"ARC", "180", true, 0, 0},
+      {"ARC", "30", true, 150 * perDegree, 1e-15},
+      {"INSERT", "90", false, kHalfPi, 0},
+      {"INSERT", "-270", false, -kThreeHalfPi, 0},
+      {"INSERT", "30", false, 30 * perDegree, 1e-15},
+      {"INSERT", "400", false, 400 * perDegree, 1e-14},
+      {"INSERT", "30", true, -30 * perDegree, 1e-15},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.degrees);
+    SCOPED_TRACE(std::string(c.kind) + " " + c.degrees + (c.mirrored ? ", mirrored" : ""));
     p().entCount = 1;
-    ASSERT_EQ(import(Entities({"ARC", " 40", "1", " 50", c.degrees, " 51", c.degrees, "  0"})), FileResult::Done);
-    EXPECT_NEAR(p().entAngle1[1], c.radians, 1e-12);
-    EXPECT_NEAR(p().entAngle2[1], c.radians, 1e-12);
+    const char* z = c.mirrored ? "-1" : "1";
+    ASSERT_EQ(import(Entities({c.kind, "  2", "HCX", " 40", "1", " 50", c.degrees, " 51", c.degrees, "230", z, "  0"})),
+              FileResult::Done);
+    EXPECT_NEAR(p().entAngle1[1], c.radians, c.tolerance);
+    if (c.kind == std::string_view("ARC")) {
+      EXPECT_NEAR(p().entAngle2[1], c.radians, c.tolerance);
+    }
   }
 }
 
@@ -185,14 +212,15 @@ TEST_F(DxfReaderTest, ColoursAndLineTypesComeFromTheirTables) {
     Rgb rgb;
     std::int16_t style;
   };
-  // Colours by the standard index: without a layer table "by layer" and "by block" give green.
+  // Colours by the standard index: without a layer table "by layer", "by block" and a value that
+  // is no colour number give white.
   const Case cases[] = {
-      {"0", "BYBLOCK", 0x00FF00, 0},    {"256", "BYLAYER", 0x00FF00, 0},  {"8", "HIDDEN", 0xE0E0E0, 1},
+      {"0", "BYBLOCK", 0xFFFFFF, 0},    {"256", "BYLAYER", 0xFFFFFF, 0},  {"8", "HIDDEN", 0xE0E0E0, 1},
       {"15", "DOT", 0x0000FF, 2},       {"9", "BORDER", 0xE0E0E0, 3},     {"6", "GENLT_7", 0xFF00FF, 4},
-      {"  3 ", "GENLT_9", 0x00FF00, 2}, {"abc", "dashed", 0x00FF00, 0},   {"70000", "DIVIDE", 0x00FF00, 4},
+      {"  3 ", "GENLT_9", 0x00FF00, 2}, {"abc", "dashed", 0xFFFFFF, 0},   {"70000", "DIVIDE", 0xFFFFFF, 4},
       {"-5", "GENLT_0", 0xFF0000, 0},   {"30", "CONTINUOUS", 0x0080FF, 0}, {"7", "DASHED", 0xFFFFFF, 1},
       {"255", "DOT", 0xFFFFFF, 2},      {"252", "DOT", 0xE0E0E0, 2},       {"2", "DOT", 0x00FFFF, 2},
-      {"4", "DOT", 0xFFFF00, 2},        {"1.5", "DOT", 0x00FF00, 2},       {"257", "DOT", 0x00FF00, 2},
+      {"4", "DOT", 0xFFFF00, 2},        {"1.5", "DOT", 0xFFFFFF, 2},       {"257", "DOT", 0xFFFFFF, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colour);
@@ -218,6 +246,45 @@ std::string Polyline(std::initializer_list<std::string_view> header, std::initia
 std::string InEntities(const std::string& records) {
   return test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + records +
          test::DxfText({"ENDSEC", "  0", "EOF"});
+}
+
+TEST_F(DxfReaderTest, AnEntityByALayerThatGivesNoColourIsWhite) {
+  // Layer 0 is blue and RED red; WALLS has no colour group, and BAD one that no layer may have.
+  const std::string layers = test::DxfText(
+      {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0", "LAYER", "  2", "0",   " 62", "5",
+       "  0", "LAYER",   "  2", "WALLS",  "  0", "LAYER", "  2", "RED",   " 62", "1",   "  0", "LAYER", "  2", "BAD",
+       " 62", "256",     "  0", "ENDTAB", "  0", "ENDSEC"});
+  struct Case {
+    const char* what;
+    bool table;
+    const char* layer;   // "" for no group 8
+    const char* colour;  // "" for no group 62
+    Rgb rgb;
+    std::int16_t row;
+  };
+  const Case cases[] = {
+      {"no layer table, a layer named", false, "WALLS", "", 0xFFFFFF, 0},
+      {"no layer table, no layer named", false, "", "", 0xFFFFFF, 0},
+      {"no layer table, by layer", false, "0", "256", 0xFFFFFF, 0},
+      {"a layer the table lacks", true, "DOORS", "", 0xFFFFFF, 0},
+      {"a layer the table lacks, by block", true, "DOORS", "0", 0xFFFFFF, 0},
+      {"an entry without a colour", true, "WALLS", "", 0xFFFFFF, 1},
+      {"an entry without a colour, by layer", true, "WALLS", "256", 0xFFFFFF, 1},
+      {"an entry whose colour is none", true, "BAD", "", 0xFFFFFF, 3},
+      {"an entry without a colour, the entity's own", true, "WALLS", "3", 0x00FF00, 1},
+      {"an entry's colour", true, "RED", "", 0x0000FF, 2},
+      {"layer 0's colour", true, "0", "", 0xFF0000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p().entCount = 1;
+    std::string line = test::DxfText({"LINE", " 11", "1"});
+    if (*c.layer) line += test::DxfText({"  8", c.layer});
+    if (*c.colour) line += test::DxfText({" 62", c.colour});
+    ASSERT_EQ(import((c.table ? layers : "") + InEntities(line + test::DxfText({"  0"}))), FileResult::Done);
+    EXPECT_EQ(p().entColour[1], c.rgb);
+    EXPECT_EQ(p().entLayer[1], c.row);
+  }
 }
 
 TEST_F(DxfReaderTest, APolylineIsOneSegmentPerVertexPairClosedByItsHeadersFlag) {
@@ -383,7 +450,7 @@ TEST_F(DxfReaderTest, TheImportStartsFromClearedSlotsAndAnEmptyJournal) {
   for (int i : {0, 1, 2, 3, kLastEntitySlot}) EXPECT_EQ(p().entAssoc[i], "??????") << i;
   // Slot 3 held an old entity and lies past the imported ones.
   EXPECT_EQ(p().entBlock[3], "??????");
-  EXPECT_EQ(p().entColour[3], 0x00FF00);
+  EXPECT_EQ(p().entColour[3], 0xFFFFFF);
   EXPECT_EQ(p().undoNext, 0);
   EXPECT_EQ(p().wkDirDrawing, "/dxf");
 }

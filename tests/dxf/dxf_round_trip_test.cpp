@@ -114,10 +114,9 @@ TEST_F(DxfRoundTripTest, LinesCirclesArcsAndTextsComeBackInEveryColourAndStyle) 
       EXPECT_NEAR(a.radius, b.radius, 1e-4);
     }
     if (b.type == EntityType::Arc) {
-      // Degrees out and radians back by the program's two constants, whose product is
-      // 1.00000044: 2e-6 at most on a turn.
-      EXPECT_NEAR(a.angle1, b.angle1, 3e-6);
-      EXPECT_NEAR(a.angle2, b.angle2, 3e-6);
+      // Degrees out in 15 digits and radians back, both by pi / 180 itself.
+      EXPECT_NEAR(a.angle1, b.angle1, 1e-13);
+      EXPECT_NEAR(a.angle2, b.angle2, 1e-13);
     }
     if (b.type == EntityType::Text) {
       EXPECT_NEAR(a.size, b.size, 1e-4);

@@ -127,10 +127,39 @@ TEST_F(DxfWriterTest, CirclesArcsAndPointsTakeTheirOwnLayouts) {
   EXPECT_EQ(records[0], (Lines{"CIRCLE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "2", " 20", "-3",
                                " 30", "0.0", " 40", "0.5"}));
   EXPECT_EQ(records[1], (Lines{"ARC", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "0", " 20", "0",
-                               " 30", "0.0", " 40", "1", " 50", "0", " 51", "89.999999229614"}));
+                               " 30", "0.0", " 40", "1", " 50", "0", " 51", "90"}));
   // A point is a line of no length, solid whatever its style.
   EXPECT_EQ(records[2], (Lines{"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "1", " 20", "-2",
                                " 30", "0.0", " 11", "1", " 21", "-2", " 31", "0.0"}));
+}
+
+TEST_F(DxfWriterTest, ArcAnglesAreWrittenInDegreesExactlyOnTheAxes) {
+  // The drawing's own axis constants are whole degrees; every other angle is 180 / pi degrees a
+  // radian, in 15 digits.
+  struct Case {
+    double start, end;
+    const char* startDegrees;
+    const char* endDegrees;
+  };
+  const Case cases[] = {
+      {0, kPi, "0", "180"},
+      {kHalfPi, kThreeHalfPi, "90", "270"},
+      {kThreeHalfPi, kTwoPi, "270", "360"},
+      {-kHalfPi, 0.5, "-90", "28.6478897565412"},
+      {1, 1.5707964, "57.2957795130823", "90.0000041943435"},
+  };
+  for (const Case& c : cases) {
+    const int i = add(3, {0, 0});
+    p().entRadius[i] = 12;
+    p().entAngle1[i] = c.start;
+    p().entAngle2[i] = c.end;
+  }
+  const auto records = exportRecords();
+  ASSERT_EQ(records.size(), std::size(cases));
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    EXPECT_EQ(test::ValueOf(records[k], " 50"), cases[k].startDegrees) << k;
+    EXPECT_EQ(test::ValueOf(records[k], " 51"), cases[k].endDegrees) << k;
+  }
 }
 
 TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {

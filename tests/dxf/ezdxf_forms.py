@@ -1,9 +1,10 @@
 """Files in forms other programs write, made and read with ezdxf, for the import's tests.
 
 usage:
-  ezdxf_forms.py mirrored FILE   writes an ARC, a CIRCLE, a TEXT and an INSERT of a block HCM with
-                                 the extrusion (0, 0, -1), and prints where ezdxf puts them in
-                                 the world: tab-separated rows "KIND x y ..." (see below)
+  ezdxf_forms.py mirrored FILE   writes two ARCs (the second of radius 1,000,000), a CIRCLE, a
+                                 TEXT and an INSERT of a block HCM with the extrusion (0, 0, -1),
+                                 and prints where ezdxf puts them in the world: tab-separated
+                                 rows "KIND x y ..." (see below)
   ezdxf_forms.py binary FILE     writes a binary DXF file of one line
   ezdxf_forms.py colours FILE    prints, for each entity of FILE, its colour number and the RGB
                                  value ezdxf gives it: "number r g b"
@@ -31,15 +32,18 @@ def mirrored(path):
     ocs = OCS(MIRRORED)
     rows = []
 
-    centre, radius, start, end = (3, 1), 2, 20, 110
-    msp.add_arc(centre, radius, start, end, dxfattribs={"extrusion": MIRRORED})
-    def on_arc(angle):
-        a = math.radians(angle)
-        return ocs.to_wcs(Vec3(centre[0] + radius * math.cos(a), centre[1] + radius * math.sin(a), 0))
-    c = ocs.to_wcs(Vec3(centre))
-    # The arc runs counter-clockwise in the world from the OCS end to the OCS start.
-    s, f = on_arc(end), on_arc(start)
-    rows.append(["ARC", c.x, c.y, radius, s.x, s.y, f.x, f.y])
+    def arc(centre, radius, start, end):
+        msp.add_arc(centre, radius, start, end, dxfattribs={"extrusion": MIRRORED})
+        def on_arc(angle):
+            a = math.radians(angle)
+            return ocs.to_wcs(Vec3(centre[0] + radius * math.cos(a), centre[1] + radius * math.sin(a), 0))
+        c = ocs.to_wcs(Vec3(centre))
+        # The arc runs counter-clockwise in the world from the OCS end to the OCS start.
+        s, f = on_arc(end), on_arc(start)
+        rows.append(["ARC", c.x, c.y, radius, s.x, s.y, f.x, f.y])
+
+    arc((3, 1), 2, 20, 110)
+    arc((0, 0), 1000000, 30, 210)
 
     msp.add_circle((5, -2), 1.5, dxfattribs={"extrusion": MIRRORED})
     c = ocs.to_wcs(Vec3(5, -2, 0))
