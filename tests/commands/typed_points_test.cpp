@@ -27,20 +27,23 @@ TEST(TypedPoints, ATypedDistancePlacesTheNextPointFromTheBasePoint) {
     PointF cursor;
     const char* typed;
     void (*check)(const Program&);
+    bool ortho = false;
     const char* units = "us";
   };
   const Case cases[] = {
-      {"2pt. Circle radius in feet", frmMain::Command2_Click, {}, {{120, 60}}, {150, 100}, "2'",
-       [](const Program& p) { EXPECT_EQ(p.entRadius[1], 288); }},
+      // Typed with the mouse still on the centre: along the ortho direction, as no cursor gives one.
+      {"2pt. Circle radius in feet", frmMain::Command2_Click, {}, {{120, 60}}, {120, 60}, "2'",
+       [](const Program& p) { EXPECT_EQ(p.entRadius[1], 288); }, true},
       {"2pt. Circle radius in centimetres", frmMain::Command2_Click, {}, {{120, 60}}, {150, 100}, "254",
-       [](const Program& p) { EXPECT_FLOAT_EQ(p.entRadius[1], 1200); },
-       "br"},
-      // The side count before the centre, the corner's distance after it.
-      {"Polygon corner", frmMain::Command9_Click, {"4"}, {{100, 100}}, {100, 0}, "2",
+       [](const Program& p) { EXPECT_FLOAT_EQ(p.entRadius[1], 1200); }, false, "br"},
+      // The side count before the centre, the corner's distance after it, straight up the
+      // ortho direction nearest the cursor.
+      {"Polygon corner", frmMain::Command9_Click, {"4"}, {{100, 100}}, {90, 0}, "2",
        [](const Program& p) {
          EXPECT_EQ(p.entCount, 5);
          EXPECT_EQ((PointF{p.entX1[1], p.entY1[1]}), (PointF{100, 76}));
-       }},
+       },
+       true},
       {"2pt. Arc radius", frmMain::Command4_Click, {}, {{0, 0}}, {30, 0}, "1",
        [](const Program& p) {
          EXPECT_EQ(p.stepNo, 2);
@@ -54,6 +57,7 @@ TEST(TypedPoints, ATypedDistancePlacesTheNextPointFromTheBasePoint) {
     SCOPED_TRACE(c.what);
     test::ShapeDriver d;
     d.p().numStyle = c.units;
+    if (c.ortho) frmMain::freecurs_Click(d.p());
     c.button(d.p());
     for (const std::string& keys : c.typedFirst) d.enter(keys);
     for (const PointF& k : c.clicks) d.moveAndClick(k.x, k.y);
@@ -77,7 +81,7 @@ TEST(TypedPoints, TheEntryLineRefusesAPointOfNoLengthNoDirectionOrBeyondTheCoord
   const Case cases[] = {
       {"2pt. Circle, 0", frmMain::Command2_Click, {100, 100}, {150, 100}, false, "0"},
       {"2pt. Arc, under a thousandth of an inch back", frmMain::Command4_Click, {0, 0}, {30, 0}, true, "-.0009"},
-      {"Ellipse, the cursor on the first point", frmMain::Command7_Click, {10, 10}, {10, 10}, false, "5"},
+      {"2pt. Circle, the cursor on the centre", frmMain::Command2_Click, {100, 100}, {100, 100}, false, "5"},
       {"Polygon, beyond the range", frmMain::Command9_Click, {3e38f, 0}, {3.1e38f, 0}, true,
        "2" + std::string(37, '0')},
   };
