@@ -92,7 +92,7 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "2pt. Circle", .step = Circle2ptStep, .preview = Circle2ptPreview, .typed = Circle2ptStep,
        .prompts = {{At(0), "(Enter center of circle:)"}, {At(1), "(Enter radius of circle:)"}}},
       {.funcName = "3pt. Circle", .step = Circle3ptStep, .preview = Circle3ptPreview, .orthoExempt = kNoOrtho,
-       .snaps = kPlainSnaps, .noTypedDistance = true,
+       .snaps = kPlainSnaps,
        .prompts = {
            {At(0), "(Enter first point on circle:)"}, {At(1), "(Enter second point on circle:)"},
            {At(2), "(Enter last point on circle:)"}}},
@@ -100,7 +100,7 @@ std::span<const CommandProcs> CommandTable() {
        .prompts = {
            {At(0), "(Enter center of arc:)"}, {At(1), "(Enter radius of arc:)"}, {At(2), "(Enter end of arc:)"}}},
       {.funcName = "3pt. Arc", .step = Arc3ptStep, .preview = Arc3ptPreview, .orthoExempt = kNoOrtho,
-       .snaps = kPlainSnaps, .noTypedDistance = true,
+       .snaps = kPlainSnaps,
        .prompts = {
            {At(0), "(Enter first point on arc:)"}, {At(1), "(Enter second point on arc:)"},
            {At(2), "(Enter last point on arc:)"}}},
@@ -112,17 +112,17 @@ std::span<const CommandProcs> CommandTable() {
            {At(0), "(Enter beginning point of first axis:)"}, {At(1), "(Enter ending point of first axis:)"},
            {At(2), "(Enter ending point of second axis:)"}}},
       {.funcName = "Curve", .step = CurveStep, .preview = CurvePreview, .orthoExempt = kNoOrtho,
-       .snaps = kPlainSnaps, .noTypedDistance = true,
+       .snaps = kPlainSnaps,
        .prompts = {{At(0), "(Enter first point on curve:)"}, {At(1), "(Enter next point on curve:)"}}},
       {.funcName = "Point", .step = PointStep, .orthoExempt = kNoOrthoOnClicks,
-       .snaps = {.objectPlain = StepSet::All()}, .noTypedDistance = true,
+       .snaps = {.objectPlain = StepSet::All()},
        .prompts = {{kEvery, "(Enter point:)"}}},
       {.funcName = "Ortho Angle Match", .step = AngleMatchStep, .preview = AngleMatchPreview, .orthoExempt = kNoOrtho,
-       .snaps = {.pointPlain = StepSet::All()}, .noTypedDistance = true,
+       .snaps = {.pointPlain = StepSet::All()},
        .prompts = {
            {At(0), "(Enter beginning point of match line:)"}, {At(1), "(Enter ending point of match line:)"}}},
       {.funcName = "Text Rotation Match", .step = AngleMatchStep, .preview = AngleMatchPreview,
-       .orthoExempt = kNoOrtho, .noTypedDistance = true,
+       .orthoExempt = kNoOrtho,
        .prompts = {
            {At(0), "(Enter beginning point of match line:)"}, {At(1), "(Enter ending point of match line:)"}}},
       // Before its centre the entry line takes the number of sides.

@@ -129,7 +129,8 @@ struct CommandProcs {
   // The rubber band of a mouse move after the first point: restores the backdrop, draws.
   CommandProc preview = nullptr;
   // What a value typed into the entry line is handed to once it has been read; for a typed
-  // distance, after the point has been laid off and stepNo advanced. Null: no procedure takes it.
+  // distance, after the point has been laid off and stepNo advanced. Null: a typed distance
+  // is refused; it moves no point and advances no step.
   CommandProc typed = nullptr;
   // Draws the text being typed; also run after a zoom has redrawn the drawing.
   CommandProc text = nullptr;
@@ -153,9 +154,6 @@ struct CommandProcs {
   bool selects = false;
   // A right click that returns to this function drops the selection and redraws.
   bool deselectOnReturn = false;
-  // Its steps take no typed distance: one typed into the entry line moves no point and
-  // advances no step, even where `typed` is set.
-  bool noTypedDistance = false;
   EntryValues entry{};
   // A typed distance is a value handed to `typed` as it is (in measValue): no point is laid off
   // and the step stays.

@@ -153,10 +153,10 @@ void takeEditValue(Program& p, EntryValue value) {
 // The typed point is laid off from the base point along the ortho direction, or with ortho
 // off towards the cursor, and handed to the function as a click there. Refused where it would
 // make a figure of no length, where no direction exists, or beyond the range of coordinates,
-// and in functions whose steps take no typed distance.
+// and in functions that take no typed distance.
 void placeTypedPoint(Program& p, float d) {
   const CommandProcs& row = p.commands.row(p.funcName);
-  if (row.noTypedDistance || !row.typed || std::fabs(d) < kShortestTypedDistance) return backToSurface(p);
+  if (!row.typed || std::fabs(d) < kShortestTypedDistance) return backToSurface(p);
   PointF at;
   if (OrthoIsOn(p)) {
     at = PointAlongOrthoDirection(p.ptBaseX, p.ptBaseY, d, p.orthoAngle, p.orthoDir);

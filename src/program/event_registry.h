@@ -10,12 +10,8 @@
 // "frmMain.Command1", "frmhelp.Text1"; the events of a window itself use the control name
 // "Form" ("frmMain.Form" Load, Resize, Unload).
 //
-// To add a window:
-//  1. write its form struct in its subsystem's folder, deriving from Form, and declare each of
-//     its controls once, as a Control<...> member (that is its row in the control table);
-//  2. write its handlers and their table, `Events()`, beside it: one EventRow per event it
-//     handles, in the form's namespace (`frmfile::Events()`);
-//  3. give Program a member of the form and add one row to ProgramForms() (program/forms.cpp).
+// A new window's places (its form, handlers and Events() table, Program member, ProgramForms()
+// row, what opens it and its test reset) are listed in the README under "Layout of the code".
 // Neither this registry nor the Qt form view changes.
 
 namespace tav {

@@ -15,7 +15,8 @@ struct FormBinding {
   const EventTable& (*events)();
 };
 
-// Every window, the main window first. A new window adds one row (see event_registry.h).
+// Every window, the main window first. A new window adds one row (the README's "Layout of the
+// code" lists the rest).
 std::span<const FormBinding> ProgramForms();
 
 }  // namespace tav

@@ -22,7 +22,7 @@
 // user last moved it.
 //
 // A new window needs nothing here: ProgramWindows builds a view for every form that
-// ProgramForms() names (see program/event_registry.h for the steps).
+// ProgramForms() names (the README's "Layout of the code" lists the steps).
 
 class QLineEdit;
 

@@ -110,26 +110,30 @@ TEST_F(ArcsTest, TwoPointSweepCountsFromTheStartAngle) {
   EXPECT_NEAR(p.entAngle2[1], 0.7853982, 1e-6);
 }
 
-TEST_F(ArcsTest, TwoPointArcRefusesAnEndWithNoSweepAndAStartOnTheCentre) {
+// Far from the origin a float steps by a sixteenth: a short typed distance the entry line takes
+// still lands on the centre, and the start is asked for again.
+TEST_F(ArcsTest, TwoPointArcRefusesAStartOnTheCentreAndAnEndWithNoSweep) {
+  constexpr float kFar = 1e6f;
+  d.setView(kFar - 400, -300, 800, 600);
   frmMain::Command4_Click(p);
-  p.entCount = 5;  // a drawing with entities takes a typed 0
-  d.moveAndClick(0, 0);
-  d.move(10, 0);
-  d.typeInches(0);  // the start point on the centre: no radius
+  d.moveAndClick(kFar, 0);
+  d.move(kFar + 10, 0);
+  d.enter(".002");  // 0.024 units towards the cursor
+  EXPECT_EQ((PointF{p.ptCurX, p.ptCurY}), (PointF{kFar, 0})) << "the typed point, on the centre";
   EXPECT_EQ(p.stepNo, 1);
-  d.moveAndClick(10, 0);
+  d.moveAndClick(kFar + 10, 0);
   EXPECT_EQ(p.stepNo, 2);
 
   d.canvas.log.clear();
-  d.move(20, 0);  // along the start direction: no sweep, no trial arc
+  d.move(kFar + 20, 0);  // along the start direction: no sweep, no trial arc
   EXPECT_EQ(d.canvas.log, (std::vector<std::string>{"restore", "line"}));
-  d.click(20, 0);
-  EXPECT_EQ(p.entCount, 5);
+  d.click(kFar + 20, 0);
+  EXPECT_EQ(p.entCount, 1);
   EXPECT_EQ(p.stepNo, 2);
 
-  d.moveAndClick(0, -10);
-  EXPECT_EQ(p.entCount, 6);
-  EXPECT_EQ(p.entAngle2[5], 1.5707963);
+  d.moveAndClick(kFar, -10);
+  EXPECT_EQ(p.entCount, 2);
+  EXPECT_EQ(p.entAngle2[1], 1.5707963);
 }
 
 }  // namespace

@@ -80,17 +80,21 @@ TEST_F(EllipseTest, LeavingAfterTheSecondPointGivesTheUsersOrthoBack) {
   }
 }
 
-TEST_F(EllipseTest, AFirstAxisOfNoLengthIsIgnored) {
-  p.entCount = 5;  // a drawing with entities takes a typed 0
-  d.moveAndClick(10, 10);
-  d.move(60, 10);
-  d.typeInches(0);
+// Far from the origin a float steps by a sixteenth: a short typed distance the entry line takes
+// still lands on the first point, and the end of the first axis is asked for again.
+TEST_F(EllipseTest, AFirstAxisOfNoLengthIsAskedForAgain) {
+  constexpr float kFar = 1e6f;
+  d.setView(kFar - 400, -300, 800, 600);
+  d.moveAndClick(kFar, 10);
+  d.move(kFar + 50, 10);
+  d.enter(".002");  // 0.024 units towards the cursor
+  EXPECT_EQ((PointF{p.ptCurX, p.ptCurY}), (PointF{kFar, 10})) << "the typed point, on the first point";
   EXPECT_EQ(p.stepNo, 1);
   EXPECT_EQ(p.frmMain.freecurs.caption, "Ortho/Off");
   EXPECT_EQ(p.orthoAngle, 0.25);
-  d.moveAndClick(110, 10);
+  d.moveAndClick(kFar + 100, 10);
   EXPECT_EQ(p.stepNo, 2);
-  EXPECT_EQ(p.ptBaseX, 60);
+  EXPECT_EQ(p.ptBaseX, kFar + 50);
 }
 
 }  // namespace

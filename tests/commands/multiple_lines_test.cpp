@@ -203,6 +203,17 @@ TEST_F(MultipleLinesTest, EachSegmentIsStoredMitredOncetheNextPointGivesItsEndOn
   for (int i = 4; i <= 6; ++i) EXPECT_EQ(p.entStatus[i], Status::Out) << i;
 }
 
+// The last corner clicked is only the end of the segment under way: the path is ended with one
+// click beyond it, straight ahead to square the end off, and a right click.
+TEST_F(MultipleLinesTest, APathEndsSquareWithAClickStraightAheadBeyondItsLastCorner) {
+  beginWall(false);
+  d.click(100, 100);
+  d.click(100, 150);
+  d.rightClick();
+  ASSERT_EQ(p.entCount, 7);
+  expectSegments(storedLines(4, 7), {{100, 0, 100, 100}, {88, 12, 88, 100}, {112, -12, 112, 100}});
+}
+
 TEST_F(MultipleLinesTest, TheRubberBandShowsEveryMemberAndFromTheSecondPointTheMitredCorner) {
   addStyle("WALL", {0, 12, -12});
   addStyle("OTHER", {30});

@@ -1,7 +1,9 @@
-// Distances typed into the entry line: the functions that take one place their next point with
-// it; the others move no point and advance no step.
+// Distances typed into the entry line, key by key and Enter: the functions that take one place
+// their next point with it; the entry line refuses the ones that would move no point or leave
+// the range of coordinates; the functions that take none move no point and advance no step.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "commands/shape_driver.h"
@@ -11,37 +13,92 @@
 namespace tav {
 namespace {
 
+void expectBackOnSurface(const Program& p) {
+  EXPECT_EQ(p.frmMain.entry.text, "");
+  EXPECT_EQ(p.frmMain.focus, "pic1");
+}
+
 TEST(TypedPoints, ATypedDistancePlacesTheNextPointFromTheBasePoint) {
   struct Case {
     const char* what;
     void (*button)(Program&);
+    std::vector<std::string> typedFirst;  // before the first click
     std::vector<PointF> clicks;
     PointF cursor;
-    float inches;
+    const char* typed;
     void (*check)(const Program&);
+    bool ortho = false;
+    const char* units = "us";
   };
   const Case cases[] = {
-      {"2pt. Circle radius", frmMain::Command2_Click, {{120, 60}}, {150, 100}, 24,
-       [](const Program& p) { EXPECT_EQ(p.entRadius[1], 288); }},
-      {"Polygon corner", frmMain::Command9_Click, {{100, 100}}, {100, 0}, 2,
-       [](const Program& p) { EXPECT_EQ((PointF{p.entX1[1], p.entY1[1]}), (PointF{100, 76})); }},
-      {"2pt. Arc radius", frmMain::Command4_Click, {{0, 0}}, {30, 0}, 1,
+      // Typed with the mouse still on the centre: along the ortho direction, as no cursor gives one.
+      {"2pt. Circle radius in feet", frmMain::Command2_Click, {}, {{120, 60}}, {120, 60}, "2'",
+       [](const Program& p) { EXPECT_EQ(p.entRadius[1], 288); }, true},
+      {"2pt. Circle radius in centimetres", frmMain::Command2_Click, {}, {{120, 60}}, {150, 100}, "254",
+       [](const Program& p) { EXPECT_FLOAT_EQ(p.entRadius[1], 1200); }, false, "br"},
+      // The side count before the centre, the corner's distance after it, straight up the
+      // ortho direction nearest the cursor.
+      {"Polygon corner", frmMain::Command9_Click, {"4"}, {{100, 100}}, {90, 0}, "2",
+       [](const Program& p) {
+         EXPECT_EQ(p.entCount, 5);
+         EXPECT_EQ((PointF{p.entX1[1], p.entY1[1]}), (PointF{100, 76}));
+       },
+       true},
+      {"2pt. Arc radius", frmMain::Command4_Click, {}, {{0, 0}}, {30, 0}, "1",
        [](const Program& p) {
          EXPECT_EQ(p.stepNo, 2);
          EXPECT_EQ(p.workRadius, 12);
        }},
       // Ortho is forced along the first axis: the typed distance is the second semi-axis.
-      {"Ellipse second semi-axis", frmMain::Command7_Click, {{0, 0}, {100, 0}}, {52, -40}, 2,
+      {"Ellipse second semi-axis", frmMain::Command7_Click, {}, {{0, 0}, {100, 0}}, {52, -40}, "2",
        [](const Program& p) { EXPECT_FLOAT_EQ(p.entX3[1], 0.48f); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::ShapeDriver d;
+    d.p().numStyle = c.units;
+    if (c.ortho) frmMain::freecurs_Click(d.p());
     c.button(d.p());
+    for (const std::string& keys : c.typedFirst) d.enter(keys);
     for (const PointF& k : c.clicks) d.moveAndClick(k.x, k.y);
     d.move(c.cursor.x, c.cursor.y);
-    d.typeInches(c.inches);
+    d.enter(c.typed);
     c.check(d.p());
+    expectBackOnSurface(d.p());
+  }
+}
+
+// A distance too short to make a figure, a cursor on the base point with ortho off (no
+// direction), or a point beyond the range of coordinates: the figure stays as it was.
+TEST(TypedPoints, TheEntryLineRefusesAPointOfNoLengthNoDirectionOrBeyondTheCoordinates) {
+  struct Case {
+    const char* what;
+    void (*button)(Program&);
+    PointF first, cursor;
+    bool ortho;
+    std::string typed;
+  };
+  const Case cases[] = {
+      {"2pt. Circle, 0", frmMain::Command2_Click, {100, 100}, {150, 100}, false, "0"},
+      {"2pt. Arc, under a thousandth of an inch back", frmMain::Command4_Click, {0, 0}, {30, 0}, true, "-.0009"},
+      {"2pt. Circle, the cursor on the centre", frmMain::Command2_Click, {100, 100}, {100, 100}, false, "5"},
+      {"Polygon, beyond the range", frmMain::Command9_Click, {3e38f, 0}, {3.1e38f, 0}, true,
+       "2" + std::string(37, '0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ShapeDriver d;
+    Program& p = d.p();
+    if (c.ortho) frmMain::freecurs_Click(p);
+    c.button(p);
+    d.moveAndClick(c.first.x, c.first.y);
+    d.move(c.cursor.x, c.cursor.y);
+    const std::vector<float> points{p.ptBaseX, p.ptBaseY, p.ptCurX, p.ptCurY};
+    d.enter(c.typed);
+    EXPECT_EQ(p.stepNo, 1);
+    EXPECT_EQ((std::vector<float>{p.ptBaseX, p.ptBaseY, p.ptCurX, p.ptCurY}), points);
+    EXPECT_EQ(p.entCount, 1);
+    expectBackOnSurface(p);
   }
 }
 
@@ -83,7 +140,8 @@ TEST(TypedPoints, FunctionsThatTakeNoDistanceLeaveTheirPointsAndStepsAlone) {
       for (std::size_t i = 0; i < c.clicks.size(); ++i) {
         if (typing && i + 1 == c.clicks.size()) {
           d.move(500, 500);
-          d.typeInches(3);
+          d.enter("3");
+          expectBackOnSurface(p);
         }
         d.moveAndClick(c.clicks[i].x, c.clicks[i].y);
       }

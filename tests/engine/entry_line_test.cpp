@@ -134,31 +134,6 @@ TEST_F(EntryLineTest, MeasureDistanceMeasuresToTheTypedPointAndStoresNothing) {
   EXPECT_EQ(entry(), "2'-0\"");
 }
 
-TEST_F(EntryLineTest, FunctionsWhoseStepsTakeNoDistanceMoveNoPointAndAdvanceNoStep) {
-  // Marked functions refuse even with a procedure registered; one not built yet has none.
-  for (const char* func : {"3pt. Circle", "3pt. Arc", "Curve", "Point", "Ortho Angle Match", "Text Rotation Match",
-                           "Mirror Copy"}) {
-    SCOPED_TRACE(func);
-    test::TypingDriver t;
-    Program& q = t.p();
-    q.funcName = q.lastFunc = func;
-    if (std::string(func) != "Mirror Copy") {
-      CommandProcs row = q.commands.row(func);
-      row.typed = recordTyped;
-      q.commands.add(row);
-    }
-    g_typed.clear();
-    q.stepNo = 1;  // a point given, as after a first click
-    q.ptBaseX = q.ptBaseY = 10;
-    q.ptCurX = 40, q.ptCurY = 10;
-    t.enter("5'");
-    EXPECT_EQ(q.stepNo, 1);
-    EXPECT_EQ((std::vector<float>{q.ptCurX, q.ptCurY}), (std::vector<float>{40, 10}));
-    EXPECT_TRUE(g_typed.empty());
-    expectBackOnSurface(q);
-  }
-}
-
 TEST_F(EntryLineTest, KeyFiltersByFunctionAndStep) {
   struct Case {
     const char* func;
