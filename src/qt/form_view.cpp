@@ -182,9 +182,12 @@ void FormView::forward(const std::string& target, Event event) {
   afterEvent_();
 }
 
+// The widget already shows the chosen line: the refresh after the handler touches only what the
+// handler changed (a list is refilled only when its lines change), so that the item a double
+// click began on is still there for its second click.
 void FormView::listChosen(Bound& b, int row, Event event) {
   if (ListBox* list = b.row->as<ListBox>()) list->listIndex = row;
-  b.shown = std::monostate{};
+  if (ListBox* shown = std::get_if<ListBox>(&b.shown)) shown->listIndex = row;
   forward(b.target, event);
 }
 
