@@ -44,7 +44,7 @@ void ExpectNear(QPoint actual, QPoint expected) {
 }
 
 TEST_F(WindowPlacementTest, EachWindowOpensOverTheDrawingSurfaceAsItsKindAsks) {
-  enum Where { Centred, TopRightCorner, BelowTheMenuBar };
+  enum Where { Centred, TopRightCorner };
   const struct {
     std::string_view form;
     Where where;
@@ -53,7 +53,7 @@ TEST_F(WindowPlacementTest, EachWindowOpensOverTheDrawingSurfaceAsItsKindAsks) {
       {"frmfilter", Centred},        // filter and Change Properties
       {"frmfile", Centred},          // the file dialog
       {"frmprintset", Centred},      // Print Scale
-      {"frmhelp", BelowTheMenuBar},  // taller than the client area
+      {"frmhelp", Centred},          // as high as the drawing surface allows
   };
   const QRect client = window().clientOnScreen(), surface = window().surfaceOnScreen();
   ASSERT_TRUE(client.contains(surface));
@@ -73,28 +73,36 @@ TEST_F(WindowPlacementTest, EachWindowOpensOverTheDrawingSurfaceAsItsKindAsks) {
         EXPECT_TRUE(surface.contains(frame));
         ExpectNear(frame.topRight(), surface.topRight());
         break;
-      case BelowTheMenuBar:
-        ASSERT_GT(frame.height(), client.height());
-        EXPECT_EQ(frame.top(), client.top());
-        EXPECT_NEAR(frame.center().x(), surface.center().x(), 1);
-        break;
     }
     // A message written while the window is open is seen in the entry line wherever the window
     // leaves it uncovered.
     program.frmMain.entry.text = "File is damaged!";
     windows.refresh();
     EXPECT_EQ(qobject_cast<QLineEdit*>(entry())->text(), "File is damaged!");
-    EXPECT_EQ(frame.intersects(entryOnScreen()), c.where == BelowTheMenuBar);
+    EXPECT_FALSE(frame.intersects(entryOnScreen()));
     close(c.form);
   }
 }
 
-TEST_F(WindowPlacementTest, HelpKeepsItsHeightFromTheScreen) {
-  open("frmhelp");
-  const int twips = program.screenHeight - 1000;
-  EXPECT_EQ(view("frmhelp").centralWidget()->height(),
-            int(std::lround(twips * view("frmhelp").logicalDpiY() / 1440.0)));
-  EXPECT_TRUE(screenRect().contains(view("frmhelp").frameGeometry()));
+// Help is as high as the drawing surface less 1000 twips, whatever the size of the main window:
+// its frame stays within the client area, below the entry line.
+TEST_F(WindowPlacementTest, HelpFitsTheClientAreaAtTheDefaultAndTheSmallestSize) {
+  for (bool smallest : {false, true}) {
+    SCOPED_TRACE(smallest ? "smallest" : "default");
+    if (smallest) {
+      window().resize(1, 1);  // held at its smallest size
+      QCoreApplication::processEvents();
+      ASSERT_EQ(window().centralWidget()->size(), window().centralWidget()->minimumSize());
+    }
+    open("frmhelp");
+    const int twips = program.frmMain.pic1.geo.height - 1000;
+    EXPECT_EQ(view("frmhelp").centralWidget()->height(),
+              int(std::lround(twips * view("frmhelp").logicalDpiY() / 1440.0)));
+    const QRect frame = view("frmhelp").frameGeometry();
+    EXPECT_TRUE(window().clientOnScreen().contains(frame));
+    EXPECT_GT(frame.top(), entryOnScreen().bottom());
+    close("frmhelp");
+  }
 }
 
 // A window the user moved opens again at the same place relative to the main window's client
