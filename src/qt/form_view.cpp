@@ -74,7 +74,9 @@ FormView::FormView(Program& p, const FormBinding& binding, std::function<void()>
       owner_(owner),
       name_(binding.name),
       afterEvent_(std::move(afterEvent)) {
-  if (owner) setWindowFlags(form_.toolWindow ? Qt::Tool : Qt::Window);
+  // A dialog or a tool window is transient for its owner: a window manager keeps it above the
+  // main window. Neither is modal.
+  if (owner) setWindowFlags(form_.toolWindow ? Qt::Tool : Qt::Dialog);
   setObjectName(qs(name_));
   std::vector<const LineShape*> lines;
   for (const ControlRow& row : form_.controls())

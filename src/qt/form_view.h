@@ -17,9 +17,9 @@
 // file list; a picture box only where the window layer hands it a widget of its own, such as
 // the drawing surface), places it from the control's geometry in twips, forwards every event to
 // the event registry by "form.control" and, through `afterEvent`, lets every visible form be
-// refreshed from the core, touching only what changed. A window with an owner opens over the
-// owner's drawing surface (a tool window in its top-right corner, any other centred), or where the
-// user last moved it.
+// refreshed from the core, touching only what changed. A window with an owner is a modeless
+// dialog or tool window that stays above it, and opens over the owner's drawing surface (a tool
+// window in its top-right corner, any other centred), or where the user last moved it.
 //
 // A new window needs nothing here: ProgramWindows builds a view for every form that
 // ProgramForms() names (see program/event_registry.h for the steps).

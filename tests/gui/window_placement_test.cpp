@@ -1,11 +1,14 @@
 // Where the secondary windows open over the main window, at its default size offscreen: each
 // frame over the drawing surface as its kind asks, never over the menu bar, wholly on the
-// screen, and where the user moved it once it was moved.
+// screen, and where the user moved it once it was moved. Each belongs to the main window and
+// stays modeless.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <string_view>
 
@@ -80,6 +83,26 @@ TEST_F(WindowPlacementTest, EachWindowOpensOverTheDrawingSurfaceAsItsKindAsks) {
     windows.refresh();
     EXPECT_EQ(qobject_cast<QLineEdit*>(entry())->text(), "File is damaged!");
     EXPECT_FALSE(frame.intersects(entryOnScreen()));
+    close(c.form);
+  }
+}
+
+TEST_F(WindowPlacementTest, EverySecondaryWindowStaysAboveTheMainWindowAndModeless) {
+  const struct {
+    std::string_view form;
+    Qt::WindowType type;
+  } cases[] = {
+      {"frmedit", Qt::Tool}, {"frmfilter", Qt::Dialog}, {"frmfile", Qt::Dialog},
+      {"frmprintset", Qt::Dialog}, {"frmhelp", Qt::Dialog},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    open(c.form);
+    // The types a window system keeps above their transient parent.
+    EXPECT_EQ(view(c.form).windowType(), c.type);
+    EXPECT_EQ(view(c.form).windowHandle()->transientParent(), window().windowHandle());
+    EXPECT_EQ(view(c.form).windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     close(c.form);
   }
 }
