@@ -82,11 +82,11 @@ class FormView : public QMainWindow {
   void clientResized();
   void showForm();
   void fitOnScreen();
-  QSize fitSize(const QRect& screen, QSize margins);
+  QSize fitSize(const QRect& screen, const QMargins& margins);
   // A window with an owner: where it opens over the owner, and whether the user moved it.
   void placeOverOwner();
   void noteUserMove();
-  QSize frameMargins() const;
+  QMargins frameMargins();
 
   void refreshControl(Bound& b);
   void place(QWidget* w, const Geometry& g, bool fitText = false);
@@ -101,6 +101,8 @@ class FormView : public QMainWindow {
   QWidget* surface_ = nullptr;
   bool placed_ = false;
   QPoint placedAt_;                 // where the program last put the frame
+  QPoint placedClient_;             // and the client area within it
+  std::optional<QMargins> framed_;  // the frame's margins when the window was last framed
   std::optional<QPoint> movedTo_;   // where the user put it, from the owner's client area
   std::string name_;
   std::function<void()> afterEvent_;

@@ -1,7 +1,7 @@
 // Where the secondary windows open over the main window, at its default size offscreen: each
 // frame over the drawing surface as its kind asks, never over the menu bar, wholly on the
-// screen, and where the user moved it once it was moved. Each belongs to the main window and
-// stays modeless.
+// screen, and where the user moved it once it was moved, also when the window manager frames a
+// window only after it is shown. Each belongs to the main window and stays modeless.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -38,6 +38,26 @@ struct WindowPlacementTest : test::WindowTest {
     ASSERT_FALSE(view(form).isVisible());
   }
   QRect entryOnScreen() const { return {entry()->mapToGlobal(QPoint(0, 0)), entry()->size()}; }
+
+  // Opens a window as a window manager shows it: the window system knows no frame of it while it
+  // is hidden, and puts the frame, as wide as the main window's, around the client area only
+  // after the window is shown, telling the window each time.
+  void openFramedLate(std::string_view form) {
+    QWindow* handle = (view(form).winId(), view(form).windowHandle());
+    handle->setFlags(handle->flags() | Qt::FramelessWindowHint);
+    handle->resize(handle->size());
+    configured(handle);
+    open(form);
+    handle->setFlags(handle->flags() & ~Qt::FramelessWindowHint);
+    const QPoint corner = window().geometry().topLeft() - window().frameGeometry().topLeft();
+    handle->setFramePosition(handle->position() - corner);
+    configured(handle);
+  }
+  // The window system tells a window where it stands, frame included.
+  static void configured(QWindow* handle) {
+    QMoveEvent event(handle->position(), handle->position());
+    QCoreApplication::sendEvent(handle, &event);
+  }
 };
 
 // Centres and corners compare within a pixel: an odd difference of sizes halves unevenly.
@@ -104,6 +124,41 @@ TEST_F(WindowPlacementTest, EverySecondaryWindowStaysAboveTheMainWindowAndModele
     EXPECT_EQ(view(c.form).windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     close(c.form);
+  }
+}
+
+// A window manager that frames a window only after it is shown, around its client area, leaves
+// the frame where the program put it, also when the window opens again after the main window
+// moved; that is no move by the user: the window opens there again.
+TEST_F(WindowPlacementTest, AFrameAddedAfterTheWindowIsShownIsNoMoveByTheUser) {
+  enum Where { Centred, TopRightCorner };
+  const struct {
+    std::string_view form;
+    Where where;
+  } cases[] = {{"frmfile", Centred}, {"frmedit", TopRightCorner}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    openFramedLate(c.form);  // the first time
+    const QRect frame = view(c.form).frameGeometry(), surface = window().surfaceOnScreen();
+    if (c.where == Centred)
+      ExpectNear(frame.center(), surface.center());
+    else
+      ExpectNear(frame.topRight(), surface.topRight());
+    const QPoint placed = view(c.form).pos();
+    close(c.form);
+    open(c.form);
+    EXPECT_EQ(view(c.form).pos(), placed) << "opened again in place";
+    close(c.form);
+
+    const QPoint shift(30, 20);
+    window().move(window().pos() + shift);
+    openFramedLate(c.form);
+    EXPECT_EQ(view(c.form).pos(), placed + shift) << "framed late after the main window moved";
+    close(c.form);
+    open(c.form);
+    EXPECT_EQ(view(c.form).pos(), placed + shift) << "opened again in place";
+    close(c.form);
+    window().move(window().pos() - shift);
   }
 }
 
