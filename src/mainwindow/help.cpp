@@ -27,9 +27,14 @@ namespace frmMain {
 
 void hlp3_Click(Program& p) {
   HelpForm& help = p.frmhelp;
-  // Heights the window system would refuse (a screen too small) keep their old values.
-  if (p.screenHeight - 1000 >= 0) help.geo.height = p.screenHeight - 1000;
-  if (help.geo.height - 700 >= 0) help.Text1.geo.height = help.geo.height - 700;
+  // The window opens over the drawing surface 1000 twips less high than the surface, room for
+  // its frame, so that it covers neither the menu bar nor the entry line; its text scrolls. A
+  // surface too small for the text box (one not laid out yet) keeps the heights as they were.
+  const int height = p.frmMain.pic1.geo.height - 1000;
+  if (height - 700 >= 0) {
+    help.geo.height = height;
+    help.Text1.geo.height = height - 700;
+  }
   help.Text1.fontSize = 8;
   const FileSystem& files = p.platform.files;
   const auto contents = files.readFile(joinPath(files.programFolder(), kHelpFileName));

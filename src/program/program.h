@@ -33,9 +33,6 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   FilterForm frmfilter;  // Filter Settings / Change Properties
   EditsForm frmedit;  // the Edits palette
   TextKits kits;  // one rotated-text kit per output target
-  // The screen the windows are on, in twips (the part free for windows): the window layer
-  // sets it before start-up.
-  int screenWidth = 0, screenHeight = 0;
   FileForm frmfile;  // the open and save dialog
 
   Canvas& canvas() { return platform.canvas; }

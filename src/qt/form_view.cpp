@@ -74,7 +74,9 @@ FormView::FormView(Program& p, const FormBinding& binding, std::function<void()>
       owner_(owner),
       name_(binding.name),
       afterEvent_(std::move(afterEvent)) {
-  if (owner) setWindowFlags(form_.toolWindow ? Qt::Tool : Qt::Window);
+  // A dialog or a tool window is transient for its owner: a window manager keeps it above the
+  // main window. Neither is modal.
+  if (owner) setWindowFlags(form_.toolWindow ? Qt::Tool : Qt::Dialog);
   setObjectName(qs(name_));
   std::vector<const LineShape*> lines;
   for (const ControlRow& row : form_.controls())
@@ -182,9 +184,12 @@ void FormView::forward(const std::string& target, Event event) {
   afterEvent_();
 }
 
+// The widget already shows the chosen line: the refresh after the handler touches only what the
+// handler changed (a list is refilled only when its lines change), so that the item a double
+// click began on is still there for its second click.
 void FormView::listChosen(Bound& b, int row, Event event) {
   if (ListBox* list = b.row->as<ListBox>()) list->listIndex = row;
-  b.shown = std::monostate{};
+  if (ListBox* shown = std::get_if<ListBox>(&b.shown)) shown->listIndex = row;
   forward(b.target, event);
 }
 
@@ -456,31 +461,42 @@ void FormView::showForm() {
   activateWindow();
 }
 
-// The frame's title bar and borders; the owner's while this window has not been framed yet.
-QSize FormView::frameMargins() const {
-  const QSize own = frameGeometry().size() - size();
-  if (own != QSize(0, 0) || !owner_) return own;
-  return owner_->frameGeometry().size() - owner_->size();
+// The frame's title bar and borders. The window system knows them only while a window manager
+// frames the window, not before it is first framed nor while it is hidden: the window's own last
+// known ones are kept, and the owner's stand in for a window never framed yet.
+QMargins FormView::frameMargins() {
+  const QRect frame = frameGeometry(), client = geometry();
+  const QMargins own(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                     frame.bottom() - client.bottom());
+  if (!own.isNull()) framed_ = own;
+  if (framed_) return *framed_;
+  return owner_ ? owner_->frameMargins() : own;
 }
 
 // Secondary windows open over the owner's drawing surface (see PlaceSecondaryWindow): a tool
 // window in its top-right corner, any other centred; one the user moved where the user put it,
-// counted from the owner's client area. The window is made no larger than the screen.
+// counted from the owner's client area. The window is made no larger than the screen. The client
+// area is put inside where the frame goes: a window manager frames a window around its client
+// area, and may do so only after the window is shown.
 void FormView::placeOverOwner() {
   const QRect free = owner_->screen()->availableGeometry();
-  const QSize frame = fitSize(free, frameMargins());
+  const QMargins margins = frameMargins();
+  const QSize frame = fitSize(free, margins);
   placedAt_ = movedTo_ ? KeepOnScreen(owner_->clientOnScreen().topLeft() + *movedTo_, frame, free)
                        : PlaceSecondaryWindow(frame, form_.toolWindow ? WindowAnchor::TopRight : WindowAnchor::Centre,
                                               owner_->clientOnScreen(), owner_->surfaceOnScreen(), free);
+  placedClient_ = placedAt_ + QPoint(margins.left(), margins.top());
   placed_ = true;
-  if (pos() != placedAt_) move(placedAt_);
+  if (geometry().topLeft() != placedClient_) setGeometry(QRect(placedClient_, size()));
 }
 
-// Called while the window is still where it was shown: one that stands elsewhere than the
-// program put it was moved by the user, and opens there again, at the same place relative to the
-// owner's client area.
+// Called while the window is still where it was shown: one whose frame and client area both
+// stand elsewhere than the program put them was moved by the user, and opens there again, at the
+// same place relative to the owner's client area. Only one of them elsewhere is the window
+// manager's doing: it framed the window with other margins than the placement knew.
 void FormView::noteUserMove() {
-  if (owner_ && placed_ && pos() != placedAt_) movedTo_ = pos() - owner_->clientOnScreen().topLeft();
+  if (!owner_ || !placed_ || pos() == placedAt_ || geometry().topLeft() == placedClient_) return;
+  movedTo_ = pos() - owner_->clientOnScreen().topLeft();
 }
 
 void FormView::fitOnScreen() {
@@ -493,10 +509,10 @@ void FormView::fitOnScreen() {
 }
 
 // Makes the window no larger than the screen, frame included; the frame's size.
-QSize FormView::fitSize(const QRect& screen, QSize margins) {
-  const QSize fitted = size().boundedTo((screen.size() - margins).expandedTo(QSize(1, 1)));
+QSize FormView::fitSize(const QRect& screen, const QMargins& margins) {
+  const QSize fitted = size().boundedTo((screen - margins).size().expandedTo(QSize(1, 1)));
   if (fitted != size()) resize(fitted);
-  return size() + margins;
+  return (QRect(QPoint(), size()) + margins).size();
 }
 
 }  // namespace tav

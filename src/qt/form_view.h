@@ -17,9 +17,9 @@
 // file list; a picture box only where the window layer hands it a widget of its own, such as
 // the drawing surface), places it from the control's geometry in twips, forwards every event to
 // the event registry by "form.control" and, through `afterEvent`, lets every visible form be
-// refreshed from the core, touching only what changed. A window with an owner opens over the
-// owner's drawing surface (a tool window in its top-right corner, any other centred), or where the
-// user last moved it.
+// refreshed from the core, touching only what changed. A window with an owner is a modeless
+// dialog or tool window that stays above it, and opens over the owner's drawing surface (a tool
+// window in its top-right corner, any other centred), or where the user last moved it.
 //
 // A new window needs nothing here: ProgramWindows builds a view for every form that
 // ProgramForms() names (the README's "Layout of the code" lists the steps).
@@ -82,11 +82,11 @@ class FormView : public QMainWindow {
   void clientResized();
   void showForm();
   void fitOnScreen();
-  QSize fitSize(const QRect& screen, QSize margins);
+  QSize fitSize(const QRect& screen, const QMargins& margins);
   // A window with an owner: where it opens over the owner, and whether the user moved it.
   void placeOverOwner();
   void noteUserMove();
-  QSize frameMargins() const;
+  QMargins frameMargins();
 
   void refreshControl(Bound& b);
   void place(QWidget* w, const Geometry& g, bool fitText = false);
@@ -101,6 +101,8 @@ class FormView : public QMainWindow {
   QWidget* surface_ = nullptr;
   bool placed_ = false;
   QPoint placedAt_;                 // where the program last put the frame
+  QPoint placedClient_;             // and the client area within it
+  std::optional<QMargins> framed_;  // the frame's margins when the window was last framed
   std::optional<QPoint> movedTo_;   // where the user put it, from the owner's client area
   std::string name_;
   std::function<void()> afterEvent_;

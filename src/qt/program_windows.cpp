@@ -2,17 +2,12 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <cmath>
 
 #include "program/focus.h"
 #include "program/forms.h"
 #include "program/program.h"
 
 namespace tav {
-
-namespace {
-int toTwips(int pixels, int dpi) { return int(std::lround(pixels * 1440.0 / dpi)); }
-}  // namespace
 
 ProgramWindows::ProgramWindows(Program& p, QtCanvas& canvas) : p_(p), canvas_(canvas) {
   const auto afterEvent = [this] { refresh(); };
@@ -37,8 +32,6 @@ FormView* ProgramWindows::view(std::string_view form) const {
 void ProgramWindows::start() {
   FormView& window = *main_;
   const QRect free = window.screen()->availableGeometry();
-  p_.screenWidth = toTwips(free.width(), window.logicalDpiX());
-  p_.screenHeight = toTwips(free.height(), window.logicalDpiY());
   canvas_.setLogicalDpi(window.logicalDpiX(), window.logicalDpiY());
   const std::string mainForm(window.name());
   RaiseEvent(p_, mainForm + ".Form", Event::Load);

@@ -19,7 +19,7 @@ class ProgramWindows : public QObject {
   ProgramWindows(Program& p, QtCanvas& canvas);
   ~ProgramWindows() override;
 
-  // Start-up: tells the core the screen, runs the main window's Load, sizes it and shows it.
+  // Start-up: runs the main window's Load, sizes it and shows it.
   void start();
   // Shows the core's state in every form's window and repaints the drawing surface.
   void refresh();

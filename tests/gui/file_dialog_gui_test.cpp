@@ -1,13 +1,17 @@
 // The file dialog in the real windows, offscreen: a line saved through the dialog into a
 // temporary folder, the drawing closed, the file opened from the dialog's list, the line drawn
-// again.
+// again; folders of the folder list opened by a double click and highlighted by a click.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "window_fixture.h"
 
@@ -22,7 +26,91 @@ struct FileDialogGui : test::WindowTest {
     program.wkDirDrawing = drawings.path().toStdString();
     program.wkDriveDrawing = platform.files.volumeOf(program.wkDirDrawing);
   }
+
+  // The drawings folder holds top.zkd and the folder plans, which holds untitled.zkd.
+  std::string plansFolder() {
+    const QString plans = drawings.filePath("plans");
+    EXPECT_TRUE(QDir().mkpath(plans));
+    EXPECT_TRUE(QFile(drawings.filePath("top.zkd")).open(QIODevice::WriteOnly));
+    EXPECT_TRUE(QFile(plans + "/untitled.zkd").open(QIODevice::WriteOnly));
+    return plans.toStdString();
+  }
+  // The folder list's line of a folder.
+  int folderLine(const std::string& folder) const {
+    const std::vector<std::string>& paths = program.frmfile.dirPaths;
+    return int(std::find(paths.begin(), paths.end(), folder) - paths.begin());
+  }
+  std::vector<std::string> listedFiles() const {
+    std::vector<std::string> names;
+    QListWidget* files = in<QListWidget>("File1");
+    for (int i = 0; i < files->count(); ++i) names.push_back(files->item(i)->text().toStdString());
+    return names;
+  }
 };
+
+QPoint LineCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+
+void ClickLine(QListWidget* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, LineCentre(list, row));
+}
+
+// A double click as it reaches a widget: press and release, then the second press, which Qt
+// hands over as the double click alone, and its release.
+void DoubleClickLine(QListWidget* list, int row) {
+  const QPoint at = LineCentre(list, row);
+  QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+TEST_F(FileDialogGui, ADoubleClickOnAFolderOpensIt) {
+  const std::string plans = plansFolder(), top = program.wkDirDrawing;
+  const struct {
+    const char* entry;
+    const char* button;  // after the folder opened
+  } cases[] = {
+      {"fil4", "Open"},        // Open Drawing
+      {"fil7", "Overwrite?"},  // Save Drawing: the proposed untitled.zkd is listed in plans
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    menu(c.entry);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    ASSERT_EQ(listedFiles(), std::vector<std::string>{"top.zkd"});
+    QListWidget* folders = in<QListWidget>("Dir1");
+    const int line = folderLine(plans);
+    ASSERT_LT(line, folders->count());
+    DoubleClickLine(folders, line);
+    EXPECT_EQ(listedFiles(), std::vector<std::string>{"untitled.zkd"});
+    EXPECT_EQ(program.frmfile.folder, plans);
+    EXPECT_EQ(folders->item(folders->currentRow())->text().trimmed().toStdString(), "plans") << "the open folder is highlighted";
+    EXPECT_EQ(in<QPushButton>("Command1")->text().toStdString(), c.button);
+    EXPECT_EQ(program.wkDirDrawing, top) << "opening a folder remembers none";
+    QTest::mouseClick(in<QPushButton>("Command2"), Qt::LeftButton);  // Close
+    ASSERT_FALSE(dialog().isVisible());
+  }
+}
+
+// A single click highlights the line clicked and makes the folder the list has open, not the one
+// clicked, the remembered one; the list keeps its lines.
+TEST_F(FileDialogGui, ASingleClickOnAFolderOnlyHighlightsIt) {
+  const std::string plans = plansFolder(), top = program.wkDirDrawing;
+  menu("fil4");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+  QListWidget* folders = in<QListWidget>("Dir1");
+  DoubleClickLine(folders, folderLine(plans));
+  ASSERT_EQ(program.frmfile.folder, plans);
+  const QPersistentModelIndex firstLine = folders->model()->index(0, 0);
+  const int parent = folderLine(top);
+  ClickLine(folders, parent);
+  EXPECT_TRUE(firstLine.isValid()) << "the list was filled again";
+  EXPECT_EQ(folders->currentRow(), parent);
+  EXPECT_TRUE(folders->item(parent)->isSelected());
+  EXPECT_EQ(listedFiles(), std::vector<std::string>{"untitled.zkd"});
+  EXPECT_EQ(program.frmfile.folder, plans);
+  EXPECT_EQ(program.wkDirDrawing, plans);
+}
 
 TEST_F(FileDialogGui, ALineSavedClosedAndOpenedAgainIsDrawnAgain) {
   DrawingSurface* surface = this->surface();

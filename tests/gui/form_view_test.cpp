@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "program/forms.h"
@@ -125,6 +126,37 @@ TEST_F(FormViewTest, WhatTheUserPicksReachesTheForm) {
   form.visible = false;
   view.refresh();
   EXPECT_FALSE(view.isVisible());
+}
+
+// A line the user chooses leaves its list as it is; the list is filled again only when the core
+// changes its lines.
+TEST_F(FormViewTest, AListIsFilledAgainOnlyWhenItsLinesChange) {
+  auto* drives = qobject_cast<QComboBox*>(view.control("Drive1"));
+  auto* folders = qobject_cast<QListWidget*>(view.control("Dir1"));
+  auto* files = qobject_cast<QListWidget*>(view.control("File1"));
+  const struct {
+    QAbstractItemModel* model;
+    std::function<void()> choose;
+    ListBox& list;
+    int chosen;
+  } cases[] = {
+      {drives->model(), [&] { drives->setFocus(); QTest::keyClick(drives, Qt::Key_Down); }, form.Drive1, 1},
+      {folders->model(), [&] { QTest::mouseClick(folders->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                                 folders->visualItemRect(folders->item(2)).center()); },
+       form.Dir1, 2},
+      {files->model(), [&] { QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                               files->visualItemRect(files->item(1)).center()); },
+       form.File1, 1},
+  };
+  for (const auto& c : cases) {
+    const QPersistentModelIndex first = c.model->index(0, 0);
+    c.choose();
+    EXPECT_EQ(c.list.listIndex, c.chosen);
+    EXPECT_TRUE(first.isValid()) << c.list.items.front() << ": filled again";
+    c.list.items.back() += "x";
+    view.refresh();
+    EXPECT_FALSE(first.isValid()) << c.list.items.front() << ": new lines not shown";
+  }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Where the secondary windows open over the main window, at its default size offscreen: each
 // frame over the drawing surface as its kind asks, never over the menu bar, wholly on the
-// screen, and where the user moved it once it was moved.
+// screen, and where the user moved it once it was moved, also when the window manager frames a
+// window only after it is shown. Each belongs to the main window and stays modeless.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <string_view>
 
@@ -35,6 +38,26 @@ struct WindowPlacementTest : test::WindowTest {
     ASSERT_FALSE(view(form).isVisible());
   }
   QRect entryOnScreen() const { return {entry()->mapToGlobal(QPoint(0, 0)), entry()->size()}; }
+
+  // Opens a window as a window manager shows it: the window system knows no frame of it while it
+  // is hidden, and puts the frame, as wide as the main window's, around the client area only
+  // after the window is shown, telling the window each time.
+  void openFramedLate(std::string_view form) {
+    QWindow* handle = (view(form).winId(), view(form).windowHandle());
+    handle->setFlags(handle->flags() | Qt::FramelessWindowHint);
+    handle->resize(handle->size());
+    configured(handle);
+    open(form);
+    handle->setFlags(handle->flags() & ~Qt::FramelessWindowHint);
+    const QPoint corner = window().geometry().topLeft() - window().frameGeometry().topLeft();
+    handle->setFramePosition(handle->position() - corner);
+    configured(handle);
+  }
+  // The window system tells a window where it stands, frame included.
+  static void configured(QWindow* handle) {
+    QMoveEvent event(handle->position(), handle->position());
+    QCoreApplication::sendEvent(handle, &event);
+  }
 };
 
 // Centres and corners compare within a pixel: an odd difference of sizes halves unevenly.
@@ -44,7 +67,7 @@ void ExpectNear(QPoint actual, QPoint expected) {
 }
 
 TEST_F(WindowPlacementTest, EachWindowOpensOverTheDrawingSurfaceAsItsKindAsks) {
-  enum Where { Centred, TopRightCorner, BelowTheMenuBar };
+  enum Where { Centred, TopRightCorner };
   const struct {
     std::string_view form;
     Where where;
@@ -53,7 +76,7 @@ TEST_F(WindowPlacementTest, EachWindowOpensOverTheDrawingSurfaceAsItsKindAsks) {
       {"frmfilter", Centred},        // filter and Change Properties
       {"frmfile", Centred},          // the file dialog
       {"frmprintset", Centred},      // Print Scale
-      {"frmhelp", BelowTheMenuBar},  // taller than the client area
+      {"frmhelp", Centred},          // as high as the drawing surface allows
   };
   const QRect client = window().clientOnScreen(), surface = window().surfaceOnScreen();
   ASSERT_TRUE(client.contains(surface));
@@ -73,28 +96,91 @@ TEST_F(WindowPlacementTest, EachWindowOpensOverTheDrawingSurfaceAsItsKindAsks) {
         EXPECT_TRUE(surface.contains(frame));
         ExpectNear(frame.topRight(), surface.topRight());
         break;
-      case BelowTheMenuBar:
-        ASSERT_GT(frame.height(), client.height());
-        EXPECT_EQ(frame.top(), client.top());
-        EXPECT_NEAR(frame.center().x(), surface.center().x(), 1);
-        break;
     }
     // A message written while the window is open is seen in the entry line wherever the window
     // leaves it uncovered.
     program.frmMain.entry.text = "File is damaged!";
     windows.refresh();
     EXPECT_EQ(qobject_cast<QLineEdit*>(entry())->text(), "File is damaged!");
-    EXPECT_EQ(frame.intersects(entryOnScreen()), c.where == BelowTheMenuBar);
+    EXPECT_FALSE(frame.intersects(entryOnScreen()));
     close(c.form);
   }
 }
 
-TEST_F(WindowPlacementTest, HelpKeepsItsHeightFromTheScreen) {
-  open("frmhelp");
-  const int twips = program.screenHeight - 1000;
-  EXPECT_EQ(view("frmhelp").centralWidget()->height(),
-            int(std::lround(twips * view("frmhelp").logicalDpiY() / 1440.0)));
-  EXPECT_TRUE(screenRect().contains(view("frmhelp").frameGeometry()));
+TEST_F(WindowPlacementTest, EverySecondaryWindowStaysAboveTheMainWindowAndModeless) {
+  const struct {
+    std::string_view form;
+    Qt::WindowType type;
+  } cases[] = {
+      {"frmedit", Qt::Tool}, {"frmfilter", Qt::Dialog}, {"frmfile", Qt::Dialog},
+      {"frmprintset", Qt::Dialog}, {"frmhelp", Qt::Dialog},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    open(c.form);
+    // The types a window system keeps above their transient parent.
+    EXPECT_EQ(view(c.form).windowType(), c.type);
+    EXPECT_EQ(view(c.form).windowHandle()->transientParent(), window().windowHandle());
+    EXPECT_EQ(view(c.form).windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    close(c.form);
+  }
+}
+
+// A window manager that frames a window only after it is shown, around its client area, leaves
+// the frame where the program put it, also when the window opens again after the main window
+// moved; that is no move by the user: the window opens there again.
+TEST_F(WindowPlacementTest, AFrameAddedAfterTheWindowIsShownIsNoMoveByTheUser) {
+  enum Where { Centred, TopRightCorner };
+  const struct {
+    std::string_view form;
+    Where where;
+  } cases[] = {{"frmfile", Centred}, {"frmedit", TopRightCorner}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    openFramedLate(c.form);  // the first time
+    const QRect frame = view(c.form).frameGeometry(), surface = window().surfaceOnScreen();
+    if (c.where == Centred)
+      ExpectNear(frame.center(), surface.center());
+    else
+      ExpectNear(frame.topRight(), surface.topRight());
+    const QPoint placed = view(c.form).pos();
+    close(c.form);
+    open(c.form);
+    EXPECT_EQ(view(c.form).pos(), placed) << "opened again in place";
+    close(c.form);
+
+    const QPoint shift(30, 20);
+    window().move(window().pos() + shift);
+    openFramedLate(c.form);
+    EXPECT_EQ(view(c.form).pos(), placed + shift) << "framed late after the main window moved";
+    close(c.form);
+    open(c.form);
+    EXPECT_EQ(view(c.form).pos(), placed + shift) << "opened again in place";
+    close(c.form);
+    window().move(window().pos() - shift);
+  }
+}
+
+// Help is as high as the drawing surface less 1000 twips, whatever the size of the main window:
+// its frame stays within the client area, below the entry line.
+TEST_F(WindowPlacementTest, HelpFitsTheClientAreaAtTheDefaultAndTheSmallestSize) {
+  for (bool smallest : {false, true}) {
+    SCOPED_TRACE(smallest ? "smallest" : "default");
+    if (smallest) {
+      window().resize(1, 1);  // held at its smallest size
+      QCoreApplication::processEvents();
+      ASSERT_EQ(window().centralWidget()->size(), window().centralWidget()->minimumSize());
+    }
+    open("frmhelp");
+    const int twips = program.frmMain.pic1.geo.height - 1000;
+    EXPECT_EQ(view("frmhelp").centralWidget()->height(),
+              int(std::lround(twips * view("frmhelp").logicalDpiY() / 1440.0)));
+    const QRect frame = view("frmhelp").frameGeometry();
+    EXPECT_TRUE(window().clientOnScreen().contains(frame));
+    EXPECT_GT(frame.top(), entryOnScreen().bottom());
+    close("frmhelp");
+  }
 }
 
 // A window the user moved opens again at the same place relative to the main window's client

@@ -23,11 +23,17 @@ TEST(HelpText, EveryLineEndsWithALineBreak) {
   for (const auto& c : cases) EXPECT_EQ(HelpText(c.file), c.shown) << c.file;
 }
 
+// The main window's client area is 12000 x 9000 twips: its drawing surface is 7240 twips high.
 struct HelpTest : ::testing::Test {
   test::TestProgram t;
   HelpTest() {
     frmMain::Form_Load(t.p());
-    t->screenHeight = 11520;  // 768 pixels
+    resizeMain(12000, 9000);
+  }
+  void resizeMain(int width, int height) {
+    t->frmMain.geo.width = width;
+    t->frmMain.geo.height = height;
+    RaiseEvent(t.p(), "frmMain.Form", Event::Resize);
   }
 };
 
@@ -40,12 +46,36 @@ TEST_F(HelpTest, ShowsTheFileBesideTheProgram) {
   EXPECT_EQ(h.caption, "Tavolin 4.00 Help");
   EXPECT_EQ(h.Text1.text, "Lines\nCircles\nArcs\n");
   EXPECT_EQ(h.focus, "Text1");
-  EXPECT_EQ(h.geo.height, 11520 - 1000);
-  EXPECT_EQ(h.Text1.geo.height, 11520 - 1700);
+  ASSERT_EQ(t->frmMain.pic1.geo.height, 7240);
+  EXPECT_EQ(h.geo.height, 7240 - 1000);
+  EXPECT_EQ(h.Text1.geo.height, 7240 - 1700);
   EXPECT_EQ(h.geo.width, 6900);
   EXPECT_EQ(h.Text1.geo.width, 6615);
   EXPECT_EQ(h.Text1.fontSize, 8);
   EXPECT_EQ(t->frmMain.entry.text, "");
+}
+
+// Each display takes the heights afresh from the drawing surface, which leaves the menu bar and the
+// entry line free whatever the size of the main window; the widths stay as designed.
+TEST_F(HelpTest, IsAsHighAsTheDrawingSurfaceLessRoomForItsFrame) {
+  t.files.contents[kHelpPath] = "Lines\r\n";
+  const struct {
+    int width, height;  // the main window's client area
+    int surface;        // the drawing surface's height
+  } cases[] = {
+      {12000, 9000, 7240},
+      {8700, 5600, 3840},  // the smallest the main window lays out
+      {4000, 3000, 3840},  // laid out at that smallest size
+      {28000, 16000, 14240},
+  };
+  for (const auto& c : cases) {
+    resizeMain(c.width, c.height);
+    ASSERT_EQ(t->frmMain.pic1.geo.height, c.surface) << c.width;
+    ClickControl(t.p(), "hlp3");
+    EXPECT_EQ(t->frmhelp.geo.height, c.surface - 1000) << c.width;
+    EXPECT_EQ(t->frmhelp.Text1.geo.height, c.surface - 1700) << c.width;
+    EXPECT_EQ(t->frmhelp.geo.width, 6900) << c.width;
+  }
 }
 
 TEST_F(HelpTest, ReadsTheFileAfreshEachTime) {

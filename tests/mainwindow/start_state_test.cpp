@@ -87,8 +87,6 @@ void expectSameRegisters(const Program& a, const Program& b) {
                    &S::curveCentreX, &S::curveCentreY, &S::curveTurn, &S::xformX, &S::xformY, &S::xformStepX,
                    &S::xformStepY, &S::stretchXMin, &S::stretchYMin, &S::stretchXMax, &S::stretchYMax);
   EXPECT_EQ(a.commands.rows().size(), b.commands.rows().size());
-  EXPECT_EQ(a.screenWidth, b.screenWidth);
-  EXPECT_EQ(a.screenHeight, b.screenHeight);
   EXPECT_EQ(a.layNameRow, b.layNameRow);
 }
 

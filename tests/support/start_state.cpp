@@ -93,7 +93,6 @@ TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
 
   RestoreForms(p);
   p.kits = TextKits{};
-  p.screenWidth = p.screenHeight = 0;
   p.layNameRow = 0;
   t.setView(0, 0, float(t.canvas.pixelWidth()), float(t.canvas.pixelHeight()));
 }
