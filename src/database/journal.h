@@ -12,7 +12,8 @@ struct Program;
 void AppendJournalRecord(Program& p, int entity, Status state);
 // Ends the current group: the next Undo inverts it.
 void CloseJournalGroup(Program& p);
-// A new drawing: no old record can be reached any more.
+// A new drawing: no old record can be reached any more. The records written since the journal
+// was last emptied are cleared; the cost is theirs, not the ring's.
 void EmptyJournal(Program& p);
 // Calls `visit` with the entity and state of every record of `group` that this drawing's ring
 // still holds, oldest first, including those past the end of the ring before it wrapped.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <algorithm>
 #include <vector>
 
 #include "database/entity_store.h"
@@ -23,8 +23,15 @@ struct JournalTest : ::testing::Test {
     EXPECT_TRUE(AppendEntity(p, StoreLineEntity, close));
     return slot;
   }
+  // `n` lines in one group.
+  std::vector<int> lines(int n) {
+    std::vector<int> made;
+    for (int k = 0; k < n; ++k) made.push_back(line(GroupClose::KeepOpen));
+    CloseJournalGroup(p);
+    return made;
+  }
   // A Move: a copy of each entity appended "on", the originals set "out", all in one group.
-  std::vector<int> move(std::initializer_list<int> originals) {
+  std::vector<int> move(const std::vector<int>& originals) {
     std::vector<int> copies;
     for (std::size_t n = 0; n < originals.size(); ++n) copies.push_back(line(GroupClose::KeepOpen));
     for (int e : originals) {
@@ -37,8 +44,21 @@ struct JournalTest : ::testing::Test {
   std::vector<Status> statuses() const {
     return std::vector<Status>(p.entStatus.begin() + 1, p.entStatus.begin() + p.entCount);
   }
+  // Whether every one of `slots` has status `s`.
+  bool all(const std::vector<int>& slots, Status s) const {
+    return std::all_of(slots.begin(), slots.end(), [&](int e) { return p.entStatus[e] == s; });
+  }
   // The journal counters, to show that an operation changed nothing.
   std::vector<int> counters() const { return {p.undoNext, p.undoGroupNo, p.undoCursor, p.entCount}; }
+  // Everything Undo or Redo could change: the counters, the floor, the groups Redo may take back
+  // and the statuses.
+  struct State {
+    std::vector<int> counters, redoGroups;
+    int floor;
+    std::vector<Status> statuses;
+    bool operator==(const State&) const = default;
+  };
+  State state() const { return {counters(), p.redoGroups, p.undoFloor, statuses()}; }
 };
 
 constexpr Status On = Status::On, Out = Status::Out;
@@ -91,7 +111,7 @@ TEST_F(JournalTest, UndoAndRedoDoNothingWhenNothingIsLeftToInvert) {
 
   frmMain::undu_Click(p);
   const std::vector<int> afterUndo = counters();
-  frmMain::undu_Click(p);  // below the first group: no wrap to a group numbered 39999
+  frmMain::undu_Click(p);  // below the first group: no wrap to the ring's last group number
   EXPECT_EQ(counters(), afterUndo);
   EXPECT_EQ(p.entStatus[1], Out);
 
@@ -150,44 +170,64 @@ TEST_F(JournalTest, ANewCommandAfterUndoEndsRedoUntilTheNextUndo) {
   EXPECT_EQ(statuses(), (std::vector<Status>{Out, Out, On}));
 }
 
-TEST_F(JournalTest, AGroupStraddlingTheRingEndIsUndoneWholeAndAPartlyOverwrittenOneNotAtAll) {
-  for (int n = 0; n < 30000; ++n) line(GroupClose::KeepOpen);
-  CloseJournalGroup(p);  // group 0: ring slots 0..29999
-  for (int n = 0; n < 15000; ++n) line(GroupClose::KeepOpen);
-  CloseJournalGroup(p);  // group 1: slots 30000..39999 and 0..4999, over the start of group 0
-  ASSERT_EQ(p.undoNext, 5000);
+// Undo and Redo of one group of 30,000 lines, taking turns, bring the ring to 6 records short
+// of its end: the next group runs over the end into the ring's first records, and is undone
+// whole, and that Undo redone whole.
+TEST_F(JournalTest, AGroupStraddlingTheRingEndIsUndoneAndRedoneWhole) {
+  lines(30000);
+  for (int k = 0; k < 11; ++k) (k % 2 == 0 ? frmMain::undu_Click : frmMain::redu_Click)(p);
+  ASSERT_EQ(p.undoNext, kJournalRing - 6);
+  const std::vector<int> straddling = lines(30);
+  ASSERT_EQ(p.undoNext, 24);
 
   frmMain::undu_Click(p);
-  for (int e : {30001, 40000, 45000}) EXPECT_EQ(p.entStatus[e], Out) << e;
-  EXPECT_EQ(p.entStatus[30000], On);
-
-  const std::vector<int> before = counters();
-  frmMain::undu_Click(p);  // group 0 lost its first 5000 + 15000 records
-  EXPECT_EQ(counters(), before);
-  for (int e : {1, 5001, 30000}) EXPECT_EQ(p.entStatus[e], On) << e;
-
-  frmMain::redu_Click(p);  // the undo group itself is whole
-  EXPECT_EQ(p.entStatus[30001], On);
-  EXPECT_EQ(p.entStatus[45000], On);
+  EXPECT_TRUE(all(straddling, Out));
+  frmMain::redu_Click(p);
+  EXPECT_TRUE(all(straddling, On));
 }
 
-TEST_F(JournalTest, ACommandWithMoreRecordsThanTheRingHoldsIsNotUndoneAtAll) {
-  std::vector<int> originals;
-  for (int n = 0; n < 20001; ++n) originals.push_back(line(GroupClose::KeepOpen));
-  CloseJournalGroup(p);
-  // A Move of all of them: 20001 copies "on" and 20001 originals "out", 40002 records.
-  for (std::size_t n = 0; n < originals.size(); ++n) line(GroupClose::KeepOpen);
-  for (int e : originals) {
-    p.entStatus[e] = Status::Out;
-    AppendJournalRecord(p, e, Status::Out);
+// No command writes more records than the ring holds (two a table slot at most), and the
+// journal does not rely on it: a group that has overwritten its own first records is not undone
+// in part: Undo changes nothing.
+TEST_F(JournalTest, AGroupLargerThanTheRingIsNotUndoneAtAll) {
+  const std::vector<int> drawn = lines(100);
+  // Deleted and brought back over and over in one group.
+  for (int n = 0; n <= kJournalRing; ++n) {
+    const int e = drawn[std::size_t(n) % drawn.size()];
+    p.entStatus[e] = n % 2 == 0 ? Out : On;
+    AppendJournalRecord(p, e, p.entStatus[e]);
   }
   CloseJournalGroup(p);
 
-  const std::vector<int> before = counters();
+  const State before = state();
   frmMain::undu_Click(p);
-  EXPECT_EQ(counters(), before);
-  EXPECT_EQ(p.entStatus[1], Out);
-  EXPECT_EQ(p.entStatus[20002], On);
+  EXPECT_EQ(state(), before);
+}
+
+// The largest edit the table allows replaces every live entity by a copy: a Move of 29,999
+// entities writes 59,998 records, its Undo and its Redo as many again. With a line drawn after
+// it, Undo, Undo, Redo, Redo takes back and brings back both, round after round, while the ring
+// wraps.
+TEST_F(JournalTest, TheLargestMoveAndALineAfterItComeBackEveryRoundAsTheRingWraps) {
+  const std::vector<int> originals = lines(29999);
+  const std::vector<int> copies = move(originals);
+  const int after = line();
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    frmMain::undu_Click(p);
+    EXPECT_EQ(p.entStatus[after], Out);
+    EXPECT_TRUE(all(copies, On));
+    frmMain::undu_Click(p);
+    EXPECT_TRUE(all(originals, On));
+    EXPECT_TRUE(all(copies, Out));
+    frmMain::redu_Click(p);
+    EXPECT_TRUE(all(originals, Out));
+    EXPECT_TRUE(all(copies, On));
+    EXPECT_EQ(p.entStatus[after], Out);
+    frmMain::redu_Click(p);
+    EXPECT_EQ(p.entStatus[after], On);
+  }
+  EXPECT_TRUE(p.undoWrapped);
 }
 
 TEST_F(JournalTest, ANewDrawingLeavesNoOldRecordWithinReach) {
@@ -213,6 +253,24 @@ TEST_F(JournalTest, ANewDrawingLeavesNoOldRecordWithinReach) {
   EXPECT_EQ(counters(), before);
   EXPECT_EQ(p.entStatus[fresh], Out);
   EXPECT_EQ(p.entStatus[fresh2], Out);
+}
+
+// Emptying clears only the records written since the journal was last emptied, and leaves
+// every record as it was built: all of them once the ring has wrapped.
+TEST_F(JournalTest, EmptyingTheJournalLeavesEveryRecordAsBuilt) {
+  const UndoJournal built;
+  for (int records : {7, kJournalRing, kJournalRing + 5}) {
+    SCOPED_TRACE(records);
+    const int e = line();
+    for (int n = 1; n < records; ++n) AppendJournalRecord(p, e, n % 2 ? Out : On);
+    CloseJournalGroup(p);
+    EmptyJournal(p);
+    EXPECT_TRUE(p.undoEnt == built.undoEnt);
+    EXPECT_TRUE(p.undoState == built.undoState);
+    EXPECT_TRUE(p.undoGroup == built.undoGroup);
+    EXPECT_EQ(p.undoNext, 0);
+    EXPECT_FALSE(p.undoWrapped);
+  }
 }
 
 TEST_F(JournalTest, TheDrawingCountsAsChangedAfterAnyRecordSinceTheLastSave) {
