@@ -100,10 +100,7 @@ bool UndoJournalGroup(Program& p) {
 bool RedoJournalGroup(Program& p) {
   if (p.entCount <= 1 || p.redoGroups.empty()) return false;
   const int target = p.redoGroups.back();
-  if (target < p.undoFloor) {  // the groups below are older still
-    p.redoGroups.clear();
-    return false;
-  }
+  if (target < p.undoFloor) return false;  // and the groups below it are older still
   p.redoGroups.pop_back();
   invertGroup(p, target);
   ++p.undoGroupNo;

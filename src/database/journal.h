@@ -31,7 +31,8 @@ void MarkDrawingSaved(Program& p);
 // it for Redo. False, with nothing changed, when no such group is left.
 bool UndoJournalGroup(Program& p);
 // Redo: inverts again the group the last Undo inverted. False, with nothing changed, when no
-// Undo is left to take back (a command since then ends the reach of Redo).
+// Undo is left to take back (a command since then ends the reach of Redo) or the group it
+// recorded is no longer whole in the ring.
 bool RedoJournalGroup(Program& p);
 
 }  // namespace tav

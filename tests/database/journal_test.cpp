@@ -100,23 +100,31 @@ TEST_F(JournalTest, UndoAndRedoLeaveAValueBoxShowingItsStoredValue) {
   }
 }
 
-TEST_F(JournalTest, UndoAndRedoDoNothingWhenNothingIsLeftToInvert) {
+TEST_F(JournalTest, UndoAndRedoWithNothingLeftToInvertSaySoAndChangeNothing) {
   frmMain::undu_Click(p);  // empty drawing
+  EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToUndo);
   frmMain::redu_Click(p);
+  EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToRedo);
   EXPECT_EQ(counters(), (std::vector<int>{0, 0, 0, 1}));
 
   line();
+  p.frmMain.entry.text.clear();
   frmMain::redu_Click(p);  // nothing undone yet
+  EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToRedo);
   EXPECT_EQ(counters(), (std::vector<int>{1, 1, 1, 2}));
 
   frmMain::undu_Click(p);
-  const std::vector<int> afterUndo = counters();
+  const State afterUndo = state();
   frmMain::undu_Click(p);  // below the first group: no wrap to the ring's last group number
-  EXPECT_EQ(counters(), afterUndo);
+  EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToUndo);
+  EXPECT_EQ(state(), afterUndo);
   EXPECT_EQ(p.entStatus[1], Out);
 
   frmMain::redu_Click(p);
+  const State afterRedo = state();
   frmMain::redu_Click(p);  // everything undone is redone: Redo must not take the line back
+  EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToRedo);
+  EXPECT_EQ(state(), afterRedo);
   EXPECT_EQ(p.entStatus[1], On);
   EXPECT_EQ(p.undoGroupNo, 3);
 }
@@ -163,6 +171,7 @@ TEST_F(JournalTest, ANewCommandAfterUndoEndsRedoUntilTheNextUndo) {
   move({a});  // a -> 3
   frmMain::redu_Click(p);  // would bring back copy 2 beside copy 3
   EXPECT_EQ(statuses(), (std::vector<Status>{Out, Out, On}));
+  EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToRedo);
 
   frmMain::undu_Click(p);
   EXPECT_EQ(statuses(), (std::vector<Status>{On, Out, Out}));
@@ -188,7 +197,7 @@ TEST_F(JournalTest, AGroupStraddlingTheRingEndIsUndoneAndRedoneWhole) {
 
 // No command writes more records than the ring holds (two a table slot at most), and the
 // journal does not rely on it: a group that has overwritten its own first records is not undone
-// in part: Undo changes nothing.
+// in part. Undo says there is nothing more and changes nothing.
 TEST_F(JournalTest, AGroupLargerThanTheRingIsNotUndoneAtAll) {
   const std::vector<int> drawn = lines(100);
   // Deleted and brought back over and over in one group.
@@ -202,6 +211,7 @@ TEST_F(JournalTest, AGroupLargerThanTheRingIsNotUndoneAtAll) {
   const State before = state();
   frmMain::undu_Click(p);
   EXPECT_EQ(state(), before);
+  EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToUndo);
 }
 
 // The largest edit the table allows replaces every live entity by a copy: a Move of 29,999
@@ -228,6 +238,81 @@ TEST_F(JournalTest, TheLargestMoveAndALineAfterItComeBackEveryRoundAsTheRingWrap
     EXPECT_EQ(p.entStatus[after], On);
   }
   EXPECT_TRUE(p.undoWrapped);
+}
+
+// After the ring has wrapped, Undo walks back group by group until it reaches one the ring no
+// longer holds whole: each click either inverts a whole group or changes nothing and says so.
+// Redo then brings back every step Undo took, each exactly as it was, and says when it is done.
+TEST_F(JournalTest, UndoStopsWhereTheRingEndsAndSaysSoAndRedoBringsBackEveryStep) {
+  const std::vector<int> originals = lines(29999);
+  move(originals);
+  line();
+  for (int round = 0; round < 3; ++round)
+    for (void (*click)(Program&) : {frmMain::undu_Click, frmMain::undu_Click, frmMain::redu_Click, frmMain::redu_Click})
+      click(p);
+  ASSERT_TRUE(p.undoWrapped);
+
+  // Walks with `click` until it changes nothing; the drawing after each step that did.
+  const auto walk = [this](void (*click)(Program&), const char* message) {
+    std::vector<std::vector<Status>> drawings{statuses()};
+    for (;;) {
+      const State before = state();
+      p.frmMain.entry.text.clear();
+      click(p);
+      if (p.undoGroupNo == before.counters[1]) {
+        EXPECT_EQ(p.frmMain.entry.text, message);
+        EXPECT_EQ(state(), before);
+        return drawings;
+      }
+      EXPECT_EQ(p.undoGroupNo, before.counters[1] + 1);
+      EXPECT_EQ(p.frmMain.entry.text, "");
+      drawings.push_back(statuses());
+      if (drawings.size() > 100) {
+        ADD_FAILURE() << "no end to the walk";
+        return drawings;
+      }
+    }
+  };
+  const std::vector<std::vector<Status>> undone = walk(frmMain::undu_Click, kNothingMoreToUndo);
+  ASSERT_GT(undone.size(), 2u);
+  const State atTheEnd = state();
+  frmMain::undu_Click(p);  // and again
+  EXPECT_EQ(state(), atTheEnd);
+  EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToUndo);
+
+  const std::vector<std::vector<Status>> redone = walk(frmMain::redu_Click, kNothingMoreToRedo);
+  ASSERT_EQ(redone.size(), undone.size());
+  for (std::size_t k = 1; k < redone.size(); ++k)
+    EXPECT_TRUE(redone[k] == undone[undone.size() - 1 - k]) << "redo " << k;
+}
+
+// Undo, Undo takes back a line and the largest Move before it; Redo and Undo of the Move, over
+// and over, then fill the ring over the record of the line's undo. Redo brings back the Move,
+// and then, rather than lose the line without a word, says there is nothing more to redo and
+// changes nothing.
+TEST_F(JournalTest, RedoOfAnUndoTheRingNoLongerHoldsSaysSoAndChangesNothing) {
+  const std::vector<int> originals = lines(29999);
+  const std::vector<int> copies = move(originals);
+  const int after = line();
+  frmMain::undu_Click(p);
+  frmMain::undu_Click(p);
+  for (int k = 0; k < 3; ++k) {
+    frmMain::redu_Click(p);
+    frmMain::undu_Click(p);
+  }
+  ASSERT_TRUE(all(originals, On));
+
+  frmMain::redu_Click(p);
+  EXPECT_TRUE(all(copies, On));
+  const State before = state();
+  frmMain::redu_Click(p);
+  EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToRedo);
+  EXPECT_EQ(state(), before);
+  EXPECT_EQ(p.entStatus[after], Out);
+
+  frmMain::undu_Click(p);  // the Move is still whole
+  EXPECT_TRUE(all(originals, On));
+  EXPECT_TRUE(all(copies, Out));
 }
 
 TEST_F(JournalTest, ANewDrawingLeavesNoOldRecordWithinReach) {
