@@ -248,8 +248,7 @@ TEST_F(JournalTest, UndoStopsWhereTheRingEndsAndSaysSoAndRedoBringsBackEveryStep
   move(originals);
   line();
   for (int round = 0; round < 3; ++round)
-    for (void (*click)(Program&) : {frmMain::undu_Click, frmMain::undu_Click, frmMain::redu_Click, frmMain::redu_Click})
-      click(p);
+    for (auto click : {frmMain::undu_Click, frmMain::undu_Click, frmMain::redu_Click, frmMain::redu_Click}) click(p);
   ASSERT_TRUE(p.undoWrapped);
 
   // Walks with `click` until it changes nothing; the drawing after each step that did.
@@ -257,14 +256,15 @@ TEST_F(JournalTest, UndoStopsWhereTheRingEndsAndSaysSoAndRedoBringsBackEveryStep
     std::vector<std::vector<Status>> drawings{statuses()};
     for (;;) {
       const State before = state();
+      const int group = p.undoGroupNo;
       p.frmMain.entry.text.clear();
       click(p);
-      if (p.undoGroupNo == before.counters[1]) {
+      if (p.undoGroupNo == group) {
         EXPECT_EQ(p.frmMain.entry.text, message);
         EXPECT_EQ(state(), before);
         return drawings;
       }
-      EXPECT_EQ(p.undoGroupNo, before.counters[1] + 1);
+      EXPECT_EQ(p.undoGroupNo, group + 1);
       EXPECT_EQ(p.frmMain.entry.text, "");
       drawings.push_back(statuses());
       if (drawings.size() > 100) {
