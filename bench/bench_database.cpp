@@ -1,6 +1,9 @@
 // The drawing database at its limits: filling the whole entity table through the append
-// helper, and undoing and redoing the largest group the journal ring holds whole.
+// helper, undoing and redoing the largest Move the table allows, and emptying the journal for a
+// new drawing.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "database/entity_store.h"
 #include "database/journal.h"
@@ -11,7 +14,8 @@ namespace tav {
 namespace {
 
 constexpr int kTableEntities = kLastEntitySlot;  // slots 1..60000
-constexpr int kLargestGroup = kJournalRing - 1;  // 39999 records
+// The largest Move: 29,999 lines and a copy of each fill the table but for its last slots.
+constexpr int kLargestMove = 29999;
 
 void setLine(Program& p, int n) {
   p.ptX[1] = static_cast<float>(n);
@@ -42,35 +46,79 @@ void BM_Append60000Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Append60000Lines)->Unit(benchmark::kMillisecond);
 
-// One Undo and one Redo of a group of 39999 records (a Move of that many entities is twice
-// that size, so this is the largest single-command group the ring inverts whole). Each Redo
-// leaves the drawing as it was, so every iteration inverts the same number of records; the
-// time includes the full redraw that ends each of them.
-void BM_UndoRedoLargestGroup(benchmark::State& state) {
+// A Move of 29,999 lines, as the edit writes it: the copies appended "on", then the originals
+// set "out", all in one group of 59,998 records. `timed` is the click that is measured, Undo
+// or Redo; the other one, untimed, puts the drawing back, so every iteration inverts the whole
+// Move. The ring has wrapped, so each click scans all of it. The time includes the full redraw
+// that ends each click.
+void undoRedoOfTheLargestMove(benchmark::State& state, void (*timed)(Program&), void (*untimed)(Program&)) {
   test::TestProgram t;
   Program& p = t.p();
-  for (int n = 1; n <= kLargestGroup; ++n) {
+  std::vector<int> originals;
+  for (int n = 1; n <= kLargestMove; ++n) {
     setLine(p, n);
+    originals.push_back(p.entCount);
     AppendEntity(p, StoreLineEntity, GroupClose::KeepOpen);
   }
   CloseJournalGroup(p);
-  // A refused Undo would leave every line "on" as well: make sure the pair does the work.
-  frmMain::undu_Click(p);
-  const bool undone = p.entStatus[1] == Status::Out && p.entStatus[kLargestGroup] == Status::Out;
-  frmMain::redu_Click(p);
-  if (!undone) state.SkipWithError("undo did not take the group out");
+  for (int n = 1; n <= kLargestMove; ++n) {
+    setLine(p, n + 100);
+    AppendEntity(p, StoreLineEntity, GroupClose::KeepOpen);
+  }
+  for (int e : originals) {
+    p.entStatus[e] = Status::Out;
+    AppendJournalRecord(p, e, Status::Out);
+  }
+  CloseJournalGroup(p);
+  const int firstCopy = kLargestMove + 1, lastCopy = 2 * kLargestMove;
+  const auto moved = [&] { return p.entStatus[1] == Status::Out && p.entStatus[lastCopy] == Status::On; };
+  const auto undone = [&] { return p.entStatus[1] == Status::On && p.entStatus[firstCopy] == Status::Out; };
+  // Undo first when Redo is timed: Redo needs an undo to take back. Three rounds then wrap the
+  // ring, as it is after some work on such a drawing.
+  if (timed == frmMain::redu_Click) frmMain::undu_Click(p);
+  for (int round = 0; round < 3; ++round) timed(p), untimed(p);
   const long long firstGroup = p.undoGroupNo;
   for (auto _ : state) {
-    frmMain::undu_Click(p);
-    frmMain::redu_Click(p);
-    benchmark::DoNotOptimize(p.undoNext);
+    timed(p);
+    state.PauseTiming();
+    untimed(p);
+    state.ResumeTiming();
   }
-  // Each Undo and each Redo that does its work records one group.
-  if (p.undoGroupNo != firstGroup + 2 * static_cast<long long>(state.iterations()) ||
-      p.entStatus[1] != Status::On || p.entStatus[kLargestGroup] != Status::On)
-    state.SkipWithError("undo and redo did not invert the group every time");
+  // Each click that does its work records one group; a refused one leaves the statuses as they
+  // were.
+  const bool back = timed == frmMain::redu_Click ? undone() : moved();
+  if (p.undoGroupNo != firstGroup + 2 * static_cast<long long>(state.iterations()) || !back || !p.undoWrapped)
+    state.SkipWithError("undo and redo did not invert the whole Move every time");
+  state.counters["records"] = 2.0 * kLargestMove;
 }
-BENCHMARK(BM_UndoRedoLargestGroup)->Unit(benchmark::kMillisecond);
+void BM_UndoOfTheLargestMove(benchmark::State& state) {
+  undoRedoOfTheLargestMove(state, frmMain::undu_Click, frmMain::redu_Click);
+}
+void BM_RedoOfTheLargestMove(benchmark::State& state) {
+  undoRedoOfTheLargestMove(state, frmMain::redu_Click, frmMain::undu_Click);
+}
+BENCHMARK(BM_UndoOfTheLargestMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoOfTheLargestMove)->Unit(benchmark::kMillisecond);
+
+// Emptying the journal for a new drawing after the drawing wrote `range(0)` records: a few, the
+// largest Move with its Undo and Redo, and more than the ring holds (the whole ring to clear).
+// The records are written once; each iteration gives the journal back the two counters that
+// say how far they reach, so that it clears them again, in memory as a drawing's records are.
+void BM_EmptyJournal(benchmark::State& state) {
+  test::TestProgram t;
+  Program& p = t.p();
+  for (long n = 0; n < state.range(0); ++n) AppendJournalRecord(p, 1 + int(n % kTableEntities), Status::On);
+  CloseJournalGroup(p);
+  const int next = p.undoNext;
+  const bool wrapped = p.undoWrapped;
+  for (auto _ : state) {
+    p.undoNext = next, p.undoWrapped = wrapped;
+    EmptyJournal(p);
+    benchmark::DoNotOptimize(p.undoEnt.data());
+  }
+  if (p.undoNext != 0 || p.undoEnt[0] != 0) state.SkipWithError("the journal was not emptied");
+}
+BENCHMARK(BM_EmptyJournal)->Arg(10)->Arg(6 * kLargestMove)->Arg(kJournalRing + 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tav

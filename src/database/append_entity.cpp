@@ -33,6 +33,11 @@ bool AppendEntity(Program& p, const StoreProc& store, GroupClose close) {
   return true;
 }
 
+// One group records each entity it makes live and each entity it removes once: at most two
+// records a table slot, which the ring holds whole. So the journal never refuses what the table
+// has room for, and its check here only guards against a caller that counts wrong.
+static_assert(kJournalRing >= 2 * kEntitySlots);
+
 bool RoomForAppends(const Program& p, long long appends, long long records) {
   return appends <= p.freeSlots() && records <= kJournalRing;
 }

@@ -43,7 +43,8 @@ using StoreProc = std::function<void(Program&)>;
 // memory message, and the result is false.
 bool AppendEntity(Program& p, const StoreProc& store, GroupClose close = GroupClose::Close);
 
-// Whether `appends` more entities fit the table and `records` journal records fit one group.
+// Whether `appends` more entities fit the table. `records`, the journal records of the group,
+// always fit when they are counted right (two a table slot at most); the check is a guard.
 bool RoomForAppends(const Program& p, long long appends, long long records);
 
 }  // namespace tav

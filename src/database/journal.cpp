@@ -63,8 +63,14 @@ void CloseJournalGroup(Program& p) {
   p.undoCursor = p.undoGroupNo;
 }
 
+// Only the records written since the journal was last emptied hold anything: the rest are as
+// built. They alone are cleared, whole, so that a drawing of a few records costs a few records
+// to leave, and the rest of the ring is never touched.
 void EmptyJournal(Program& p) {
-  std::memset(p.undoEnt.data(), 0, p.undoEnt.size() * sizeof(p.undoEnt[0]));
+  const std::size_t written = p.undoWrapped ? kJournalRing : std::size_t(std::clamp(p.undoNext, 0, kJournalRing));
+  std::memset(p.undoEnt.data(), 0, written * sizeof(p.undoEnt[0]));
+  std::memset(p.undoState.data(), 0, written * sizeof(p.undoState[0]));
+  std::memset(p.undoGroup.data(), 0, written * sizeof(p.undoGroup[0]));
   p.undoNext = 0;
   p.undoWrapped = false;
   p.undoFloor = p.undoGroupNo;
@@ -94,10 +100,7 @@ bool UndoJournalGroup(Program& p) {
 bool RedoJournalGroup(Program& p) {
   if (p.entCount <= 1 || p.redoGroups.empty()) return false;
   const int target = p.redoGroups.back();
-  if (target < p.undoFloor) {  // the groups below are older still
-    p.redoGroups.clear();
-    return false;
-  }
+  if (target < p.undoFloor) return false;  // and the groups below it are older still
   p.redoGroups.pop_back();
   invertGroup(p, target);
   ++p.undoGroupNo;

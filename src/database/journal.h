@@ -12,7 +12,8 @@ struct Program;
 void AppendJournalRecord(Program& p, int entity, Status state);
 // Ends the current group: the next Undo inverts it.
 void CloseJournalGroup(Program& p);
-// A new drawing: no old record can be reached any more.
+// A new drawing: no old record can be reached any more. The records written since the journal
+// was last emptied are cleared; the cost is theirs, not the ring's.
 void EmptyJournal(Program& p);
 // Calls `visit` with the entity and state of every record of `group` that this drawing's ring
 // still holds, oldest first, including those past the end of the ring before it wrapped.
@@ -30,7 +31,8 @@ void MarkDrawingSaved(Program& p);
 // it for Redo. False, with nothing changed, when no such group is left.
 bool UndoJournalGroup(Program& p);
 // Redo: inverts again the group the last Undo inverted. False, with nothing changed, when no
-// Undo is left to take back (a command since then ends the reach of Redo).
+// Undo is left to take back (a command since then ends the reach of Redo) or the group it
+// recorded is no longer whole in the ring.
 bool RedoJournalGroup(Program& p);
 
 }  // namespace tav

@@ -99,7 +99,7 @@ std::vector<int> SelectedDrawnEntities(const Program& p) {
 }
 
 EditPlan::EditPlan(const Program& p)
-    : limit_(std::size_t(std::clamp(p.freeSlots(), 0, kJournalRing))) {}
+    : limit_(std::size_t(std::max(p.freeSlots(), 0))) {}
 
 bool EditPlan::add(const EditResult& r) {
   if (overflowed_) return false;

@@ -17,8 +17,8 @@ struct Program;
 
 // The frame every edit shares. An edit works in three stages:
 //   plan:   pure per-type functions compute every result from the selection (EditPlan);
-//   check:  CommitPlan refuses the whole edit when the table or one journal group cannot take
-//           it, so an edit never happens in part;
+//   check:  CommitPlan refuses the whole edit when the table cannot take it, so an edit never
+//           happens in part (the journal takes whatever the table takes);
 //   commit: CommitPlan appends the results and removes or releases the originals, then the
 //           edit closes (CloseEdit, or its own order).
 // Rubber bands draw a result through DrawEntity (render/redraw.h), the routine the full redraw
@@ -52,7 +52,7 @@ std::vector<int> SelectedDrawnEntities(const Program& p);
 
 // The results of an edit before anything is written. A result with a number that is not finite
 // is not stored: its source is noted as released instead, and the edit goes on. Adding stops
-// once the results could not fit the free slots or one journal group.
+// once the results could not fit the free slots.
 class EditPlan {
  public:
   explicit EditPlan(const Program& p);
@@ -100,9 +100,9 @@ enum class Originals {
 };
 
 // Appends the plan's results in order and deals with the originals; the journal group stays
-// open. With too little room for every result in the table, or for every record in one journal
-// group, nothing is written: the edit is refused, ends as a right click ends it, the entry line
-// shows the memory message, and the result is false.
+// open. With too little room for every result in the table nothing is written: the edit is
+// refused, ends as a right click ends it, the entry line shows the memory message, and the
+// result is false.
 bool CommitPlan(Program& p, const EditPlan& plan, Originals originals);
 
 // Writes a result into slot entCount, cleared first, with status "on" and its journal record,

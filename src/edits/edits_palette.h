@@ -25,9 +25,8 @@ void Command13_Click(Program& p);  // Concentric Copy, at step 1
 // Deselect All: the selection is shown again, unjournalled; the select function stays current.
 void Command12_Click(Program& p);
 // Delete: every selected entity goes "out" in one journal group, which one Undo restores; the
-// drawing counts as changed. With nothing selected the entry line says so and the palette
-// stays; a selection too large for one journal group is refused whole with the memory message,
-// keeping the selection and the palette.
+// drawing counts as changed, however much of the table it takes. With nothing selected the
+// entry line says so and the palette stays.
 void Command14_Click(Program& p);
 // Cancel, and the window's close box: the palette hides; the selection stays for the next
 // right click.

@@ -9,8 +9,8 @@ struct Program;
 // "Reverse", turned by the associate rotation), on the working layer, all in one journal group
 // so that one Undo takes the placement back. The group advances even when nothing is placed.
 // Step 0 follows: the next click only re-arms the preview, the one after places again. A
-// placement the table or one journal group has no room for is refused whole with the memory
-// message. At any other step, or with no associate chosen, a click does nothing.
+// placement the table has no room for is refused whole with the memory message. At any other
+// step, or with no associate chosen, a click does nothing.
 void PlaceAssociateStep(Program& p);
 
 // Every mouse move at step 1: the backdrop back on the surface, then every member drawn where a

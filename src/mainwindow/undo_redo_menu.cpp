@@ -20,11 +20,17 @@ void finishUndoRedo(Program& p) {
 namespace frmMain {
 
 void undu_Click(Program& p) {
-  if (UndoJournalGroup(p)) finishUndoRedo(p);
+  if (UndoJournalGroup(p))
+    finishUndoRedo(p);
+  else
+    p.frmMain.entry.text = kNothingMoreToUndo;
 }
 
 void redu_Click(Program& p) {
-  if (RedoJournalGroup(p)) finishUndoRedo(p);
+  if (RedoJournalGroup(p))
+    finishUndoRedo(p);
+  else
+    p.frmMain.entry.text = kNothingMoreToRedo;
 }
 
 }  // namespace frmMain

@@ -4,8 +4,15 @@ namespace tav {
 
 struct Program;
 
+// What Undo and Redo say when they find nothing they can invert whole: nothing was done yet or
+// everything is undone (or redone), or the group they would invert is older than what the
+// journal keeps.
+inline constexpr char kNothingMoreToUndo[] = "Nothing more to undo.";
+inline constexpr char kNothingMoreToRedo[] = "Nothing more to redo.";
+
 // The Undo and Redo menu entries: each inverts a journal group and, when it did, redraws the
-// drawing and gives the surface the focus.
+// drawing and gives the surface the focus. When it cannot, nothing changes but the entry line,
+// which says so.
 namespace frmMain {
 void undu_Click(Program& p);
 void redu_Click(Program& p);

@@ -90,7 +90,7 @@ void ChangeProperties(Program& p) {
     return r;
   });
   // The copies are appended first, each journalled "on", then the entities they replace go
-  // "out"; a change too large for the table or one journal group is refused whole.
+  // "out"; a change too large for the table is refused whole.
   if (!CommitPlan(p, plan, Originals::Remove)) return;
   for (const EditResult& r : plan.results())
     if (validLibraryRow(r.layer)) p.layUsed[r.layer] = "Yes:";

@@ -1,6 +1,9 @@
-// An edit happens whole or not at all: one whose results would pass the last slot of the table,
-// or whose records would not fit one journal group, is refused before anything is written.
+// An edit happens whole or not at all: one whose results would pass the last slot of the table
+// is refused before anything is written. The journal takes whatever the table takes, and keeps
+// the largest edit whole for Undo and Redo.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "database/entity_store.h"
 #include "database/journal.h"
@@ -14,6 +17,11 @@ namespace {
 void selectLinesFrom(test::EditDriver& d, int first, int count) {
   d->entCount = first;
   for (int k = 0; k < count; ++k) d.line(0, float(k % 500), 10, float(k % 500));
+}
+
+// How many of the slots first..end-1 have status `s`.
+long slotsWithStatus(const Program& p, int first, int end, Status s = Status::On) {
+  return std::count(p.entStatus.begin() + first, p.entStatus.begin() + end, s);
 }
 
 void move(test::EditDriver& d) {
@@ -54,27 +62,61 @@ TEST(EditLimits, AMoveMustFitTheTableWhole) {
   }
 }
 
-// A Move of 20,000 entities writes 20,000 "on" and 20,000 "out" records: the whole journal
-// ring, in one group that one Undo takes back. One entity more cannot be undone whole.
-TEST(EditLimits, AMoveMustFitOneJournalGroup) {
-  for (int count : {20000, 20001}) {
+// A Move of 30,000 entities from a table holding only them fills the table: 30,000 "on" and
+// 30,000 "out" records in one group, which one Undo takes back and one Redo brings back. One
+// entity more is refused, for want of a slot only.
+TEST(EditLimits, TheLargestMoveTheTableTakesIsOneStep) {
+  for (int count : {30000, 30001}) {
     SCOPED_TRACE(count);
     test::EditDriver d;
     Program& p = d.p();
     selectLinesFrom(d, 1, count);
     move(d);
-    if (count == 20001) {
-      expectRefused(d, 20002, 0, 0);
+    if (count == 30001) {
+      expectRefused(d, 30002, 0, 0);
       continue;
     }
-    ASSERT_EQ(p.entCount, 40001);
+    ASSERT_EQ(p.entCount, kLastEntitySlot + 1);
     int inGroup = 0;
     ForEachJournalRecord(p, 0, [&](int, Status) { ++inGroup; });
-    EXPECT_EQ(inGroup, kJournalRing);
+    EXPECT_EQ(inGroup, 60000);
     frmMain::undu_Click(p);
-    EXPECT_EQ(std::count(p.entStatus.begin() + 1, p.entStatus.begin() + 20001, Status::On), 20000);
-    EXPECT_EQ(std::count(p.entStatus.begin() + 20001, p.entStatus.begin() + 40001, Status::Out), 20000);
+    EXPECT_EQ(slotsWithStatus(p, 1, 30001), 30000);
+    EXPECT_EQ(slotsWithStatus(p, 30001, 60001), 0);
+    frmMain::redu_Click(p);
+    EXPECT_EQ(slotsWithStatus(p, 1, 30001), 0);
+    EXPECT_EQ(slotsWithStatus(p, 30001, 60001), 30000);
   }
+}
+
+// A Move of 29,999 entities and a line drawn after it: Undo, Undo, Redo, Redo brings back the
+// Move and then the line.
+TEST(EditLimits, TheLargestMoveAndALineAfterItAreUndoneAndRedoneInTurn) {
+  test::EditDriver d;
+  Program& p = d.p();
+  selectLinesFrom(d, 1, 29999);
+  move(d);
+  ASSERT_EQ(p.entCount, 59999);
+  frmMain::Command1_Click(p);  // "LI"
+  d.click(0, 550);
+  d.moveAndClick(300, 550);
+  d.rightClick();
+  const int line = 59999;
+  ASSERT_EQ(p.entCount, line + 1);
+
+  frmMain::undu_Click(p);
+  EXPECT_EQ(p.entStatus[line], Status::Out);
+  frmMain::undu_Click(p);
+  EXPECT_EQ(slotsWithStatus(p, 1, 30000), 29999);
+  EXPECT_EQ(slotsWithStatus(p, 30000, line), 0);
+  frmMain::redu_Click(p);
+  EXPECT_EQ(slotsWithStatus(p, 1, 30000), 0);
+  EXPECT_EQ(slotsWithStatus(p, 30000, line), 29999);
+  EXPECT_EQ(p.entStatus[line], Status::Out);
+  frmMain::redu_Click(p);
+  EXPECT_EQ(p.entStatus[line], Status::On);
+  EXPECT_EQ(p.entX1[line], 0);
+  EXPECT_EQ(p.entX2[line], 300);
 }
 
 TEST(EditLimits, ARefusedCopyClickKeepsTheEarlierSets) {
@@ -102,15 +144,16 @@ TEST(EditLimits, ARadialCopyPastTheTableIsRefusedBeforeAnyCopyIsMade) {
   expectRefused(d, 59020, 0, 0);
 }
 
-TEST(EditLimits, ADeleteTooLargeForOneGroupKeepsTheSelectionAndThePalette) {
+// Deleting every entity of a full table is one group, which one Undo takes back.
+TEST(EditLimits, DeletingAFullTableIsOneStep) {
   test::EditDriver d;
   Program& p = d.p();
-  selectLinesFrom(d, 1, kJournalRing + 1);
+  selectLinesFrom(d, 1, kLastEntitySlot);
   d.palette("Command14");
-  EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
-  EXPECT_TRUE(p.frmedit.visible);
-  EXPECT_EQ(p.entStatus[1], Status::Sel);
-  EXPECT_EQ(p.undoNext, 0);
+  EXPECT_EQ(slotsWithStatus(p, 1, kLastEntitySlot + 1, Status::Out), kLastEntitySlot);
+  EXPECT_EQ(p.undoNext, kLastEntitySlot);
+  frmMain::undu_Click(p);
+  EXPECT_EQ(slotsWithStatus(p, 1, kLastEntitySlot + 1), kLastEntitySlot);
 }
 
 // An edit that takes none of the selection (an entity of a type the edits leave alone) writes

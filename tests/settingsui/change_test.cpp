@@ -155,9 +155,9 @@ TEST_F(Change, ASelectedEntityOfAnotherTypeGetsNoCopyAndIsShownAgain) {
   EXPECT_EQ(statuses({line, insert}), (std::vector<Status>{Status::Out, Status::On}));
 }
 
-// Without room for every copy, in the table or in one journal group, no copy is made and no
-// entity removed: the change ends as a right click ends an edit. Copies that just fit are all
-// made.
+// Without room in the table for every copy, no copy is made and no entity removed: the change
+// ends as a right click ends an edit. Copies that just fit are all made, also half the table's
+// worth, whose copies and removals make the largest journal group an edit writes.
 TEST_F(Change, WithoutRoomForEveryCopyNothingChanges) {
   struct Case {
     const char* name;
@@ -167,8 +167,8 @@ TEST_F(Change, WithoutRoomForEveryCopyNothingChanges) {
   } cases[] = {
       {"table full after the copies", 2, kLastEntitySlot - 3, true},
       {"table one slot short", 3, kLastEntitySlot - 4, false},
-      {"journal group at its limit", kJournalRing / 2, 1, true},
-      {"journal group one pair over", kJournalRing / 2 + 1, 1, false},
+      {"half the table, the most one change can copy", kLastEntitySlot / 2, 1, true},
+      {"one more than half the table", kLastEntitySlot / 2 + 1, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,7 +189,7 @@ TEST_F(Change, WithoutRoomForEveryCopyNothingChanges) {
     RaiseEvent(q, "frmfilter.Command1", Event::Click);
     if (c.changes) {
       EXPECT_EQ(q.entCount, count + c.selected);
-      EXPECT_EQ(q.undoNext, (records + 2 * c.selected) % kJournalRing);
+      EXPECT_EQ(q.undoNext, records + 2 * c.selected);
       EXPECT_EQ(q.entStatus[first], Status::Out);
     } else {
       EXPECT_EQ(q.entCount, count);

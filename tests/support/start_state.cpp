@@ -1,9 +1,9 @@
 #include "start_state.h"
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "database/journal.h"
 #include "form_restore.h"
 #include "no_coverage.h"
 #include "table_reset.h"
@@ -22,28 +22,23 @@ TAV_NO_COVERAGE bool fillRan(const BoundaryPolygon& b, const BoundaryPolygon& fr
          b.hfPieceCount != fresh.hfPieceCount;
 }
 
-// The journal as built. Its three rings are set aside and copied back as bytes: a vector's copy
-// goes through memmove, which the address sanitizer does a byte at a time, and the rings are the
-// largest columns a reset copies. The rest is copied whole, so a member the journal gains later
-// is brought back too.
-TAV_NO_COVERAGE void resetJournal(UndoJournal& j) {
-  static const UndoJournal built;
+// The journal as built. Its three rings hold, past the records of the drawing, only what they
+// held as built (emptying a drawing clears the records it wrote), so clearing the drawing's own
+// records, as a new drawing does, brings them back: a reset costs the records an input wrote,
+// not the ring. The rest is copied whole from a journal built with no rings, so a member the
+// journal gains later is brought back too.
+TAV_NO_COVERAGE void resetJournal(Program& p) {
   static const UndoJournal bare = [] {
     UndoJournal b;
     b.undoEnt = {}, b.undoState = {}, b.undoGroup = {};
     return b;
   }();
-  const auto copyBytes = [](auto& ring, const auto& from) {
-    if (ring.size() == from.size())
-      std::memcpy(ring.data(), from.data(), from.size() * sizeof(from[0]));
-    else
-      ring = from;
-  };
-  std::vector<std::int32_t> ent, group;
-  std::vector<Status> state;
+  EmptyJournal(p);
+  UndoJournal& j = p;
+  decltype(j.undoEnt) ent, group;
+  decltype(j.undoState) state;
   ent.swap(j.undoEnt), state.swap(j.undoState), group.swap(j.undoGroup);
   j = bare;
-  copyBytes(ent, built.undoEnt), copyBytes(state, built.undoState), copyBytes(group, built.undoGroup);
   j.undoEnt.swap(ent), j.undoState.swap(state), j.undoGroup.swap(group);
 }
 
