@@ -1,5 +1,7 @@
 #include "mainwindow/undo_redo_menu.h"
 
+#include <string>
+
 #include "database/journal.h"
 #include "program/focus.h"
 #include "program/program.h"
@@ -9,8 +11,11 @@ namespace tav {
 namespace {
 
 // The focus goes to the drawing surface the way every handler gives it, so a value box left
-// half-typed shows its stored value again.
+// half-typed shows its stored value again. A step that was inverted makes an earlier "nothing
+// more" untrue, so that message goes; any other stays.
 void finishUndoRedo(Program& p) {
+  std::string& message = p.frmMain.entry.text;
+  if (message == kNothingMoreToUndo || message == kNothingMoreToRedo) message.clear();
   RedrawAll(p);
   SetFocus(p, "pic1");
 }

@@ -127,6 +127,16 @@ TEST_F(JournalTest, UndoAndRedoWithNothingLeftToInvertSaySoAndChangeNothing) {
   EXPECT_EQ(state(), afterRedo);
   EXPECT_EQ(p.entStatus[1], On);
   EXPECT_EQ(p.undoGroupNo, 3);
+
+  frmMain::undu_Click(p);  // there is something to redo again: the message is no longer true
+  EXPECT_EQ(p.frmMain.entry.text, "");
+}
+
+TEST_F(JournalTest, AStepInvertedKeepsAMessageOfAnotherKind) {
+  line();
+  p.frmMain.entry.text = "Passed over 1 entities: POINT 1";
+  frmMain::undu_Click(p);
+  EXPECT_EQ(p.frmMain.entry.text, "Passed over 1 entities: POINT 1");
 }
 
 TEST_F(JournalTest, AMoveIsUndoneAndRedoneInOneStep) {
