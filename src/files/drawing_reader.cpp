@@ -62,6 +62,16 @@ void ApplyHeader(Program& p) {
   ApplyDecimalSeparator(p);
 }
 
+// Puts a point worked out from a slot's other fields into the slot, unless it comes out beyond
+// the range of a float (a text too wide for a number, the midpoint of two ends near that
+// limit): then the slot keeps the point it was read with, so that every number of the drawing
+// is one a file holds and the drawing, saved, opens again.
+void SetDerivedPoint(float& x, float& y, double newX, double newY) {
+  const float fx = float(newX);
+  const float fy = float(newY);
+  if (std::isfinite(fx) && std::isfinite(fy)) x = fx, y = fy;
+}
+
 // The anchor of a text: along its baseline by its justification, from 0.75 of its width.
 void RecomputeTextAnchor(Program& p, int i) {
   float d = 0.75f * p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], false);
@@ -72,8 +82,7 @@ void RecomputeTextAnchor(Program& p, int i) {
   else
     d = 0;
   const double a = p.entAngle1[i] * kRadiansPerDegree;
-  p.entX4[i] = float(p.entX1[i] + d * std::cos(a));
-  p.entY4[i] = float(p.entY1[i] - d * std::sin(a));
+  SetDerivedPoint(p.entX4[i], p.entY4[i], p.entX1[i] + d * std::cos(a), p.entY1[i] - d * std::sin(a));
 }
 
 // Rows 0..highest are rebuilt as shown, unused and named by number, then named and marked
@@ -119,13 +128,10 @@ void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
   RedrawAll(p);
   UpdateMemoryGauge(p);
   for (int i = 1; i < p.entCount; ++i) {
-    if (p.entType[i] == EntityType::Line) {
-      p.entX3[i] = (p.entX1[i] + p.entX2[i]) / 2;
-      p.entY3[i] = (p.entY1[i] + p.entY2[i]) / 2;
-    } else if (p.entType[i] == EntityType::Circle) {
-      p.entX2[i] = p.entX1[i] - p.entRadius[i];
-      p.entY2[i] = p.entY1[i];
-    }
+    if (p.entType[i] == EntityType::Line)
+      SetDerivedPoint(p.entX3[i], p.entY3[i], (p.entX1[i] + p.entX2[i]) / 2, (p.entY1[i] + p.entY2[i]) / 2);
+    else if (p.entType[i] == EntityType::Circle)
+      SetDerivedPoint(p.entX2[i], p.entY2[i], p.entX1[i] - p.entRadius[i], p.entY1[i]);
   }
   p.stepNo = 0;
   SetFocus(p, "pic1");

@@ -144,6 +144,47 @@ TEST_F(DrawingReaderTest, AViewThatWouldBeEmptyOrEndlessKeepsItsSize) {
   }
 }
 
+TEST_F(DrawingReaderTest, APointWorkedOutBeyondTheFloatRangeKeepsTheOneReadAndTheDrawingOpensAgain) {
+  const float huge = std::numeric_limits<float>::max();
+  auto text = [](float x1, float size, float justification) {
+    EntityRecord r;
+    r.type = EntityType::Text, r.x1 = x1, r.y1 = 10, r.x2 = size, r.y2 = justification, r.text = "Plan", r.font = "Arial";
+    r.x4 = 7, r.y4 = 8;  // the anchor as saved
+    return r;
+  };
+  EntityRecord line = Line(huge, -huge, huge, -huge);
+  line.x3 = 7, line.y3 = 8;  // the midpoint as saved
+  EntityRecord circle;
+  circle.type = EntityType::Circle, circle.x1 = -huge, circle.y1 = 10, circle.radius = huge;
+  circle.x2 = 7, circle.y2 = 8;  // the quadrant point as saved
+  struct Case {
+    const char* what;
+    EntityRecord entity;
+  };
+  const Case cases[] = {
+      {"text wider than a float", text(10, huge, 2)},
+      {"text anchor past the float range", text(huge, huge / 4, 1)},
+      {"midpoint of a line", line},
+      {"quadrant point of a circle", circle},
+  };
+  for (const Case& c : cases) {
+    std::string entity;
+    EncodeRecord(entity, c.entity, kEntityLayout);
+    auto slotOneHoldsTheEntityAsRead = [&] {
+      EntityRecord r;
+      LoadRecord(p, 1, r, kEntityLayout);
+      std::string held;
+      EncodeRecord(held, r, kEntityLayout);
+      return held == entity;
+    };
+    ASSERT_EQ(open({Header(), c.entity}), FileResult::Done) << c.what;
+    EXPECT_TRUE(slotOneHoldsTheEntityAsRead()) << c.what;
+    ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done) << c.what;
+    EXPECT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done) << c.what;
+    EXPECT_TRUE(slotOneHoldsTheEntityAsRead()) << c.what;
+  }
+}
+
 TEST_F(DrawingReaderTest, NothingCanBeUndoneAfterAnOpen) {
   drawLine(10, 10, 100, 10);
   ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done);
