@@ -183,7 +183,9 @@ TEST_F(UndoRedoWalk, ShortSessionsEndWithTheDrawingAndMessageTheUserExpects) {
       if (*k == 'L') run.drawLine({10, y}, {100, y}), y += 40;
       if (*k == 'U') run.undo();
       if (*k == 'R') run.redo();
-      ASSERT_EQ(run.differences(), "") << "after " << (k - c.clicks + 1) << " clicks";
+      const std::string differences = run.differences();
+      EXPECT_EQ(differences, "") << "after " << (k - c.clicks + 1) << " clicks";
+      if (!differences.empty()) break;
     }
     Program& q = run.p();
     EXPECT_EQ(std::vector<Status>(q.entStatus.begin() + 1, q.entStatus.begin() + q.entCount), c.lines);
