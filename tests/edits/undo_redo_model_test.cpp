@@ -240,7 +240,12 @@ TEST_F(UndoRedoWalk, TenEditsOfALargeDrawingAreWalkedBackToTheDrawingAsOpened) {
   MarkDrawingSaved(p);
   d.model.live.assign(kOpened + 1, true);
   d.model.live[0] = false;
-  const std::vector<bool> opened = d.model.live;
+  // The drawing as opened: the first 5,000 slots live, every copy an edit made removed.
+  const auto asOpened = [this] {
+    return std::count(p.entStatus.begin() + 1, p.entStatus.begin() + kOpened + 1, Status::On) == kOpened &&
+           std::count(p.entStatus.begin() + kOpened + 1, p.entStatus.begin() + p.entCount, Status::Out) ==
+               p.entCount - kOpened - 1;
+  };
 
   for (int edit = 0; edit < 10; ++edit) d.moveSelection(d.liveSlots(), 7, 3);
   for (int k = 0; k < 10; ++k) d.undo();
@@ -248,11 +253,12 @@ TEST_F(UndoRedoWalk, TenEditsOfALargeDrawingAreWalkedBackToTheDrawingAsOpened) {
   for (int k = 0; k < 10; ++k) d.undo();
   EXPECT_TRUE(p.undoWrapped);
   ASSERT_EQ(d.differences(), "");
-  EXPECT_TRUE(std::equal(opened.begin() + 1, opened.end(), d.model.live.begin() + 1));
+  EXPECT_TRUE(asOpened());
 
   d.undo();
   EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToUndo);
   EXPECT_EQ(d.differences(), "");
+  EXPECT_TRUE(asOpened());
 }
 
 }  // namespace
