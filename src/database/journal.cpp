@@ -36,6 +36,29 @@ void invertGroup(Program& p, int group) {
   });
 }
 
+// Inverts `group` as a new group and returns that group's number.
+int invertAsNewGroup(Program& p, int group) {
+  const int recorded = p.undoGroupNo;
+  invertGroup(p, group);
+  ++p.undoGroupNo;
+  return recorded;
+}
+
+// Whether the open group holds a record: records go in group order, so if it holds any, the
+// newest record is one of them.
+bool openGroupHasRecords(const Program& p) {
+  if (p.undoNext <= 0 && !p.undoWrapped) return false;
+  const int newest = (std::clamp(p.undoNext, 0, kJournalRing) + kJournalRing - 1) % kJournalRing;
+  return p.undoGroup[newest] == p.undoGroupNo;
+}
+
+// Makes `group` the newest step Undo inverts. Steps the ring no longer holds whole can never be
+// inverted again, so they are let go.
+void pushUndoStep(Program& p, int group) {
+  while (!p.undoGroups.empty() && p.undoGroups.front() < p.undoFloor) p.undoGroups.pop_front();
+  p.undoGroups.push_back(group);
+}
+
 }  // namespace
 
 // The scan covers the ring once from its oldest record. A record appended during the scan goes
@@ -58,9 +81,11 @@ void AppendJournalRecord(Program& p, int entity, Status state) {
   p.redoGroups.clear();
 }
 
+// A group without records is closed all the same, so that Select Last finds nothing after a
+// command that recorded nothing, but it is no step: Undo never spends a click on it.
 void CloseJournalGroup(Program& p) {
+  if (openGroupHasRecords(p)) pushUndoStep(p, p.undoGroupNo);
   ++p.undoGroupNo;
-  p.undoCursor = p.undoGroupNo;
 }
 
 // Only the records written since the journal was last emptied hold anything: the rest are as
@@ -74,6 +99,7 @@ void EmptyJournal(Program& p) {
   p.undoNext = 0;
   p.undoWrapped = false;
   p.undoFloor = p.undoGroupNo;
+  p.undoGroups.clear();
   p.redoGroups.clear();
   p.journalSinceSave = false;
 }
@@ -86,14 +112,11 @@ void MarkDrawingSaved(Program& p) {
 }
 
 bool UndoJournalGroup(Program& p) {
-  if (p.entCount <= 1) return false;
-  const int target = p.undoCursor - 1;
-  if (target < p.undoFloor) return false;  // nothing left that can be inverted whole
-  p.undoCursor = target;
-  const int recorded = p.undoGroupNo;
-  invertGroup(p, target);
-  ++p.undoGroupNo;
-  p.redoGroups.push_back(recorded);
+  if (p.entCount <= 1 || p.undoGroups.empty()) return false;
+  const int target = p.undoGroups.back();
+  if (target < p.undoFloor) return false;  // and every older step with it
+  p.undoGroups.pop_back();
+  p.redoGroups.push_back(invertAsNewGroup(p, target));
   return true;
 }
 
@@ -102,9 +125,7 @@ bool RedoJournalGroup(Program& p) {
   const int target = p.redoGroups.back();
   if (target < p.undoFloor) return false;  // and the groups below it are older still
   p.redoGroups.pop_back();
-  invertGroup(p, target);
-  ++p.undoGroupNo;
-  p.undoCursor = p.undoGroupNo;
+  pushUndoStep(p, invertAsNewGroup(p, target));
   return true;
 }
 

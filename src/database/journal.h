@@ -10,7 +10,8 @@ struct Program;
 // Records that an entity became live (On) or was removed (Out) in the current group. A
 // command's record ends the reach of Redo.
 void AppendJournalRecord(Program& p, int entity, Status state);
-// Ends the current group: the next Undo inverts it.
+// Ends the current group. A group with records becomes the newest step, the one the next Undo
+// inverts; a group without records is no step.
 void CloseJournalGroup(Program& p);
 // A new drawing: no old record can be reached any more. The records written since the journal
 // was last emptied are cleared; the cost is theirs, not the ring's.
@@ -27,12 +28,13 @@ bool DrawingChanged(const Program& p);
 // A save: what is in the table now counts as saved.
 void MarkDrawingSaved(Program& p);
 
-// Undo: inverts the newest group that is still whole in the ring, as a new group, and keeps
-// it for Redo. False, with nothing changed, when no such group is left.
+// Undo: inverts the newest step still in effect (a command's group or a Redo's), as a new group,
+// and keeps that group for Redo. What an Undo took back is never a step again until redone.
+// False, with nothing changed, when no step is in effect or the ring no longer holds it whole.
 bool UndoJournalGroup(Program& p);
-// Redo: inverts again the group the last Undo inverted. False, with nothing changed, when no
-// Undo is left to take back (a command since then ends the reach of Redo) or the group it
-// recorded is no longer whole in the ring.
+// Redo: inverts the group of the newest Undo not yet redone, as a new group, which becomes the
+// newest step. False, with nothing changed, when no Undo is left to take back (a command since
+// then ends the reach of Redo) or the group it recorded is no longer whole in the ring.
 bool RedoJournalGroup(Program& p);
 
 }  // namespace tav

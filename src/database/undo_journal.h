@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "database/entity_status.h"
@@ -22,7 +23,6 @@ struct UndoJournal {
   ZeroedColumn<std::int32_t> undoGroup = ZeroedColumn<std::int32_t>(kJournalRing + 1);
   std::int32_t undoNext = 0;     // ring slot the next record goes to
   std::int32_t undoGroupNo = 0;  // group being recorded
-  std::int32_t undoCursor = 0;   // one past the group Undo inverts next
 
   // True once the ring has wrapped since the journal was last emptied: every ring slot then
   // holds a record of this drawing, the oldest at undoNext. Until then the records of this
@@ -32,6 +32,10 @@ struct UndoJournal {
   // Emptying the journal raises it to the open group; overwriting a record of group g raises it
   // past g, so a group the ring has partly overwritten is never half-inverted.
   std::int32_t undoFloor = 0;
+  // The steps in effect, which Undo may invert, most recent last: each group a command closed
+  // with records, and each group a Redo recorded. Undo pops one; groups below the floor are
+  // dropped from the front as new steps come.
+  std::deque<std::int32_t> undoGroups;
   // The undo groups Redo may invert, most recent last. Undo pushes the group it records, Redo
   // pops one, and a new command's record empties it.
   std::vector<std::int32_t> redoGroups;

@@ -217,7 +217,7 @@ TEST_F(AppendTest, StoresJournalsOnClosesTheGroupMarksTheLayerAndCounts) {
   EXPECT_EQ(p.undoState[0], Status::On);
   EXPECT_EQ(p.undoGroup[0], 0);
   EXPECT_EQ(p.undoGroupNo, 1);
-  EXPECT_EQ(p.undoCursor, 1);
+  EXPECT_EQ(p.undoGroups, std::deque<std::int32_t>{0});
   EXPECT_EQ(p.layUsed[4], "Yes:");
   EXPECT_EQ(p.frmMain.memy.text, "000.002");
 }
@@ -245,7 +245,7 @@ TEST_F(AppendTest, AnOpenGroupGathersEveryEntityUntilTheCommandClosesIt) {
   ASSERT_TRUE(AppendEntity(p, StoreLineEntity, GroupClose::KeepOpen));
   ASSERT_TRUE(AppendEntity(p, StoreCircleEntity, GroupClose::KeepOpen));
   EXPECT_EQ(p.undoGroupNo, 0);
-  EXPECT_EQ(p.undoCursor, 0);
+  EXPECT_TRUE(p.undoGroups.empty());
   ASSERT_TRUE(AppendEntity(p, StoreArcEntity));
 
   EXPECT_EQ(p.entCount, 4);
@@ -254,7 +254,7 @@ TEST_F(AppendTest, AnOpenGroupGathersEveryEntityUntilTheCommandClosesIt) {
     EXPECT_EQ(p.undoEnt[k], k + 1);
     EXPECT_EQ(p.undoGroup[k], 0);
   }
-  EXPECT_EQ(p.undoCursor, 1);
+  EXPECT_EQ(p.undoGroups, std::deque<std::int32_t>{0});
 }
 
 TEST_F(AppendTest, TheLastSlotTakesAnEntityAndAFullTableRefusesTheNextWhole) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "database/entity_store.h"
@@ -49,16 +50,18 @@ struct JournalTest : ::testing::Test {
     return std::all_of(slots.begin(), slots.end(), [&](int e) { return p.entStatus[e] == s; });
   }
   // The journal counters, to show that an operation changed nothing.
-  std::vector<int> counters() const { return {p.undoNext, p.undoGroupNo, p.undoCursor, p.entCount}; }
-  // Everything Undo or Redo could change: the counters, the floor, the groups Redo may take back
-  // and the statuses.
+  std::vector<int> counters() const { return {p.undoNext, p.undoGroupNo, p.entCount}; }
+  // Everything Undo or Redo could change: the counters, the floor, the groups Undo and Redo may
+  // take back and the statuses.
   struct State {
-    std::vector<int> counters, redoGroups;
+    std::vector<int> counters;
+    std::deque<int> undoGroups;
+    std::vector<int> redoGroups;
     int floor;
     std::vector<Status> statuses;
     bool operator==(const State&) const = default;
   };
-  State state() const { return {counters(), p.redoGroups, p.undoFloor, statuses()}; }
+  State state() const { return {counters(), p.undoGroups, p.redoGroups, p.undoFloor, statuses()}; }
 };
 
 constexpr Status On = Status::On, Out = Status::Out;
@@ -74,7 +77,8 @@ TEST_F(JournalTest, UndoTakesALineOutAndRedoBringsItBackEachAsANewGroup) {
   EXPECT_EQ(p.undoState[1], Out);
   EXPECT_EQ(p.undoGroup[1], 1);
   EXPECT_EQ(p.undoGroupNo, 2);
-  EXPECT_EQ(p.undoCursor, 0);
+  EXPECT_TRUE(p.undoGroups.empty());
+  EXPECT_EQ(p.redoGroups, (std::vector<int>{1}));
   EXPECT_EQ(p.frmMain.focus, "pic1");
 
   frmMain::redu_Click(p);
@@ -83,7 +87,8 @@ TEST_F(JournalTest, UndoTakesALineOutAndRedoBringsItBackEachAsANewGroup) {
   EXPECT_EQ(p.undoState[2], On);
   EXPECT_EQ(p.undoGroup[2], 2);
   EXPECT_EQ(p.undoGroupNo, 3);
-  EXPECT_EQ(p.undoCursor, 3);  // the next Undo takes back the redo
+  EXPECT_EQ(p.undoGroups, (std::deque<int>{2}));  // the next Undo takes back the redo
+  EXPECT_TRUE(p.redoGroups.empty());
   EXPECT_EQ(p.entCount, 2);    // undo and redo never count entities
 }
 
@@ -105,13 +110,13 @@ TEST_F(JournalTest, UndoAndRedoWithNothingLeftToInvertSaySoAndChangeNothing) {
   EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToUndo);
   frmMain::redu_Click(p);
   EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToRedo);
-  EXPECT_EQ(counters(), (std::vector<int>{0, 0, 0, 1}));
+  EXPECT_EQ(counters(), (std::vector<int>{0, 0, 1}));
 
   line();
   p.frmMain.entry.text.clear();
   frmMain::redu_Click(p);  // nothing undone yet
   EXPECT_EQ(p.frmMain.entry.text, kNothingMoreToRedo);
-  EXPECT_EQ(counters(), (std::vector<int>{1, 1, 1, 2}));
+  EXPECT_EQ(counters(), (std::vector<int>{1, 1, 2}));
 
   frmMain::undu_Click(p);
   const State afterUndo = state();

@@ -157,7 +157,7 @@ TEST(EditLimits, DeletingAFullTableIsOneStep) {
 }
 
 // An edit that takes none of the selection (an entity of a type the edits leave alone) writes
-// no record but still closes its group; the entity is released.
+// no record but still closes its group, which is no step for Undo; the entity is released.
 TEST(EditLimits, AnEditThatTakesNothingClosesAnEmptyGroup) {
   test::EditDriver d;
   Program& p = d.p();
@@ -168,7 +168,7 @@ TEST(EditLimits, AnEditThatTakesNothingClosesAnEmptyGroup) {
   EXPECT_EQ(p.entCount, 2);
   EXPECT_EQ(p.undoNext, 0);
   EXPECT_EQ(p.undoGroupNo, 1);
-  EXPECT_EQ(p.undoCursor, 1);
+  EXPECT_TRUE(p.undoGroups.empty());
   EXPECT_EQ(p.entStatus[1], Status::On);
 }
 

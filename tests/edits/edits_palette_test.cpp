@@ -104,7 +104,7 @@ TEST(EditsPalette, DeleteRemovesTheSelectionInOneGroupThatOneUndoRestores) {
                              {2, Status::Out}, {3, Status::Out}, {4, Status::Out}, {5, Status::Out}, {6, Status::Out}}));
   for (int k = 0; k < 5; ++k) EXPECT_EQ(p.undoGroup[k], group);
   EXPECT_EQ(p.undoGroupNo, group + 1);
-  EXPECT_EQ(p.undoCursor, group + 1);
+  EXPECT_EQ(p.undoGroups, std::deque<std::int32_t>{group});
   EXPECT_EQ(p.savedEntCount, p.entCount - 1);
   EXPECT_TRUE(DrawingChanged(p));
   EXPECT_EQ(p.funcName, "Object Select");

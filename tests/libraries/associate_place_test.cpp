@@ -70,7 +70,7 @@ TEST_F(PlaceAssociateTest, ALineMemberLandsAtTheClickOnTheWorkingLayerInAGroupOf
     EXPECT_EQ(q.undoEnt[0], 2);
     EXPECT_EQ(q.undoGroup[0], group);
     EXPECT_EQ(q.undoGroupNo, group + 1);
-    EXPECT_EQ(q.undoCursor, q.undoGroupNo);
+    EXPECT_EQ(q.undoGroups, std::deque<std::int32_t>{group});
     // The member stays for the next placement.
     EXPECT_EQ(q.entStatus[1], Status::Out);
     EXPECT_EQ(q.entAssoc[1], "Door");

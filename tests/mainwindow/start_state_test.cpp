@@ -49,7 +49,7 @@ void expectSameTables(const Program& a, const Program& b) {
                    &E::entStatus, &E::entText, &E::entFont, &E::entAssoc, &E::entBlock, &E::entCount,
                    &E::savedEntCount);
   using U = UndoJournal;
-  expectColumns<U>(a, b, &U::undoEnt, &U::undoState, &U::undoGroup, &U::undoNext, &U::undoGroupNo, &U::undoCursor,
+  expectColumns<U>(a, b, &U::undoEnt, &U::undoState, &U::undoGroup, &U::undoNext, &U::undoGroupNo, &U::undoGroups,
                    &U::undoWrapped, &U::undoFloor, &U::redoGroups, &U::journalSinceSave);
   using L = LayerTable;
   expectColumns<L>(a, b, &L::layUsed, &L::layState, &L::layName, &L::layCount, &L::workLayer);

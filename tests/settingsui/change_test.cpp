@@ -30,7 +30,8 @@ TEST_F(Change, ANewColourReplacesEachSelectedEntityInOneGroupThatOneUndoTakesBac
                                        {5, Status::On}, {6, Status::On}, {7, Status::On},
                                        {a, Status::Out}, {b, Status::Out}, {c, Status::Out}}));
   for (int k = records; k < p.undoNext; ++k) EXPECT_EQ(p.undoGroup[k], p.undoGroup[records]);
-  EXPECT_EQ(p.undoCursor, p.undoGroupNo);
+  ASSERT_FALSE(p.undoGroups.empty());
+  EXPECT_EQ(p.undoGroups.back(), p.undoGroupNo - 1);
   for (int n : {5, 6, 7}) EXPECT_EQ(p.entColour[n], makeRgb(255, 0, 0)) << n;
   EXPECT_EQ(p.entLayer[6], 3) << "the layer box reads All";
   EXPECT_EQ(p.entX1[5], p.entX1[a]);
@@ -218,7 +219,8 @@ TEST_F(SelectFont, TextsGetCopiesInTheNewFontAndOtherEntitiesAreOnlyDeselected) 
   EXPECT_EQ(p.entLayer[n], 2);
   EXPECT_EQ(statuses({a, b, text, n}), (std::vector<Status>{Status::On, Status::On, Status::Out, Status::On}));
   EXPECT_EQ(recordsSince(records), (std::vector<std::pair<int, Status>>{{n, Status::On}, {text, Status::Out}}));
-  EXPECT_EQ(p.undoCursor, p.undoGroupNo);
+  ASSERT_FALSE(p.undoGroups.empty());
+  EXPECT_EQ(p.undoGroups.back(), p.undoGroupNo - 1);
   EXPECT_EQ(p.textFont, "Garamond") << "the current text font stays";
 }
 
