@@ -163,6 +163,11 @@ TEST(DxfTextCodesTest, ControlCodesAndEncodingsBecomeTheirCharacters) {
       {"caf\xE9", false, "caf\u00E9"},
       {"W\xC3\xA4nde", true, "W\u00E4nde"},
       {"caf\xE9 \x80", true, "caf\u00E9 \u20AC"},  // bytes of no UTF-8 sequence: Windows-1252
+      // Carets: "^ " is one, "^@" to "^_" the control characters; before anything else it stays.
+      {"\xE3\x83\x90\xE3\x82\xB9^ 2", true, "\u30D0\u30B9^2"},
+      {"A^IB^JC^@D^_E^[", false, std::string("A\tB\nC") + '\0' + "D\x1F" "E\x1B"},
+      {"m^2 ^a ^` ^~ x^", false, "m^2 ^a ^` ^~ x^"},
+      {"^^ ^ ^%%d", false, "\x1E ^^\u00B0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
