@@ -25,8 +25,9 @@ void mirrorText(DxfEntity& e) {
   e.x3 = -e.x3;
   e.angle1 = e.angle1 == 0 ? 0 : std::fmod(360.0 - std::fmod(e.angle1, 360.0), 360.0);
   if (justification == 0) {
-    // Left-justified: it now ends at its insertion point.
-    e.x3 = e.x1, e.y3 = e.y1;
+    // Left-justified: it now ends at its insertion point, or at its alignment point when that
+    // places it by the height of its letters.
+    if (e.vertical == 0 || !e.alignment) e.x3 = e.x1, e.y3 = e.y1;
     e.alignment = true;
     e.y2 = 2;
   } else if (justification == 2) {

@@ -20,7 +20,7 @@ DxfPlane PlaneOfExtrusion(double x, double y, double z);
 // becomes -r and its X scale changes sign. A text, which cannot be drawn back to front, is
 // turned to read forwards over the same box: its angle a becomes -a, left and right
 // justification change places (aligned and fitted texts swap their two points), and the point
-// it hangs from follows.
+// it hangs from follows; its vertical alignment stays, with the alignment point it hangs from.
 void MirrorIntoWorld(DxfEntity& e);
 
 }  // namespace tav

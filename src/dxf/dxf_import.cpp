@@ -53,7 +53,27 @@ void setLine(Program& p, int i, PointF start, PointF end) {
 // anchor, a centred one from 0.75 / 2 of it.
 constexpr double kRightOffset = 0.825, kCentreOffset = 0.375;
 
-// Returns the width measured, which the fit to the extents takes again.
+// A text's height in the file (its capital letters) is two thirds of the size it is drawn at;
+// below the baseline its letters reach down by a third of that height.
+constexpr double kCapHeight = 2.0 / 3.0, kDescent = kCapHeight / 3;
+
+// How far a left-, centre- or right-justified text's baseline lies above its alignment point, in
+// sizes, by its vertical alignment (1 bottom of the letters, 2 middle of the capitals, 3 their
+// top); a middle text (group 72 = 4) hangs from the middle of its letters with their descent. 0
+// for a text that stands on its baseline.
+double baselineAbove(float group72, int group73) {
+  if (group72 == 4) return -(kCapHeight - kDescent) / 2;
+  if (group72 != 0 && group72 != 1 && group72 != 2) return 0;
+  switch (group73) {
+    case 1: return kDescent;
+    case 2: return -kCapHeight / 2;
+    case 3: return -kCapHeight;
+    default: return 0;
+  }
+}
+
+// Returns the width measured, which the fit to the extents takes again. The reader leaves the
+// vertical alignment in `entX4`, which the anchor then takes.
 float layOutText(Program& p, int i) {
   const PointF first = toDrawing(p.entX1[i], p.entY1[i]);
   const PointF second = toDrawing(p.entX3[i], p.entY3[i]);
@@ -65,12 +85,17 @@ float layOutText(Program& p, int i) {
   double up = a + kHalfPi;                              // from the baseline to the top of the letters
   if (up > kTwoPi) up -= kTwoPi;
   const float group72 = p.entY2[i];
+  // A text aligned by the height of its letters is placed from its alignment point alone: the
+  // first point is where its writer worked out the baseline to start, or the alignment point
+  // itself.
+  const double above = baselineAbove(group72, int(p.entX4[i]));
+  const double rise = size * (1 + above);  // from the alignment point to the top of the letters
 
   PointF draw, anchor;
   std::int16_t justification = 0;
   if (group72 == 1 || group72 == 4 || group72 == 2) {
     const bool right = group72 == 2;
-    anchor = ComputePointAtAngle(second.x, second.y, size, up);
+    anchor = ComputePointAtAngle(second.x, second.y, rise, up);
     draw = ComputePointAtAngle(anchor.x, anchor.y, -(right ? kRightOffset : kCentreOffset) * width, a);
     justification = right ? 1 : 2;
   } else if (group72 == 5 || group72 == 3) {
@@ -84,7 +109,8 @@ float layOutText(Program& p, int i) {
     }
     draw = anchor = ComputePointAtAngle(start.x, start.y, size, up);
   } else {
-    draw = anchor = ComputePointAtAngle(first.x, first.y, size, up);
+    const PointF from = above != 0 ? second : first;
+    draw = anchor = ComputePointAtAngle(from.x, from.y, rise, up);
   }
   setPoint(p.entX1, p.entY1, i, draw);
   setPoint(p.entX4, p.entY4, i, anchor);

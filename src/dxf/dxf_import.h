@@ -12,7 +12,12 @@ struct Program;
 //     insertion point moved up by its size; a centred (1, or middle 4) or right-justified (2)
 //     one keeps the file's alignment point as its anchor, moved up by its size, and is drawn
 //     from there back along its baseline as Place Text draws a centred or right-justified line;
-//     a fitted (5) or aligned (3) one is centred between its two points. Every text is left,
+//     a fitted (5) or aligned (3) one is centred between its two points. A left-, centre- or
+//     right-justified text with a vertical alignment (group 73: 1 bottom, 2 middle, 3 top), and
+//     a middle one, are placed from the alignment point alone (the insertion point when the
+//     file gives none): the baseline lies below it by the file's height (top) or half of it
+//     (middle), above it by a third of that height (bottom, the letters' descent), or below it
+//     by a third of the height (middle 4: half the height less the descent). Every text is left,
 //     centre or right (0, 2, 1), not underlined, in "Garamond", its radius 0.8 of its width.
 //     Polyline segments become lines, or arcs through the middle point their bulge gives (a
 //     positive bulge runs counter-clockwise from start to end); a segment whose points give no

@@ -63,6 +63,7 @@ void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
   if (e.type == EntityType::Text) {
     p.entText[i] = e.text;
     p.entFont[i] = "Garamond";
+    p.entX4[i] = float(e.vertical);  // until the layout puts the anchor there
   }
 }
 

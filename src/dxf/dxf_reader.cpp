@@ -52,6 +52,7 @@ struct Groups {
   double ex = 0, ey = 0, ez = 1;
   int g70 = 0, g67 = 0;
   float g72 = 0;
+  int g73 = 0;
   std::optional<int> colour;
   std::string_view g1, g2, g6, g8;
   bool has1 = false, has2 = false, has6 = false, has8 = false;
@@ -332,6 +333,11 @@ class Parser {
         if (type == EntityType::Text)
           if (const auto j = readReal(v)) g.g72 = float(*j);
         break;
+      case 73:
+        // Only 1 (bottom), 2 (middle) and 3 (top) move a text off its baseline.
+        if (type == EntityType::Text)
+          if (const auto j = readReal(v)) g.g73 = *j == 1 || *j == 2 || *j == 3 ? int(*j) : 0;
+        break;
       case 1: g.g1 = v, g.has1 = true; break;
       case 2: g.g2 = v, g.has2 = true; break;
       default: break;
@@ -376,6 +382,7 @@ class Parser {
       case EntityType::Text:
         e.x2 = float(g.g40.value_or(0));
         e.y2 = g.g72;
+        e.vertical = g.g73;
         e.x3 = float(g.x11.value_or(0)), e.y3 = float(g.y21.value_or(0));
         e.alignment = g.has11;
         e.angle1 = g.g50.value_or(0);

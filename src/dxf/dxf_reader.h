@@ -30,6 +30,7 @@ struct DxfEntity {
   Rgb colour = kDxfDefaultColour;  // a block's line may carry kDxfColourByBlock
   int block = -1;          // index into DxfDrawing::blocks; -1 for none
   bool alignment = false;  // a text's second alignment point was given
+  int vertical = 0;        // a text's vertical alignment (group 73): 1 bottom, 2 middle, 3 top, else 0
   std::string text;        // a text's value, UTF-8
 };
 

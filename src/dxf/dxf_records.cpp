@@ -121,13 +121,20 @@ void DxfOutput::real(double v) {
 }
 
 void DxfOutput::text(std::string_view utf8) {
-  // Readers take "%%" for the start of a control code: a "%" followed by another is written as
-  // the code "%%%" that stands for one.
+  // Readers take "%%" for the start of a control code, and a caret before a blank or one of "@"
+  // to "_" for a control character: a "%" followed by another is written as the code "%%%" that
+  // stands for one, such a caret as the code "^ " that stands for a caret.
   std::string escaped;
-  if (utf8.find("%%") != std::string_view::npos) {
-    for (std::size_t k = 0; k < utf8.size(); ++k)
-      escaped += utf8[k] == '%' && k + 1 < utf8.size() && utf8[k + 1] == '%' ? std::string_view("%%%")
-                                                                              : utf8.substr(k, 1);
+  if (utf8.find("%%") != std::string_view::npos || utf8.find('^') != std::string_view::npos) {
+    for (std::size_t k = 0; k < utf8.size(); ++k) {
+      const char next = k + 1 < utf8.size() ? utf8[k + 1] : '\0';
+      if (utf8[k] == '%' && next == '%')
+        escaped += "%%%";
+      else if (utf8[k] == '^' && (next == ' ' || (next >= '@' && next <= '_')))
+        escaped += "^ ";
+      else
+        escaped += utf8[k];
+    }
     utf8 = escaped;
   }
   // A line break cannot stand inside a value line: a CR LF pair, a lone CR and a lone LF each

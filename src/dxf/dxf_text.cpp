@@ -18,10 +18,22 @@ int hexDigit(char c) {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// The control code at `at` (a "%%" or a "\U+"): appends what it stands for and returns its
-// length, or 0 when the bytes there are no code.
+// The control code at `at` (a "%%", a "\U+" or a caret): appends what it stands for and returns
+// its length, or 0 when the bytes there are no code.
 std::size_t appendCode(std::string& out, std::string_view s, std::size_t at) {
   const std::string_view rest = s.substr(at);
+  if (rest.size() >= 2 && rest[0] == '^') {
+    // "^ " is the caret itself; "^@" to "^_" are the control characters 0 to 31.
+    if (rest[1] == ' ') {
+      out += '^';
+      return 2;
+    }
+    if (rest[1] >= '@' && rest[1] <= '_') {
+      out += char(rest[1] - '@');
+      return 2;
+    }
+    return 0;
+  }
   if (rest.size() >= 3 && rest[0] == '%' && rest[1] == '%') {
     switch (std::tolower(static_cast<unsigned char>(rest[2]))) {
       case 'd':
@@ -74,11 +86,12 @@ void appendBytes(std::string& out, std::string_view bytes, bool utf8) {
 }  // namespace
 
 std::string DecodeDxfText(std::string_view bytes, bool utf8) {
+  static constexpr std::string_view kCodeStarts = "%\\^";
   std::string out, code;
   out.reserve(bytes.size());
   std::size_t from = 0;
-  for (std::size_t at = bytes.find_first_of("%\\"); at != std::string_view::npos;
-       at = bytes.find_first_of("%\\", at)) {
+  for (std::size_t at = bytes.find_first_of(kCodeStarts); at != std::string_view::npos;
+       at = bytes.find_first_of(kCodeStarts, at)) {
     code.clear();
     const std::size_t length = appendCode(code, bytes, at);
     if (length == 0) {

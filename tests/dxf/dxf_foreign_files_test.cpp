@@ -163,6 +163,11 @@ TEST(DxfTextCodesTest, ControlCodesAndEncodingsBecomeTheirCharacters) {
       {"caf\xE9", false, "caf\u00E9"},
       {"W\xC3\xA4nde", true, "W\u00E4nde"},
       {"caf\xE9 \x80", true, "caf\u00E9 \u20AC"},  // bytes of no UTF-8 sequence: Windows-1252
+      // Carets: "^ " is one, "^@" to "^_" the control characters; before anything else it stays.
+      {"\xE3\x83\x90\xE3\x82\xB9^ 2", true, "\u30D0\u30B9^2"},
+      {"A^IB^JC^@D^_E^[", false, std::string("A\tB\nC") + '\0' + "D\x1F" "E\x1B"},
+      {"m^2 ^a ^` ^~ x^", false, "m^2 ^a ^` ^~ x^"},
+      {"^^ ^ ^%%d", false, "\x1E ^^\u00B0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -181,15 +186,16 @@ TEST_F(DxfForeignFilesTest, FilesSince2007AreUtf8AndTextsKeepTheirCodesThroughOu
   EXPECT_EQ(p().entLayer[1], 0);
   EXPECT_EQ(p().entText[1], "45\u00B0 \u00F8");
 
-  // Our writer: the degree sign as its Windows-1252 byte, a "%" before another as "%%%".
+  // Our writer: the degree sign as its Windows-1252 byte, a "%" before another as "%%%", a caret
+  // that would start a caret code as "^ ".
   p().entCount = 1;
   const int i = add(6, {0, 0, 12, 0, 0, 0, 0, 0});
-  p().entText[i] = "50%% 20\u00B0 %%d";
+  p().entText[i] = "50%% 20\u00B0 %%d 2^N x^2 ^ ^";
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(test::ValueOf(records[0], "  1"), "50%%%% 20\xB0 %%%%d");
+  EXPECT_EQ(test::ValueOf(records[0], "  1"), "50%%%% 20\xB0 %%%%d 2^ N x^2 ^  ^");
   ASSERT_EQ(import(DxfFileOfSelection(p())), FileResult::Done);
-  EXPECT_EQ(p().entText[1], "50%% 20\u00B0 %%d");
+  EXPECT_EQ(p().entText[1], "50%% 20\u00B0 %%d 2^N x^2 ^ ^");
 }
 
 TEST_F(DxfForeignFilesTest, ByLayerAndByBlockColoursResolveThroughTheLayerAndTheInsert) {

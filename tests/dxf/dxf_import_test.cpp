@@ -88,7 +88,8 @@ TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
       {"left", "0", true, {0, -18}, {0, -18}, 0},
       {"right: drawn back from its alignment point", "2", true, {120 - 0.825f * 36, -18}, {120, -18}, 1},
       {"centre", "1", true, {120 - 0.375f * 36, -18}, {120, -18}, 2},
-      {"middle as centre", "4", true, {120 - 0.375f * 36, -18}, {120, -18}, 2},
+      // Middle: centred, its baseline a third of the file's height (4 units) below the point.
+      {"middle", "4", true, {120 - 0.375f * 36, -14}, {120, -14}, 2},
       {"right without its own alignment point", "2", false, {-0.825f * 36, -18}, {0, -18}, 1},
       // Fitted: centred between the points, the width taken as 0.8 of the measured one.
       {"fit", "5", true, {60 - 0.4f * 36, -18}, {60 - 0.4f * 36, -18}, 0},

@@ -186,6 +186,8 @@ TEST_F(DxfReaderTest, AnglesTurnIntoRadiansWithTheAxesExactlyTheDrawingsOwn) {
       {"ARC", "90", true, kHalfPi, 0},
       {"ARC", "180", true, 0, 0},
       {"ARC", "30", true, 150 * perDegree, 1e-15},
+      {"ARC", "270", true, kThreeHalfPi, 0},  // 180 - 270 is -90: a turn is added
+      {"ARC", "-200", true, 20 * perDegree, 1e-15},  // 180 + 200 is 380: a turn is taken off
       {"INSERT", "90", false, kHalfPi, 0},
       {"INSERT", "-270", false, -kThreeHalfPi, 0},
       {"INSERT", "30", false, 30 * perDegree, 1e-15},
