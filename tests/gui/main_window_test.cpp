@@ -257,6 +257,7 @@ TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOLIN_HELP_FILE), beside));
   help->trigger();
   ASSERT_TRUE(helpWindow->isVisible());
+  EXPECT_EQ(box("entry")->text().toStdString(), "") << "the message is no longer true";
   EXPECT_EQ(helpWindow->windowTitle().toStdString(), program.frmhelp.caption);
   auto* text = qobject_cast<QPlainTextEdit*>(helpWindow->control("Text1"));
   ASSERT_NE(text, nullptr);
