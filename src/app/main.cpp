@@ -9,6 +9,7 @@
 #include "qt/form_view.h"
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
+#include "qt/session_guard.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   auto program = std::make_unique<tav::Program>(platform.platform());
   tav::ProgramWindows windows(*program, platform.canvas);
   platform.desktop.setParent(&windows.main());
+  tav::SessionGuard sessionGuard(*program, windows);
   QuitWhenShown quitWhenShown;
   if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
   windows.start();

@@ -45,7 +45,11 @@ struct DrawingSettings {
   std::string wkDriveDrawing, wkDriveAssoc, wkDriveHatch, wkDriveMl, wkDriveDxf;
   std::string wkDirDrawing, wkDirAssoc, wkDirHatch, wkDirMl, wkDirDxf;
 
-  std::int16_t pendingAction = 0;  // 0 none, 1 exit, 2 close drawing, 3 open drawing, 4 open DXF
+  // 0 none, 1 exit, 2 close drawing, 3 open drawing, 4 open DXF, 5 the desktop session's end
+  std::int16_t pendingAction = 0;
+  // The user let the desktop session end without saving (End, or a copy written when the user
+  // could not be asked): the quit that follows ends the program without asking again.
+  bool sessionEndUnsaved = false;
 
   bool operator==(const DrawingSettings&) const = default;
 };

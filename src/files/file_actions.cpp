@@ -109,10 +109,12 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
 }
 
 // What a whole drawing saved under Save Changes was waiting for; after a plain save, only the
-// caption with the new name.
+// caption with the new name. The desktop session's end only waited for the save: the session
+// manager ends the program.
 void CarryOutPending(Program& p) {
   const int pending = p.pendingAction;
   if (pending == 1) return EndProgram(p);
+  if (pending == 5) p.pendingAction = 0;
   if (pending >= 2 && pending <= 4) {
     NewDrawing(p);
     p.pendingAction = 0;
@@ -199,6 +201,10 @@ void Command2_Click(Program& p) {
       p.canvas().takeBackdrop();
       p.pendingAction = 0;
       return SetUpFileDialog(p, FileMode::OpenDxf);
+    case 5:  // the desktop session may end; the drawing stays in memory until the program ends
+      p.sessionEndUnsaved = true;
+      p.pendingAction = 0;
+      return;
     default: return;
   }
 }

@@ -85,10 +85,11 @@ bool IsSaveMode(const FileForm& f);
 // cannot be shown is skipped), the pattern, the proposed name, the captions and the type text.
 // An open mode focuses the name box; a save mode focuses the file list, which turns the action
 // button into "Overwrite?" when the proposed name is listed. The mode's row says whether
-// pendingAction is reset; the second button reads "End" only in Save Changes before an exit.
+// pendingAction is reset; the second button reads "End" only in Save Changes before an exit or
+// the end of the desktop session.
 void SetUpFileDialog(Program& p, FileMode mode);
 // The Save Changes question: pendingAction := what follows (1 exit, 2 close, 3 open drawing,
-// 4 open DXF) and the dialog set up as "Save Changes".
+// 4 open DXF, 5 the desktop session's end) and the dialog set up as "Save Changes".
 void AskSaveChanges(Program& p, int pendingAction);
 
 // Opens a folder in the folder and file lists and notes it as its drive's folder. A folder that

@@ -23,6 +23,12 @@ std::string HelpText(const std::string& fileContents) {
   return text;
 }
 
+namespace {
+
+constexpr char kHelpFileNotFound[] = "Help file not found!";
+
+}  // namespace
+
 namespace frmMain {
 
 void hlp3_Click(Program& p) {
@@ -39,9 +45,12 @@ void hlp3_Click(Program& p) {
   const FileSystem& files = p.platform.files;
   const auto contents = files.readFile(joinPath(files.programFolder(), kHelpFileName));
   if (!contents) {
-    p.frmMain.entry.text = "Help file not found!";
+    p.frmMain.entry.text = kHelpFileNotFound;
     return;
   }
+  // A help file read makes an earlier "not found" untrue, so that message goes; any other
+  // (a function's prompt, another message) stays.
+  if (p.frmMain.entry.text == kHelpFileNotFound) p.frmMain.entry.text.clear();
   help.Text1.text = HelpText(*contents);
   help.Show();
   SetFocus(p, "frmhelp.Text1");

@@ -6,10 +6,11 @@
 namespace tav {
 
 namespace {
-// The smallest client area that keeps every control of the top rows on the window (the snap
-// row starts 6000 twips left of the palette's first column, which is 2580 twips from the right
-// edge) and the Selection List 1200 twips high (it starts at 3600 and ends 800 above the bottom).
-constexpr int kSmallestWidth = 8700, kSmallestHeight = 5600;
+// The right edge of the client area lies 2580 twips right of the palette's first column, and the
+// memory gauge six value boxes (975 each) left of that column.
+constexpr int kGaugeToRightEdge = 6 * 975 + 2580;
+// The Selection List starts at 3600, ends 800 above the bottom and keeps 1200 twips.
+constexpr int kSmallestHeight = 3600 + 1200 + 800;
 }  // namespace
 
 MainForm::MainForm() {
@@ -17,7 +18,11 @@ MainForm::MainForm() {
   visible = true;
   focus = "pic1";
   setts.fontName = pic1.fontName;
-  minWidth = kSmallestWidth;
+  // The smallest client area keeps the entry line at its designed width, as wide as its label,
+  // so messages and typed values stay readable and "% Used" stands clear of the label: the line
+  // ends 120 short of the memory gauge. At that width every control of the top rows is on the
+  // window.
+  minWidth = entry.geo.left + entry.geo.width + 120 + kGaugeToRightEdge;
   minHeight = kSmallestHeight;
   for (const PaletteButton& b : PaletteButtons()) {
     CommandButton& c = buttons[b.name];

@@ -7,6 +7,7 @@
 #include "files/file_fixture.h"
 #include "files/file_form.h"
 #include "mainwindow/file_menu.h"
+#include "mainwindow/session_end.h"
 #include "mainwindow/undo_redo_menu.h"
 #include "program/forms.h"
 
@@ -221,6 +222,43 @@ TEST_F(SaveChangesTest, AWriteThatFailsPartWayKeepsTheOldFileAndTheProgram) {
   frmfile::Command1_Click(p);
   EXPECT_EQ(d.desktop.quits, 1);
   EXPECT_EQ(fs.contents.at(kUntitled).size(), 100u + 2 * 90);
+}
+
+// When nobody can be asked at the end of the desktop session, the unsaved drawing goes whole
+// to a new file beside its own: no file is replaced, and the drawing in memory still counts as
+// unsaved. A copy that could not be written does not let the session end.
+TEST_F(SaveChangesTest, TheSessionEndWithNobodyToAskWritesACopyBesideTheDrawing) {
+  const std::string folder = "/home/user/Documents/";
+  const struct {
+    std::vector<std::string> present;
+    bool failWrites;
+    std::string copy;
+  } cases[] = {
+      {{}, false, "plan-unsaved.zkd"},
+      {{"plan-unsaved.zkd"}, false, "plan-unsaved2.zkd"},
+      {{"plan-unsaved.zkd", "plan-unsaved2.zkd"}, false, "plan-unsaved3.zkd"},
+      {{}, true, ""},
+  };
+  drawLine(10, 10, 100, 10);
+  drawLine(10, 50, 100, 50);
+  p.drawingName = "plan.zkd";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.copy);
+    for (const std::string& name : c.present) fs.contents[folder + name] = "kept";
+    fs.failWrites = c.failWrites;
+    ASSERT_TRUE(UnsavedAtSessionEnd(p));
+    EXPECT_EQ(SaveCopyBeforeSessionEnd(p), c.copy);
+    for (const std::string& name : c.present) EXPECT_EQ(fs.contents.at(folder + name), "kept");
+    if (!c.copy.empty()) {
+      EXPECT_EQ(fs.contents.at(folder + c.copy).size(), 100u + 2 * 90);
+    }
+    EXPECT_FALSE(fs.contents.count(folder + "plan.zkd"));
+    EXPECT_TRUE(DrawingChanged(p));
+    EXPECT_EQ(SessionMayEnd(p), !c.copy.empty());
+    EXPECT_FALSE(f.visible);
+    for (const std::string& name : c.present) fs.contents.erase(folder + name);
+    fs.contents.erase(folder + c.copy);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Ending the program through the real windows with the event loop running, as the user ends
-// it: Exit or the close button, answered in the Save Changes dialog. A watchdog ends a loop
-// that the program did not end.
+// it: Exit or the close button, answered in the Save Changes dialog, or the end of the desktop
+// session. A watchdog ends a loop that the program did not end.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +17,7 @@
 #include "program/program.h"
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
+#include "qt/session_guard.h"
 
 namespace tav {
 namespace {
@@ -50,6 +51,7 @@ struct RunningProgram {
   SavesCounted settings{qt.settings};
   Program p{Platform{qt.canvas, qt.metrics, settings, qt.printer, qt.files, qt.desktop}};
   ProgramWindows windows{p, qt.canvas};
+  SessionGuard sessionGuard{p, windows};
 
   RunningProgram() {
     qt.desktop.setParent(&windows.main());
@@ -149,6 +151,89 @@ TEST(ExitGui, CloseAndOpenDrawingWithUnsavedWorkStillAskAndKeepTheProgramRunning
     if (open) {
       EXPECT_EQ(run->dialog().windowTitle(), "Open Drawing");
       EXPECT_EQ(run->button("Command1")->text(), "Open");
+    }
+  }
+}
+
+// A session manager that grants or refuses interaction and records what the program told it.
+struct FakeSessionManager : SessionManagerAccess {
+  bool grants = true;
+  int asked = 0, released = 0, cancelled = 0;
+  bool allowsInteraction() override {
+    ++asked;
+    return grants;
+  }
+  void release() override { ++released; }
+  void cancel() override { ++cancelled; }
+};
+
+// The desktop session ends: the session manager asks the program to commit its data, then
+// (unless the logout was cancelled) sends the quit that ends the program. The answer is given
+// while the handler waits for it in its own event loop.
+TEST(ExitGui, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkAndEndsOnTheQuitThatFollows) {
+  const auto closeDialog = [](RunningProgram& r) { r.dialog().close(); };
+  const auto save = [](RunningProgram& r) { r.click("Command1"); };
+  const auto end = [](RunningProgram& r) { r.click("Command2"); };
+  struct Case {
+    const char* what;
+    bool unsaved, grants;
+    std::function<void(RunningProgram&)> answer;  // given in Save Changes, when it asks
+    bool cancelled;  // the logout was cancelled: the quit then asks and the program runs on
+    bool saved;      // the drawing's own file was written
+    bool copy;       // a copy of the unsaved drawing was written beside it
+  } cases[] = {
+      {"Save", true, true, save, false, true, false},
+      {"End", true, true, end, false, false, false},
+      {"the dialog closed", true, true, closeDialog, true, false, false},
+      {"interaction refused", true, false, nullptr, false, false, true},
+      {"nothing unsaved", false, true, nullptr, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    if (c.unsaved) run->drawLine();
+    FakeSessionManager manager;
+    manager.grants = c.grants;
+    bool committing = false, asked = false;
+    const int status = run->runLoop(
+        [&] {
+          // Only a question asked while the session manager waits is answered.
+          QTimer::singleShot(100, &run->main(), [&] {
+            if (!committing || !run->dialog().isVisible()) return;
+            asked = true;
+            ASSERT_EQ(run->dialog().windowTitle(), "Save Changes");
+            ASSERT_EQ(run->button("Command2")->text(), "End");
+            if (c.answer) c.answer(*run);
+          });
+          committing = true;
+          run->sessionGuard.commitData(manager);
+          committing = false;
+          // The program runs on, the drawing in memory, until the session manager ends it.
+          EXPECT_TRUE(run->main().isVisible());
+          EXPECT_EQ(run->saved(), c.saved);
+          EXPECT_EQ(run->p.entCount, c.unsaved ? 2 : 1);
+          EXPECT_EQ(run->settings.saves, 0);
+          EXPECT_EQ(manager.cancelled, c.cancelled ? 1 : 0);
+          QEvent quit(QEvent::Quit);
+          QCoreApplication::sendEvent(qApp, &quit);
+        },
+        c.cancelled ? 1000 : 5000);
+    EXPECT_EQ(asked, c.unsaved && c.grants);
+    EXPECT_EQ(manager.asked, c.unsaved ? 1 : 0) << "interaction asked for";
+    EXPECT_EQ(manager.released, c.unsaved && c.grants ? 1 : 0);
+    EXPECT_EQ(run->saved(), c.saved);
+    EXPECT_EQ(QFile::exists(run->folder.filePath("untitled-unsaved.zkd")), c.copy);
+    if (c.cancelled) {
+      EXPECT_EQ(status, kWatchdog) << "the program ended";
+      EXPECT_EQ(run->settings.saves, 0);
+      EXPECT_TRUE(run->dialog().isVisible()) << "the quit did not ask";
+      EXPECT_EQ(run->p.pendingAction, 1);
+      EXPECT_EQ(run->p.entCount, 2);
+    } else {
+      EXPECT_EQ(status, 0) << "the program did not end";
+      EXPECT_EQ(run->settings.saves, 1);
+      EXPECT_FALSE(run->p.frmfile.visible) << "asked again";
     }
   }
 }

@@ -67,6 +67,7 @@ TEST_F(MainWindowTest, DrawsALineWithTheMouseAndLeavesAScreenshot) {
 // A rectangle drawn with Line keeps its pixels where the drawing says they are while the window
 // is made smaller, which hides part of it, and then larger, which must show all of it again.
 TEST_F(MainWindowTest, ARectangleStaysWhereTheDrawingSaysThroughResizes) {
+  window().resize(window().width() + 400, window().height());  // room to make it narrower
   QTest::mouseClick(control("Command1"), Qt::LeftButton);  // "LI"
   const int w = surface()->width(), h = surface()->height();
   const QPoint corners[] = {{w * 3 / 10, h * 3 / 10}, {w * 9 / 10, h * 3 / 10}, {w * 9 / 10, h * 8 / 10},
@@ -256,6 +257,7 @@ TEST_F(MainWindowTest, HelpShowsTheFileBesideTheProgramOrSaysItIsMissing) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOLIN_HELP_FILE), beside));
   help->trigger();
   ASSERT_TRUE(helpWindow->isVisible());
+  EXPECT_EQ(box("entry")->text().toStdString(), "") << "the message is no longer true";
   EXPECT_EQ(helpWindow->windowTitle().toStdString(), program.frmhelp.caption);
   auto* text = qobject_cast<QPlainTextEdit*>(helpWindow->control("Text1"));
   ASSERT_NE(text, nullptr);
@@ -324,11 +326,16 @@ TEST_F(MainWindowTest, TheLayoutFollowsTheClientArea) {
   EXPECT_EQ(platform.canvas.pixelWidth(), surface()->width());
   EXPECT_EQ(platform.canvas.pixelHeight(), surface()->height());
 
-  // The window cannot be made smaller than the layout can use.
+  // The window cannot be made smaller than the layout can use; there the entry line keeps its
+  // designed width, and a message as long as its label reads whole.
   window().resize(100, 100);
   EXPECT_GE(control("Command42")->x(), 0);
   EXPECT_LE(control("Command4")->geometry().right(), client->width());
   EXPECT_GE(list->height(), pixels(1200));
+  QLineEdit* entry = box("entry");
+  EXPECT_GE(entry->width(), pixels(2910));
+  entry->setText("Entry Display(Do not click on box)");
+  EXPECT_GE(entry->contentsRect().width(), entry->fontMetrics().horizontalAdvance(entry->text()));
 }
 
 // Printer Setup shows the page set-up dialog: Cancel keeps the page the print job uses, OK
@@ -383,12 +390,13 @@ TEST_F(MainWindowTest, AQuestionIsAnsweredInAMessageBox) {
   }
 }
 
-TEST_F(MainWindowTest, LabelsDoNotOverlapAtCommonWindowSizes) {
+TEST_F(MainWindowTest, LabelsDoNotOverlapAtCommonWindowSizesNorAtTheSmallest) {
   QTest::mouseClick(control("Command37"), Qt::LeftButton);  // "SI" names its snap in snaplab
   ASSERT_FALSE(program.frmMain.snaplab.caption.empty());
   const char* labels[] = {"Label1", "Label12", "Label4", "Label17", "Label6", "Label5",
                           "Label13", "Label7", "Label2", "Label3", "snaplab"};
-  for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1600, 1000)}) {
+  // 100 x 100 gives the smallest size the window allows.
+  for (const QSize size : {QSize(100, 100), QSize(1024, 768), QSize(1280, 800), QSize(1600, 1000)}) {
     window().resize(size);
     for (std::size_t i = 0; i < std::size(labels); ++i) {
       const QRect ra = control(labels[i])->geometry();

@@ -64,7 +64,7 @@ TEST_F(HelpTest, IsAsHighAsTheDrawingSurfaceLessRoomForItsFrame) {
     int surface;        // the drawing surface's height
   } cases[] = {
       {12000, 9000, 7240},
-      {8700, 5600, 3840},  // the smallest the main window lays out
+      {11580, 5600, 3840},  // the smallest the main window lays out
       {4000, 3000, 3840},  // laid out at that smallest size
       {28000, 16000, 14240},
   };
@@ -105,6 +105,25 @@ TEST_F(HelpTest, MissingFileSaysSoAndShowsNoWindow) {
   ClickControl(t.p(), "hlp3");
   EXPECT_FALSE(t->frmhelp.visible);
   EXPECT_EQ(t->frmhelp.Text1.text, "kept\n");
+}
+
+// A help file read makes "Help file not found!" untrue; what else the entry line says stays.
+TEST_F(HelpTest, AFileReadTakesAwayOnlyTheNotFoundMessage) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"Help file not found!", ""},
+      {"Nothing Selected!", "Nothing Selected!"},
+      {"", ""},
+  };
+  t.files.contents[kHelpPath] = "Lines\r\n";
+  for (const auto& c : cases) {
+    t->frmMain.entry.text = c.before;
+    ClickControl(t.p(), "hlp3");
+    EXPECT_TRUE(t->frmhelp.visible);
+    EXPECT_EQ(t->frmMain.entry.text, c.after) << c.before;
+  }
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST_F(LayoutTest, PaletteColumnsFollowTheRightEdge) {
 }
 
 // The stretched sizes and the key Lefts for several windows: the worked 12000 x 9000 window,
-// a 1024 x 768 and a 1600 x 1000 window at 15 twips per pixel, and one exactly half the screen.
+// a 1024 x 768 and a 1600 x 1000 window at 15 twips per pixel, and the narrowest window laid out
+// as it is, where the entry line has its designed width.
 TEST_F(LayoutTest, StretchedControlsForSeveralWindowSizes) {
   struct Case {
     int W, H;
@@ -47,7 +48,7 @@ TEST_F(LayoutTest, StretchedControlsForSeveralWindowSizes) {
       {12000, 9000, 11265, 9420, 3570, 3330, 9180, 4600, 7240},
       {15360, 11520, 14625, 12780, 6930, 6690, 12540, 7120, 9760},
       {24000, 15000, 23265, 21420, 15570, 15330, 21180, 10600, 13240},
-      {9600, 7000, 8865, 7020, 1170, 930, 6780, 2600, 5240},
+      {11580, 7000, 10845, 9000, 3150, 2910, 8760, 2600, 5240},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.W);
@@ -115,17 +116,20 @@ TEST_F(LayoutTest, FrameLinesAroundTextAndDimensionButtons) {
 }
 
 // However small the window, the palette keeps the right edge, every control of the top rows
-// stays on the window and the Selection List stays a few lines high: a smaller window is laid
+// stays on the window, the entry line keeps its designed width beside its label with "% Used"
+// clear of the label, and the Selection List stays a few lines high: a smaller window is laid
 // out at the smallest usable size.
 TEST_F(LayoutTest, ASmallWindowIsLaidOutAtTheSmallestUsableSize) {
   resize(12000, 9000);
   f.focus = "entry";
-  for (const auto& [W, H] : {std::pair{3000, 9000}, std::pair{12000, 1000}, std::pair{0, 0}}) {
+  for (const auto& [W, H] : {std::pair{3000, 9000}, std::pair{11000, 9000}, std::pair{12000, 1000},
+                             std::pair{0, 0}}) {
     SCOPED_TRACE(W);
     resize(W, H);
-    EXPECT_EQ(left("Command4"), std::max(W, 8700) - 735);
+    EXPECT_EQ(left("Command4"), std::max(W, 11580) - 735);
     EXPECT_GE(left("Command42"), 120);
-    EXPECT_GE(f.memy.geo.left, 0);
+    EXPECT_GE(f.entry.geo.width, 2910);
+    EXPECT_GE(f.Label12.geo.left, f.Label1.geo.left + f.Label1.geo.width + 120);
     EXPECT_GE(f.List1.geo.height, 1200);
     EXPECT_EQ(f.pic1.geo.top + f.pic1.geo.height, f.List1.geo.top + f.List1.geo.height);
     EXPECT_EQ(f.focus, "pic1");
