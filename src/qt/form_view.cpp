@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +64,23 @@ void setItems(List* list, const std::vector<std::string>& items) {
   list->clear();
   list->addItems(lines);
 }
+
+// A button whose press outlives a change of the active window. A window that becomes active
+// between press and release (one the program opens at that moment, or the one a window manager
+// hands the focus to when a dialog closes) takes the focus from the button, and a plain button
+// then forgets its press: the release would click nothing. The press stands until the release.
+class PressButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    if (isDown() && event->reason() == Qt::ActiveWindowFocusReason)
+      QWidget::focusOutEvent(event);
+    else
+      QPushButton::focusOutEvent(event);
+  }
+};
 
 }  // namespace
 
@@ -141,7 +159,7 @@ QWidget* FormView::makeWidget(Bound& b, std::map<std::string, QWidget*>& own) {
       return w;
     }
     case ControlKind::CommandButton: {
-      auto* w = new QPushButton(area_);
+      auto* w = new PressButton(area_);
       connect(w, &QPushButton::clicked, this, [this, &b] { forward(b.target, Event::Click); });
       return w;
     }

@@ -1,7 +1,8 @@
 // Where the secondary windows open over the main window, at its default size offscreen: each
 // frame over the drawing surface as its kind asks, never over the menu bar, wholly on the
 // screen, and where the user moved it once it was moved, also when the window manager frames a
-// window only after it is shown. Each belongs to the main window and stays modeless.
+// window only after it is shown or not at all. Each belongs to the main window and stays
+// modeless.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -159,6 +160,26 @@ TEST_F(WindowPlacementTest, AFrameAddedAfterTheWindowIsShownIsNoMoveByTheUser) {
     EXPECT_EQ(view(c.form).pos(), placed + shift) << "opened again in place";
     close(c.form);
     window().move(window().pos() - shift);
+  }
+}
+
+// A window manager that leaves a window unframed while the main window has a frame puts the
+// client area where the placement put it, inside where a frame as wide as the main window's would
+// go, and the window stands off that place by the frame it lacks: that is no move by the user,
+// and the window opens in the same place time after time.
+TEST_F(WindowPlacementTest, AWindowLeftWithoutAFrameOpensAgainInPlace) {
+  for (std::string_view form : {"frmedit", "frmfile"}) {
+    SCOPED_TRACE(form);
+    view(form).setWindowFlag(Qt::FramelessWindowHint);
+    open(form);
+    ASSERT_NE(window().frameGeometry().topLeft(), window().geometry().topLeft()) << "the main window is framed";
+    const QPoint first = view(form).pos();
+    for (int again = 1; again <= 3; ++again) {
+      close(form);
+      open(form);
+      EXPECT_EQ(view(form).pos(), first) << "opened again, time " << again;
+    }
+    close(form);
   }
 }
 
