@@ -17,9 +17,13 @@ void applyPrompt(Program& p) {
 
 }  // namespace
 
-void ShowFunctionPrompt(Program& p) {
+void ShowFunctionCaption(Program& p) {
   applyPrompt(p);
   ShowCaption(p, p.funcName + p.promptText);
+}
+
+void ShowFunctionPrompt(Program& p) {
+  ShowFunctionCaption(p);
   p.workAngle = 0;
   p.redrawLeavesSelectionOut = false;
   // The button reads "Blank/On" for as long as the construction runs, whatever rebuilds the prompt.

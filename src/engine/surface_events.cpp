@@ -106,7 +106,7 @@ void endFunction(Program& p, float x, float y) {
   auto& f = p.frmMain;
   if (f.snaplab.caption == kZoomWindowLabel) {
     f.snaplab.caption.clear();
-    f.caption = p.savedCaption;
+    ShowFunctionCaption(p);
     return;
   }
   LeaveFunction(p);
