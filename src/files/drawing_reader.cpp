@@ -9,6 +9,7 @@
 #include "database/number_text.h"
 #include "database/settings.h"
 #include "engine/geometry.h"
+#include "engine/leave_function.h"
 #include "files/drawing_extents.h"
 #include "platform/canvas.h"
 #include "platform/file_system.h"
@@ -175,10 +176,12 @@ FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode 
   const int capacity = open ? kEntitySlots : p.freeSlots();
   std::vector<EntityRecord> records;
   if (FileResult result = ParseDrawing(*bytes, mode, capacity, records); result != FileResult::Done) return result;
-  if (open)
+  if (open) {
+    EndFunctionForNewDrawing(p);
     CommitOpen(p, records);
-  else
+  } else {
     CommitLayer(p, records, layerRow);
+  }
   return FileResult::Done;
 }
 
