@@ -80,6 +80,21 @@ TEST_F(WindowTest, ArmingTwiceStillEndsWithTheCaptionOfTheFunction) {
   EXPECT_EQ(p.frmMain.caption, kLineCaption);
 }
 
+TEST_F(WindowTest, DuringBlankLineTheCaptionNamesTheFunctionWaitingForThePoint) {
+  t.click(100, 100);  // Line at step 1
+  ASSERT_TRUE(ClickControl(p, "blank"));
+  for (const bool rightClick : {false, true}) {
+    SCOPED_TRACE(rightClick ? "right click" : "window");
+    armZoomWindow();
+    if (rightClick)
+      t.click(0, 0, t.kRight);
+    else
+      window(100, 100, 300, 400);
+    EXPECT_EQ(p.funcName, "Blank Line");
+    EXPECT_EQ(p.frmMain.caption, kLineAtStep1Caption);
+  }
+}
+
 TEST_F(WindowTest, ZoomWindowTakesPrecedenceOverASelectFunction) {
   startSelect("Window Select");
   const int inside = t.line(150, 150, 200, 200);
