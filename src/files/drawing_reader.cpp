@@ -102,7 +102,6 @@ void RebuildLayers(Program& p, int highest) {
   ListLayers(p, "Set Working Layer");
   // The header may name a working layer beyond every row the drawing uses: no line to show.
   if (p.workLayer > highest) f.Combo3.text.clear();
-  f.Text3.text.clear();
 }
 
 void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
@@ -134,7 +133,6 @@ void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
     else if (p.entType[i] == EntityType::Circle)
       SetDerivedPoint(p.entX2[i], p.entY2[i], p.entX1[i] - p.entRadius[i], p.entY1[i]);
   }
-  p.stepNo = 0;
   SetFocus(p, "pic1");
 }
 
