@@ -15,9 +15,7 @@
 namespace tav {
 namespace {
 
-using test::Action;
-using test::UserSession;
-using namespace test;  // the action vocabulary
+using namespace test;  // the session and its action vocabulary
 
 constexpr char kFolder[] = "/home/user/Documents/";
 
