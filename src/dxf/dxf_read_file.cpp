@@ -8,6 +8,7 @@
 #include "dxf/dxf_angles.h"
 #include "dxf/dxf_import.h"
 #include "dxf/dxf_reader.h"
+#include "engine/leave_function.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
@@ -87,6 +88,7 @@ std::string PassedOverMessage(const DxfDrawing& d, bool nothingRead) {
 }
 
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName) {
+  EndFunctionForNewDrawing(p);
   p.drawingName = drawingNameOf(fileName);
   p.wkDirDrawing = p.wkDirDxf;
   p.wkDriveDrawing = p.wkDriveDxf;

@@ -71,12 +71,13 @@ struct DxfDrawing {
 // the pair (0, EOF).
 DxfDrawing ParseDxf(std::string_view bytes);
 
-// Replaces the drawing by a parsed DXF file, in the file's units: the name becomes the file's
-// with ".zkd" (a name ending in ".dxf", in any case, loses it), drawings are next saved in the
-// DXF folder, every slot's associate, block, layer, style and colour are reset, the layers are
-// the file's (row 0 the working layer; row 0 named "0" when the file has no LAYER table), the
-// journal is emptied and each entity is stored in a cleared slot from 1 on, an arc's angles and
-// an insert's rotation in radians (DxfDegreesToRadians).
+// Replaces the drawing by a parsed DXF file, in the file's units: the function in progress ends
+// (EndFunctionForNewDrawing), the name becomes the file's with ".zkd" (a name ending in ".dxf", in
+// any case, loses it), drawings are next saved in the DXF folder, every slot's associate, block,
+// layer, style and colour are reset, the layers are the file's (row 0 the working layer; row 0
+// named "0" when the file has no LAYER table), the journal is emptied and each entity is stored in
+// a cleared slot from 1 on, an arc's angles and an insert's rotation in radians
+// (DxfDegreesToRadians).
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName);
 
 // The entry-line message of what a parse passed over: "Passed over N entities: KIND n, ..." (the

@@ -53,7 +53,6 @@ struct EngineState {
 
   float winX1 = 0, winY1 = 0, winX2 = 0, winY2 = 0;
   std::int32_t winCount = 0;
-  std::string savedCaption;
 
   std::int16_t blankCount = 0;
   float blankX1 = 0, blankY1 = 0, blankX2 = 0, blankY2 = 0;

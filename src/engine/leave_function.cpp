@@ -1,6 +1,9 @@
 #include "engine/leave_function.h"
 
+#include "engine/ortho.h"
 #include "engine/prompts.h"
+#include "platform/canvas.h"
+#include "platform/colour.h"
 #include "program/program.h"
 #include "render/redraw.h"
 
@@ -25,6 +28,35 @@ void EnterFunction(Program& p, const std::string& funcName, int step) {
   p.stepNo = std::int16_t(step);
   p.funcName = funcName;
   if (const CommandProc onStart = p.commands.row(funcName).onStart) onStart(p);
+}
+
+void DropToLastFunction(Program& p) {
+  LeaveFunction(p);
+  auto& f = p.frmMain;
+  p.workAngle = 0;
+  p.redrawLeavesSelectionOut = false;
+  f.snaplab.caption.clear();
+  f.blank.caption = "Blank/Off";
+  f.snapbox.text.clear();
+  // Keep the current point off the base point, so the next click cannot look like a click on it.
+  p.ptCurX = p.ptBaseX + 200;
+  p.ptCurY = p.ptBaseY + 200;
+  p.stepNo = 0;
+  p.typedCount = 0;
+  p.bndCount = 0;
+  p.ptSnapped = 0;
+  p.baseRunFunc.clear();
+  p.canvas().setPen(kWhite, kDot);
+  p.funcName = p.lastFunc;
+  p.canvas().clear();
+  p.canvas().restoreBackdrop();
+  RestoreUserOrtho(p);
+}
+
+void EndFunctionForNewDrawing(Program& p) {
+  DropToLastFunction(p);
+  p.editActive = 0;
+  p.frmMain.Text3.text.clear();
 }
 
 void ReturnToLastFunction(Program& p) {

@@ -10,16 +10,26 @@ namespace tav {
 
 namespace {
 
-void applyPrompt(Program& p) {
-  for (const Prompt& prompt : p.commands.row(p.funcName).prompts)
+// The function the caption names: while Blank Line builds a point, the function that will take it.
+const std::string& captionFunction(const Program& p) {
+  return p.commands.row(p.funcName).click == ClickRoute::BlankLine ? p.blankSavedFunc : p.funcName;
+}
+
+void applyPrompt(Program& p, const std::string& function) {
+  for (const Prompt& prompt : p.commands.row(function).prompts)
     if (prompt.steps.contains(p.stepNo)) p.promptText = prompt.build ? prompt.build(p) : std::string(prompt.text);
 }
 
 }  // namespace
 
+void ShowFunctionCaption(Program& p) {
+  const std::string function = captionFunction(p);
+  applyPrompt(p, function);
+  ShowCaption(p, function + p.promptText);
+}
+
 void ShowFunctionPrompt(Program& p) {
-  applyPrompt(p);
-  ShowCaption(p, p.funcName + p.promptText);
+  ShowFunctionCaption(p);
   p.workAngle = 0;
   p.redrawLeavesSelectionOut = false;
   // The button reads "Blank/On" for as long as the construction runs, whatever rebuilds the prompt.

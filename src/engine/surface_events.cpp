@@ -106,29 +106,11 @@ void endFunction(Program& p, float x, float y) {
   auto& f = p.frmMain;
   if (f.snaplab.caption == kZoomWindowLabel) {
     f.snaplab.caption.clear();
-    f.caption = p.savedCaption;
+    ShowFunctionCaption(p);
     return;
   }
-  LeaveFunction(p);
   p.ptX[1] = x, p.ptY[1] = y;
-  p.workAngle = 0;
-  p.redrawLeavesSelectionOut = false;
-  f.snaplab.caption.clear();
-  f.blank.caption = "Blank/Off";
-  f.snapbox.text.clear();
-  // Keep the current point off the base point, so the next click cannot look like a click on it.
-  p.ptCurX = p.ptBaseX + 200;
-  p.ptCurY = p.ptBaseY + 200;
-  p.stepNo = 0;
-  p.typedCount = 0;
-  p.bndCount = 0;
-  p.ptSnapped = 0;
-  p.baseRunFunc.clear();
-  p.canvas().setPen(kWhite, kDot);
-  p.funcName = p.lastFunc;
-  p.canvas().clear();
-  p.canvas().restoreBackdrop();
-  RestoreUserOrtho(p);
+  DropToLastFunction(p);
   ShowFunctionPrompt(p);
 
   const CommandProcs& restored = currentRow(p);

@@ -26,8 +26,6 @@ void finishZoom(Program& p) {
 void ArmZoomWindow(Program& p) {
   p.winCount = 0;
   p.viewZoomAll = 0;
-  // Pressed again while armed, the caption to come back to is still the one saved first.
-  if (p.frmMain.snaplab.caption != kZoomWindowLabel) p.savedCaption = p.frmMain.caption;
   p.frmMain.snaplab.caption = kZoomWindowLabel;
   ShowCaption(p, "Zoom Window(Place window around area.)");
   p.canvas().restoreBackdrop();
@@ -35,8 +33,9 @@ void ArmZoomWindow(Program& p) {
 }
 
 void ZoomToWindow(Program& p, float xmin, float ymin, float xmax) {
-  // The mode ends whatever the window; the caption saved when it was armed comes back.
-  if (p.frmMain.snaplab.caption == kZoomWindowLabel) p.frmMain.caption = p.savedCaption;
+  // The mode ends whatever the window. The caption names what is current now: a function
+  // button pressed while the mode was armed has changed the function, a new drawing its name.
+  if (p.frmMain.snaplab.caption == kZoomWindowLabel) ShowFunctionCaption(p);
   p.frmMain.snaplab.caption.clear();
   const float w = xmax - xmin;
   if (!(w >= 0.05f)) {

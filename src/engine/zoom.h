@@ -12,7 +12,7 @@ inline constexpr std::string_view kZoomWindowLabel = "Zoom Window is on:";
 void ArmZoomWindow(Program& p);
 // Zooms to the window from (xmin, ymin), as wide as the window and keeping the view's
 // proportions. A window narrower than 0.05 is ignored. Either way the mode ends and the
-// caption saved when it was armed comes back.
+// caption names the current drawing, function and step again.
 void ZoomToWindow(Program& p, float xmin, float ymin, float xmax);
 // Fits every shown and selected entity into the view, with the surface's proportions and a
 // margin of 2.5 % of the box on each side.

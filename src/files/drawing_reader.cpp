@@ -9,6 +9,7 @@
 #include "database/number_text.h"
 #include "database/settings.h"
 #include "engine/geometry.h"
+#include "engine/leave_function.h"
 #include "files/drawing_extents.h"
 #include "platform/canvas.h"
 #include "platform/file_system.h"
@@ -101,7 +102,6 @@ void RebuildLayers(Program& p, int highest) {
   ListLayers(p, "Set Working Layer");
   // The header may name a working layer beyond every row the drawing uses: no line to show.
   if (p.workLayer > highest) f.Combo3.text.clear();
-  f.Text3.text.clear();
 }
 
 void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
@@ -133,7 +133,6 @@ void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
     else if (p.entType[i] == EntityType::Circle)
       SetDerivedPoint(p.entX2[i], p.entY2[i], p.entX1[i] - p.entRadius[i], p.entY1[i]);
   }
-  p.stepNo = 0;
   SetFocus(p, "pic1");
 }
 
@@ -175,10 +174,12 @@ FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode 
   const int capacity = open ? kEntitySlots : p.freeSlots();
   std::vector<EntityRecord> records;
   if (FileResult result = ParseDrawing(*bytes, mode, capacity, records); result != FileResult::Done) return result;
-  if (open)
+  if (open) {
+    EndFunctionForNewDrawing(p);
     CommitOpen(p, records);
-  else
+  } else {
     CommitLayer(p, records, layerRow);
+  }
   return FileResult::Done;
 }
 

@@ -2,6 +2,7 @@
 
 
 #include "database/journal.h"
+#include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "mainwindow/start_up.h"
 #include "platform/canvas.h"
@@ -10,6 +11,7 @@
 namespace tav {
 
 void NewDrawing(Program& p) {
+  EndFunctionForNewDrawing(p);
   p.canvas().clear();
   p.canvas().takeBackdrop();
   p.unnameAllSlots();

@@ -4,11 +4,12 @@ namespace tav {
 
 struct Program;
 
-// Replaces the drawing by an empty, unnamed one: the surface and the backdrop are cleared,
+// Replaces the drawing by an empty, unnamed one: the function in progress ends and lastFunc
+// is current at step 0 (EndFunctionForNewDrawing), the surface and the backdrop are cleared,
 // entCount and savedEntCount are 1, the journal is emptied (no record of the old drawing can
 // act on the slots the new one reuses), the 16 start layers are rebuilt and listed, every
 // associate name is "??????", the name is "untitled.zkd" and the caption is rebuilt. Settings,
-// libraries, the current function and the view stay.
+// libraries and the view stay.
 void NewDrawing(Program& p);
 
 }  // namespace tav

@@ -183,10 +183,11 @@ TEST_F(ClickEngineTest, RightClickDuringAnArmedEditReleasesTheSelection) {
 TEST_F(ClickEngineTest, RightClickDuringZoomWindowOnlyLeavesTheZoomMode) {
   d.click(10, 10);  // Line at step 1
   p.frmMain.snaplab.caption = "Zoom Window is on:";
-  p.savedCaption = "before zoom";
+  p.frmMain.caption = "the Zoom Window caption";
   d.rightClick();
   EXPECT_EQ(p.frmMain.snaplab.caption, "");
-  EXPECT_EQ(p.frmMain.caption, "before zoom");
+  EXPECT_EQ(p.frmMain.caption,
+            "Tavolin 4.00    Drawing Name: untitled.zkd    Current Function: Line(Enter ending point of line:)");
   EXPECT_EQ(p.stepNo, 1);
   EXPECT_EQ(p.funcName, "Line");
 }

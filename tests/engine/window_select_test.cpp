@@ -11,6 +11,11 @@ namespace tav {
 namespace {
 
 constexpr Rgb kRed = makeRgb(255, 0, 0);
+// When Zoom Window ends, the caption is built again for the function that is current.
+constexpr char kLineCaption[] =
+    "Tavolin 4.00    Drawing Name: untitled.zkd    Current Function: Line(Enter beginning point of line:)";
+constexpr char kLineAtStep1Caption[] =
+    "Tavolin 4.00    Drawing Name: untitled.zkd    Current Function: Line(Enter ending point of line:)";
 
 struct WindowTest : ::testing::Test {
   test::ViewFixture t;
@@ -18,7 +23,7 @@ struct WindowTest : ::testing::Test {
 
   WindowTest() {
     p.frmMain.freecurs.caption = "Ortho/Off";
-    p.frmMain.caption = "the caption of Line";
+    p.frmMain.caption = "a caption left over";
   }
   void window(float x1, float y1, float x2, float y2) {
     t.click(x1, y1);
@@ -42,7 +47,7 @@ TEST_F(WindowTest, ZoomWindowTakesTheWindowsWidthAndKeepsTheViewsProportions) {
     EXPECT_EQ(t.scale(), (test::ViewFixture::Box{100, 100, 200, 150}));
     EXPECT_EQ(t.window(), (test::ViewFixture::Box{100, 100, 300, 250}));
     EXPECT_EQ(p.frmMain.snaplab.caption, "");
-    EXPECT_EQ(p.frmMain.caption, "the caption of Line");
+    EXPECT_EQ(p.frmMain.caption, kLineAtStep1Caption);
     EXPECT_EQ(p.winCount, 0);
     EXPECT_EQ(p.funcName, "Line");
     EXPECT_EQ(p.stepNo, 1);
@@ -63,16 +68,31 @@ TEST_F(WindowTest, ANarrowZoomWindowIsIgnoredAndEndsTheMode) {
   window(100, 100, 100.04f, 400);
   EXPECT_EQ(t.scale(), (test::ViewFixture::Box{0, 0, 1000, 750}));
   EXPECT_EQ(p.frmMain.snaplab.caption, "");
-  EXPECT_EQ(p.frmMain.caption, "the caption of Line");
+  EXPECT_EQ(p.frmMain.caption, kLineCaption);
   EXPECT_EQ(p.winCount, 0);
   EXPECT_EQ(t.canvas.clears, clears);
 }
 
-TEST_F(WindowTest, ArmingTwiceKeepsTheCaptionOfTheFunction) {
+TEST_F(WindowTest, ArmingTwiceStillEndsWithTheCaptionOfTheFunction) {
   armZoomWindow();
   armZoomWindow();
   window(100, 100, 300, 400);
-  EXPECT_EQ(p.frmMain.caption, "the caption of Line");
+  EXPECT_EQ(p.frmMain.caption, kLineCaption);
+}
+
+TEST_F(WindowTest, DuringBlankLineTheCaptionNamesTheFunctionWaitingForThePoint) {
+  t.click(100, 100);  // Line at step 1
+  ASSERT_TRUE(ClickControl(p, "blank"));
+  for (const bool rightClick : {false, true}) {
+    SCOPED_TRACE(rightClick ? "right click" : "window");
+    armZoomWindow();
+    if (rightClick)
+      t.click(0, 0, t.kRight);
+    else
+      window(100, 100, 300, 400);
+    EXPECT_EQ(p.funcName, "Blank Line");
+    EXPECT_EQ(p.frmMain.caption, kLineAtStep1Caption);
+  }
 }
 
 TEST_F(WindowTest, ZoomWindowTakesPrecedenceOverASelectFunction) {

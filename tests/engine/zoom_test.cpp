@@ -152,7 +152,7 @@ TEST_F(ZoomTest, TheTextOfTheFunctionIsDrawnAgainAfterEachZoomAndTheFunctionGoes
   p.commands.add(row);
   p.funcName = p.lastFunc = "Place Text";
   p.stepNo = 2;
-  p.frmMain.caption = "the caption of Place Text";
+  p.frmMain.caption = "a caption left over";
   t.line(0, 0, 2000, 0);
 
   zoomAll();
@@ -164,7 +164,9 @@ TEST_F(ZoomTest, TheTextOfTheFunctionIsDrawnAgainAfterEachZoomAndTheFunctionGoes
   EXPECT_EQ(t.canvas.log.back(), "take");  // after the repaint, which took the backdrop
   EXPECT_EQ(p.funcName, "Place Text");
   EXPECT_EQ(p.stepNo, 2);
-  EXPECT_EQ(p.frmMain.caption, "the caption of Place Text");
+  EXPECT_EQ(p.frmMain.caption,
+            "Tavolin 4.00    Drawing Name: untitled.zkd    Current Function: Place Text(Enter new location of text "
+            "line:)");
 }
 
 }  // namespace

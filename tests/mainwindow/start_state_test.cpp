@@ -80,7 +80,7 @@ void expectSameRegisters(const Program& a, const Program& b) {
                    &S::workAngleA, &S::workAngleB, &S::workAngleC, &S::arcStart, &S::arcEnd, &S::rotDegrees,
                    &S::workRadius, &S::arcSense, &S::measValue, &S::orthoAngle, &S::orthoAngleSaved,
                    &S::orthoCaptionSaved, &S::orthoDir, &S::ptSnapped, &S::HoldSnap, &S::pickIndex, &S::pickIndex2,
-                   &S::pickDist, &S::winX1, &S::winY1, &S::winX2, &S::winY2, &S::winCount, &S::savedCaption,
+                   &S::pickDist, &S::winX1, &S::winY1, &S::winX2, &S::winY2, &S::winCount,
                    &S::blankCount, &S::blankX1, &S::blankY1, &S::blankX2, &S::blankY2, &S::blankSavedFunc,
                    &S::typedChars, &S::typedCount, &S::editActive, &S::editIndex, &S::selCount,
                    &S::redrawLeavesSelectionOut, &S::dimChainTextAngle, &S::dimChainTextSide, &S::shoulderTracked,

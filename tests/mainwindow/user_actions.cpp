@@ -1,0 +1,141 @@
+#include "mainwindow/user_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "mainwindow/main_events.h"
+#include "mainwindow/palette.h"
+#include "program/program.h"
+
+namespace tav::test {
+
+namespace {
+
+// The shortest text that reads back as the same float.
+std::string Number(float v) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  return std::string(buffer, end);
+}
+
+std::string Point(float x, float y) { return Number(x) + "," + Number(y); }
+
+std::string Describe(const Program& p, int i) {
+  switch (p.entType[i]) {
+    case EntityType::Line: return "line " + Point(p.entX1[i], p.entY1[i]) + " " + Point(p.entX2[i], p.entY2[i]);
+    case EntityType::Circle: return "circle " + Point(p.entX1[i], p.entY1[i]) + " r" + Number(p.entRadius[i]);
+    case EntityType::Text: return "text \"" + p.entText[i] + "\" " + Point(p.entX1[i], p.entY1[i]);
+    case EntityType::Leader: return "leader \"" + p.entText[i] + "\" " + Point(p.entX1[i], p.entY1[i]);
+    default: return "type " + std::to_string(int(p.entType[i])) + " " + Point(p.entX1[i], p.entY1[i]);
+  }
+}
+
+// Clicks the button of `form` whose caption reads `caption`.
+void PressButton(UserSession& s, const std::string& form, const std::string& caption) {
+  Form* f = FindForm(s.p(), form);
+  ASSERT_NE(f, nullptr) << form;
+  for (const ControlRow& row : f->controls()) {
+    const CommandButton* button = row.as<CommandButton>();
+    if (button && button->caption == caption) {
+      EXPECT_TRUE(RaiseEvent(s.p(), form + "." + row.name, Event::Click)) << caption;
+      return;
+    }
+  }
+  ADD_FAILURE() << form << " has no button \"" << caption << "\"";
+}
+
+const MenuEntry* FindEntry(const std::vector<MenuEntry>& entries, const std::string& caption) {
+  for (const MenuEntry& e : entries)
+    if (!e.separator && e.caption == caption) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+UserSession::UserSession() {
+  files.extraFolders = {"/home/user", "/home/user/Documents"};
+  frmMain::Form_Load(p());
+  canvas.reset();
+}
+
+Action ClickAt(float x, float y) {
+  return {"click at " + Point(x, y), [=](UserSession& s) { s.moveAndClick(x, y); }};
+}
+
+Action RightClick() {
+  return {"right click", [](UserSession& s) { s.rightClick(); }};
+}
+
+Action Palette(const std::string& caption) {
+  return {"palette " + caption, [=](UserSession& s) {
+            for (const PaletteButton& b : PaletteButtons())
+              if (b.caption == caption) {
+                EXPECT_TRUE(ClickControl(s.p(), b.name)) << caption;
+                return;
+              }
+            ADD_FAILURE() << "no palette button " << caption;
+          }};
+}
+
+Action BlankLine() {
+  return {"Blank Line button", [](UserSession& s) { EXPECT_TRUE(ClickControl(s.p(), "blank")); }};
+}
+
+Action Menu(const std::string& menu, const std::string& entry) {
+  return {menu + " > " + entry, [=](UserSession& s) {
+            const MenuEntry* m = FindEntry(MainMenuBar(), menu);
+            const MenuEntry* e = m ? FindEntry(m->children, entry) : nullptr;
+            ASSERT_NE(e, nullptr) << menu << " > " << entry;
+            EXPECT_TRUE(ClickControl(s.p(), e->name)) << entry;
+          }};
+}
+
+Action Edits(const std::string& caption) {
+  return {"Edits " + caption, [=](UserSession& s) { PressButton(s, "frmedit", caption); }};
+}
+
+Action Type(const std::string& keys) {
+  return {"type \"" + keys + "\"", [=](UserSession& s) { s.type(keys); }};
+}
+
+Action Enter(const std::string& keys) {
+  return {"type \"" + keys + "\" Enter", [=](UserSession& s) { s.enter(keys); }};
+}
+
+Action PickFile(const std::string& name) {
+  return {"pick " + name, [=](UserSession& s) {
+            ListBox& list = s.p().frmfile.File1;
+            const auto found = std::find(list.items.begin(), list.items.end(), name);
+            ASSERT_NE(found, list.items.end()) << name << " is not listed";
+            list.listIndex = int(found - list.items.begin());
+            EXPECT_TRUE(RaiseEvent(s.p(), "frmfile.File1", Event::Click));
+          }};
+}
+
+Action Dialog(const std::string& caption) {
+  return {"dialog " + caption, [=](UserSession& s) { PressButton(s, "frmfile", caption); }};
+}
+
+Action OpenDrawing(const std::string& name) {
+  return {"open " + name, [=](UserSession& s) {
+            for (const Action& a : {Menu("File", "Open Drawing"), PickFile(name), Dialog("Open")}) a.run(s);
+          }};
+}
+
+std::vector<std::string> DescribeEntities(const Program& p, bool selectedOnly) {
+  std::vector<std::string> out;
+  for (int i = 1; i < p.entCount; ++i) {
+    const Status s = p.entStatus[i];
+    if (!IsDrawnType(p.entType[i]) || (s != Status::Sel && (selectedOnly || s != Status::On))) continue;
+    out.push_back(Describe(p, i));
+  }
+  return out;
+}
+
+std::string CaptionFor(const std::string& drawing, const std::string& functionAndPrompt) {
+  return "Tavolin 4.00    Drawing Name: " + drawing + "    Current Function: " + functionAndPrompt;
+}
+
+}  // namespace tav::test

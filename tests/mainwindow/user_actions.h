@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/typing_driver.h"
+
+namespace tav::test {
+
+// A started program on the in-memory file system with the user's folders in place, driven
+// only through the handlers the window calls.
+struct UserSession : TypingDriver {
+  UserSession();
+};
+
+// One thing the user does; `what` names it in the trace of a failing sequence.
+struct Action {
+  std::string what;
+  std::function<void(UserSession&)> run;
+};
+
+// The mouse goes to the point on the drawing surface and the left button is clicked there.
+Action ClickAt(float x, float y);
+Action RightClick();
+// A two-letter button of the tool palette, by its caption ("LI", "ZW", "OS").
+Action Palette(const std::string& caption);
+// The Blank Line toggle of the tool palette.
+Action BlankLine();
+// An entry of the menu bar, by the captions of its menu and of the entry.
+Action Menu(const std::string& menu, const std::string& entry);
+// A button of the Edits palette, by caption ("Copy", "Move").
+Action Edits(const std::string& caption);
+// Keys typed to whatever has the focus, the drawing surface or the entry line; "\r" is Enter.
+Action Type(const std::string& keys);
+// The keys, then Enter.
+Action Enter(const std::string& keys = "");
+// A file picked from the file dialog's list, by name.
+Action PickFile(const std::string& name);
+// The file dialog's button that reads `caption` ("Open", "Save", "Close"), as shown: in a
+// "Save Changes" dialog "Save" saves first and "Close" goes on without saving.
+Action Dialog(const std::string& caption);
+// File > Open Drawing, the file picked and Open.
+Action OpenDrawing(const std::string& name);
+
+// Each drawn entity that is shown or selected, in slot order, as text: "line 10,20 30,20",
+// "circle 50,50 r10", "text \"abc\" 10,10"; other kinds by type number and first point.
+std::vector<std::string> DescribeEntities(const Program& p, bool selectedOnly = false);
+
+// The window caption that names `drawing` and `functionAndPrompt`.
+std::string CaptionFor(const std::string& drawing, const std::string& functionAndPrompt);
+
+}  // namespace tav::test
