@@ -109,7 +109,7 @@ void endFunction(Program& p, float x, float y) {
     f.caption = p.savedCaption;
     return;
   }
-  LeaveFunction(p);
+  LeaveFunction(p, Leaving::Ended);
   p.ptX[1] = x, p.ptY[1] = y;
   p.workAngle = 0;
   p.redrawLeavesSelectionOut = false;
