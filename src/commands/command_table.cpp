@@ -216,7 +216,7 @@ std::span<const CommandProcs> CommandTable() {
        .prompts = {{kEvery, "(Click near object to which to trim:)"}}},
       // Steps 1 and 2 are the window corners and step 3 the reference point, all taken as
       // clicked; the new point (step 4) follows the ortho directions and the snaps' ray.
-      {.funcName = "Stretch", .step = StretchStep, .preview = StretchPreview, .typed = StretchStep,
+      {.funcName = "Stretch", .step = StretchStep, .preview = StretchPreview, .typed = StretchTypedPoint,
        .orthoExempt = {.onClick = StepSet::Only(3), .onMove = StepSet::Below(3)},
        .snaps = {.pointPlain = StepSet::Below(4), .objectPlain = StepSet::Below(4)},
        .prompts = {
