@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
@@ -90,8 +89,8 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
     if (Failed(p, ReadAssociateFile(p, path, base))) return;
     CloseDialog(p);
     FillAssociateNameList(p);
-    EnterFunction(p, "Place Associate", 1);
-    p.lastFunc = p.funcName;
+    p.stepNo = 1;
+    p.funcName = p.lastFunc = "Place Associate";
     p.canvas().restoreBackdrop();
     ShowFunctionPrompt(p);
     SetFocus(p, "pic1");
