@@ -159,7 +159,8 @@ std::span<const CommandProcs> CommandTable() {
        .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .pick = PickRule::Find,
        .prompts = {{At(0), "(Click near circle or arc:)"}, {At(1), "(Enter shoulder point:)"}}},
       {.funcName = "Leader", .step = LeaderStep, .preview = LeaderPreview, .text = DrawLeaderText,
-       .keyPress = LeaderKeyPress, .onEnd = forgetLeaderNote, .onStart = startLeader, .orthoExempt = kNoOrtho, .snaps = kPlainSnaps,
+       .keyPress = LeaderKeyPress, .onEnd = forgetLeaderNote, .onStart = startLeader, .orthoExempt = kNoOrtho,
+       .snaps = kPlainSnaps,
        .prompts = {
            {At(0), "(Enter leader text:)"}, {At(1), "(Enter beginning point of leader:)"},
            {At(2), "(Enter shoulder point:)"}}},
