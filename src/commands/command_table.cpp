@@ -74,8 +74,10 @@ void startTextEdit(Program& p) { p.typedCount = 1; }
 void startLeader(Program& p) {
   p.typedCount = 0;
   p.frmMain.Text3.text.clear();
+  p.leaderNote.clear();
   p.workAngleA = 0;
 }
+void forgetLeaderNote(Program& p) { p.leaderNote.clear(); }
 
 }  // namespace
 
@@ -157,7 +159,8 @@ std::span<const CommandProcs> CommandTable() {
        .orthoExempt = kNoOrtho, .snaps = kPlainSnaps, .pick = PickRule::Find,
        .prompts = {{At(0), "(Click near circle or arc:)"}, {At(1), "(Enter shoulder point:)"}}},
       {.funcName = "Leader", .step = LeaderStep, .preview = LeaderPreview, .text = DrawLeaderText,
-       .keyPress = LeaderKeyPress, .onStart = startLeader, .orthoExempt = kNoOrtho, .snaps = kPlainSnaps,
+       .keyPress = LeaderKeyPress, .onEnd = forgetLeaderNote, .onStart = startLeader, .orthoExempt = kNoOrtho,
+       .snaps = kPlainSnaps,
        .prompts = {
            {At(0), "(Enter leader text:)"}, {At(1), "(Enter beginning point of leader:)"},
            {At(2), "(Enter shoulder point:)"}}},
@@ -214,7 +217,7 @@ std::span<const CommandProcs> CommandTable() {
        .prompts = {{kEvery, "(Click near object to which to trim:)"}}},
       // Steps 1 and 2 are the window corners and step 3 the reference point, all taken as
       // clicked; the new point (step 4) follows the ortho directions and the snaps' ray.
-      {.funcName = "Stretch", .step = StretchStep, .preview = StretchPreview, .typed = StretchStep,
+      {.funcName = "Stretch", .step = StretchStep, .preview = StretchPreview, .typed = StretchTypedPoint,
        .orthoExempt = {.onClick = StepSet::Only(3), .onMove = StepSet::Below(3)},
        .snaps = {.pointPlain = StepSet::Below(4), .objectPlain = StepSet::Below(4)},
        .prompts = {

@@ -45,9 +45,9 @@ DrawPt ShoulderTextPosition(DrawPt shoulder, float arrow) {
   return {float(shoulder.x + 1.2 * arrow), float(shoulder.y - arrow / 1.6)};
 }
 
-void WriteShoulderText(Program& p, DrawPt shoulder) {
+void WriteShoulderText(Program& p, DrawPt shoulder, const std::string& text) {
   const DrawPt at = ShoulderTextPosition(shoulder, p.arrowSize);
-  WriteDimensionText(p, p.frmMain.Text3.text, at.x, at.y, 0);
+  WriteDimensionText(p, text, at.x, at.y, 0);
 }
 
 }  // namespace tav

@@ -41,7 +41,7 @@ bool ShowsNonZeroValue(const std::string& text);
 // above it.
 DrawPt ShoulderEnd(DrawPt shoulder, float arrow);
 DrawPt ShoulderTextPosition(DrawPt shoulder, float arrow);
-// Writes the value or note Text3 level at the text position of that shoulder point.
-void WriteShoulderText(Program& p, DrawPt shoulder);
+// Writes a dimension's value or a leader's note level at the text position of that shoulder point.
+void WriteShoulderText(Program& p, DrawPt shoulder, const std::string& text);
 
 }  // namespace tav

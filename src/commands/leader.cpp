@@ -17,7 +17,7 @@ constexpr int kTip = 1, kShoulder = 2, kShoulderEnd = 3, kTextPosition = 4;
 
 void drawCommitted(Program& p) {
   DrawLeaderGeometry(p);
-  WriteShoulderText(p, PointRegister(p, kShoulder));
+  WriteShoulderText(p, PointRegister(p, kShoulder), p.leaderNote);
 }
 
 // Stores the leader with the shoulder point at the click; the typed note is used up and the
@@ -33,6 +33,7 @@ void commitLeader(Program& p) {
   SetPreviewPen(p);
   p.typedCount = 0;
   p.frmMain.Text3.text.clear();
+  p.leaderNote.clear();
   ShowFunctionPrompt(p);
 }
 
@@ -45,7 +46,7 @@ void DrawLeaderGeometry(Program& p) {
                               float(p.dimStyle)));
 }
 
-void DrawLeaderText(Program& p) { DrawNewDimensionText(p, p.frmMain.Text3.text, p.ptX[kTip], p.ptY[kTip], 0); }
+void DrawLeaderText(Program& p) { DrawNewDimensionText(p, p.leaderNote, p.ptX[kTip], p.ptY[kTip], 0); }
 
 void LeaderStep(Program& p) {
   if (p.stepNo == 1) {
@@ -64,7 +65,7 @@ void LeaderPreview(Program& p) {
   SetPointRegister(p, kShoulder, {p.ptCurX, p.ptCurY});
   p.canvas().restoreBackdrop();
   DrawLeaderGeometry(p);
-  WriteShoulderText(p, PointRegister(p, kShoulder));
+  WriteShoulderText(p, PointRegister(p, kShoulder), p.leaderNote);
 }
 
 }  // namespace tav

@@ -19,7 +19,7 @@ namespace {
 constexpr int kCentre = 1, kShoulder = 2, kArrowPoint = 3, kTextPosition = 4, kShoulderEnd = 5;
 
 void drawCommitted(Program& p) {
-  WriteShoulderText(p, PointRegister(p, kShoulder));
+  WriteShoulderText(p, PointRegister(p, kShoulder), p.frmMain.Text3.text);
   DrawRadialDimensionGeometry(p);
 }
 
@@ -85,7 +85,7 @@ void RadialDimensionPreview(Program& p) {
   p.shoulderTracked = true;
   p.canvas().restoreBackdrop();
   DrawRadialDimensionGeometry(p);
-  WriteShoulderText(p, PointRegister(p, kShoulder));
+  WriteShoulderText(p, PointRegister(p, kShoulder), p.frmMain.Text3.text);
 }
 
 }  // namespace tav

@@ -42,6 +42,7 @@ void typedTextKey(Program& p, int key, TextFunction function) {
   if (key != kEnterKey) {
     if (IsControlKey(key) && key != kBackspaceKey) return;
     ApplyTypedKey(p, JoinedTypedText(p), key);
+    if (function == TextFunction::Leader) p.leaderNote = p.frmMain.Text3.text;
     ShowWorkingText(p, text);
     return;
   }
@@ -49,6 +50,7 @@ void typedTextKey(Program& p, int key, TextFunction function) {
   if (p.typedCount > 0) {
     p.frmMain.Text3.text = JoinedTypedText(p);
     if (function == TextFunction::Leader) {
+      p.leaderNote = p.frmMain.Text3.text;
       // The text is done: the leader's clicks come next. Once they have begun, Enter only
       // keeps the changed text.
       if (p.stepNo == 0) AdvanceStep(p);

@@ -163,6 +163,7 @@ void StoreLeaderEntity(Program& p) {
     for (int n = 1; n <= 3; ++n) setPoint(p, i, n, n);  // tip, elbow, shoulder end
     setPoint(p, i, 5, 4);                                // text position
     setRadialLike(p, i, EntityType::Leader);
+    p.entText[i] = p.leaderNote;  // what was typed for this leader, not what Text3 holds now
   }
   UpdateMemoryGauge(p);
 }

@@ -27,10 +27,8 @@ void armEdit(Program& p, const char* function, int firstStep) {
   if (p.selCount == 0) {
     p.frmMain.entry.text = kNothingSelected;
   } else {
-    LeaveFunction(p);
-    p.stepNo = std::int16_t(firstStep);
+    EnterFunction(p, function, firstStep);
     p.editActive = 1;
-    p.funcName = function;
     ShowFunctionPrompt(p);
   }
   p.frmMain.Text3.text.clear();

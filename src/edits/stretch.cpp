@@ -218,11 +218,18 @@ void drawStretchedSelection(Program& p) {
   SetPreviewPen(p);
 }
 
-void setWindow(Program& p) {
-  p.stretchXMin = std::min(p.ptBaseX, p.ptClickX);
-  p.stretchXMax = std::max(p.ptBaseX, p.ptClickX);
-  p.stretchYMin = std::min(p.ptBaseY, p.ptClickY);
-  p.stretchYMax = std::max(p.ptBaseY, p.ptClickY);
+// The window from the first corner (the base point) to the second.
+void setWindow(Program& p, float x2, float y2) {
+  p.stretchXMin = std::min(p.ptBaseX, x2);
+  p.stretchXMax = std::max(p.ptBaseX, x2);
+  p.stretchYMin = std::min(p.ptBaseY, y2);
+  p.stretchYMax = std::max(p.ptBaseY, y2);
+}
+
+void takeSecondCorner(Program& p, float x2, float y2) {
+  ShowFunctionPrompt(p);
+  p.canvas().restoreBackdrop();
+  setWindow(p, x2, y2);
 }
 
 // The new length of a changed ortho dimension, formatted in the display units.
@@ -257,9 +264,8 @@ void commit(Program& p) {
 void StretchStep(Program& p) {
   switch (p.stepNo) {
     case 2:
-      ShowFunctionPrompt(p);
-      p.canvas().restoreBackdrop();
-      setWindow(p);
+      // A clicked corner is taken raw: neither ortho nor a snap moves it.
+      takeSecondCorner(p, p.ptClickX, p.ptClickY);
       break;
     case 3:
       ShowFunctionPrompt(p);
@@ -274,6 +280,12 @@ void StretchStep(Program& p) {
     default:
       break;
   }
+}
+
+void StretchTypedPoint(Program& p) {
+  // A typed second corner is the point the distance laid off; the last click was the first.
+  if (p.stepNo == 2) return takeSecondCorner(p, p.ptCurX, p.ptCurY);
+  StretchStep(p);
 }
 
 void StretchPreview(Program& p) {

@@ -15,6 +15,8 @@ struct Program;
 // with no point inside, or whose moved points give no arc, arrow direction or dimension length,
 // is the entity as it was. Points, texts, ortho and radial dimensions are copied with style 0.
 void StretchStep(Program& p);
+// A typed distance: as a click, but a second corner typed is the point laid off.
+void StretchTypedPoint(Program& p);
 // The rubber band: the window after its first corner; the stretched selection after the
 // reference point.
 void StretchPreview(Program& p);

@@ -138,6 +138,9 @@ struct CommandProcs {
   KeyProc keyPress = nullptr;
   // Runs when another function takes over (a palette button or menu entry, a right click).
   CommandProc onLeave = nullptr;
+  // Runs after onLeave when the user ends the function (a right click, a click on its base
+  // point): what it had been given for the next figure is dropped.
+  CommandProc onEnd = nullptr;
   // Runs when a palette button, menu entry or Selection List choice makes the function current
   // (after the function before it has been left, with funcName and stepNo set), before its
   // prompt is shown; not when a right click returns to it.

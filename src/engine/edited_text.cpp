@@ -107,6 +107,13 @@ void TextEditKeyPress(Program& p, int& key) {
   ShowWorkingText(p, text);
 }
 
-void EndTextEdit(Program& p) { p.editIndex = -1; }
+void EndTextEdit(Program& p) {
+  // The text picked for editing was selected only to keep it out of the backdrop: it is not
+  // part of the selection the next function works on.
+  const bool picked = editsLiveEntity(p) && p.entStatus[p.editIndex] == Status::Sel;
+  if (picked) p.entStatus[p.editIndex] = Status::On;
+  p.editIndex = -1;
+  if (picked) RedrawAll(p);
+}
 
 }  // namespace tav

@@ -11,7 +11,8 @@ struct Program;
 // while no live text or dimension is picked or the function has no `text` procedure.
 void TextEditKeyPress(Program& p, int& keyAscii);
 
-// Text Edit ends: no entity is under edit any more.
+// Text Edit ends: no entity is under edit any more, and the text picked for it is no longer
+// selected.
 void EndTextEdit(Program& p);
 
 }  // namespace tav

@@ -60,6 +60,10 @@ struct EngineState {
 
   std::array<std::string, 100> typedChars{};  // elements 1..typedCount used
   std::int16_t typedCount = 0;
+  // The note the leader under way stores: the characters typed for it since Leader last became
+  // current from its button or was ended by the user. Text3 is not it: the settings prompts
+  // write their values there while the leader waits.
+  std::string leaderNote;
 
   std::int16_t editActive = 0;
   // The text or dimension whose text Text Edit is changing, as this run's pick found it; -1

@@ -11,19 +11,20 @@ namespace {
 
 using test::CanvasOp;
 
-// "NOTE" typed and ended with Enter: the text and the step as the key handling leaves them.
+// The note typed on the drawing surface, key by key.
 struct LeaderTest : ::testing::Test {
   test::DimensionDriver d;
   Program& p = d.p();
 
   LeaderTest() { frmMain::Command14_Click(p); }
 
-  void typeAndEnter(const std::string& text) {
-    p.typedCount = 0;
-    for (char c : text) p.typedChars[++p.typedCount] = std::string(1, c);
-    p.frmMain.Text3.text = text;
-    p.stepNo = 1;
+  void type(const std::string& keys) {
+    for (char c : keys) {
+      int key = static_cast<unsigned char>(c);
+      frmMain::pic1_KeyPress(p, key);
+    }
   }
+  void typeAndEnter(const std::string& text) { type(text + "\r"); }
 };
 
 TEST_F(LeaderTest, PlacesTheTypedNoteWithItsLeaderAndEmptiesTheTextForTheNext) {
@@ -108,7 +109,7 @@ TEST_F(LeaderTest, TheSlashStyleShowsAndStoresAnOpenArrow) {
 TEST_F(LeaderTest, TheNoteBeingTypedShowsLevelAtTheTip) {
   typeAndEnter("NO");
   d.moveAndClick(200, 300);
-  p.frmMain.Text3.text = "NOT";
+  type("T");
   d.canvas.reset();
   p.commands.row("Leader").text(p);
   const auto texts = d.canvas.opsOfKind(CanvasOp::Text);

@@ -75,6 +75,7 @@ void prepareRegisters(Program& p) {
   p.arcEnd = 2.5;
   p.workAngleA = 33.0;
   p.frmMain.Text3.text = "AB";
+  p.leaderNote = "AB";  // a leader stores its own note, not Text3
   p.frmMain.pic1.fontName = "Arial";
 }
 
