@@ -28,6 +28,7 @@ std::string Describe(const Program& p, int i) {
     case EntityType::Circle: return "circle " + Point(p.entX1[i], p.entY1[i]) + " r" + Number(p.entRadius[i]);
     case EntityType::Text: return "text \"" + p.entText[i] + "\" " + Point(p.entX1[i], p.entY1[i]);
     case EntityType::Leader: return "leader \"" + p.entText[i] + "\" " + Point(p.entX1[i], p.entY1[i]);
+    case EntityType::LayerName: return "layer name \"" + p.entText[i] + "\"";
     default: return "type " + std::to_string(int(p.entType[i])) + " " + Point(p.entX1[i], p.entY1[i]);
   }
 }
@@ -64,6 +65,19 @@ Action ClickAt(float x, float y) {
   return {"click at " + Point(x, y), [=](UserSession& s) { s.moveAndClick(x, y); }};
 }
 
+Action MoveTo(float x, float y) {
+  return {"move to " + Point(x, y), [=](UserSession& s) { s.move(x, y); }};
+}
+
+Action PickText() {
+  return {"click on the text", [](UserSession& s) {
+            const Program& p = s.p();
+            for (int i = 1; i < p.entCount; ++i)
+              if (p.entType[i] == EntityType::Text) return s.moveAndClick(p.entX1[i], p.entY1[i]);
+            ADD_FAILURE() << "no text in the drawing";
+          }};
+}
+
 Action RightClick() {
   return {"right click", [](UserSession& s) { s.rightClick(); }};
 }
@@ -81,6 +95,10 @@ Action Palette(const std::string& caption) {
 
 Action BlankLine() {
   return {"Blank Line button", [](UserSession& s) { EXPECT_TRUE(ClickControl(s.p(), "blank")); }};
+}
+
+Action Ortho() {
+  return {"Ortho button", [](UserSession& s) { EXPECT_TRUE(ClickControl(s.p(), "freecurs")); }};
 }
 
 Action Menu(const std::string& menu, const std::string& entry) {
@@ -124,12 +142,11 @@ Action OpenDrawing(const std::string& name) {
           }};
 }
 
-std::vector<std::string> DescribeEntities(const Program& p, bool selectedOnly) {
+std::vector<std::string> DescribeEntities(const Program& p) {
   std::vector<std::string> out;
   for (int i = 1; i < p.entCount; ++i) {
     const Status s = p.entStatus[i];
-    if (!IsDrawnType(p.entType[i]) || (s != Status::Sel && (selectedOnly || s != Status::On))) continue;
-    out.push_back(Describe(p, i));
+    if (s == Status::On || s == Status::Sel) out.push_back(Describe(p, i) + (s == Status::Sel ? " sel" : " on"));
   }
   return out;
 }

@@ -21,14 +21,20 @@ struct Action {
 
 // The mouse goes to the point on the drawing surface and the left button is clicked there.
 Action ClickAt(float x, float y);
+// The mouse goes to the point on the drawing surface; no button is pressed.
+Action MoveTo(float x, float y);
 Action RightClick();
+// A click near the upper left of the first text in the drawing, where Text Edit looks for it.
+Action PickText();
 // A two-letter button of the tool palette, by its caption ("LI", "ZW", "OS").
 Action Palette(const std::string& caption);
 // The Blank Line toggle of the tool palette.
 Action BlankLine();
+// The Ortho toggle of the tool palette.
+Action Ortho();
 // An entry of the menu bar, by the captions of its menu and of the entry.
 Action Menu(const std::string& menu, const std::string& entry);
-// A button of the Edits palette, by caption ("Copy", "Move").
+// A button of the Edits palette, by caption ("Copy", "Move", "Trim", "Stretch").
 Action Edits(const std::string& caption);
 // Keys typed to whatever has the focus, the drawing surface or the entry line; "\r" is Enter.
 Action Type(const std::string& keys);
@@ -42,9 +48,10 @@ Action Dialog(const std::string& caption);
 // File > Open Drawing, the file picked and Open.
 Action OpenDrawing(const std::string& name);
 
-// Each drawn entity that is shown or selected, in slot order, as text: "line 10,20 30,20",
-// "circle 50,50 r10", "text \"abc\" 10,10"; other kinds by type number and first point.
-std::vector<std::string> DescribeEntities(const Program& p, bool selectedOnly = false);
+// Each entity that is shown or selected, in slot order, as text ending in its status, " on" or
+// " sel": "line 10,20 30,20 on", "circle 50,50 r10 sel", "text \"abc\" 10,10 on",
+// "leader \"\" 300,300 on", "layer name \"0\" on"; other kinds by type number and first point.
+std::vector<std::string> DescribeEntities(const Program& p);
 
 // The window caption that names `drawing` and `functionAndPrompt`.
 std::string CaptionFor(const std::string& drawing, const std::string& functionAndPrompt);
