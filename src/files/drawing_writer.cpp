@@ -51,9 +51,13 @@ std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow) 
   return out;
 }
 
-FileResult WriteDrawingFile(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow) {
+bool WriteDrawingBytes(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow) {
   StoreSettingsInHeader(p);
-  if (!p.platform.files.writeFileAtomic(path, EncodeDrawing(p, mode, layerRow))) return FileResult::NotSaved;
+  return p.platform.files.writeFileAtomic(path, EncodeDrawing(p, mode, layerRow));
+}
+
+FileResult WriteDrawingFile(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow) {
+  if (!WriteDrawingBytes(p, path, mode, layerRow)) return FileResult::NotSaved;
   switch (mode) {
     case DrawingSaveMode::Whole:
       DeselectAll(p);

@@ -24,6 +24,11 @@ void StoreSettingsInHeader(Program& p);
 // layer file keeps the slots of `layerRow`.
 std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow = -1);
 
+// Writes the drawing, the selection or a layer into `path` in one atomic write, with the
+// settings in its header, and changes nothing else: the drawing does not count as saved. False
+// when the file could not be written; the old file is then kept.
+bool WriteDrawingBytes(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow = -1);
+
 // Saves the drawing, the selection or a layer into `path` in one atomic write. Done: a whole
 // save makes the selection "on" and counts the drawing as saved; a saved selection becomes
 // "on" and is repainted. NotSaved: the old file, the statuses and the saved count are kept.

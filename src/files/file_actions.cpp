@@ -114,7 +114,7 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
 void CarryOutPending(Program& p) {
   const int pending = p.pendingAction;
   if (pending == 1) return EndProgram(p);
-  if (pending == 5) p.pendingAction = 0;
+  if (pending == kPendingSessionEnd) p.pendingAction = 0;
   if (pending >= 2 && pending <= 4) {
     NewDrawing(p);
     p.pendingAction = 0;
@@ -201,7 +201,8 @@ void Command2_Click(Program& p) {
       p.canvas().takeBackdrop();
       p.pendingAction = 0;
       return SetUpFileDialog(p, FileMode::OpenDxf);
-    case 5:  // the desktop session may end; the drawing stays in memory until the program ends
+    case kPendingSessionEnd:
+      // The desktop session may end; the drawing stays in memory until the program ends.
       p.sessionEndUnsaved = true;
       p.pendingAction = 0;
       return;

@@ -163,7 +163,8 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   f.Text1.text = row.save ? row.proposed(p) : std::string();
   f.caption = std::string(row.caption);
   f.Command1.caption = row.save ? "Save" : "Open";
-  const bool ending = p.pendingAction == 1 || p.pendingAction == 5;  // the program or the session
+  // The program or the desktop session is about to end.
+  const bool ending = p.pendingAction == 1 || p.pendingAction == kPendingSessionEnd;
   f.Command2.caption = mode == FileMode::SaveChanges && ending ? "End" : "Close";
   f.Text2.text = std::string(type.typeText);
   if (row.save) {

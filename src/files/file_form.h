@@ -88,6 +88,8 @@ bool IsSaveMode(const FileForm& f);
 // pendingAction is reset; the second button reads "End" only in Save Changes before an exit or
 // the end of the desktop session.
 void SetUpFileDialog(Program& p, FileMode mode);
+// The pendingAction of Save Changes asked at the end of the desktop session.
+inline constexpr int kPendingSessionEnd = 5;
 // The Save Changes question: pendingAction := what follows (1 exit, 2 close, 3 open drawing,
 // 4 open DXF, 5 the desktop session's end) and the dialog set up as "Save Changes".
 void AskSaveChanges(Program& p, int pendingAction);

@@ -9,18 +9,16 @@
 
 namespace tav {
 
-namespace {
-constexpr int kSessionEnd = 5;
-}  // namespace
-
 bool UnsavedAtSessionEnd(Program& p) {
   p.sessionEndUnsaved = false;
   return DrawingChanged(p);
 }
 
-void AskBeforeSessionEnd(Program& p) { AskSaveChanges(p, kSessionEnd); }
+void AskBeforeSessionEnd(Program& p) { AskSaveChanges(p, kPendingSessionEnd); }
 
-bool WaitingForSessionEndAnswer(const Program& p) { return p.frmfile.visible && p.pendingAction == kSessionEnd; }
+bool WaitingForSessionEndAnswer(const Program& p) {
+  return p.frmfile.visible && p.pendingAction == kPendingSessionEnd;
+}
 
 bool SessionMayEnd(const Program& p) { return !DrawingChanged(p) || p.sessionEndUnsaved; }
 
@@ -30,9 +28,7 @@ std::string SaveCopyBeforeSessionEnd(Program& p) {
   const std::string stem = BaseName(p.drawingName) + "-unsaved";
   std::string name = stem + ".zkd";
   for (int n = 2; files.exists(joinPath(folder, name)); ++n) name = stem + std::to_string(n) + ".zkd";
-  StoreSettingsInHeader(p);
-  if (!p.platform.files.writeFileAtomic(joinPath(folder, name), EncodeDrawing(p, DrawingSaveMode::Whole)))
-    return {};
+  if (!WriteDrawingBytes(p, joinPath(folder, name), DrawingSaveMode::Whole)) return {};
   p.sessionEndUnsaved = true;
   return name;
 }
