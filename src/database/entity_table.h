@@ -83,6 +83,10 @@ struct EntityTable {
 
   std::int32_t entCount = 1;       // next free slot; 1 = empty drawing
   std::int32_t savedEntCount = 1;  // entCount at the last save, open or import
+  // Moves with every change that leaves the drawing unsaved (see CountDrawingChange) and never
+  // goes back, not even for a new drawing: a value noted at one moment tells whether the drawing
+  // changed since then.
+  std::uint64_t drawingChanges = 0;
 
   // One past the last slot in use, entCount held within 1..kEntitySlots: the end of every loop
   // over the drawing's entities from slot 1.

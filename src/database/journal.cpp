@@ -23,6 +23,7 @@ void writeRecord(Program& p, int entity, Status state) {
     p.undoWrapped = true;
   }
   p.journalSinceSave = true;
+  CountDrawingChange(p);
 }
 
 // Turns every entity of `group` the other way ("on" <-> "out") and records each change in the
@@ -105,6 +106,8 @@ void EmptyJournal(Program& p) {
 }
 
 bool DrawingChanged(const Program& p) { return p.savedEntCount < p.entCount || p.journalSinceSave; }
+
+void CountDrawingChange(Program& p) { ++p.drawingChanges; }
 
 void MarkDrawingSaved(Program& p) {
   p.savedEntCount = p.entCount;

@@ -27,6 +27,10 @@ void ForEachJournalRecord(Program& p, int group, const std::function<void(int en
 bool DrawingChanged(const Program& p);
 // A save: what is in the table now counts as saved.
 void MarkDrawingSaved(Program& p);
+// Moves the drawing's change count. Every journal record does (a command's, an Undo's, a
+// Redo's); so does every entity appended without one (an associate's members, a loaded layer, a
+// layer's name record).
+void CountDrawingChange(Program& p);
 
 // Undo: inverts the newest step still in effect (a command's group or a Redo's), as a new group,
 // and keeps that group for Redo. What an Undo took back is never a step again until redone.

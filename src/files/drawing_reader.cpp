@@ -143,6 +143,7 @@ void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row) {
     ++p.entCount;
   }
   p.layUsed[row] = "Yes:";
+  CountDrawingChange(p);
   FillLayerList(p, p.layCount - 1);
   RedrawAll(p);
   UpdateMemoryGauge(p);

@@ -1,5 +1,6 @@
 #include "libraries/associate_members.h"
 
+#include "database/journal.h"
 #include "program/program.h"
 
 namespace tav {
@@ -32,6 +33,7 @@ void AppendAssociateMember(Program& p, EntityRecord& member, const std::string& 
   p.entAssoc[slot] = name;
   if (validLibraryRow(p.entLayer[slot])) p.layUsed[p.entLayer[slot]] = "Yes:";
   ++p.entCount;
+  CountDrawingChange(p);
 }
 
 }  // namespace tav

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/entity_store.h"
+#include "database/journal.h"
 #include "database/number_text.h"
 #include "files/file_form.h"
 #include "program/focus.h"
@@ -113,6 +114,7 @@ bool AppendLayerNameRecord(Program& p, int row, const std::string& name) {
   p.entText[slot] = name;
   p.entType[slot] = kLayerNameType;
   ++p.entCount;
+  CountDrawingChange(p);
   return true;
 }
 

@@ -47,7 +47,7 @@ void expectSameTables(const Program& a, const Program& b) {
                    &E::entX5, &E::entY5, &E::entTermStyle, &E::entArrowSize, &E::entRadius, &E::entAngle1,
                    &E::entAngle2, &E::entAngle3, &E::entColour, &E::entLayer, &E::entStyle, &E::entType,
                    &E::entStatus, &E::entText, &E::entFont, &E::entAssoc, &E::entBlock, &E::entCount,
-                   &E::savedEntCount);
+                   &E::savedEntCount, &E::drawingChanges);
   using U = UndoJournal;
   expectColumns<U>(a, b, &U::undoEnt, &U::undoState, &U::undoGroup, &U::undoNext, &U::undoGroupNo, &U::undoGroups,
                    &U::undoWrapped, &U::undoFloor, &U::redoGroups, &U::journalSinceSave);
