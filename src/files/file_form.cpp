@@ -31,32 +31,29 @@ std::string AssociateName(const Program& p) { return p.assocCurrent + ".zka"; }
 std::string MultiLineName(const Program& p) { return p.mlCurrent + ".zkm"; }
 std::string DxfName(const Program& p) { return p.dxfName; }
 
-enum class Pending { Reset, Keep };
-
 struct ModeRow {
   FileMode mode;
   std::string_view caption;
   std::string_view pattern;
   bool save;
   std::string (*proposed)(const Program&);  // the name a save proposes
-  Pending pending;
 };
 
 constexpr ModeRow kModes[] = {
-    {FileMode::OpenDrawing, "Open Drawing", "*.zkd", false, nullptr, Pending::Reset},
-    {FileMode::LoadLayer, "Load Layer", "*.zkd", false, nullptr, Pending::Reset},
-    {FileMode::OpenAssociate, "Open Associate", "*.zka", false, nullptr, Pending::Keep},
-    {FileMode::OpenHatch, "Open Hatch", "*.zkh", false, nullptr, Pending::Keep},
-    {FileMode::OpenMultipleLines, "Open Multiple Lines", "*.zkm", false, nullptr, Pending::Reset},
-    {FileMode::OpenDxf, "Open DXF", "*.dxf", false, nullptr, Pending::Reset},
-    {FileMode::SaveFile, "Save File", "*.zkd", true, DrawingName, Pending::Reset},
-    {FileMode::SaveSelected, "Save Selected", "*.zkd", true, SelectedName, Pending::Keep},
-    {FileMode::SaveLayer, "Save Layer", "*.zkd", true, LayerName, Pending::Reset},
-    {FileMode::SaveChanges, "Save Changes", "*.zkd", true, DrawingName, Pending::Keep},
-    {FileMode::SaveHatch, "Save Hatch", "*.zkh", true, HatchName, Pending::Keep},
-    {FileMode::SaveAssociate, "Save Associate", "*.zka", true, AssociateName, Pending::Keep},
-    {FileMode::SaveMultipleLines, "Save Multiple Lines", "*.zkm", true, MultiLineName, Pending::Keep},
-    {FileMode::SaveDxf, "Save DXF", "*.dxf", true, DxfName, Pending::Reset},
+    {FileMode::OpenDrawing, "Open Drawing", "*.zkd", false, nullptr},
+    {FileMode::LoadLayer, "Load Layer", "*.zkd", false, nullptr},
+    {FileMode::OpenAssociate, "Open Associate", "*.zka", false, nullptr},
+    {FileMode::OpenHatch, "Open Hatch", "*.zkh", false, nullptr},
+    {FileMode::OpenMultipleLines, "Open Multiple Lines", "*.zkm", false, nullptr},
+    {FileMode::OpenDxf, "Open DXF", "*.dxf", false, nullptr},
+    {FileMode::SaveFile, "Save File", "*.zkd", true, DrawingName},
+    {FileMode::SaveSelected, "Save Selected", "*.zkd", true, SelectedName},
+    {FileMode::SaveLayer, "Save Layer", "*.zkd", true, LayerName},
+    {FileMode::SaveChanges, "Save Changes", "*.zkd", true, DrawingName},
+    {FileMode::SaveHatch, "Save Hatch", "*.zkh", true, HatchName},
+    {FileMode::SaveAssociate, "Save Associate", "*.zka", true, AssociateName},
+    {FileMode::SaveMultipleLines, "Save Multiple Lines", "*.zkm", true, MultiLineName},
+    {FileMode::SaveDxf, "Save DXF", "*.dxf", true, DxfName},
 };
 
 const ModeRow& RowOf(FileMode mode) {
@@ -150,7 +147,9 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   const ModeRow& row = RowOf(mode);
   const FileType& type = *FileTypeOfPattern(row.pattern);
   FileForm& f = p.frmfile;
-  if (row.pending == Pending::Reset) p.pendingAction = 0;
+  // Only Save Changes carries an exit, close or open across the dialog; any other mode the
+  // dialog is turned into forgets what an earlier Save Changes was asked about.
+  if (mode != FileMode::SaveChanges) p.pendingAction = 0;
   if (!row.save) {
     f.Show();
     f.focus = "Text1";

@@ -84,9 +84,9 @@ bool IsSaveMode(const FileForm& f);
 // Sets the dialog up for a mode and shows it: the type's remembered drive and folder (one that
 // cannot be shown is skipped), the pattern, the proposed name, the captions and the type text.
 // An open mode focuses the name box; a save mode focuses the file list, which turns the action
-// button into "Overwrite?" when the proposed name is listed. The mode's row says whether
-// pendingAction is reset; the second button reads "End" only in Save Changes before an exit or
-// the end of the desktop session.
+// button into "Overwrite?" when the proposed name is listed. Every mode but Save Changes resets
+// pendingAction; the second button reads "End" only in Save Changes before an exit or the end of
+// the desktop session.
 void SetUpFileDialog(Program& p, FileMode mode);
 // The pendingAction of Save Changes asked at the end of the desktop session.
 inline constexpr int kPendingSessionEnd = 5;

@@ -68,7 +68,8 @@ void RemoveName(Program& p, const Choice& c) {
 }
 
 // A Save mode makes the chosen entry current and sets the file dialog up to save it under its
-// name; the mode, the current function and pendingAction stay.
+// name; the mode and the current function stay, and pendingAction is forgotten as by every
+// mode but Save Changes.
 template <NameLibrary Library, FileMode Mode>
 void SaveName(Program& p, const Choice& c) {
   *SourceOf(p, Library).current = c.text;

@@ -97,7 +97,7 @@ TEST_F(FileActionsTest, SaveSelectedNeedsASelection) {
   p.entStatus[1] = Status::Sel;
   frmMain::fil9_Click(p);
   EXPECT_TRUE(f.visible);
-  EXPECT_EQ(p.pendingAction, 2);
+  EXPECT_EQ(p.pendingAction, 0);  // the close asked about is forgotten: only Save Changes carries it
 }
 
 TEST_F(FileActionsTest, AHatchFileIsListedForPlacingUnlessItIsLoadedAlready) {
@@ -273,7 +273,7 @@ TEST_F(FileActionsTest, ALibraryItemChosenForSavingIsWrittenUnderItsName) {
     p.pendingAction = 3;
     SetUpFileDialog(p, c.mode);
     EXPECT_EQ(f.Text1.text, c.file);
-    EXPECT_EQ(p.pendingAction, 3);  // these modes leave it
+    EXPECT_EQ(p.pendingAction, 0);  // only Save Changes carries a pending open
     frmfile::Command1_Click(p);
     EXPECT_EQ(fs.contents.at(at(c.file)).size(), c.bytes) << c.file;
     EXPECT_EQ(*c.current, "??????") << c.file;

@@ -121,7 +121,7 @@ TEST_F(SelectionList, ASaveChoiceSetsTheFileDialogUpForTheChosenEntry) {
     EXPECT_EQ(f.Command1.caption, "Save");
     EXPECT_EQ(f.Text2.text, c.typeText);
     EXPECT_EQ(f.folder, p.*c.folder);
-    EXPECT_EQ(p.pendingAction, 3);
+    EXPECT_EQ(p.pendingAction, 0);  // only Save Changes carries a pending open
     EXPECT_EQ(p.funcName, "Line");
     EXPECT_EQ(p.frmMain.Label3.caption, c.mode);
   }
