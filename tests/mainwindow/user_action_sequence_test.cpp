@@ -284,6 +284,11 @@ const Sequence kSequences[] = {
     {"TrimThatFindsNoCuttingLine",
      Then(kASelected, {Edits("Trim"), ClickAt(500, 550), RightClick()}),
      {Sel(kLineA), On(kLineB), On(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+
+    // Select Last after Text Edit, and what an armed edit, a new drawing and a stored leader leave behind.
+    {"SelectLastAfterTextEditPickedTheLastText",
+     Then(kHandDrawing, {Palette("TE"), PickText(), Palette("SL"), RightClick()}),
+     {On(kLineA), On(kLineB), Sel(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
