@@ -289,6 +289,17 @@ const Sequence kSequences[] = {
     {"SelectLastAfterTextEditPickedTheLastText",
      Then(kHandDrawing, {Palette("TE"), PickText(), Palette("SL"), RightClick()}),
      {On(kLineA), On(kLineB), Sel(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+    {"RightClickInBlankLineDuringArmedMoveDeselects",
+     Then(kASelected, {Edits("Move"), BlankLine(), RightClick()}),
+     {On(kLineA), On(kLineB), On(kHello)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"CopyArmedThenOpenDrawingThenALinePicked",
+     Then({OpenDrawing("plan.zkd")}, Then(kCopyArmed, {OpenDrawing("plan.zkd"), ClickAt(200, 200), RightClick()})),
+     {On(kPlanLine1), Sel(kPlanLine2)}, "plan.zkd", "Object Select", kObjectSelect, true},
+    {"SecondLeaderByClicksAloneAfterOneWithANote",
+     Then(kHandDrawing, {Palette("LE"), Enter("ABC"), ClickAt(320, 320), ClickAt(360, 340), ClickAt(400, 400),
+                         ClickAt(420, 420), ClickAt(460, 440)}),
+     {On(kLineA), On(kLineB), On(kHello), On("leader \"ABC\" 320,320"), On("leader \"\" 420,420")}, "untitled.zkd",
+     "Leader", kLeaderText},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
