@@ -300,6 +300,10 @@ const Sequence kSequences[] = {
                          ClickAt(420, 420), ClickAt(460, 440)}),
      {On(kLineA), On(kLineB), On(kHello), On("leader \"ABC\" 320,320"), On("leader \"\" 420,420")}, "untitled.zkd",
      "Leader", kLeaderText},
+    // A right click that only cancels Zoom Window leaves the Edits palette showing.
+    {"ZoomWindowCancelledWhileTheEditsPaletteShows",
+     Then(kASelected, {Palette("ZW"), RightClick()}),
+     {Sel(kLineA), On(kLineB), On(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
