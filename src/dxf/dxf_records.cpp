@@ -1,6 +1,5 @@
 #include "dxf/dxf_records.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "dxf/dxf_number.h"
@@ -120,32 +119,42 @@ void DxfOutput::real(double v) {
   out_ += "\r\n";
 }
 
+namespace {
+
+// The characters 0 to 31, written as a caret and the character 64 places up ("^I" a tab, "^J" a
+// line feed, "^@" the character 0); none of them can stand in a value line as it is.
+bool controlCharacter(char c) { return static_cast<unsigned char>(c) < 32; }
+
+// Whether a caret followed by `next` in the written line starts a caret code: `next` is a blank
+// or one of "@" to "_", a caret among them.
+bool startsCaretCode(char next) { return next == ' ' || (next >= '@' && next <= '_'); }
+
+}  // namespace
+
 void DxfOutput::text(std::string_view utf8) {
-  // Readers take "%%" for the start of a control code, and a caret before a blank or one of "@"
-  // to "_" for a control character: a "%" followed by another is written as the code "%%%" that
-  // stands for one, such a caret as the code "^ " that stands for a caret.
+  // Readers take "%%" for the start of a control code and a caret before a blank or one of "@"
+  // to "_" for a caret code. A control character is written as its caret code; a "%" followed
+  // by another as the code "%%%" that stands for one; a caret that would start a code in the
+  // line as written (also before a control character, whose code starts with a caret) as the
+  // code "^ " that stands for a caret. Read back, each of them is the character stored.
   std::string escaped;
-  if (utf8.find("%%") != std::string_view::npos || utf8.find('^') != std::string_view::npos) {
-    for (std::size_t k = 0; k < utf8.size(); ++k) {
-      const char next = k + 1 < utf8.size() ? utf8[k + 1] : '\0';
-      if (utf8[k] == '%' && next == '%')
-        escaped += "%%%";
-      else if (utf8[k] == '^' && (next == ' ' || (next >= '@' && next <= '_')))
-        escaped += "^ ";
-      else
-        escaped += utf8[k];
+  escaped.reserve(utf8.size());
+  for (std::size_t k = 0; k < utf8.size(); ++k) {
+    const char c = utf8[k];
+    const bool last = k + 1 == utf8.size();
+    const char next = last ? '\0' : utf8[k + 1];
+    if (controlCharacter(c)) {
+      escaped += '^';
+      escaped += char(c + '@');
+    } else if (c == '%' && next == '%') {
+      escaped += "%%%";
+    } else if (c == '^' && !last && (startsCaretCode(next) || controlCharacter(next))) {
+      escaped += "^ ";
+    } else {
+      escaped += c;
     }
-    utf8 = escaped;
   }
-  // A line break cannot stand inside a value line: a CR LF pair, a lone CR and a lone LF each
-  // become one blank.
-  for (std::size_t at = 0; at <= utf8.size();) {
-    const std::size_t brk = std::min(utf8.find_first_of("\r\n", at), utf8.size());
-    AppendWindows1252(out_, utf8.substr(at, brk - at));
-    if (brk == utf8.size()) break;
-    out_ += ' ';
-    at = brk + (utf8[brk] == '\r' && brk + 1 < utf8.size() && utf8[brk + 1] == '\n' ? 2 : 1);
-  }
+  AppendWindows1252(out_, escaped);
   out_ += "\r\n";
 }
 

@@ -18,8 +18,9 @@ class DxfOutput {
   }
   void real(float v);   // a computed 32-bit real
   void real(double v);  // a computed 64-bit real
-  // An entity's text in the file's code page, Windows-1252; line breaks become blanks and a "%"
-  // followed by another "%" is written "%%%".
+  // An entity's text in the file's code page, Windows-1252, with the codes that make it read
+  // back as it is: a control character as its caret code ("^I", "^J"), a "%" followed by
+  // another as "%%%", a caret that would start a caret code as "^ ".
   void text(std::string_view utf8);
   std::string& bytes() { return out_; }
 

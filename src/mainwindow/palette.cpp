@@ -21,16 +21,22 @@ constexpr const char* kEditsMessage = "Right click to display edits:";
 // Where the keyboard focus goes after a function button.
 enum class FocusAfter { Surface, Button };
 
+// The function just entered becomes the one to return to, the rubber band of the function that
+// was running is wiped by the backdrop, the prompt, and the focus.
+void ShowStartedFunction(Program& p, const std::string& button, FocusAfter focus) {
+  p.lastFunc = p.funcName;
+  p.canvas().restoreBackdrop();
+  ShowFunctionPrompt(p);
+  SetFocus(p, focus == FocusAfter::Surface ? std::string("pic1") : button);
+}
+
 // The function-button pattern: the function that was running is left, the function becomes
 // current at step 0 and the one to return to, the rubber band of the function that was running
 // is wiped by the backdrop, the prompt, and the focus.
 void StartPaletteFunction(Program& p, const std::string& button, const std::string& function,
                           FocusAfter focus = FocusAfter::Surface) {
   EnterFunction(p, function, 0);
-  p.lastFunc = p.funcName;
-  p.canvas().restoreBackdrop();
-  ShowFunctionPrompt(p);
-  SetFocus(p, focus == FocusAfter::Surface ? std::string("pic1") : button);
+  ShowStartedFunction(p, button, focus);
 }
 
 }  // namespace
@@ -145,15 +151,17 @@ void Command16_Click(Program& p) { StartPaletteFunction(p, "Command16", "Text Ed
 // Select Last: the entities made live by the last closed journal group become selected, then
 // the function is Object Select. Only entities shown now are taken: one that has since been
 // removed or hidden with its layer stays as it is. The whole group is found, also where it
-// runs over the end of the journal ring.
+// runs over the end of the journal ring. The function that was running is left first, so that
+// what it puts back as it ends (the text Text Edit picked) cannot undo the selection.
 void Command17_Click(Program& p) {
   p.frmMain.entry.text = kEditsMessage;
+  EnterFunction(p, "Object Select", 0);
   ForEachJournalRecord(p, p.undoGroupNo - 1, [&p](int e, Status state) {
     if (state != Status::On || e < 1 || e >= p.entCount || !validEntitySlot(e)) return;
     if (p.entStatus[e] == Status::On) p.entStatus[e] = Status::Sel;
   });
   RedrawAll(p);
-  StartPaletteFunction(p, "Command17", "Object Select");
+  ShowStartedFunction(p, "Command17", FocusAfter::Surface);
 }
 
 void Command18_Click(Program& p) { StartSelectFunction(p, "Command18", "Window Select Filtered"); }

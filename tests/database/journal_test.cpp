@@ -210,6 +210,23 @@ TEST_F(JournalTest, AGroupStraddlingTheRingEndIsUndoneAndRedoneWhole) {
   EXPECT_TRUE(all(straddling, On));
 }
 
+// A line whose record fills the last slot of the ring, so that the next record goes to its
+// first slot, is a step all the same: Undo takes back that line and nothing else.
+TEST_F(JournalTest, ACommandEndingExactlyAtTheRingEndIsAStep) {
+  lines(30000);
+  for (int k = 0; k < 11; ++k) (k % 2 == 0 ? frmMain::undu_Click : frmMain::redu_Click)(p);
+  ASSERT_EQ(p.undoNext, kJournalRing - 6);
+  const std::vector<int> before = lines(5);
+  const int last = line();
+  ASSERT_TRUE(p.undoWrapped);
+  ASSERT_EQ(p.undoNext, 0);
+
+  frmMain::undu_Click(p);
+  EXPECT_EQ(p.entStatus[last], Out);
+  EXPECT_TRUE(all(before, On));
+  EXPECT_EQ(p.frmMain.entry.text, "");
+}
+
 // No command writes more records than the ring holds (two a table slot at most), and the
 // journal does not rely on it: a group that has overwritten its own first records is not undone
 // in part. Undo says there is nothing more and changes nothing.

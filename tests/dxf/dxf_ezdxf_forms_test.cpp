@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "caret_code_texts.h"
 #include "dxf/dxf_colour_index.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
@@ -138,6 +139,22 @@ TEST_F(DxfEzdxfFormsTest, PaletteColoursShowInEzdxfAsOursAndComeBackAsThemselves
   }
   ASSERT_EQ(import(bytes), FileResult::Done);
   for (std::size_t k = 0; k < colours.size(); ++k) EXPECT_EQ(p().entColour[int(k) + 1], colours[k]) << k;
+}
+
+// ezdxf reads the caret codes our writer makes of control characters and carets as the
+// characters stored.
+TEST_F(DxfEzdxfFormsTest, EzdxfReadsTheTextsOurWriterCodesAsStored) {
+  const auto& texts = test::CaretCodeTexts();
+  for (const test::CaretCodeText& t : texts) p().entText[add(6, {0, 0, 12})] = t.stored;
+  std::ofstream(file, std::ios::binary) << DxfFileOfSelection(p());
+  const auto rows = run("texts");
+  ASSERT_EQ(rows.size(), texts.size());
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    std::string hex;
+    for (const unsigned char c : texts[k].stored) hex += "0123456789abcdef"[c / 16], hex += "0123456789abcdef"[c % 16];
+    ASSERT_EQ(rows[k].size(), 1u) << k;
+    EXPECT_EQ(rows[k][0], hex) << k;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "caret_code_texts.h"
 #include "dxf_fixture.h"
 
 namespace tav {
@@ -155,6 +156,21 @@ TEST_F(DxfRoundTripTest, EllipsesPointsAndDimensionsComeBackAsTheirLinesArcsAndT
   EXPECT_EQ(p().entStyle[pointLine], 0);
   EXPECT_EQ(p().entText[slots[46]], "3'");
   EXPECT_EQ(p().entAngle1[slots.back()], 45);
+}
+
+// Control characters leave as caret codes and carets before them as "^ ", so that each text
+// comes back byte for byte.
+TEST_F(DxfRoundTripTest, TextsWithControlCharactersAndCaretsComeBackByteForByte) {
+  const auto& texts = test::CaretCodeTexts();
+  for (const test::CaretCodeText& t : texts) p().entText[add(6, {0, 0, 12})] = t.stored;
+  const auto records = exportRecords();
+  ASSERT_EQ(records.size(), texts.size());
+  for (std::size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(test::ValueOf(records[k], "  1"), texts[k].written) << k;
+
+  trip();
+  const std::vector<int> after = shown();
+  ASSERT_EQ(after.size(), texts.size());
+  for (std::size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(p().entText[after[k]], texts[k].stored) << k;
 }
 
 }  // namespace

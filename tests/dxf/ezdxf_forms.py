@@ -9,6 +9,8 @@ usage:
   ezdxf_forms.py colours FILE    prints, for each entity of FILE, its colour number and the RGB
                                  value ezdxf gives it: "number r g b"
   ezdxf_forms.py index -         prints ezdxf's standard colour index, one 0xRRGGBB value a line
+  ezdxf_forms.py texts FILE      prints, for each TEXT of FILE, its text with the caret codes
+                                 decoded as ezdxf decodes them: the UTF-8 bytes in hex
 """
 import math
 import sys
@@ -16,6 +18,7 @@ import sys
 import ezdxf
 from ezdxf.colors import DXF_DEFAULT_COLORS, aci2rgb
 from ezdxf.math import OCS, Vec3
+from ezdxf.tools.text import caret_decode
 
 MIRRORED = (0, 0, -1)
 
@@ -75,10 +78,17 @@ def colours(path):
         print("%d\t%d\t%d\t%d" % (e.dxf.color, r, g, b))
 
 
+def texts(path):
+    doc = ezdxf.readfile(path)
+    for e in doc.modelspace().query("TEXT"):
+        print(caret_decode(e.dxf.text).encode("utf-8").hex())
+
+
 def index(_):
     for value in DXF_DEFAULT_COLORS:
         print(value)
 
 
 if __name__ == "__main__":
-    {"mirrored": mirrored, "binary": binary, "colours": colours, "index": index}[sys.argv[1]](sys.argv[2])
+    {"mirrored": mirrored, "binary": binary, "colours": colours, "index": index,
+     "texts": texts}[sys.argv[1]](sys.argv[2])

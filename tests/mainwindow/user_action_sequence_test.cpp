@@ -284,6 +284,26 @@ const Sequence kSequences[] = {
     {"TrimThatFindsNoCuttingLine",
      Then(kASelected, {Edits("Trim"), ClickAt(500, 550), RightClick()}),
      {Sel(kLineA), On(kLineB), On(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+
+    // Select Last after Text Edit, and what an armed edit, a new drawing and a stored leader leave behind.
+    {"SelectLastAfterTextEditPickedTheLastText",
+     Then(kHandDrawing, {Palette("TE"), PickText(), Palette("SL"), RightClick()}),
+     {On(kLineA), On(kLineB), Sel(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+    {"RightClickInBlankLineDuringArmedMoveDeselects",
+     Then(kASelected, {Edits("Move"), BlankLine(), RightClick()}),
+     {On(kLineA), On(kLineB), On(kHello)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"CopyArmedThenOpenDrawingThenALinePicked",
+     Then({OpenDrawing("plan.zkd")}, Then(kCopyArmed, {OpenDrawing("plan.zkd"), ClickAt(200, 200), RightClick()})),
+     {On(kPlanLine1), Sel(kPlanLine2)}, "plan.zkd", "Object Select", kObjectSelect, true},
+    {"SecondLeaderByClicksAloneAfterOneWithANote",
+     Then(kHandDrawing, {Palette("LE"), Enter("ABC"), ClickAt(320, 320), ClickAt(360, 340), ClickAt(400, 400),
+                         ClickAt(420, 420), ClickAt(460, 440)}),
+     {On(kLineA), On(kLineB), On(kHello), On("leader \"ABC\" 320,320"), On("leader \"\" 420,420")}, "untitled.zkd",
+     "Leader", kLeaderText},
+    // A right click that only cancels Zoom Window leaves the Edits palette showing.
+    {"ZoomWindowCancelledWhileTheEditsPaletteShows",
+     Then(kASelected, {Palette("ZW"), RightClick()}),
+     {Sel(kLineA), On(kLineB), On(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
