@@ -107,9 +107,9 @@ std::span<const CommandProcs> CommandTable() {
            {At(0), "(Enter first point on arc:)"}, {At(1), "(Enter second point on arc:)"},
            {At(2), "(Enter last point on arc:)"}}},
       // Its second point turns the ortho angle along the first axis for the third; leaving the
-      // ellipse half made gives the user's ortho back.
+      // ellipse half made, or starting it afresh, gives the user's ortho back.
       {.funcName = "Ellipse", .step = EllipseStep, .preview = EllipsePreview, .typed = EllipseStep,
-       .onLeave = RestoreUserOrtho,
+       .onLeave = RestoreUserOrtho, .onRestart = RestoreUserOrtho,
        .prompts = {
            {At(0), "(Enter beginning point of first axis:)"}, {At(1), "(Enter ending point of first axis:)"},
            {At(2), "(Enter ending point of second axis:)"}}},

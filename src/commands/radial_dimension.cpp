@@ -1,5 +1,7 @@
 #include "commands/radial_dimension.h"
 
+#include <optional>
+
 #include "commands/dimension_text.h"
 #include "database/entity_store.h"
 #include "database/measure_format.h"
@@ -18,13 +20,33 @@ namespace {
 
 constexpr int kCentre = 1, kShoulder = 2, kArrowPoint = 3, kTextPosition = 4, kShoulderEnd = 5;
 
+bool isCircleOrArc(const Program& p, int i) {
+  return i >= 1 && i < p.liveEnd() && (p.entType[i] == EntityType::Circle || p.entType[i] == EntityType::Arc);
+}
+
+// The circle or arc the first click picked, as the table holds it now: none once it has left
+// the drawing (an Undo took it away), so that nothing is drawn or stored around it.
+struct Measured {
+  DrawPt centre;
+  float radius;
+};
+std::optional<Measured> measuredCircle(const Program& p) {
+  const int i = p.radialCircle;
+  if (!isCircleOrArc(p, i) || (p.entStatus[i] != Status::On && p.entStatus[i] != Status::Sel)) return std::nullopt;
+  return Measured{{p.entX1[i], p.entY1[i]}, p.entRadius[i]};
+}
+
+// The circle is gone: the function waits for a circle again, with nothing drawn or stored.
+void startAfresh(Program& p) {
+  p.canvas().restoreBackdrop();
+  p.stepNo = 0;
+  ShowFunctionPrompt(p);
+  SetPreviewPen(p);
+}
+
 void drawCommitted(Program& p) {
   WriteShoulderText(p, PointRegister(p, kShoulder), p.frmMain.Text3.text);
   DrawRadialDimensionGeometry(p);
-}
-
-bool isCircleOrArc(const Program& p, int i) {
-  return i >= 1 && validEntitySlot(i) && (p.entType[i] == EntityType::Circle || p.entType[i] == EntityType::Arc);
 }
 
 // Keeps the circle or arc nearest the click, or refuses the click.
@@ -38,26 +60,28 @@ void pickCircle(Program& p) {
     SetFocus(p, "pic1");
     return;
   }
+  // Its own register: the snaps that act at the shoulder click write pickIndex.
+  p.radialCircle = i;
   SetupDimensionTextFont(p);
   // The rubber band of this function is solid, in the colour in force.
   p.canvas().setPen(p.canvas().penColour(), kSolid);
   p.measValue = p.entRadius[i];
   FormatMeasurement(p);
-  SetPointRegister(p, kCentre, {p.entX1[i], p.entY1[i]});
-  p.workRadius = p.entRadius[i];
   p.shoulderTracked = false;
 }
 
 void commitDimension(Program& p) {
+  const auto circle = measuredCircle(p);
+  if (!circle) return startAfresh(p);
   // The shoulder is where the rubber band showed it; with no move since the pick, the click.
   if (!p.shoulderTracked) SetPointRegister(p, kShoulder, {p.ptClickX, p.ptClickY});
-  const DrawPt c = PointRegister(p, kCentre), e = PointRegister(p, kShoulder);
-  SetPointRegister(p, kArrowPoint, PointTowards(c, e, p.workRadius));
+  const DrawPt e = PointRegister(p, kShoulder);
+  SetPointRegister(p, kCentre, circle->centre);
+  SetPointRegister(p, kArrowPoint, PointTowards(circle->centre, e, circle->radius));
   SetPointRegister(p, kTextPosition, ShoulderTextPosition(e, p.arrowSize));
   SetPointRegister(p, kShoulderEnd, ShoulderEnd(e, p.arrowSize));
   SetDimensionPen(p);
   CommitEntity(p, drawCommitted, StoreRadialDimensionEntity);
-  p.workRadius = 0;
   p.stepNo = 0;
   ShowFunctionPrompt(p);
   SetPreviewPen(p);
@@ -66,10 +90,12 @@ void commitDimension(Program& p) {
 }  // namespace
 
 void DrawRadialDimensionGeometry(Program& p) {
+  const auto circle = measuredCircle(p);
+  if (!circle) return;
   const DrawPt e = PointRegister(p, kShoulder);
   DrawSegments(p, DrawInstance::Command,
-               RadialDimensionSegments(PointRegister(p, kCentre), e, ShoulderEnd(e, p.arrowSize), p.workRadius,
-                                       p.arrowSize, float(p.dimStyle)));
+               RadialDimensionSegments(circle->centre, e, ShoulderEnd(e, p.arrowSize), circle->radius, p.arrowSize,
+                                       float(p.dimStyle)));
 }
 
 void RadialDimensionStep(Program& p) {
@@ -81,6 +107,7 @@ void RadialDimensionStep(Program& p) {
 
 void RadialDimensionPreview(Program& p) {
   if (p.stepNo != 1) return;
+  if (!measuredCircle(p)) return startAfresh(p);
   SetPointRegister(p, kShoulder, {p.ptCurX, p.ptCurY});
   p.shoulderTracked = true;
   p.canvas().restoreBackdrop();

@@ -67,7 +67,7 @@ void Command14_Click(Program& p) {
     p.frmMain.entry.text = kOutOfMemoryMessage;
     return;
   }
-  p.stepNo = 0;
+  RestartFunction(p);
   p.editActive = 0;
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)

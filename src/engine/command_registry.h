@@ -145,6 +145,10 @@ struct CommandProcs {
   // (after the function before it has been left, with funcName and stepNo set), before its
   // prompt is shown; not when a right click returns to it.
   CommandProc onStart = nullptr;
+  // Runs when the function is put back to step 0 without being left (RestartFunction): undoes
+  // what a half-made figure set for its own later steps. It runs at any step, so it must leave
+  // things as they are when nothing is half made.
+  CommandProc onRestart = nullptr;
 
   OrthoExemption orthoExempt{};
   // A click whose point, after ortho and snap, lies on the base point ends the function.

@@ -84,6 +84,9 @@ struct EngineState {
   std::int16_t dimChainTextSide = 1;
   // The object pick as the commands call it; a test may put a stand-in in its place.
   std::function<void(Program&)> pickNearest = PickNearestEntity;
+  // The circle or arc Radial Dimension picked for the dimension under way (-1 before any): kept
+  // apart from pickIndex, which the snaps at its shoulder click write.
+  std::int32_t radialCircle = -1;
   // Set once a rubber band has placed the radial dimension's shoulder since its circle was picked.
   bool shoulderTracked = false;
 

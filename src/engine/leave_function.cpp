@@ -10,18 +10,32 @@
 namespace tav {
 
 namespace {
-void runOnLeave(Program& p, const CommandProcs& row, Leaving how) {
-  if (row.onLeave) row.onLeave(p);
-  if (how == Leaving::Ended && row.onEnd) row.onEnd(p);
+
+// Runs `run` on the row of the function Blank Line holds suspended, when Blank Line is current,
+// then on the current function's row: what is done to the construction is done to the
+// function it stands in for.
+template <class Run>
+void forCurrentRows(Program& p, Run run) {
+  const CommandProcs& row = p.commands.row(p.funcName);
+  if (row.click == ClickRoute::BlankLine) run(p.commands.row(p.blankSavedFunc));
+  run(row);
 }
+
 }  // namespace
 
 void LeaveFunction(Program& p, Leaving how) {
-  const CommandProcs& row = p.commands.row(p.funcName);
-  // Blank Line suspends a function: leaving the construction abandons that function too.
-  if (row.click == ClickRoute::BlankLine) runOnLeave(p, p.commands.row(p.blankSavedFunc), how);
-  runOnLeave(p, row, how);
+  forCurrentRows(p, [&](const CommandProcs& row) {
+    if (row.onLeave) row.onLeave(p);
+    if (how == Leaving::Ended && row.onEnd) row.onEnd(p);
+  });
   p.winCount = 0;
+}
+
+void RestartFunction(Program& p) {
+  forCurrentRows(p, [&](const CommandProcs& row) {
+    if (row.onRestart) row.onRestart(p);
+  });
+  p.stepNo = 0;
 }
 
 void EnterFunction(Program& p, const std::string& funcName, int step) {

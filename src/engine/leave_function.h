@@ -16,6 +16,13 @@ enum class Leaving { TakenOver, Ended };
 // never completes a window in the next function. The caller then makes the new function current.
 void LeaveFunction(Program& p, Leaving how = Leaving::TakenOver);
 
+// The current function starts afresh at step 0 without being left (File > Print, Exit, the
+// window's close, a library list, an associate written or opened): what its half-made figure
+// set for its own steps is undone by its row's onRestart, and so is that of the function Blank
+// Line holds suspended, before stepNo goes to 0. Nothing else of leaving runs: no onLeave or
+// onEnd, and funcName, the window begun, the armed snap and the typed text stay.
+void RestartFunction(Program& p);
+
 // A palette button, menu entry, Selection List choice or Edits palette button starts `funcName`
 // at `step`: the current function is left, an armed edit ends, then the new one becomes current
 // and its row's onStart runs. The armed snap and the text typed so far stay. The caller then

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
@@ -89,6 +90,7 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
     if (Failed(p, ReadAssociateFile(p, path, base))) return;
     CloseDialog(p);
     FillAssociateNameList(p);
+    RestartFunction(p);  // what the function it replaces had half made is undone
     p.stepNo = 1;
     p.funcName = p.lastFunc = "Place Associate";
     p.canvas().restoreBackdrop();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/no_name.h"
+#include "engine/leave_function.h"
 #include "files/records.h"
 #include "libraries/associate_members.h"
 #include "platform/file_system.h"
@@ -86,7 +87,7 @@ FileResult WriteAssociateFile(Program& p, const std::string& path) {
   const int end = std::clamp(p.entCount, 0, kLastEntitySlot + 1);
   if (!WriteNamed<EntityRecord>(p, path, kEntityLayout, 0, end, p.entAssoc, p.assocCurrent))
     return FileResult::NotSaved;
-  p.stepNo = 0;
+  RestartFunction(p);
   p.assocCurrent = kNoName;
   return FileResult::Done;
 }

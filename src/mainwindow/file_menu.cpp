@@ -2,6 +2,7 @@
 
 #include "database/journal.h"
 #include "database/settings.h"
+#include "engine/leave_function.h"
 #include "engine/selection.h"
 #include "files/file_form.h"
 #include "files/new_drawing.h"
@@ -60,7 +61,7 @@ void fil9_Click(Program& p) {
 }
 
 void fil14_Click(Program& p) {
-  p.stepNo = 0;
+  RestartFunction(p);
   UnlessChanged(p, kExit, [&] { EndProgram(p); });
 }
 
@@ -83,7 +84,7 @@ void ass10_Click(Program& p) { SetUpFileDialog(p, FileMode::OpenAssociate); }
 void ml6_Click(Program& p) { SetUpFileDialog(p, FileMode::OpenMultipleLines); }
 
 void Form_Unload(Program& p, int& cancel) {
-  p.stepNo = 0;
+  RestartFunction(p);
   p.pendingAction = kExit;
   if (DrawingChanged(p)) {
     cancel = 1;

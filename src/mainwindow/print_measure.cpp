@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/leave_function.h"
 #include "engine/selection.h"
 #include "platform/desktop_services.h"
 #include "platform/printer.h"
@@ -22,7 +23,7 @@ void ReadPrinterMetrics(Program& p) {
 namespace frmMain {
 
 void picset_Click(Program& p) {
-  p.stepNo = 0;
+  RestartFunction(p);
   p.prnFactor = 1.0f;
   if (CountSelected(p) == 0) {
     p.frmMain.entry.text = "Nothing selected!";

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "database/number_text.h"
+#include "engine/leave_function.h"
 #include "engine/selection.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/value_boxes.h"
@@ -83,7 +84,7 @@ void Command1_Click(Program& p) {
   p.prnFactor = *fitted / *user;
   DesktopServices& desktop = p.platform.desktop;
   desktop.setBusy(true);
-  p.stepNo = 0;
+  RestartFunction(p);
   PrintDrawing(p);
   desktop.setBusy(false);
   dialog.visible = false;

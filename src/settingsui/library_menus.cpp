@@ -34,7 +34,7 @@ void ListNames(Program& p, NameLibrary library, const char* mode) {
 
 void ListHatches(Program& p, const char* mode) {
   if (p.htCount == 0) return;
-  p.stepNo = 0;
+  RestartFunction(p);
   if (AnyNamed(p, NameLibrary::Hatch)) ListNames(p, NameLibrary::Hatch, mode);
 }
 
@@ -46,7 +46,7 @@ void ListAssociates(Program& p, const char* mode) {
   for (int i = 1; i < end && !any; ++i)
     any = IsAssociateMemberType(p.entType[i]) && p.entAssoc[i] != kNoName && !p.entAssoc[i].empty();
   if (!any) return;
-  p.stepNo = 0;
+  RestartFunction(p);
   ListNames(p, NameLibrary::Associate, mode);
 }
 

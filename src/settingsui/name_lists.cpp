@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/no_name.h"
+#include "engine/leave_function.h"
 #include "libraries/associate_transform.h"
 #include "program/program.h"
 
@@ -47,13 +48,13 @@ void BuildNameList(Program& p, NameLibrary library, const std::string& mode) {
 
 void FillHatchNameList(Program& p) {
   if (p.htCount == 0) return;
-  p.stepNo = 0;
+  RestartFunction(p);
   BuildNameList(p, NameLibrary::Hatch, "Select Hatch");
 }
 
 void FillAssociateNameList(Program& p) {
   if (!AnyAssociateMember(p)) return;
-  p.stepNo = 0;
+  RestartFunction(p);
   BuildNameList(p, NameLibrary::Associate, "Select Associate");
 }
 

@@ -95,14 +95,16 @@ TEST_F(RadialDimensionTest, AnArcIsDimensionedAsItsCircle) {
 }
 
 TEST_F(RadialDimensionTest, TheShoulderIsWhereTheRubberBandShowedItOrTheClickWithoutOne) {
-  // A snap at the second click moves neither the shoulder point nor the radius.
-  p.applySnap = [](Program& q, Snap) { q.ptCurX = 1000, q.ptCurY = 1000; };
+  // A snap at the second click moves neither the shoulder point nor the radius, and the entity
+  // it finds is not the one dimensioned.
+  p.applySnap = [this](Program& q, Snap) { q.ptCurX = 1000, q.ptCurY = 1000, q.pickIndex = line; };
   d.moveAndClick(361, 300);
   d.move(400, 300);
   d.ctrlDown();
   d.click(400, 300);
   d.ctrlUp();
   EXPECT_EQ(std::make_pair(p.entX2[3], p.entY2[3]), std::make_pair(400.0f, 300.0f));
+  EXPECT_EQ(std::make_pair(p.entX4[3], p.entY4[3]), std::make_pair(360.0f, 300.0f));
 
   // The next dimension is clicked without a move between: its own click, not the last shoulder.
   d.click(300, 239);
@@ -110,6 +112,33 @@ TEST_F(RadialDimensionTest, TheShoulderIsWhereTheRubberBandShowedItOrTheClickWit
   ASSERT_EQ(p.entCount, 5);
   EXPECT_EQ(std::make_pair(p.entX2[4], p.entY2[4]), std::make_pair(300.0f, 180.0f));
   EXPECT_EQ(std::make_pair(p.entX4[4], p.entY4[4]), std::make_pair(300.0f, 240.0f));
+}
+
+// The picked circle leaves the drawing before the shoulder click (an Undo takes it away, its
+// layer is hidden): the rubber band shows nothing of it and the shoulder click stores nothing,
+// whether the mouse moved in between or not; the function waits for a circle again.
+TEST_F(RadialDimensionTest, ACircleGoneBeforeTheShoulderClickIsNotDimensioned) {
+  for (const Status gone : {Status::Out, Status::Off}) {
+    for (const bool moved : {true, false}) {
+      SCOPED_TRACE(std::string(gone == Status::Out ? "undone" : "hidden") + (moved ? ", moved" : ", not moved"));
+      p.entStatus[circle] = Status::On;
+      ASSERT_EQ(p.stepNo, 0);
+      d.moveAndClick(361, 300);
+      d.move(400, 300);
+      p.entStatus[circle] = gone;
+      d.canvas.reset();
+      if (moved) {
+        d.move(420, 300);
+        EXPECT_TRUE(d.canvas.ops.empty()) << "no rubber band";
+      } else {
+        d.click(420, 300);
+      }
+      EXPECT_EQ(p.entCount, 3);
+      EXPECT_EQ(p.stepNo, 0);
+      EXPECT_EQ(d.prompt(), "(Click near circle or arc:)");
+      EXPECT_EQ(d.canvas.penStyle(), kDot);
+    }
+  }
 }
 
 }  // namespace

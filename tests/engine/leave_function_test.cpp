@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/leave_function.h"
 #include "engine/surface_driver.h"
+#include "files/library_files.h"
+#include "mainwindow/file_menu.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/palette.h"
+#include "mainwindow/print_measure.h"
+#include "settingsui/name_lists.h"
 
 namespace tav {
 namespace {
@@ -14,13 +20,17 @@ std::vector<std::string> g_left;  // the functions whose onLeave ran, with the s
 
 void recordLeave(Program& p) { g_left.push_back(p.funcName + "@" + std::to_string(p.stepNo)); }
 
+std::vector<std::string> g_restarted;  // the same for onRestart
+void recordRestart(Program& p) { g_restarted.push_back(p.funcName + "@" + std::to_string(p.stepNo)); }
+
 struct LeaveFunctionTest : ::testing::Test {
   test::SurfaceDriver d;
   Program& p = d.p();
 
   LeaveFunctionTest() {
     g_left.clear();
-    p.commands.add({.funcName = "Probe", .onLeave = recordLeave});
+    g_restarted.clear();
+    p.commands.add({.funcName = "Probe", .onLeave = recordLeave, .onRestart = recordRestart});
     p.funcName = p.lastFunc = "Line";
   }
   void startProbe() {
@@ -74,6 +84,85 @@ TEST_F(LeaveFunctionTest, AnEllipseLeftHalfMadeGivesTheUserTheirOrthoBack) {
     leave(p);
     EXPECT_EQ(p.orthoAngle, 0.25);
     EXPECT_EQ(p.frmMain.freecurs.caption, "Ortho/Off");
+  }
+}
+
+// Starting afresh is not leaving: only onRestart runs (also for the function Blank Line holds
+// suspended, while Blank Line is current), the step goes to 0 and the function stays.
+TEST_F(LeaveFunctionTest, StartingAfreshRunsOnlyOnRestart) {
+  startProbe();
+  RestartFunction(p);
+  EXPECT_EQ(g_restarted, (std::vector<std::string>{"Probe@2"}));
+  EXPECT_EQ(p.funcName, "Probe");
+  EXPECT_EQ(p.stepNo, 0);
+
+  g_restarted.clear();
+  startProbe();
+  p.blankSavedFunc = "Probe";
+  p.funcName = "Blank Line";
+  RestartFunction(p);
+  EXPECT_EQ(g_restarted, (std::vector<std::string>{"Blank Line@2"}));
+  EXPECT_EQ(p.funcName, "Blank Line");
+  EXPECT_TRUE(g_left.empty());
+}
+
+// Every entry that puts the current function back to its first step without leaving it gives
+// the ortho a half-made ellipse turned back to the user.
+TEST_F(LeaveFunctionTest, EveryPathThatStartsAnEllipseAfreshGivesTheUserTheirOrthoBack) {
+  const auto addMember = [](Program& q) {
+    const int i = q.entCount++;
+    q.entType[i] = EntityType(11), q.entStatus[i] = Status::Out, q.entAssoc[i] = q.assocCurrent = "door";
+  };
+  const auto addHatch = [](Program& q) {
+    q.htName[0] = "brick";
+    q.htCount = 1;
+  };
+  const auto unsaved = [](Program& q) { q.journalSinceSave = true; };
+  const auto nothing = [](Program&) {};
+  struct Path {
+    const char* what;
+    std::function<void(Program&)> prepare, act;  // before the ellipse is begun, and after
+  };
+  const Path paths[] = {
+      {"File > Print, nothing selected", nothing, frmMain::picset_Click},
+      {"File > Exit, work unsaved", unsaved, frmMain::fil14_Click},
+      {"the main window closed, work unsaved",
+       unsaved, [](Program& q) {
+         int cancel = 0;
+         frmMain::Form_Unload(q, cancel);
+       }},
+      {"Hatch > Place", addHatch, [](Program& q) { ClickControl(q, "ht3"); }},
+      {"Associates > Save", addMember, [](Program& q) { ClickControl(q, "ass9"); }},
+      {"a hatch file read", addHatch, FillHatchNameList},
+      {"an associate file read", addMember, FillAssociateNameList},
+      {"an associate written", addMember, [](Program& q) { WriteAssociateFile(q, "/door.zka"); }},
+      // The Print Scale dialog left open while an ellipse is begun.
+      {"Print Scale > Print",
+       [](Program& q) {
+         const int i = q.entCount++;
+         q.entType[i] = EntityType::Line, q.entStatus[i] = Status::Sel;
+         q.entX1[i] = 10, q.entY1[i] = 10, q.entX2[i] = 90, q.entY2[i] = 10;
+         q.prnPageWidth = 12240, q.prnPageHeight = 15840;
+         frmMain::picset_Click(q);
+       },
+       [](Program& q) { EXPECT_TRUE(RaiseEvent(q, "frmprintset.Command1", Event::Click)); }},
+  };
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.what);
+    test::SurfaceDriver fresh;
+    Program& q = fresh.p();
+    q.frmMain.freecurs.caption = q.orthoCaptionSaved = "Ortho/Off";
+    q.orthoAngle = q.orthoAngleSaved = 0.25;
+    path.prepare(q);
+    frmMain::Command7_Click(q);  // EL
+    fresh.moveAndClick(100, 100);
+    fresh.moveAndClick(200, 200);
+    ASSERT_EQ(q.frmMain.freecurs.caption, "Ortho/On") << "the ellipse turns ortho along its first axis";
+    path.act(q);
+    EXPECT_EQ(q.funcName, "Ellipse");
+    EXPECT_EQ(q.stepNo, 0);
+    EXPECT_EQ(q.orthoAngle, 0.25);
+    EXPECT_EQ(q.frmMain.freecurs.caption, "Ortho/Off");
   }
 }
 

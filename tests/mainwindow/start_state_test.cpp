@@ -83,9 +83,10 @@ void expectSameRegisters(const Program& a, const Program& b) {
                    &S::pickDist, &S::winX1, &S::winY1, &S::winX2, &S::winY2, &S::winCount,
                    &S::blankCount, &S::blankX1, &S::blankY1, &S::blankX2, &S::blankY2, &S::blankSavedFunc,
                    &S::typedChars, &S::typedCount, &S::leaderNote, &S::editActive, &S::editIndex, &S::selCount,
-                   &S::redrawLeavesSelectionOut, &S::dimChainTextAngle, &S::dimChainTextSide, &S::shoulderTracked,
-                   &S::curveCentreX, &S::curveCentreY, &S::curveTurn, &S::xformX, &S::xformY, &S::xformStepX,
-                   &S::xformStepY, &S::stretchXMin, &S::stretchYMin, &S::stretchXMax, &S::stretchYMax);
+                   &S::redrawLeavesSelectionOut, &S::dimChainTextAngle, &S::dimChainTextSide, &S::radialCircle,
+                   &S::shoulderTracked, &S::curveCentreX, &S::curveCentreY, &S::curveTurn, &S::xformX, &S::xformY,
+                   &S::xformStepX, &S::xformStepY, &S::stretchXMin, &S::stretchYMin, &S::stretchXMax,
+                   &S::stretchYMax);
   EXPECT_EQ(a.commands.rows().size(), b.commands.rows().size());
   EXPECT_EQ(a.layNameRow, b.layNameRow);
 }

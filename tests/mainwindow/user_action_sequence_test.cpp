@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/drawing_writer.h"
+#include "files/library_files.h"
 #include "mainwindow/user_actions.h"
 #include "support/drawing_fixtures.h"
 
@@ -24,8 +25,8 @@ constexpr char kFolder[] = "/home/user/Documents/";
 
 // What the user sees once the actions are done: the entities with their statuses (see
 // DescribeEntities; the selection is the ones that end in " sel"), the drawing, function and
-// prompt the caption names, whether the Edits palette shows, the entry line and the armed snap
-// (the code in the snap box, "" when none is armed).
+// prompt the caption names, whether the Edits palette shows, the entry line, the armed snap
+// (the code in the snap box, "" when none is armed) and the Ortho button.
 struct Sequence {
   const char* name;
   std::vector<Action> actions;
@@ -36,6 +37,7 @@ struct Sequence {
   bool editsPalette = false;
   std::string entry = "";
   std::string snap = "";
+  std::string ortho = "Ortho/On";
 };
 
 std::string On(const std::string& entity) { return entity + " on"; }
@@ -60,6 +62,18 @@ std::string PlanBytes() {
   for (float y : {100.0f, 200.0f}) AddShownEntity(scratch.p(), 1, kWhite, {100, y, 300, y});
   const std::string path = std::string(kFolder) + "plan.zkd";
   EXPECT_EQ(WriteDrawingFile(scratch.p(), path, DrawingSaveMode::Whole), FileResult::Done);
+  return scratch.files.contents.at(path);
+}
+
+// The associate file door.zka: one member line, from the reference point 50 units to the right.
+std::string DoorBytes() {
+  UserSession scratch;
+  Program& p = scratch.p();
+  const int member = AddShownEntity(p, 11, kWhite, {0, 0, 50, 0});
+  p.entStatus[member] = Status::Out;
+  p.entAssoc[member] = p.assocCurrent = "door";
+  const std::string path = std::string(kFolder) + "door.zka";
+  EXPECT_EQ(WriteAssociateFile(p, path), FileResult::Done);
   return scratch.files.contents.at(path);
 }
 
@@ -94,6 +108,7 @@ TEST_P(UserActionSequenceTest, LeavesWhatTheUserExpectsAndTheNextLineWorks) {
   s.files.contents[std::string(kFolder) + "broken.zkd"] = "not a drawing";
   s.files.contents[std::string(kFolder) + "part.dxf"] = kPartDxf;
   s.files.contents[std::string(kFolder) + "notes.dxf"] = "not a DXF file";
+  s.files.contents[std::string(kFolder) + "door.zka"] = DoorBytes();
   for (const Action& a : row.actions) {
     SCOPED_TRACE(a.what);
     a.run(s);
@@ -105,6 +120,7 @@ TEST_P(UserActionSequenceTest, LeavesWhatTheUserExpectsAndTheNextLineWorks) {
   EXPECT_EQ(p.frmedit.visible, row.editsPalette);
   EXPECT_EQ(p.frmMain.entry.text, row.entry);
   EXPECT_EQ(p.frmMain.snapbox.text, row.snap);
+  EXPECT_EQ(p.frmMain.freecurs.caption, row.ortho);
   ExpectNextLineWorks(s, row.drawing);
 }
 
@@ -130,6 +146,20 @@ const std::vector<Action> kHandDrawing = {
 // The hand-made drawing with line A picked by Object Select and the Edits palette shown by the
 // right click.
 const std::vector<Action> kASelected = Then(kHandDrawing, {Palette("OS"), ClickAt(60, 10), RightClick()});
+
+// A circle of radius 60 about (300, 300), 2pt. Circle left current.
+const std::vector<Action> kCircle = {Palette("C2"), ClickAt(300, 300), ClickAt(360, 300)};
+const std::string kCircleR60 = "circle 300,300 r60";
+constexpr char kRadialStart[] = "(Click near circle or arc:)";
+// The user turns Ortho off, then gives an ellipse its first axis at 45 degrees: ortho is turned
+// along that axis for the third point.
+const std::vector<Action> kEllipseHalfMade = {Ortho(), Palette("EL"), ClickAt(100, 100), ClickAt(200, 200)};
+// The clicks of the next ellipse, its third point square to its first axis, then a slanting
+// line: with the user's Ortho off both are stored where they were clicked.
+const std::vector<Action> kEllipseThenLine = {ClickAt(400, 300), ClickAt(500, 300), ClickAt(450, 280),
+                                              Palette("LI"),     ClickAt(100, 400), ClickAt(300, 450),
+                                              RightClick()};
+const std::vector<std::string> kEllipseAndLine = {"ellipse 450,300 500,300 x0.4 on", "line 100,400 300,450 on"};
 
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
@@ -268,7 +298,8 @@ const Sequence kSequences[] = {
     {"StretchWithATypedSecondCorner",
      Then({Ortho()}, Then(kASelected, {Edits("Stretch"), ClickAt(90, -10), MoveTo(120, 30), Enter("5"),
                                        ClickAt(0, 200), ClickAt(20, 205)})),
-     {On(kLineB), On(kHello), On("line 10,10 130,15")}, "untitled.zkd", "Object Select", kObjectSelect},
+     {On(kLineB), On(kHello), On("line 10,10 130,15")}, "untitled.zkd", "Object Select", kObjectSelect, false, "", "",
+     "Ortho/Off"},
 
     // What has to keep working with an armed edit and an armed snap.
     {"RightClickDuringArmedMoveDeselects",
@@ -304,6 +335,40 @@ const Sequence kSequences[] = {
     {"ZoomWindowCancelledWhileTheEditsPaletteShows",
      Then(kASelected, {Palette("ZW"), RightClick()}),
      {Sel(kLineA), On(kLineB), On(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+
+    // A function started afresh, or a pick that Undo took away.
+    // Undo takes the picked circle away before the shoulder click: no dimension is stored, so
+    // Redo still brings the circle back.
+    {"RadialDimensionOfACircleUndoneThenShoulderThenRedo",
+     Then(kCircle, {Palette("RD"), ClickAt(360, 300), MoveTo(450, 250), BarEntry("Undo"), ClickAt(450, 250),
+                    BarEntry("Redo")}),
+     {On(kCircleR60)}, "untitled.zkd", "Radial Dimension", kRadialStart},
+    {"RadialDimensionOfACircleThatStays",
+     Then(kCircle, {Palette("RD"), ClickAt(360, 300), MoveTo(450, 250), ClickAt(450, 250)}),
+     {On(kCircleR60), On("radial dimension \"5\"\" 300,300 450,250")}, "untitled.zkd", "Radial Dimension",
+     kRadialStart},
+    // A half-made ellipse started afresh without being left gives the user's ortho back: the
+    // clicks that follow make a new ellipse, then a line.
+    {"EllipseHalfMadeThenPrintWithNothingSelected",
+     Then(kEllipseHalfMade, Then({Menu("File", "Print")}, kEllipseThenLine)),
+     kEllipseAndLine, "untitled.zkd", "Line", kLineStart, false, "", "", "Ortho/Off"},
+    {"EllipseHalfMadeThenWindowClosedThenSaveChangesClosed",
+     Then(kDrawALine, Then(kEllipseHalfMade, Then({CloseWindow("frmMain"), CloseWindow("frmfile")},
+                                                  kEllipseThenLine))),
+     {On("line 100,100 300,100"), kEllipseAndLine[0], kEllipseAndLine[1]}, "untitled.zkd", "Line", kLineStart, false,
+     "", "", "Ortho/Off"},
+    {"EllipseHalfMadeThenExitThenSaveChangesClosed",
+     Then(kDrawALine, Then(kEllipseHalfMade, Then({Menu("File", "Exit"), CloseWindow("frmfile")}, kEllipseThenLine))),
+     {On("line 100,100 300,100"), kEllipseAndLine[0], kEllipseAndLine[1]}, "untitled.zkd", "Line", kLineStart, false,
+     "", "", "Ortho/Off"},
+    // Place Associate takes over: the next ellipse is started from the palette.
+    {"EllipseHalfMadeThenAssociateOpened",
+     Then(kEllipseHalfMade,
+          Then({Menu("Associates", "Open"), PickFile("door.zka"), Dialog("Open"), Palette("EL")}, kEllipseThenLine)),
+     kEllipseAndLine, "untitled.zkd", "Line", kLineStart, false, "", "", "Ortho/Off"},
+    {"EllipseHalfMadeThenRightClick",
+     Then(kEllipseHalfMade, Then({RightClick()}, kEllipseThenLine)),
+     kEllipseAndLine, "untitled.zkd", "Line", kLineStart, false, "", "", "Ortho/Off"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),

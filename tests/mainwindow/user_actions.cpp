@@ -26,7 +26,13 @@ std::string Describe(const Program& p, int i) {
   switch (p.entType[i]) {
     case EntityType::Line: return "line " + Point(p.entX1[i], p.entY1[i]) + " " + Point(p.entX2[i], p.entY2[i]);
     case EntityType::Circle: return "circle " + Point(p.entX1[i], p.entY1[i]) + " r" + Number(p.entRadius[i]);
+    case EntityType::Ellipse:
+      return "ellipse " + Point(p.entX2[i], p.entY2[i]) + " " + Point(p.entX1[i], p.entY1[i]) + " x" +
+             Number(p.entX3[i]);
     case EntityType::Text: return "text \"" + p.entText[i] + "\" " + Point(p.entX1[i], p.entY1[i]);
+    case EntityType::RadialDimension:
+      return "radial dimension \"" + p.entText[i] + "\" " + Point(p.entX1[i], p.entY1[i]) + " " +
+             Point(p.entX2[i], p.entY2[i]);
     case EntityType::Leader: return "leader \"" + p.entText[i] + "\" " + Point(p.entX1[i], p.entY1[i]);
     case EntityType::LayerName: return "layer name \"" + p.entText[i] + "\"";
     default: return "type " + std::to_string(int(p.entType[i])) + " " + Point(p.entX1[i], p.entY1[i]);
@@ -107,6 +113,22 @@ Action Menu(const std::string& menu, const std::string& entry) {
             const MenuEntry* e = m ? FindEntry(m->children, entry) : nullptr;
             ASSERT_NE(e, nullptr) << menu << " > " << entry;
             EXPECT_TRUE(ClickControl(s.p(), e->name)) << entry;
+          }};
+}
+
+Action BarEntry(const std::string& caption) {
+  return {"menu bar " + caption, [=](UserSession& s) {
+            const MenuEntry* e = FindEntry(MainMenuBar(), caption);
+            ASSERT_NE(e, nullptr) << caption;
+            EXPECT_TRUE(e->children.empty()) << caption << " opens a menu";
+            EXPECT_TRUE(ClickControl(s.p(), e->name)) << caption;
+          }};
+}
+
+Action CloseWindow(const std::string& form) {
+  return {"close " + form, [=](UserSession& s) {
+            int cancel = 0;
+            EXPECT_TRUE(RaiseEvent(s.p(), form + ".Form", Event::Unload, cancel)) << form;
           }};
 }
 

@@ -34,6 +34,11 @@ Action BlankLine();
 Action Ortho();
 // An entry of the menu bar, by the captions of its menu and of the entry.
 Action Menu(const std::string& menu, const std::string& entry);
+// An entry of the menu bar that opens no menu ("Undo", "Redo", "Filter"), by its caption.
+Action BarEntry(const std::string& caption);
+// The close box of a window, by the form's name: "frmMain" (the main window; with unsaved work
+// its Save Changes keeps it open), "frmfile" (the file dialog, closed without its buttons).
+Action CloseWindow(const std::string& form);
 // A button of the Edits palette, by caption ("Copy", "Move", "Trim", "Stretch").
 Action Edits(const std::string& caption);
 // Keys typed to whatever has the focus, the drawing surface or the entry line; "\r" is Enter.
@@ -50,7 +55,10 @@ Action OpenDrawing(const std::string& name);
 
 // Each entity that is shown or selected, in slot order, as text ending in its status, " on" or
 // " sel": "line 10,20 30,20 on", "circle 50,50 r10 sel", "text \"abc\" 10,10 on",
-// "leader \"\" 300,300 on", "layer name \"0\" on"; other kinds by type number and first point.
+// "leader \"\" 300,300 on", "layer name \"0\" on"; an ellipse by its centre, the end of its first
+// axis and its axis ratio, "ellipse 50,50 60,50 x0.5 on"; a radial dimension by its text, centre
+// and shoulder point, "radial dimension \"5\"\" 50,50 90,20 on"; other kinds by type number and
+// first point.
 std::vector<std::string> DescribeEntities(const Program& p);
 
 // The window caption that names `drawing` and `functionAndPrompt`.
