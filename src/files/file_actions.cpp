@@ -72,7 +72,7 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
   const std::string_view pattern = type.pattern;
   if (pattern == "*.zkd") {
     const bool layer = f.caption == "Load Layer";
-    if (Failed(p, ReadDrawingFile(p, path, layer ? DrawingReadMode::LoadLayer : DrawingReadMode::Open, p.pickIndex)))
+    if (Failed(p, ReadDrawingFile(p, path, layer ? DrawingReadMode::LoadLayer : DrawingReadMode::Open, f.layerRow)))
       return;
     if (!layer) p.drawingName = name;
     CloseDialog(p);
@@ -134,7 +134,7 @@ void SaveFile(Program& p, const FileType& type, const std::string& name, const s
     const DrawingSaveMode mode = f.caption == "Save Layer"      ? DrawingSaveMode::Layer
                                  : f.caption == "Save Selected" ? DrawingSaveMode::Selected
                                                                 : DrawingSaveMode::Whole;
-    if (Failed(p, WriteDrawingFile(p, path, mode, p.pickIndex))) return;
+    if (Failed(p, WriteDrawingFile(p, path, mode, f.layerRow))) return;
     if (mode != DrawingSaveMode::Whole) return CloseDialog(p);
     p.drawingName = name;
     return CarryOutPending(p);

@@ -24,7 +24,8 @@ constexpr FileType kFileTypes[] = {
 std::string DrawingName(const Program& p) { return p.drawingName; }
 std::string SelectedName(const Program&) { return "selected.zkd"; }
 std::string LayerName(const Program& p) {
-  return validLibraryRow(p.pickIndex) ? p.layName[p.pickIndex] + ".zkd" : std::string();
+  const int row = p.frmfile.layerRow;
+  return validLibraryRow(row) ? p.layName[row] + ".zkd" : std::string();
 }
 std::string HatchName(const Program& p) { return p.htCurrent + ".zkh"; }
 std::string AssociateName(const Program& p) { return p.assocCurrent + ".zka"; }

@@ -66,7 +66,7 @@ TEST_F(FileActionsTest, LayersAndSelectionsAreSavedAndLoadedWithoutRenamingTheDr
   drawLine(10, 50, 100, 50);
   p.entLayer[2] = 7;
   p.layName[7] = "Walls";
-  p.pickIndex = 7;
+  f.layerRow = 7;
   SetUpFileDialog(p, FileMode::SaveLayer);
   EXPECT_EQ(f.Text1.text, "Walls.zkd");
   frmfile::Command1_Click(p);
@@ -79,7 +79,7 @@ TEST_F(FileActionsTest, LayersAndSelectionsAreSavedAndLoadedWithoutRenamingTheDr
   EXPECT_EQ(fs.contents.at(at("selected.zkd")).size(), 100u + 90);
   EXPECT_EQ(p.entStatus[1], Status::On);
 
-  p.pickIndex = 3;
+  f.layerRow = 3;
   SetUpFileDialog(p, FileMode::LoadLayer);
   choose("Walls.zkd");
   EXPECT_EQ(p.entCount, 4);
@@ -226,7 +226,7 @@ TEST_F(FileActionsTest, ASuccessfulOpenReplacesTheMessageBeforeIt) {
   const Case cases[] = {
       {"Open Drawing", openDrawing, "plan.zkd", ""},
       {"Load Layer", [&] {
-         p.pickIndex = 3;
+         f.layerRow = 3;
          SetUpFileDialog(p, FileMode::LoadLayer);
        }, "plan.zkd", ""},
       {"Open DXF", openDxf, "house.dxf", ""},

@@ -118,6 +118,7 @@ void expectSameWindows(Program& a, Program& b) {
   EXPECT_EQ(a.frmfile.pattern, b.frmfile.pattern);
   EXPECT_EQ(a.frmfile.dirPaths, b.frmfile.dirPaths);
   EXPECT_EQ(a.frmfile.driveFolders, b.frmfile.driveFolders);
+  EXPECT_EQ(a.frmfile.layerRow, b.frmfile.layerRow);
 }
 
 void expectSameFakes(const test::TestProgram& a, const test::TestProgram& b) {

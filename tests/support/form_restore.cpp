@@ -58,6 +58,7 @@ TAV_NO_COVERAGE bool restoreOwnState(FileForm& f, const FileForm& built) {
   copyIfChanged(f.pattern, built.pattern);
   copyIfChanged(f.dirPaths, built.dirPaths);
   copyIfChanged(f.driveFolders, built.driveFolders);
+  f.layerRow = built.layerRow;
   f.readDxf = built.readDxf;
   f.writeDxf = built.writeDxf;
   return true;
