@@ -140,9 +140,9 @@ void SaveFile(Program& p, const FileType& type, const std::string& name, const s
     return CarryOutPending(p);
   }
   FileResult result = FileResult::Done;
-  if (pattern == "*.zkh") result = WriteHatchFile(p, path);
-  if (pattern == "*.zka") result = WriteAssociateFile(p, path);
-  if (pattern == "*.zkm") result = WriteMultiLineFile(p, path);
+  if (pattern == "*.zkh") result = WriteHatchFile(p, path, f.libraryEntry);
+  if (pattern == "*.zka") result = WriteAssociateFile(p, path, f.libraryEntry);
+  if (pattern == "*.zkm") result = WriteMultiLineFile(p, path, f.libraryEntry);
   if (pattern == "*.dxf") {
     if (!f.writeDxf) return;
     result = f.writeDxf(p, path);

@@ -12,6 +12,7 @@ std::string_view FileResultMessage(FileResult result) {
     case FileResult::TooMany: return kOutOfMemoryMessage;
     case FileResult::NotSaved: return "File not saved!";
     case FileResult::NothingRead: return "";
+    case FileResult::NothingToSave: return "Nothing to save!";
   }
   return "";
 }

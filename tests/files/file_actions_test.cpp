@@ -34,8 +34,7 @@ struct FileActionsTest : test::FilesTest {
   void hatchFile(const std::string& file, const std::string& name, int rows) {
     const int keep = p.htCount;
     for (int r = 0; r < rows; ++r) p.htName[p.htCount++] = name;
-    p.htCurrent = name;
-    WriteHatchFile(p, at(file));
+    WriteHatchFile(p, at(file), name);
     p.htCount = keep;
   }
 };
@@ -127,7 +126,7 @@ TEST_F(FileActionsTest, AnAssociateReadIsReadyToPlace) {
   const int a = put(11, Status::Out, 4);
   p.entAssoc[a] = "x";
   p.assocCurrent = "x";
-  WriteAssociateFile(p, at("door.old.zka"));
+  WriteAssociateFile(p, at("door.old.zka"), "x");
   frmMain::fil5_Click(p);
   frmfile::Command2_Click(p);  // closed without saving
   ASSERT_EQ(p.entCount, 1);
@@ -155,7 +154,7 @@ TEST_F(FileActionsTest, AMultipleLineStyleReadIsListed) {
   p.mlName[0] = "wall";
   p.mlCount = 1;
   p.mlCurrent = "wall";
-  WriteMultiLineFile(p, at("wall.zkm"));
+  WriteMultiLineFile(p, at("wall.zkm"), "wall");
   p.mlName[0] = "pipe";
   frmMain::ml6_Click(p);
   EXPECT_EQ(f.caption, "Open Multiple Lines");
@@ -198,11 +197,11 @@ TEST_F(FileActionsTest, ASuccessfulOpenReplacesTheMessageBeforeIt) {
   hatchFile("brick.zkh", "brick", 1);
   const int member = put(11, Status::Out);
   p.entAssoc[member] = p.assocCurrent = "door";
-  WriteAssociateFile(p, at("door.zka"));
+  WriteAssociateFile(p, at("door.zka"), "door");
   p.entAssoc[member] = "gate";  // so that door.zka is not loaded already
   p.mlName[0] = p.mlCurrent = "wall";
   p.mlCount = 1;
-  WriteMultiLineFile(p, at("wall.zkm"));
+  WriteMultiLineFile(p, at("wall.zkm"), "wall");
   p.mlName[0] = "pipe";
   const std::string line = "  0\r\nLINE\r\n 10\r\n1\r\n 20\r\n2\r\n 11\r\n3\r\n 21\r\n4\r\n";
   const auto dxf = [](const std::string& entities) {
