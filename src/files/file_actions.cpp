@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/prompts.h"
+#include "engine/selection.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "files/file_form.h"
@@ -134,7 +135,9 @@ void SaveFile(Program& p, const FileType& type, const std::string& name, const s
     const DrawingSaveMode mode = f.caption == "Save Layer"      ? DrawingSaveMode::Layer
                                  : f.caption == "Save Selected" ? DrawingSaveMode::Selected
                                                                 : DrawingSaveMode::Whole;
-    if (Failed(p, WriteDrawingFile(p, path, mode, f.layerRow))) return;
+    // The selection may have been dropped while the dialog was open: no empty drawing is written.
+    const bool noSelection = mode == DrawingSaveMode::Selected && CountSelected(p) == 0;
+    if (Failed(p, noSelection ? FileResult::NothingSelected : WriteDrawingFile(p, path, mode, f.layerRow))) return;
     if (mode != DrawingSaveMode::Whole) return CloseDialog(p);
     p.drawingName = name;
     return CarryOutPending(p);

@@ -13,6 +13,7 @@ std::string_view FileResultMessage(FileResult result) {
     case FileResult::NotSaved: return "File not saved!";
     case FileResult::NothingRead: return "";
     case FileResult::NothingToSave: return "Nothing to save!";
+    case FileResult::NothingSelected: return "Nothing Selected!";
   }
   return "";
 }

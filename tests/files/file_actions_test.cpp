@@ -97,6 +97,14 @@ TEST_F(FileActionsTest, SaveSelectedNeedsASelection) {
   frmMain::fil9_Click(p);
   EXPECT_TRUE(f.visible);
   EXPECT_EQ(p.pendingAction, 0);  // the close asked about is forgotten: only Save Changes carries it
+
+  // The selection dropped while the dialog is open: Save writes nothing and the dialog stays.
+  p.entStatus[1] = Status::On;
+  frmfile::Command1_Click(p);
+  EXPECT_EQ(p.frmMain.entry.text, "Nothing Selected!");
+  EXPECT_FALSE(fs.contents.count(at("selected.zkd")));
+  EXPECT_TRUE(f.visible);
+  EXPECT_EQ(f.caption, "Save Selected");
 }
 
 TEST_F(FileActionsTest, AHatchFileIsListedForPlacingUnlessItIsLoadedAlready) {
