@@ -5,6 +5,7 @@
 
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
+#include "engine/selection.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "files/file_form.h"
@@ -73,7 +74,7 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
   const std::string_view pattern = type.pattern;
   if (pattern == "*.zkd") {
     const bool layer = f.caption == "Load Layer";
-    if (Failed(p, ReadDrawingFile(p, path, layer ? DrawingReadMode::LoadLayer : DrawingReadMode::Open, p.pickIndex)))
+    if (Failed(p, ReadDrawingFile(p, path, layer ? DrawingReadMode::LoadLayer : DrawingReadMode::Open, f.layerRow)))
       return;
     if (!layer) p.drawingName = name;
     CloseDialog(p);
@@ -136,15 +137,17 @@ void SaveFile(Program& p, const FileType& type, const std::string& name, const s
     const DrawingSaveMode mode = f.caption == "Save Layer"      ? DrawingSaveMode::Layer
                                  : f.caption == "Save Selected" ? DrawingSaveMode::Selected
                                                                 : DrawingSaveMode::Whole;
-    if (Failed(p, WriteDrawingFile(p, path, mode, p.pickIndex))) return;
+    // The selection may have been dropped while the dialog was open: no empty drawing is written.
+    const bool noSelection = mode == DrawingSaveMode::Selected && CountSelected(p) == 0;
+    if (Failed(p, noSelection ? FileResult::NothingSelected : WriteDrawingFile(p, path, mode, f.layerRow))) return;
     if (mode != DrawingSaveMode::Whole) return CloseDialog(p);
     p.drawingName = name;
     return CarryOutPending(p);
   }
   FileResult result = FileResult::Done;
-  if (pattern == "*.zkh") result = WriteHatchFile(p, path);
-  if (pattern == "*.zka") result = WriteAssociateFile(p, path);
-  if (pattern == "*.zkm") result = WriteMultiLineFile(p, path);
+  if (pattern == "*.zkh") result = WriteHatchFile(p, path, f.libraryEntry);
+  if (pattern == "*.zka") result = WriteAssociateFile(p, path, f.libraryEntry);
+  if (pattern == "*.zkm") result = WriteMultiLineFile(p, path, f.libraryEntry);
   if (pattern == "*.dxf") {
     if (!f.writeDxf) return;
     result = f.writeDxf(p, path);

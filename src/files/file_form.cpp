@@ -24,12 +24,23 @@ constexpr FileType kFileTypes[] = {
 std::string DrawingName(const Program& p) { return p.drawingName; }
 std::string SelectedName(const Program&) { return "selected.zkd"; }
 std::string LayerName(const Program& p) {
-  return validLibraryRow(p.pickIndex) ? p.layName[p.pickIndex] + ".zkd" : std::string();
+  const int row = p.frmfile.layerRow;
+  return validLibraryRow(row) ? p.layName[row] + ".zkd" : std::string();
 }
 std::string HatchName(const Program& p) { return p.htCurrent + ".zkh"; }
 std::string AssociateName(const Program& p) { return p.assocCurrent + ".zka"; }
 std::string MultiLineName(const Program& p) { return p.mlCurrent + ".zkm"; }
 std::string DxfName(const Program& p) { return p.dxfName; }
+
+// The entry a library save writes: the one current when the dialog is set up.
+std::string LibraryEntry(const Program& p, FileMode mode) {
+  switch (mode) {
+    case FileMode::SaveHatch: return p.htCurrent;
+    case FileMode::SaveAssociate: return p.assocCurrent;
+    case FileMode::SaveMultipleLines: return p.mlCurrent;
+    default: return kNoName;
+  }
+}
 
 struct ModeRow {
   FileMode mode;
@@ -150,6 +161,7 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   // Only Save Changes carries an exit, close or open across the dialog; any other mode the
   // dialog is turned into forgets what an earlier Save Changes was asked about.
   if (mode != FileMode::SaveChanges) p.pendingAction = 0;
+  f.libraryEntry = LibraryEntry(p, mode);
   if (!row.save) {
     f.Show();
     f.focus = "Text1";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/drawing_settings.h"
+#include "database/no_name.h"
 #include "files/file_result.h"
 #include "program/controls.h"
 
@@ -72,6 +73,13 @@ struct FileForm : Form {
   std::vector<std::string> dirPaths;                // the folder of each Dir1 line
   std::map<std::string, std::string> driveFolders;  // the folder last shown on each drive
 
+  // What a layer or library dialog acts on, kept from the moment the user chose it, so that
+  // picks, snaps, edits and list choices made while the dialog stays open do not change it: the
+  // layer row Load Layer reads into and Save Layer writes (-1 none), and the hatch pattern,
+  // associate or multiple-line style a library save writes ("??????" none).
+  int layerRow = -1;
+  std::string libraryEntry = kNoName;
+
   // The DXF reader and writer: both take the full path of the file. A reader replaces the
   // drawing (associate names reset, the drawing counted as saved); a writer writes the
   // selection. They are ReadDxfFile and WriteDxfFile; empty, the action does nothing.
@@ -86,7 +94,8 @@ bool IsSaveMode(const FileForm& f);
 // An open mode focuses the name box; a save mode focuses the file list, which turns the action
 // button into "Overwrite?" when the proposed name is listed. Every mode but Save Changes resets
 // pendingAction; the second button reads "End" only in Save Changes before an exit or the end of
-// the desktop session.
+// the desktop session. A library save keeps the entry current now as the one it writes; Load
+// Layer and Save Layer act on the layerRow the caller has set.
 void SetUpFileDialog(Program& p, FileMode mode);
 // The pendingAction of Save Changes asked at the end of the desktop session.
 inline constexpr int kPendingSessionEnd = 5;

@@ -12,6 +12,8 @@ std::string_view FileResultMessage(FileResult result) {
     case FileResult::TooMany: return kOutOfMemoryMessage;
     case FileResult::NotSaved: return "File not saved!";
     case FileResult::NothingRead: return "";
+    case FileResult::NothingToSave: return "Nothing to save!";
+    case FileResult::NothingSelected: return "Nothing Selected!";
   }
   return "";
 }

@@ -12,6 +12,8 @@ enum class FileResult {
   TooMany,   // more records than the table takes
   NotSaved,  // the file could not be written; the old file is kept
   NothingRead,  // the reader took nothing from the file and has said why in the entry line
+  NothingToSave,    // the library entry to save is no longer in memory or has no rows: no file written
+  NothingSelected,  // a selection to save is empty: no file written
 };
 
 // The entry-line message of an outcome ("" for Done).

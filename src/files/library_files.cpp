@@ -14,7 +14,6 @@ namespace tav {
 
 namespace {
 
-
 // Reads every record of a file into `records`, refusing more than `room`; `check` may refuse
 // a record as damaged.
 template <typename Record, typename Layout, typename Check>
@@ -30,15 +29,16 @@ FileResult ReadAll(const Program& p, const std::string& path, const Layout& layo
   });
 }
 
-// Writes the rows first..end-1 of a table whose `names` equal `current`; with no current item
-// ("??????") the file is empty.
+// Writes the rows first..end-1 of a table named `entry`. An entry that names no row (removed,
+// or gone with the drawing it belonged to, or none at all) writes nothing and leaves any file of
+// that name as it was.
 template <typename Record, typename Layout>
-bool WriteNamed(Program& p, const std::string& path, const Layout& layout, int first, int end,
-                const StringColumn& names, const std::string& current) {
+FileResult WriteNamed(Program& p, const std::string& path, const Layout& layout, int first, int end,
+                      const StringColumn& names, const std::string& entry) {
+  if (entry == kNoName || !names.anyIs(first, end, entry)) return FileResult::NothingToSave;
   std::string out;
-  if (current != kNoName)
-    EncodeRows<Record>(out, p, layout, first, end, [&](int row) { return names[row] == current; });
-  return p.platform.files.writeFileAtomic(path, out);
+  EncodeRows<Record>(out, p, layout, first, end, [&](int row) { return names[row] == entry; });
+  return p.platform.files.writeFileAtomic(path, out) ? FileResult::Done : FileResult::NotSaved;
 }
 
 // A hatch or multiple-line file: its rows appended at `count`, each keeping its own name.
@@ -52,14 +52,15 @@ FileResult ReadLibraryRows(Program& p, const std::string& path, const Layout& la
   return FileResult::Done;
 }
 
-// The rows of the current hatch or style; the current name is cleared once they are written.
+// The rows of a hatch or style. The current name is cleared once they are written, unless another
+// entry has become current since (its Place goes on).
 template <typename Record, typename Layout>
 FileResult WriteLibraryRows(Program& p, const std::string& path, const Layout& layout, std::int32_t count,
-                            const StringColumn& names, std::string& current) {
-  if (!WriteNamed<Record>(p, path, layout, 0, std::clamp(count, 0, kLibraryRows), names, current))
-    return FileResult::NotSaved;
-  current = kNoName;
-  return FileResult::Done;
+                            const StringColumn& names, std::string& current, const std::string& entry) {
+  const FileResult result =
+      WriteNamed<Record>(p, path, layout, 0, std::clamp(count, 0, kLibraryRows), names, entry);
+  if (result == FileResult::Done && current == entry) current = kNoName;
+  return result;
 }
 
 }  // namespace
@@ -68,8 +69,8 @@ FileResult ReadHatchFile(Program& p, const std::string& path) {
   return ReadLibraryRows<HatchElementRecord>(p, path, kHatchLayout, p.htCount);
 }
 
-FileResult WriteHatchFile(Program& p, const std::string& path) {
-  return WriteLibraryRows<HatchElementRecord>(p, path, kHatchLayout, p.htCount, p.htName, p.htCurrent);
+FileResult WriteHatchFile(Program& p, const std::string& path, const std::string& entry) {
+  return WriteLibraryRows<HatchElementRecord>(p, path, kHatchLayout, p.htCount, p.htName, p.htCurrent, entry);
 }
 
 FileResult ReadAssociateFile(Program& p, const std::string& path, const std::string& name) {
@@ -83,21 +84,24 @@ FileResult ReadAssociateFile(Program& p, const std::string& path, const std::str
   return FileResult::Done;
 }
 
-FileResult WriteAssociateFile(Program& p, const std::string& path) {
+FileResult WriteAssociateFile(Program& p, const std::string& path, const std::string& entry) {
+  // An ordinary entity's associate name is empty: it names no associate.
+  if (entry.empty()) return FileResult::NothingToSave;
   const int end = std::clamp(p.entCount, 0, kLastEntitySlot + 1);
-  if (!WriteNamed<EntityRecord>(p, path, kEntityLayout, 0, end, p.entAssoc, p.assocCurrent))
-    return FileResult::NotSaved;
+  const FileResult result = WriteNamed<EntityRecord>(p, path, kEntityLayout, 0, end, p.entAssoc, entry);
+  if (result != FileResult::Done || p.assocCurrent != entry) return result;
   RestartFunction(p);
   p.assocCurrent = kNoName;
-  return FileResult::Done;
+  return result;
 }
 
 FileResult ReadMultiLineFile(Program& p, const std::string& path) {
   return ReadLibraryRows<MultiLineMemberRecord>(p, path, kMultiLineLayout, p.mlCount);
 }
 
-FileResult WriteMultiLineFile(Program& p, const std::string& path) {
-  return WriteLibraryRows<MultiLineMemberRecord>(p, path, kMultiLineLayout, p.mlCount, p.mlName, p.mlCurrent);
+FileResult WriteMultiLineFile(Program& p, const std::string& path, const std::string& entry) {
+  return WriteLibraryRows<MultiLineMemberRecord>(p, path, kMultiLineLayout, p.mlCount, p.mlName, p.mlCurrent,
+                                                 entry);
 }
 
 }  // namespace tav

@@ -156,9 +156,10 @@ void UnnameLayer(Program& p, int row) {
   RefillLayerList(p);
 }
 
-// The file dialog's action reads or writes the row in pickIndex; its mode resets pendingAction.
+// The dialog keeps the row chosen: its action reads into or writes that row, whatever is picked
+// or edited while it stays open. Its mode resets pendingAction.
 void PrepareLoadLayer(Program& p, int row) {
-  p.pickIndex = row;
+  p.frmfile.layerRow = row;
   Mode(p) = "Set Working Layer";
   SetUpFileDialog(p, FileMode::LoadLayer);
 }
@@ -168,7 +169,7 @@ void PrepareSaveLayer(Program& p, int row) {
   bool any = false;
   for (int i = 1; i < p.liveEnd() && !any; ++i) any = p.entLayer[i] == row;
   if (!any) return;
-  p.pickIndex = row;
+  p.frmfile.layerRow = row;
   Mode(p) = "Set Working Layer";
   SetUpFileDialog(p, FileMode::SaveLayer);
 }

@@ -68,8 +68,9 @@ void RemoveName(Program& p, const Choice& c) {
 }
 
 // A Save mode makes the chosen entry current and sets the file dialog up to save it under its
-// name; the mode and the current function stay, and pendingAction is forgotten as by every
-// mode but Save Changes.
+// name; the dialog keeps that entry as the one it writes, whatever becomes current while it is
+// open. The mode and the current function stay, and pendingAction is forgotten as by every mode
+// but Save Changes.
 template <NameLibrary Library, FileMode Mode>
 void SaveName(Program& p, const Choice& c) {
   *SourceOf(p, Library).current = c.text;

@@ -135,7 +135,7 @@ TEST_F(LeaveFunctionTest, EveryPathThatStartsAnEllipseAfreshGivesTheUserTheirOrt
       {"Associates > Save", addMember, [](Program& q) { ClickControl(q, "ass9"); }},
       {"a hatch file read", addHatch, FillHatchNameList},
       {"an associate file read", addMember, FillAssociateNameList},
-      {"an associate written", addMember, [](Program& q) { WriteAssociateFile(q, "/door.zka"); }},
+      {"an associate written", addMember, [](Program& q) { WriteAssociateFile(q, "/door.zka", "door"); }},
       // The Print Scale dialog left open while an ellipse is begun.
       {"Print Scale > Print",
        [](Program& q) {

@@ -34,8 +34,7 @@ struct FileActionsTest : test::FilesTest {
   void hatchFile(const std::string& file, const std::string& name, int rows) {
     const int keep = p.htCount;
     for (int r = 0; r < rows; ++r) p.htName[p.htCount++] = name;
-    p.htCurrent = name;
-    WriteHatchFile(p, at(file));
+    WriteHatchFile(p, at(file), name);
     p.htCount = keep;
   }
 };
@@ -66,7 +65,7 @@ TEST_F(FileActionsTest, LayersAndSelectionsAreSavedAndLoadedWithoutRenamingTheDr
   drawLine(10, 50, 100, 50);
   p.entLayer[2] = 7;
   p.layName[7] = "Walls";
-  p.pickIndex = 7;
+  f.layerRow = 7;
   SetUpFileDialog(p, FileMode::SaveLayer);
   EXPECT_EQ(f.Text1.text, "Walls.zkd");
   frmfile::Command1_Click(p);
@@ -79,7 +78,7 @@ TEST_F(FileActionsTest, LayersAndSelectionsAreSavedAndLoadedWithoutRenamingTheDr
   EXPECT_EQ(fs.contents.at(at("selected.zkd")).size(), 100u + 90);
   EXPECT_EQ(p.entStatus[1], Status::On);
 
-  p.pickIndex = 3;
+  f.layerRow = 3;
   SetUpFileDialog(p, FileMode::LoadLayer);
   choose("Walls.zkd");
   EXPECT_EQ(p.entCount, 4);
@@ -98,6 +97,14 @@ TEST_F(FileActionsTest, SaveSelectedNeedsASelection) {
   frmMain::fil9_Click(p);
   EXPECT_TRUE(f.visible);
   EXPECT_EQ(p.pendingAction, 0);  // the close asked about is forgotten: only Save Changes carries it
+
+  // The selection dropped while the dialog is open: Save writes nothing and the dialog stays.
+  p.entStatus[1] = Status::On;
+  frmfile::Command1_Click(p);
+  EXPECT_EQ(p.frmMain.entry.text, "Nothing Selected!");
+  EXPECT_FALSE(fs.contents.count(at("selected.zkd")));
+  EXPECT_TRUE(f.visible);
+  EXPECT_EQ(f.caption, "Save Selected");
 }
 
 TEST_F(FileActionsTest, AHatchFileIsListedForPlacingUnlessItIsLoadedAlready) {
@@ -127,7 +134,7 @@ TEST_F(FileActionsTest, AnAssociateReadIsReadyToPlace) {
   const int a = put(11, Status::Out, 4);
   p.entAssoc[a] = "x";
   p.assocCurrent = "x";
-  WriteAssociateFile(p, at("door.old.zka"));
+  WriteAssociateFile(p, at("door.old.zka"), "x");
   frmMain::fil5_Click(p);
   frmfile::Command2_Click(p);  // closed without saving
   ASSERT_EQ(p.entCount, 1);
@@ -155,7 +162,7 @@ TEST_F(FileActionsTest, AMultipleLineStyleReadIsListed) {
   p.mlName[0] = "wall";
   p.mlCount = 1;
   p.mlCurrent = "wall";
-  WriteMultiLineFile(p, at("wall.zkm"));
+  WriteMultiLineFile(p, at("wall.zkm"), "wall");
   p.mlName[0] = "pipe";
   frmMain::ml6_Click(p);
   EXPECT_EQ(f.caption, "Open Multiple Lines");
@@ -198,11 +205,11 @@ TEST_F(FileActionsTest, ASuccessfulOpenReplacesTheMessageBeforeIt) {
   hatchFile("brick.zkh", "brick", 1);
   const int member = put(11, Status::Out);
   p.entAssoc[member] = p.assocCurrent = "door";
-  WriteAssociateFile(p, at("door.zka"));
+  WriteAssociateFile(p, at("door.zka"), "door");
   p.entAssoc[member] = "gate";  // so that door.zka is not loaded already
   p.mlName[0] = p.mlCurrent = "wall";
   p.mlCount = 1;
-  WriteMultiLineFile(p, at("wall.zkm"));
+  WriteMultiLineFile(p, at("wall.zkm"), "wall");
   p.mlName[0] = "pipe";
   const std::string line = "  0\r\nLINE\r\n 10\r\n1\r\n 20\r\n2\r\n 11\r\n3\r\n 21\r\n4\r\n";
   const auto dxf = [](const std::string& entities) {
@@ -226,7 +233,7 @@ TEST_F(FileActionsTest, ASuccessfulOpenReplacesTheMessageBeforeIt) {
   const Case cases[] = {
       {"Open Drawing", openDrawing, "plan.zkd", ""},
       {"Load Layer", [&] {
-         p.pickIndex = 3;
+         f.layerRow = 3;
          SetUpFileDialog(p, FileMode::LoadLayer);
        }, "plan.zkd", ""},
       {"Open DXF", openDxf, "house.dxf", ""},

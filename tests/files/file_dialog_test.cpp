@@ -207,7 +207,7 @@ TEST_F(FileDialogTest, AnEmptyNameBoxOnlyMovesTheFocusAndTheBusyPointerLastsAsLo
 TEST_F(FileDialogTest, AProposedNameThatIsNoPlainFileNameIsRefused) {
   const char* names[] = {"../up", "a/b", "back\\slash", "tab\there"};
   for (const char* name : names) {
-    p.pickIndex = 5;
+    f.layerRow = 5;
     p.layName[5] = name;
     SetUpFileDialog(p, FileMode::SaveLayer);
     ASSERT_EQ(f.Text1.text, std::string(name) + ".zkd");

@@ -25,7 +25,7 @@ TEST_F(LibraryFilesTest, AHatchIsWrittenRecordByRecordAndReadBackAfterTheRowsInM
   hatchRow("brick", 3);
   hatchRow("brick", 4);
   p.htCurrent = "brick";
-  ASSERT_EQ(WriteHatchFile(p, "/home/user/brick.zkh"), FileResult::Done);
+  ASSERT_EQ(WriteHatchFile(p, "/home/user/brick.zkh", "brick"), FileResult::Done);
   EXPECT_EQ(p.htCurrent, "??????");
   const std::string bytes = fs.contents.at("/home/user/brick.zkh");
   ASSERT_EQ(bytes.size(), 225u);
@@ -50,7 +50,7 @@ TEST_F(LibraryFilesTest, AMultipleLineStyleGoesToItsFileAndBack) {
     p.mlStyle[row] = std::int16_t(row);
   }
   p.mlCurrent = "wall";
-  ASSERT_EQ(WriteMultiLineFile(p, "/home/user/wall.zkm"), FileResult::Done);
+  ASSERT_EQ(WriteMultiLineFile(p, "/home/user/wall.zkm", "wall"), FileResult::Done);
   EXPECT_EQ(fs.contents.at("/home/user/wall.zkm").size(), 2u * (28 + 4));
   EXPECT_EQ(p.mlCurrent, "??????");
   ASSERT_EQ(ReadMultiLineFile(p, "/home/user/wall.zkm"), FileResult::Done);
@@ -68,7 +68,7 @@ TEST_F(LibraryFilesTest, AnAssociatesMembersAreHiddenNamedAfterTheFileAndMarkThe
   p.entAssoc[a] = p.entAssoc[b] = "door";
   p.assocCurrent = "door";
   p.stepNo = 2;
-  ASSERT_EQ(WriteAssociateFile(p, "/home/user/door.old.zka"), FileResult::Done);
+  ASSERT_EQ(WriteAssociateFile(p, "/home/user/door.old.zka", "door"), FileResult::Done);
   EXPECT_EQ(p.stepNo, 0);
   EXPECT_EQ(p.assocCurrent, "??????");
 
@@ -89,7 +89,7 @@ TEST_F(LibraryFilesTest, AnAssociatesMembersAreHiddenNamedAfterTheFileAndMarkThe
 TEST_F(LibraryFilesTest, AFileThatDoesNotFitOrIsDamagedAddsNothing) {
   hatchRow("a", 1);
   p.htCurrent = "a";
-  ASSERT_EQ(WriteHatchFile(p, "/home/user/a.zkh"), FileResult::Done);
+  ASSERT_EQ(WriteHatchFile(p, "/home/user/a.zkh", "a"), FileResult::Done);
   const std::string one = fs.contents.at("/home/user/a.zkh");
   struct Case {
     const char* what;
@@ -114,11 +114,75 @@ TEST_F(LibraryFilesTest, AFileThatDoesNotFitOrIsDamagedAddsNothing) {
   EXPECT_EQ(ReadMultiLineFile(p, "/home/user/none.zkm"), FileResult::NotRead);
 }
 
+// A library's writer and what it writes to: its current name, and one entry of two in memory.
+struct LibraryWrite {
+  const char* library;
+  FileResult (*write)(Program&, const std::string&, const std::string&);
+  std::string Program::*current;
+  const char* file;
+  std::size_t bytes;  // the file of the entry "a"
+};
+
+struct LibraryWriters : LibraryFilesTest {
+  // Two entries "a" and "b" in each library, one row or member each.
+  LibraryWriters() {
+    hatchRow("a", 1);
+    hatchRow("b", 2);
+    p.mlName[0] = "a";
+    p.mlName[1] = "b";
+    p.mlCount = 2;
+    for (const char* name : {"a", "b"}) p.entAssoc[put(11, Status::Out)] = name;
+  }
+  static constexpr LibraryWrite kWriters[] = {
+      {"hatch", WriteHatchFile, &Program::htCurrent, "/home/user/a.zkh", 71},
+      {"multiple lines", WriteMultiLineFile, &Program::mlCurrent, "/home/user/a.zkm", 29},
+      {"associate", WriteAssociateFile, &Program::assocCurrent, "/home/user/a.zka", 90},
+  };
+};
+
+// The entry written is the one given, whatever is current: another entry made current since
+// keeps its place (and an associate's step, so its Place goes on); the entry itself, still
+// current, is cleared as the entry saved.
+TEST_F(LibraryWriters, WriteTheEntryGivenAndClearTheCurrentNameOnlyWhenItIsThatEntry) {
+  for (const LibraryWrite& w : kWriters) {
+    SCOPED_TRACE(w.library);
+    p.*w.current = "b";
+    p.stepNo = 1;
+    ASSERT_EQ(w.write(p, w.file, "a"), FileResult::Done);
+    EXPECT_EQ(fs.contents.at(w.file).size(), w.bytes);
+    EXPECT_EQ(p.*w.current, "b");
+    EXPECT_EQ(p.stepNo, 1);
+
+    p.*w.current = "a";
+    ASSERT_EQ(w.write(p, w.file, "a"), FileResult::Done);
+    EXPECT_EQ(p.*w.current, "??????");
+    EXPECT_EQ(p.stepNo, w.current == &Program::assocCurrent ? 0 : 1);
+  }
+}
+
+// An entry with no row (removed, never there, or none) writes nothing and replaces no file.
+TEST_F(LibraryWriters, AnEntryWithNoRowWritesNothingAndKeepsTheOldFile) {
+  p.htName[0] = p.mlName[0] = "??????";
+  p.entAssoc[1] = "??????";
+  for (const LibraryWrite& w : kWriters) {
+    for (const char* entry : {"a", "c", "??????", ""}) {
+      SCOPED_TRACE(std::string(w.library) + " \"" + entry + "\"");
+      fs.contents[w.file] = "old";
+      p.*w.current = entry;
+      p.stepNo = 1;
+      EXPECT_EQ(w.write(p, w.file, entry), FileResult::NothingToSave);
+      EXPECT_EQ(fs.contents.at(w.file), "old");
+      EXPECT_EQ(p.*w.current, entry);
+      EXPECT_EQ(p.stepNo, 1);
+    }
+  }
+}
+
 TEST_F(LibraryFilesTest, AFailedWriteKeepsTheCurrentItemForAnotherTry) {
   hatchRow("brick", 1);
   p.htCurrent = "brick";
   fs.failWrites = true;
-  EXPECT_EQ(WriteHatchFile(p, "/home/user/brick.zkh"), FileResult::NotSaved);
+  EXPECT_EQ(WriteHatchFile(p, "/home/user/brick.zkh", "brick"), FileResult::NotSaved);
   EXPECT_EQ(p.htCurrent, "brick");
   EXPECT_FALSE(fs.contents.count("/home/user/brick.zkh"));
 }

@@ -71,7 +71,7 @@ TEST_P(DrawingChangeCountTest, MovesExactlyWhenTheDrawingTurnsUnsaved) {
     s.files.contents[kPlan] = scratch.files.contents.at(kPlan);
     const int member = AddShownEntity(scratch.p(), 1, kWhite, {0, 0, 10, 0});
     scratch.p().entAssoc[member] = scratch.p().assocCurrent = "door";
-    ASSERT_EQ(WriteAssociateFile(scratch.p(), kDoor), FileResult::Done);
+    ASSERT_EQ(WriteAssociateFile(scratch.p(), kDoor, "door"), FileResult::Done);
     s.files.contents[kDoor] = scratch.files.contents.at(kDoor);
   }
   Program& p = s.p();

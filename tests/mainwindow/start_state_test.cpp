@@ -119,6 +119,8 @@ void expectSameWindows(Program& a, Program& b) {
   EXPECT_EQ(a.frmfile.pattern, b.frmfile.pattern);
   EXPECT_EQ(a.frmfile.dirPaths, b.frmfile.dirPaths);
   EXPECT_EQ(a.frmfile.driveFolders, b.frmfile.driveFolders);
+  EXPECT_EQ(a.frmfile.layerRow, b.frmfile.layerRow);
+  EXPECT_EQ(a.frmfile.libraryEntry, b.frmfile.libraryEntry);
 }
 
 void expectSameFakes(const test::TestProgram& a, const test::TestProgram& b) {

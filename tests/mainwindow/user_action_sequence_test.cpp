@@ -26,7 +26,12 @@ constexpr char kFolder[] = "/home/user/Documents/";
 // What the user sees once the actions are done: the entities with their statuses (see
 // DescribeEntities; the selection is the ones that end in " sel"), the drawing, function and
 // prompt the caption names, whether the Edits palette shows, the entry line, the armed snap
-// (the code in the snap box, "" when none is armed) and the Ortho button.
+// (the code in the snap box, "" when none is armed) and the Ortho button; and files of the
+// user's folder read back (see DescribeFile).
+struct FileHolds {
+  std::string name;
+  std::vector<std::string> records;
+};
 struct Sequence {
   const char* name;
   std::vector<Action> actions;
@@ -38,6 +43,7 @@ struct Sequence {
   std::string entry = "";
   std::string snap = "";
   std::string ortho = "Ortho/On";
+  std::vector<FileHolds> files = {};
 };
 
 std::string On(const std::string& entity) { return entity + " on"; }
@@ -73,8 +79,37 @@ std::string DoorBytes() {
   p.entStatus[member] = Status::Out;
   p.entAssoc[member] = p.assocCurrent = "door";
   const std::string path = std::string(kFolder) + "door.zka";
-  EXPECT_EQ(WriteAssociateFile(p, path), FileResult::Done);
+  EXPECT_EQ(WriteAssociateFile(p, path, "door"), FileResult::Done);
   return scratch.files.contents.at(path);
+}
+
+// Library files written by the program's own writers: patterns.zkh holds the hatch patterns H1
+// (a line from 0,0 to 10,0) and H2 (0,0 to 0,10), styles.zkm the multiple-line styles S1 (offset
+// 5) and S2 (offset 8), A1.zka and A2.zka one member line each, from 0,0 and from 0,5.
+std::vector<std::pair<std::string, std::string>> LibraryFiles() {
+  UserSession scratch;
+  Program& p = scratch.p();
+  const auto& written = scratch.files.contents;
+  const std::string folder = kFolder;
+  p.htName[0] = "H1", p.htX2[0] = 10;
+  p.htName[1] = "H2", p.htY2[1] = 10;
+  p.mlName[0] = "S1", p.mlOffset[0] = 5;
+  p.mlName[1] = "S2", p.mlOffset[1] = 8;
+  p.htCount = p.mlCount = 2;
+  p.entAssoc[AddShownEntity(p, 11, kWhite, {0, 0, 20, 0})] = "A1";
+  p.entAssoc[AddShownEntity(p, 11, kWhite, {0, 5, 20, 5})] = "A2";
+  std::string patterns, styles;
+  for (const char* entry : {"H1", "H2"}) {
+    EXPECT_EQ(WriteHatchFile(p, folder + entry, entry), FileResult::Done);
+    patterns += written.at(folder + entry);
+  }
+  for (const char* entry : {"S1", "S2"}) {
+    EXPECT_EQ(WriteMultiLineFile(p, folder + entry, entry), FileResult::Done);
+    styles += written.at(folder + entry);
+  }
+  for (const char* entry : {"A1", "A2"}) EXPECT_EQ(WriteAssociateFile(p, folder + entry, entry), FileResult::Done);
+  return {{"patterns.zkh", patterns}, {"styles.zkm", styles}, {"A1.zka", written.at(folder + "A1")},
+          {"A2.zka", written.at(folder + "A2")}};
 }
 
 void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
@@ -109,6 +144,7 @@ TEST_P(UserActionSequenceTest, LeavesWhatTheUserExpectsAndTheNextLineWorks) {
   s.files.contents[std::string(kFolder) + "part.dxf"] = kPartDxf;
   s.files.contents[std::string(kFolder) + "notes.dxf"] = "not a DXF file";
   s.files.contents[std::string(kFolder) + "door.zka"] = DoorBytes();
+  for (const auto& [name, bytes] : LibraryFiles()) s.files.contents[kFolder + name] = bytes;
   for (const Action& a : row.actions) {
     SCOPED_TRACE(a.what);
     a.run(s);
@@ -121,6 +157,7 @@ TEST_P(UserActionSequenceTest, LeavesWhatTheUserExpectsAndTheNextLineWorks) {
   EXPECT_EQ(p.frmMain.entry.text, row.entry);
   EXPECT_EQ(p.frmMain.snapbox.text, row.snap);
   EXPECT_EQ(p.frmMain.freecurs.caption, row.ortho);
+  for (const FileHolds& file : row.files) EXPECT_EQ(DescribeFile(s, kFolder + file.name), file.records) << file.name;
   ExpectNextLineWorks(s, row.drawing);
 }
 
@@ -160,6 +197,21 @@ const std::vector<Action> kEllipseThenLine = {ClickAt(400, 300), ClickAt(500, 30
                                               Palette("LI"),     ClickAt(100, 400), ClickAt(300, 450),
                                               RightClick()};
 const std::vector<std::string> kEllipseAndLine = {"ellipse 450,300 500,300 x0.4 on", "line 100,400 300,450 on"};
+// A line drawn from (100, 400) to (300, 400) on the working layer, row 1.
+constexpr char kLine400[] = "line 100,400 300,400";
+const std::vector<Action> kDrawLine400 = {Palette("LI"), ClickAt(100, 400), ClickAt(300, 400), RightClick()};
+// kLine400 on row 1, then a line from (100, 300) to (300, 300) on row 2, made the working layer.
+constexpr char kLine300[] = "line 100,300 300,300";
+const std::vector<Action> kLinesOnRows1And2 =
+    Then(kDrawLine400, {Menu("Layers", "Set Working"), Choose("No :On :2"), Palette("LI"), ClickAt(100, 300),
+                        ClickAt(300, 300), RightClick()});
+// The associates A1 and A2 opened from their files, A2 last: Place Associate waits for A2's
+// location.
+const std::vector<Action> kTwoAssociatesOpened = {
+    Menu("Associates", "Open"), PickFile("A1.zka"), Dialog("Open"),
+    Menu("Associates", "Open"), PickFile("A2.zka"), Dialog("Open")};
+constexpr char kPlaceAssociate[] = "(Enter location of associate:)";
+constexpr char kA1Member[] = "type 11 0,0";
 
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
@@ -369,6 +421,62 @@ const Sequence kSequences[] = {
     {"EllipseHalfMadeThenRightClick",
      Then(kEllipseHalfMade, Then({RightClick()}, kEllipseThenLine)),
      kEllipseAndLine, "untitled.zkd", "Line", kLineStart, false, "", "", "Ortho/Off"},
+
+    // A file dialog left open while the user works: the entry it names is the one written.
+    {"SaveLayerWithAPickOnAnotherLayerBeforeSave",
+     Then(kLinesOnRows1And2, {Menu("Layers", "Save"), Choose("Yes:Wk :2"), Palette("OS"), ClickAt(200, 400),
+                              Dialog("Save")}),
+     {Sel(kLine400), On(kLine300)}, "untitled.zkd", "Object Select", kObjectSelect, false, "", "", "Ortho/On",
+     {{"2.zkd", {On(kLine300)}}}},
+    {"SaveLayerWithNothingInBetween",
+     Then(kLinesOnRows1And2, {Menu("Layers", "Save"), Choose("Yes:Wk :2"), Dialog("Save")}),
+     {On(kLine400), On(kLine300)}, "untitled.zkd", "Line", kLineStart, false, "", "",
+     "Ortho/On", {{"2.zkd", {On(kLine300)}}}},
+    // Hiding row 5 hides what was loaded onto it.
+    {"LoadLayerWithAPickOnLayer1BeforeOpen",
+     Then(kDrawLine400, {Menu("Layers", "Load"), Choose("No :On :5"), Palette("OS"), ClickAt(200, 400),
+                         PickFile("plan.zkd"), Dialog("Open"), Menu("Layers", "Hide/Display"), Choose("Yes:On :5")}),
+     {Sel(kLine400)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"LoadLayerWithAClickOnEmptyPaperBeforeOpen",
+     {Menu("Layers", "Load"), Choose("No :On :5"), Palette("OS"), ClickAt(600, 600), PickFile("plan.zkd"),
+      Dialog("Open")},
+     {On(kPlanLine1), On(kPlanLine2)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"SaveHatchWithThePlaceListOpenedBeforeSave",
+     {Menu("Hatch", "Open"), PickFile("patterns.zkh"), Dialog("Open"), Menu("Hatch", "Save"), Choose("H1"),
+      Menu("Hatch", "Place"), Dialog("Save")},
+     {}, "untitled.zkd", "Line", kLineStart, false, "", "", "Ortho/On", {{"H1.zkh", {"H1 0,0 10,0"}}}},
+    {"SaveHatchWithNothingInBetween",
+     {Menu("Hatch", "Open"), PickFile("patterns.zkh"), Dialog("Open"), Menu("Hatch", "Save"), Choose("H1"),
+      Dialog("Save")},
+     {}, "untitled.zkd", "Line", kLineStart, false, "", "", "Ortho/On", {{"H1.zkh", {"H1 0,0 10,0"}}}},
+    {"SaveMultipleLinesWithMLPressedBeforeSave",
+     {Menu("Multiple Lines", "Open"), PickFile("styles.zkm"), Dialog("Open"), Menu("Multiple Lines", "Save"),
+      Choose("S1"), Palette("ML"), Dialog("Save")},
+     {}, "untitled.zkd", "Line", kLineStart, false, "", "", "Ortho/On", {{"S1.zkm", {"S1 offset 5"}}}},
+    // The Place of A2 chosen in between goes on: the next click places A2.
+    {"SaveAssociateWhileAnotherIsPlaced",
+     Then(kTwoAssociatesOpened, {Menu("Associates", "Save"), Choose("A1"), Menu("Associates", "Place"), Choose("A2"),
+                                 Dialog("Overwrite?"), ClickAt(500, 500)}),
+     {On("line 500,505 520,505")}, "untitled.zkd", "Place Associate", "(Select associate from list:)", false, "", "",
+     "Ortho/On",
+     {{"A1.zka", {kA1Member}}}},
+    {"SaveAssociateWithCreateBegunBeforeSave",
+     Then(kDrawLine400, Then(kTwoAssociatesOpened, {Menu("Associates", "Save"), Choose("A1"), Palette("OS"),
+                                                    ClickAt(200, 400), Menu("Associates", "Create"),
+                                                    Dialog("Overwrite?")})),
+     {Sel(kLine400)}, "untitled.zkd", "Create Associate", "(Enter new associate name:)", false, "", "", "Ortho/On",
+     {{"A1.zka", {kA1Member}}}},
+    // An associate removed while its save is open: nothing written, its old file kept.
+    {"SaveAssociateRemovedBeforeSave",
+     Then(kTwoAssociatesOpened, {Menu("Associates", "Save"), Choose("A1"), Menu("Associates", "Remove"),
+                                 Choose("A1"), Dialog("Overwrite?")}),
+     {}, "untitled.zkd", "Place Associate", kPlaceAssociate, false, "Nothing to save!", "", "Ortho/On",
+     {{"A1.zka", {kA1Member}}}},
+    {"SaveSelectedWithTheSelectionDroppedBeforeSave",
+     Then(kDrawLine400, {Palette("OS"), ClickAt(200, 400), Menu("File", "Save Selected"), RightClick(),
+                         Edits("Deselect All"), Dialog("Save")}),
+     {On(kLine400)}, "untitled.zkd", "Object Select", kObjectSelect, false, "Nothing Selected!", "", "Ortho/On",
+     {{"selected.zkd", {"no file"}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "files/drawing_reader.h"
+#include "files/library_files.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/palette.h"
 #include "program/program.h"
@@ -51,6 +53,15 @@ void PressButton(UserSession& s, const std::string& form, const std::string& cap
     }
   }
   ADD_FAILURE() << form << " has no button \"" << caption << "\"";
+}
+
+// Clicks the line of a list box that reads `line`: the line is chosen, then the click of the
+// control ("frmfile.File1") is raised.
+void ClickLine(UserSession& s, ListBox& list, const std::string& control, const std::string& line) {
+  const auto found = std::find(list.items.begin(), list.items.end(), line);
+  ASSERT_NE(found, list.items.end()) << line << " is not listed in " << control;
+  list.listIndex = int(found - list.items.begin());
+  EXPECT_TRUE(RaiseEvent(s.p(), control, Event::Click));
 }
 
 const MenuEntry* FindEntry(const std::vector<MenuEntry>& entries, const std::string& caption) {
@@ -145,13 +156,7 @@ Action Enter(const std::string& keys) {
 }
 
 Action PickFile(const std::string& name) {
-  return {"pick " + name, [=](UserSession& s) {
-            ListBox& list = s.p().frmfile.File1;
-            const auto found = std::find(list.items.begin(), list.items.end(), name);
-            ASSERT_NE(found, list.items.end()) << name << " is not listed";
-            list.listIndex = int(found - list.items.begin());
-            EXPECT_TRUE(RaiseEvent(s.p(), "frmfile.File1", Event::Click));
-          }};
+  return {"pick " + name, [=](UserSession& s) { ClickLine(s, s.p().frmfile.File1, "frmfile.File1", name); }};
 }
 
 Action Dialog(const std::string& caption) {
@@ -164,12 +169,38 @@ Action OpenDrawing(const std::string& name) {
           }};
 }
 
+Action Choose(const std::string& line) {
+  return {"choose " + line, [=](UserSession& s) { ClickLine(s, s.p().frmMain.List1, "frmMain.List1", line); }};
+}
+
 std::vector<std::string> DescribeEntities(const Program& p) {
   std::vector<std::string> out;
   for (int i = 1; i < p.entCount; ++i) {
     const Status s = p.entStatus[i];
     if (s == Status::On || s == Status::Sel) out.push_back(Describe(p, i) + (s == Status::Sel ? " sel" : " on"));
   }
+  return out;
+}
+
+std::vector<std::string> DescribeFile(const UserSession& s, const std::string& path) {
+  const auto file = s.files.contents.find(path);
+  if (file == s.files.contents.end()) return {"no file"};
+  UserSession reader;
+  reader.files.contents[path] = file->second;
+  Program& p = reader.p();
+  const int firstSlot = p.entCount;
+  FileResult result = FileResult::NotRead;
+  if (path.ends_with(".zkd")) result = ReadDrawingFile(p, path, DrawingReadMode::Open);
+  if (path.ends_with(".zkh")) result = ReadHatchFile(p, path);
+  if (path.ends_with(".zkm")) result = ReadMultiLineFile(p, path);
+  if (path.ends_with(".zka")) result = ReadAssociateFile(p, path, "read back");
+  if (result != FileResult::Done) return {std::string(FileResultMessage(result))};
+  if (path.ends_with(".zkd")) return DescribeEntities(p);
+  std::vector<std::string> out;
+  for (int row = 0; row < p.htCount; ++row)
+    out.push_back(p.htName[row] + " " + Point(p.htX1[row], p.htY1[row]) + " " + Point(p.htX2[row], p.htY2[row]));
+  for (int row = 0; row < p.mlCount; ++row) out.push_back(p.mlName[row] + " offset " + Number(p.mlOffset[row]));
+  for (int i = firstSlot; i < p.entCount; ++i) out.push_back(Describe(p, i));
   return out;
 }
 

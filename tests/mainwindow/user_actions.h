@@ -52,6 +52,9 @@ Action PickFile(const std::string& name);
 Action Dialog(const std::string& caption);
 // File > Open Drawing, the file picked and Open.
 Action OpenDrawing(const std::string& name);
+// A line of the Selection List clicked, by its text: a layer line ("No :On :5") or a library
+// name ("H1").
+Action Choose(const std::string& line);
 
 // Each entity that is shown or selected, in slot order, as text ending in its status, " on" or
 // " sel": "line 10,20 30,20 on", "circle 50,50 r10 sel", "text \"abc\" 10,10 on",
@@ -60,6 +63,13 @@ Action OpenDrawing(const std::string& name);
 // and shoulder point, "radial dimension \"5\"\" 50,50 90,20 on"; other kinds by type number and
 // first point.
 std::vector<std::string> DescribeEntities(const Program& p);
+
+// The file at `path`, read back with the program's own reader in a new session, one text per
+// record: a drawing's entities as DescribeEntities gives them, a hatch pattern's rows as
+// "H1 0,0 10,0" (name, first and second point), a multiple-line style's rows as "S1 offset 5",
+// an associate's members as "type 11 0,5" (type and first point). "no file" when there is no such
+// file, and the reader's message ("File is damaged!") when it refuses the file.
+std::vector<std::string> DescribeFile(const UserSession& s, const std::string& path);
 
 // The window caption that names `drawing` and `functionAndPrompt`.
 std::string CaptionFor(const std::string& drawing, const std::string& functionAndPrompt);

@@ -210,7 +210,7 @@ TEST_F(Layers, LoadSetsTheFileDialogUpToReadADrawingIntoTheRow) {
   click("ly13");
   choose(6);
   const FileForm& f = p.frmfile;
-  EXPECT_EQ(p.pickIndex, 6);
+  EXPECT_EQ(f.layerRow, 6);
   EXPECT_EQ(p.frmMain.Label3.caption, "Set Working Layer");
   EXPECT_EQ(p.pendingAction, 0);
   EXPECT_TRUE(f.visible);
@@ -237,7 +237,7 @@ TEST_F(Layers, SaveNeedsASlotOnTheRow) {
   EXPECT_TRUE(p.frmfile.visible);
   EXPECT_EQ(p.frmfile.caption, "Save Layer");
   EXPECT_EQ(p.frmfile.Text1.text, "4.zkd");
-  EXPECT_EQ(p.pickIndex, 4);
+  EXPECT_EQ(p.frmfile.layerRow, 4);
   EXPECT_EQ(p.frmMain.Label3.caption, "Set Working Layer");
 }
 

@@ -58,6 +58,8 @@ TAV_NO_COVERAGE bool restoreOwnState(FileForm& f, const FileForm& built) {
   copyIfChanged(f.pattern, built.pattern);
   copyIfChanged(f.dirPaths, built.dirPaths);
   copyIfChanged(f.driveFolders, built.driveFolders);
+  f.layerRow = built.layerRow;
+  copyIfChanged(f.libraryEntry, built.libraryEntry);
   f.readDxf = built.readDxf;
   f.writeDxf = built.writeDxf;
   return true;
