@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "mainwindow/user_actions.h"
 #include "support/drawing_fixtures.h"
@@ -130,6 +131,47 @@ const std::vector<Action> kHandDrawing = {
 // The hand-made drawing with line A picked by Object Select and the Edits palette shown by the
 // right click.
 const std::vector<Action> kASelected = Then(kHandDrawing, {Palette("OS"), ClickAt(60, 10), RightClick()});
+
+// Checks made in the middle of a sequence, on what the file dialog shows, on the files written
+// and on the program still running.
+constexpr char kDocuments[] = "/home/user/Documents";
+
+// The dialog is shown in `caption` with `name` in its name box, in `folder`, its second button
+// reading `second`.
+Action DialogShows(const std::string& caption, const std::string& name, const std::string& folder,
+                   const std::string& second = "Close") {
+  return {"the dialog shows " + caption + " " + name, [=](UserSession& s) {
+            const FileForm& f = s.p().frmfile;
+            EXPECT_TRUE(f.visible);
+            EXPECT_EQ(f.caption, caption);
+            EXPECT_EQ(f.Text1.text, name);
+            EXPECT_EQ(f.folder, folder);
+            EXPECT_EQ(f.Command2.caption, second);
+          }};
+}
+
+const Action kDialogHidden = {"the dialog is hidden", [](UserSession& s) { EXPECT_FALSE(s.p().frmfile.visible); }};
+const Action kProgramRuns = {"the program runs on", [](UserSession& s) { EXPECT_EQ(s.desktop.quits, 0); }};
+
+// The drawing file at `path`, read back, holds the entities described.
+Action SavedDrawingHolds(const std::string& path, const std::vector<std::string>& entities) {
+  return {"read back " + path, [=](UserSession& s) {
+            const auto bytes = s.files.contents.find(path);
+            ASSERT_NE(bytes, s.files.contents.end()) << path << " was not written";
+            UserSession reader;
+            reader.files.contents[path] = bytes->second;
+            ASSERT_EQ(ReadDrawingFile(reader.p(), path, DrawingReadMode::Open), FileResult::Done);
+            EXPECT_EQ(DescribeEntities(reader.p()), entities);
+          }};
+}
+
+// The line of kDrawALine picked by Object Select and made the hatch H1.
+const std::vector<Action> kHatchH1Made = {Palette("OS"), ClickAt(200, 100), Menu("Hatch", "Create"), Enter("H1"),
+                                          ClickAt(100, 90), ClickAt(300, 110)};
+// The line of kDrawALine picked by Object Select and made the associate door.
+const std::vector<Action> kAssociateDoorMade = {Palette("OS"), ClickAt(200, 100), Menu("Associates", "Create"),
+                                                Enter("door"), ClickAt(100, 100)};
+constexpr char kTheLine[] = "line 100,100 300,100";
 
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
@@ -284,6 +326,34 @@ const Sequence kSequences[] = {
     {"TrimThatFindsNoCuttingLine",
      Then(kASelected, {Edits("Trim"), ClickAt(500, 550), RightClick()}),
      {Sel(kLineA), On(kLineB), On(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+
+    // A file dialog left open while the user works: its button acts on what it was set up for.
+    // Save Changes turned into another mode forgets the close or exit it asked about: that
+    // mode's Close only hides the dialog.
+    {"CloseAskedThenSaveHatchClosed",
+     Then(kDrawALine, Then(kHatchH1Made, {Menu("File", "Close"), Menu("Hatch", "Save"), ChooseInList("H1"),
+                                          DialogShows("Save Hatch", "H1.zkh", kDocuments), Dialog("Close")})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"ExitAskedThenSaveSelectedClosed",
+     Then(kDrawALine, {Menu("File", "Exit"), Palette("OS"), ClickAt(200, 100), Menu("File", "Save Selected"),
+                       DialogShows("Save Selected", "selected.zkd", kDocuments), Dialog("Close"), kProgramRuns,
+                       Menu("File", "Exit"), DialogShows("Save Changes", "untitled.zkd", kDocuments, "End"),
+                       kProgramRuns}),
+     {Sel(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"CloseAskedThenWorkThenSaveAssociateClosed",
+     Then(kDrawALine, Then(kAssociateDoorMade, {Menu("File", "Close"), Palette("LI"), ClickAt(100, 200),
+                                                ClickAt(300, 200), RightClick(), Menu("Associates", "Save"),
+                                                ChooseInList("door"), Dialog("Close")})),
+     {On(kTheLine), On("line 100,200 300,200")}, "untitled.zkd", "Line", kLineStart},
+    // Save Changes answered by its own buttons does what it asked, whatever was done meanwhile.
+    {"CloseAskedThenWorkThenAnsweredClose",
+     Then(kDrawALine, {Menu("File", "Close"), Palette("LI"), ClickAt(100, 200), ClickAt(300, 200), RightClick(),
+                       Dialog("Close"), kDialogHidden}),
+     {}, "untitled.zkd", "Line", kLineStart},
+    {"CloseAskedThenSaveDrawingSaved",
+     Then(kDrawALine, {Menu("File", "Close"), Menu("File", "Save Drawing"), Dialog("Save"), kDialogHidden,
+                       SavedDrawingHolds(std::string(kFolder) + "untitled.zkd", {On(kTheLine)})}),
+     {On(kTheLine)}, "untitled.zkd", "Line", kLineStart},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),

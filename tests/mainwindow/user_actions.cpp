@@ -47,6 +47,14 @@ void PressButton(UserSession& s, const std::string& form, const std::string& cap
   ADD_FAILURE() << form << " has no button \"" << caption << "\"";
 }
 
+// Clicks the line that reads `line` in `list`, the list box `control` ("frmfile.File1").
+void ClickLine(UserSession& s, ListBox& list, const std::string& control, const std::string& line) {
+  const auto found = std::find(list.items.begin(), list.items.end(), line);
+  ASSERT_NE(found, list.items.end()) << line << " is not listed";
+  list.listIndex = int(found - list.items.begin());
+  EXPECT_TRUE(RaiseEvent(s.p(), control, Event::Click));
+}
+
 const MenuEntry* FindEntry(const std::vector<MenuEntry>& entries, const std::string& caption) {
   for (const MenuEntry& e : entries)
     if (!e.separator && e.caption == caption) return &e;
@@ -123,13 +131,7 @@ Action Enter(const std::string& keys) {
 }
 
 Action PickFile(const std::string& name) {
-  return {"pick " + name, [=](UserSession& s) {
-            ListBox& list = s.p().frmfile.File1;
-            const auto found = std::find(list.items.begin(), list.items.end(), name);
-            ASSERT_NE(found, list.items.end()) << name << " is not listed";
-            list.listIndex = int(found - list.items.begin());
-            EXPECT_TRUE(RaiseEvent(s.p(), "frmfile.File1", Event::Click));
-          }};
+  return {"pick " + name, [=](UserSession& s) { ClickLine(s, s.p().frmfile.File1, "frmfile.File1", name); }};
 }
 
 Action Dialog(const std::string& caption) {
@@ -140,6 +142,11 @@ Action OpenDrawing(const std::string& name) {
   return {"open " + name, [=](UserSession& s) {
             for (const Action& a : {Menu("File", "Open Drawing"), PickFile(name), Dialog("Open")}) a.run(s);
           }};
+}
+
+Action ChooseInList(const std::string& line) {
+  return {"choose " + line + " in the Selection List",
+          [=](UserSession& s) { ClickLine(s, s.p().frmMain.List1, "frmMain.List1", line); }};
 }
 
 std::vector<std::string> DescribeEntities(const Program& p) {

@@ -47,6 +47,8 @@ Action PickFile(const std::string& name);
 Action Dialog(const std::string& caption);
 // File > Open Drawing, the file picked and Open.
 Action OpenDrawing(const std::string& name);
+// A line of the Selection List clicked, by its text ("H1", "No :On :5").
+Action ChooseInList(const std::string& line);
 
 // Each entity that is shown or selected, in slot order, as text ending in its status, " on" or
 // " sel": "line 10,20 30,20 on", "circle 50,50 r10 sel", "text \"abc\" 10,10 on",
