@@ -150,6 +150,9 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   // Only Save Changes carries an exit, close or open across the dialog; any other mode the
   // dialog is turned into forgets what an earlier Save Changes was asked about.
   if (mode != FileMode::SaveChanges) p.pendingAction = 0;
+  f.drawingChangesAtSetUp = p.drawingChanges;
+  f.openName.clear();
+  f.openFolder.clear();
   if (!row.save) {
     f.Show();
     f.focus = "Text1";

@@ -135,6 +135,7 @@ const std::vector<Action> kASelected = Then(kHandDrawing, {Palette("OS"), ClickA
 // Checks made in the middle of a sequence, on what the file dialog shows, on the files written
 // and on the program still running.
 constexpr char kDocuments[] = "/home/user/Documents";
+constexpr char kHome[] = "/home/user";
 
 // The dialog is shown in `caption` with `name` in its name box, in `folder`, its second button
 // reading `second`.
@@ -172,6 +173,14 @@ const std::vector<Action> kHatchH1Made = {Palette("OS"), ClickAt(200, 100), Menu
 const std::vector<Action> kAssociateDoorMade = {Palette("OS"), ClickAt(200, 100), Menu("Associates", "Create"),
                                                 Enter("door"), ClickAt(100, 100)};
 constexpr char kTheLine[] = "line 100,100 300,100";
+constexpr char kPartLine[] = "line 12,-24 60,-24";
+// File > Open Drawing shown on a drawing with nothing unsaved, a line drawn meanwhile, then
+// plan.zkd picked and Open pressed.
+const std::vector<Action> kOpenDrawingAfterALine =
+    Then({Menu("File", "Open Drawing")}, Then(kDrawALine, {PickFile("plan.zkd"), Dialog("Open")}));
+// The same with Utilities > Open DXF and part.dxf.
+const std::vector<Action> kOpenDxfAfterALine =
+    Then({Menu("Utilities", "Open DXF")}, Then(kDrawALine, {PickFile("part.dxf"), Dialog("Open")}));
 
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
@@ -354,6 +363,48 @@ const Sequence kSequences[] = {
      Then(kDrawALine, {Menu("File", "Close"), Menu("File", "Save Drawing"), Dialog("Save"), kDialogHidden,
                        SavedDrawingHolds(std::string(kFolder) + "untitled.zkd", {On(kTheLine)})}),
      {On(kTheLine)}, "untitled.zkd", "Line", kLineStart},
+    // An open that would replace a drawing changed while its dialog was shown asks first, and
+    // once answered comes back with the file picked, in its folder.
+    {"OpenDrawingShownThenLineDrawnThenOpen",
+     Then(kOpenDrawingAfterALine, {DialogShows("Save Changes", "untitled.zkd", kDocuments)}),
+     {On(kTheLine)}, "untitled.zkd", "Line", kLineStart},
+    {"OpenDrawingAskedThenSavedElsewhere",
+     Then(kOpenDrawingAfterALine,
+          {OpenFolder(kHome), Dialog("Save"), DialogShows("Open Drawing", "plan.zkd", kDocuments), Dialog("Open"),
+           kDialogHidden, SavedDrawingHolds(std::string(kHome) + "/untitled.zkd", {On(kTheLine)})}),
+     {On(kPlanLine1), On(kPlanLine2)}, "plan.zkd", "Line", kLineStart},
+    {"OpenDrawingAskedThenNotSaved",
+     Then(kOpenDrawingAfterALine, {Dialog("Close"), DialogShows("Open Drawing", "plan.zkd", kDocuments),
+                                   Dialog("Open"), kDialogHidden}),
+     {On(kPlanLine1), On(kPlanLine2)}, "plan.zkd", "Line", kLineStart},
+    {"OpenDxfShownThenLineDrawnThenOpen",
+     Then(kOpenDxfAfterALine, {DialogShows("Save Changes", "untitled.zkd", kDocuments)}),
+     {On(kTheLine)}, "untitled.zkd", "Line", kLineStart},
+    {"OpenDxfAskedThenSaved",
+     Then(kOpenDxfAfterALine,
+          {Dialog("Save"), DialogShows("Open DXF", "part.dxf", kDocuments), Dialog("Open"), kDialogHidden,
+           SavedDrawingHolds(std::string(kFolder) + "untitled.zkd", {On(kTheLine)})}),
+     {On(kPartLine), On("layer name \"0\"")}, "part.zkd", "Line", kLineStart},
+    // Close leaves the drawing unsaved but unchanged since the open dialog came back: the open
+    // goes on; a line drawn after the answer asks again.
+    {"OpenDxfAskedThenNotSaved",
+     Then(kOpenDxfAfterALine, {Dialog("Close"), DialogShows("Open DXF", "part.dxf", kDocuments), Dialog("Open"),
+                               kDialogHidden}),
+     {On(kPartLine), On("layer name \"0\"")}, "part.zkd", "Line", kLineStart},
+    {"OpenDxfAskedThenNotSavedThenLineDrawn",
+     Then(kOpenDxfAfterALine, {Dialog("Close"), Palette("LI"), ClickAt(100, 200), ClickAt(300, 200), RightClick(),
+                               Dialog("Open"), DialogShows("Save Changes", "untitled.zkd", kDocuments)}),
+     {On(kTheLine), On("line 100,200 300,200")}, "untitled.zkd", "Line", kLineStart},
+    // What changes nothing while the dialog is shown does not ask; nor does an open that adds to
+    // the drawing.
+    {"OpenDrawingShownThenSelectionThenOpen",
+     {OpenDrawing("plan.zkd"), Menu("File", "Open Drawing"), Palette("OS"), ClickAt(200, 100), Palette("LI"),
+      ClickAt(100, 300), PickFile("plan.zkd"), Dialog("Open"), kDialogHidden},
+     {On(kPlanLine1), On(kPlanLine2)}, "plan.zkd", "Line", kLineStart},
+    {"LoadLayerShownThenLineDrawnThenOpen",
+     {Menu("Layers", "Load"), ChooseInList("No :On :5"), Palette("LI"), ClickAt(100, 300), ClickAt(300, 300),
+      RightClick(), PickFile("plan.zkd"), Dialog("Open"), kDialogHidden},
+     {On("line 100,300 300,300"), On(kPlanLine1), On(kPlanLine2)}, "untitled.zkd", "Line", kLineStart},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),

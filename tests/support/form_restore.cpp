@@ -58,6 +58,9 @@ TAV_NO_COVERAGE bool restoreOwnState(FileForm& f, const FileForm& built) {
   copyIfChanged(f.pattern, built.pattern);
   copyIfChanged(f.dirPaths, built.dirPaths);
   copyIfChanged(f.driveFolders, built.driveFolders);
+  f.drawingChangesAtSetUp = built.drawingChangesAtSetUp;
+  copyIfChanged(f.openName, built.openName);
+  copyIfChanged(f.openFolder, built.openFolder);
   f.readDxf = built.readDxf;
   f.writeDxf = built.writeDxf;
   return true;
