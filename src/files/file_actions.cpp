@@ -111,6 +111,35 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
   }
 }
 
+// An open that would replace a drawing changed since the dialog was set up reads nothing: the
+// dialog asks Save Changes with the open to follow, as the menu entry would, and keeps the file
+// picked. An Open DXF answered Close leaves the drawing unsaved, but unchanged since the open
+// dialog came back, so that open goes on.
+bool AskBeforeReplacing(Program& p, const std::string& name) {
+  FileForm& f = p.frmfile;
+  const int pending = f.caption == "Open Drawing" ? 3 : f.caption == "Open DXF" ? 4 : 0;
+  if (pending == 0 || p.drawingChanges == f.drawingChangesAtSetUp) return false;
+  const std::string folder = f.folder;
+  AskSaveChanges(p, pending);
+  f.openName = name;
+  f.openFolder = folder;
+  return true;
+}
+
+// The open dialog after Save Changes for an open was answered; when the open had asked it, with
+// the file the user had picked, in its folder, as after the pick.
+void SetUpOpenAgain(Program& p, FileMode mode) {
+  FileForm& f = p.frmfile;
+  const std::string name = f.openName, folder = f.openFolder;
+  SetUpFileDialog(p, mode);
+  if (name.empty() || !ShowFolder(p, folder)) return;
+  f.Text1.text = name;
+  f.Text1.selStart = int(name.size());
+  const auto listed = std::find(f.File1.items.begin(), f.File1.items.end(), name);
+  if (listed != f.File1.items.end()) f.File1.listIndex = int(listed - f.File1.items.begin());
+  f.focus = "Command1";
+}
+
 // What a whole drawing saved under Save Changes was waiting for; after a plain save, only the
 // caption with the new name. The desktop session's end only waited for the save: the session
 // manager ends the program.
@@ -121,8 +150,8 @@ void CarryOutPending(Program& p) {
   if (pending >= 2 && pending <= 4) {
     NewDrawing(p);
     p.pendingAction = 0;
-    if (pending == 3) return SetUpFileDialog(p, FileMode::OpenDrawing);
-    if (pending == 4) return SetUpFileDialog(p, FileMode::OpenDxf);
+    if (pending == 3) return SetUpOpenAgain(p, FileMode::OpenDrawing);
+    if (pending == 4) return SetUpOpenAgain(p, FileMode::OpenDxf);
     return CloseDialog(p);
   }
   ShowFunctionPrompt(p);
@@ -181,6 +210,7 @@ void Command1_Click(Program& p) {
   }
   f.Text1.text = *name;
   const std::string path = joinPath(f.folder, *name);
+  if (open && AskBeforeReplacing(p, *name)) return;
   if (open)
     OpenFile(p, *type, *name, path);
   else
@@ -200,12 +230,12 @@ void Command2_Click(Program& p) {
     case 3:
       NewDrawing(p);
       p.pendingAction = 0;
-      return SetUpFileDialog(p, FileMode::OpenDrawing);
+      return SetUpOpenAgain(p, FileMode::OpenDrawing);
     case 4:
       p.canvas().clear();
       p.canvas().takeBackdrop();
       p.pendingAction = 0;
-      return SetUpFileDialog(p, FileMode::OpenDxf);
+      return SetUpOpenAgain(p, FileMode::OpenDxf);
     case kPendingSessionEnd:
       // The desktop session may end; the drawing stays in memory until the program ends.
       p.sessionEndUnsaved = true;

@@ -13,7 +13,9 @@ namespace frmfile {
 //   associate or a multiple-line style is read unless one of that base name is loaded already,
 //   and the Selection List offers the library's names (after an associate, Place Associate
 //   waits for its location); a DXF file goes to the DXF reader. Every open replaces the entry
-//   line's message with its own or with nothing.
+//   line's message with its own or with nothing. An Open Drawing or Open DXF on a drawing that
+//   changed since the dialog was set up reads nothing and asks Save Changes first; once that is
+//   answered, the open dialog comes back with the file picked.
 //  "Save" or "Overwrite?" (both save at once): the folder becomes the type's remembered folder
 //   and the drawing, selection, layer, library item or DXF selection is written; a whole
 //   drawing saved under Save Changes then carries out what was pending.
@@ -22,7 +24,8 @@ namespace frmfile {
 void Command1_Click(Program& p);
 
 // The second button: hides the dialog; in a save mode it carries out the pending exit, close
-// or open without saving.
+// or open without saving. Only Save Changes holds one: in any other mode it only hides the
+// dialog.
 void Command2_Click(Program& p);
 
 }  // namespace frmfile

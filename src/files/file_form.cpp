@@ -162,6 +162,9 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   // dialog is turned into forgets what an earlier Save Changes was asked about.
   if (mode != FileMode::SaveChanges) p.pendingAction = 0;
   f.libraryEntry = LibraryEntry(p, mode);
+  f.drawingChangesAtSetUp = p.drawingChanges;
+  f.openName.clear();
+  f.openFolder.clear();
   if (!row.save) {
     f.Show();
     f.focus = "Text1";

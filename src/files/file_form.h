@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -72,6 +73,12 @@ struct FileForm : Form {
   std::string pattern;  // the file list's pattern
   std::vector<std::string> dirPaths;                // the folder of each Dir1 line
   std::map<std::string, std::string> driveFolders;  // the folder last shown on each drive
+  // The drawing's change count when the dialog was set up: an open that would replace the
+  // drawing tells by it whether the drawing changed while the dialog was shown.
+  std::uint64_t drawingChangesAtSetUp = 0;
+  // The file, and its folder, that an open asked Save Changes about: once the question is
+  // answered, the open dialog comes back with them. Any set-up forgets them.
+  std::string openName, openFolder;
 
   // What a layer or library dialog acts on, kept from the moment the user chose it, so that
   // picks, snaps, edits and list choices made while the dialog stays open do not change it: the
@@ -95,7 +102,8 @@ bool IsSaveMode(const FileForm& f);
 // button into "Overwrite?" when the proposed name is listed. Every mode but Save Changes resets
 // pendingAction; the second button reads "End" only in Save Changes before an exit or the end of
 // the desktop session. A library save keeps the entry current now as the one it writes; Load
-// Layer and Save Layer act on the layerRow the caller has set.
+// Layer and Save Layer act on the layerRow the caller has set. The dialog notes the drawing's
+// change count.
 void SetUpFileDialog(Program& p, FileMode mode);
 // The pendingAction of Save Changes asked at the end of the desktop session.
 inline constexpr int kPendingSessionEnd = 5;

@@ -121,6 +121,9 @@ void expectSameWindows(Program& a, Program& b) {
   EXPECT_EQ(a.frmfile.driveFolders, b.frmfile.driveFolders);
   EXPECT_EQ(a.frmfile.layerRow, b.frmfile.layerRow);
   EXPECT_EQ(a.frmfile.libraryEntry, b.frmfile.libraryEntry);
+  EXPECT_EQ(a.frmfile.drawingChangesAtSetUp, b.frmfile.drawingChangesAtSetUp);
+  EXPECT_EQ(a.frmfile.openName, b.frmfile.openName);
+  EXPECT_EQ(a.frmfile.openFolder, b.frmfile.openFolder);
 }
 
 void expectSameFakes(const test::TestProgram& a, const test::TestProgram& b) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "files/library_files.h"
 #include "mainwindow/user_actions.h"
@@ -212,6 +213,49 @@ const std::vector<Action> kTwoAssociatesOpened = {
     Menu("Associates", "Open"), PickFile("A2.zka"), Dialog("Open")};
 constexpr char kPlaceAssociate[] = "(Enter location of associate:)";
 constexpr char kA1Member[] = "type 11 0,0";
+
+// Checks made in the middle of a sequence, on what the file dialog shows, on the files written
+// and on the program still running.
+constexpr char kDocuments[] = "/home/user/Documents";
+constexpr char kHome[] = "/home/user";
+
+// The dialog is shown in `caption` with `name` in its name box, in `folder`, its second button
+// reading `second`.
+Action DialogShows(const std::string& caption, const std::string& name, const std::string& folder,
+                   const std::string& second = "Close") {
+  return {"the dialog shows " + caption + " " + name, [=](UserSession& s) {
+            const FileForm& f = s.p().frmfile;
+            EXPECT_TRUE(f.visible);
+            EXPECT_EQ(f.caption, caption);
+            EXPECT_EQ(f.Text1.text, name);
+            EXPECT_EQ(f.folder, folder);
+            EXPECT_EQ(f.Command2.caption, second);
+          }};
+}
+
+const Action kDialogHidden = {"the dialog is hidden", [](UserSession& s) { EXPECT_FALSE(s.p().frmfile.visible); }};
+const Action kProgramRuns = {"the program runs on", [](UserSession& s) { EXPECT_EQ(s.desktop.quits, 0); }};
+
+// The drawing file at `path`, read back, holds the entities described.
+Action SavedDrawingHolds(const std::string& path, const std::vector<std::string>& entities) {
+  return {"read back " + path, [=](UserSession& s) { EXPECT_EQ(DescribeFile(s, path), entities) << path; }};
+}
+
+// The line of kDrawALine picked by Object Select and made the hatch H1.
+const std::vector<Action> kHatchH1Made = {Palette("OS"), ClickAt(200, 100), Menu("Hatch", "Create"), Enter("H1"),
+                                          ClickAt(100, 90), ClickAt(300, 110)};
+// The line of kDrawALine picked by Object Select and made the associate door.
+const std::vector<Action> kAssociateDoorMade = {Palette("OS"), ClickAt(200, 100), Menu("Associates", "Create"),
+                                                Enter("door"), ClickAt(100, 100)};
+constexpr char kTheLine[] = "line 100,100 300,100";
+constexpr char kPartLine[] = "line 12,-24 60,-24";
+// File > Open Drawing shown on a drawing with nothing unsaved, a line drawn meanwhile, then
+// plan.zkd picked and Open pressed.
+const std::vector<Action> kOpenDrawingAfterALine =
+    Then({Menu("File", "Open Drawing")}, Then(kDrawALine, {PickFile("plan.zkd"), Dialog("Open")}));
+// The same with Utilities > Open DXF and part.dxf.
+const std::vector<Action> kOpenDxfAfterALine =
+    Then({Menu("Utilities", "Open DXF")}, Then(kDrawALine, {PickFile("part.dxf"), Dialog("Open")}));
 
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
@@ -477,6 +521,76 @@ const Sequence kSequences[] = {
                          Edits("Deselect All"), Dialog("Save")}),
      {On(kLine400)}, "untitled.zkd", "Object Select", kObjectSelect, false, "Nothing Selected!", "", "Ortho/On",
      {{"selected.zkd", {"no file"}}}},
+
+    // A file dialog left open while the user works: its button acts on what it was set up for.
+    // Save Changes turned into another mode forgets the close or exit it asked about: that
+    // mode's Close only hides the dialog.
+    {"CloseAskedThenSaveHatchClosed",
+     Then(kDrawALine, Then(kHatchH1Made, {Menu("File", "Close"), Menu("Hatch", "Save"), Choose("H1"),
+                                          DialogShows("Save Hatch", "H1.zkh", kDocuments), Dialog("Close")})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"ExitAskedThenSaveSelectedClosed",
+     Then(kDrawALine, {Menu("File", "Exit"), Palette("OS"), ClickAt(200, 100), Menu("File", "Save Selected"),
+                       DialogShows("Save Selected", "selected.zkd", kDocuments), Dialog("Close"), kProgramRuns,
+                       Menu("File", "Exit"), DialogShows("Save Changes", "untitled.zkd", kDocuments, "End"),
+                       kProgramRuns}),
+     {Sel(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"CloseAskedThenWorkThenSaveAssociateClosed",
+     Then(kDrawALine, Then(kAssociateDoorMade, {Menu("File", "Close"), Palette("LI"), ClickAt(100, 200),
+                                                ClickAt(300, 200), RightClick(), Menu("Associates", "Save"),
+                                                Choose("door"), Dialog("Close")})),
+     {On(kTheLine), On("line 100,200 300,200")}, "untitled.zkd", "Line", kLineStart},
+    // Save Changes answered by its own buttons does what it asked, whatever was done meanwhile.
+    {"CloseAskedThenWorkThenAnsweredClose",
+     Then(kDrawALine, {Menu("File", "Close"), Palette("LI"), ClickAt(100, 200), ClickAt(300, 200), RightClick(),
+                       Dialog("Close"), kDialogHidden}),
+     {}, "untitled.zkd", "Line", kLineStart},
+    {"CloseAskedThenSaveDrawingSaved",
+     Then(kDrawALine, {Menu("File", "Close"), Menu("File", "Save Drawing"), Dialog("Save"), kDialogHidden,
+                       SavedDrawingHolds(std::string(kFolder) + "untitled.zkd", {On(kTheLine)})}),
+     {On(kTheLine)}, "untitled.zkd", "Line", kLineStart},
+    // An open that would replace a drawing changed while its dialog was shown asks first, and
+    // once answered comes back with the file picked, in its folder.
+    {"OpenDrawingShownThenLineDrawnThenOpen",
+     Then(kOpenDrawingAfterALine, {DialogShows("Save Changes", "untitled.zkd", kDocuments)}),
+     {On(kTheLine)}, "untitled.zkd", "Line", kLineStart},
+    {"OpenDrawingAskedThenSavedElsewhere",
+     Then(kOpenDrawingAfterALine,
+          {OpenFolder(kHome), Dialog("Save"), DialogShows("Open Drawing", "plan.zkd", kDocuments), Dialog("Open"),
+           kDialogHidden, SavedDrawingHolds(std::string(kHome) + "/untitled.zkd", {On(kTheLine)})}),
+     {On(kPlanLine1), On(kPlanLine2)}, "plan.zkd", "Line", kLineStart},
+    {"OpenDrawingAskedThenNotSaved",
+     Then(kOpenDrawingAfterALine, {Dialog("Close"), DialogShows("Open Drawing", "plan.zkd", kDocuments),
+                                   Dialog("Open"), kDialogHidden}),
+     {On(kPlanLine1), On(kPlanLine2)}, "plan.zkd", "Line", kLineStart},
+    {"OpenDxfShownThenLineDrawnThenOpen",
+     Then(kOpenDxfAfterALine, {DialogShows("Save Changes", "untitled.zkd", kDocuments)}),
+     {On(kTheLine)}, "untitled.zkd", "Line", kLineStart},
+    {"OpenDxfAskedThenSaved",
+     Then(kOpenDxfAfterALine,
+          {Dialog("Save"), DialogShows("Open DXF", "part.dxf", kDocuments), Dialog("Open"), kDialogHidden,
+           SavedDrawingHolds(std::string(kFolder) + "untitled.zkd", {On(kTheLine)})}),
+     {On(kPartLine), On("layer name \"0\"")}, "part.zkd", "Line", kLineStart},
+    // Close leaves the drawing unsaved but unchanged since the open dialog came back: the open
+    // goes on; a line drawn after the answer asks again.
+    {"OpenDxfAskedThenNotSaved",
+     Then(kOpenDxfAfterALine, {Dialog("Close"), DialogShows("Open DXF", "part.dxf", kDocuments), Dialog("Open"),
+                               kDialogHidden}),
+     {On(kPartLine), On("layer name \"0\"")}, "part.zkd", "Line", kLineStart},
+    {"OpenDxfAskedThenNotSavedThenLineDrawn",
+     Then(kOpenDxfAfterALine, {Dialog("Close"), Palette("LI"), ClickAt(100, 200), ClickAt(300, 200), RightClick(),
+                               Dialog("Open"), DialogShows("Save Changes", "untitled.zkd", kDocuments)}),
+     {On(kTheLine), On("line 100,200 300,200")}, "untitled.zkd", "Line", kLineStart},
+    // What changes nothing while the dialog is shown does not ask; nor does an open that adds to
+    // the drawing.
+    {"OpenDrawingShownThenSelectionThenOpen",
+     {OpenDrawing("plan.zkd"), Menu("File", "Open Drawing"), Palette("OS"), ClickAt(200, 100), Palette("LI"),
+      ClickAt(100, 300), PickFile("plan.zkd"), Dialog("Open"), kDialogHidden},
+     {On(kPlanLine1), On(kPlanLine2)}, "plan.zkd", "Line", kLineStart},
+    {"LoadLayerShownThenLineDrawnThenOpen",
+     {Menu("Layers", "Load"), Choose("No :On :5"), Palette("LI"), ClickAt(100, 300), ClickAt(300, 300),
+      RightClick(), PickFile("plan.zkd"), Dialog("Open"), kDialogHidden},
+     {On("line 100,300 300,300"), On(kPlanLine1), On(kPlanLine2)}, "untitled.zkd", "Line", kLineStart},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),

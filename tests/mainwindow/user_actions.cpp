@@ -173,6 +173,16 @@ Action Choose(const std::string& line) {
   return {"choose " + line, [=](UserSession& s) { ClickLine(s, s.p().frmMain.List1, "frmMain.List1", line); }};
 }
 
+Action OpenFolder(const std::string& folder) {
+  return {"open folder " + folder, [=](UserSession& s) {
+            FileForm& f = s.p().frmfile;
+            const auto found = std::find(f.dirPaths.begin(), f.dirPaths.end(), folder);
+            ASSERT_NE(found, f.dirPaths.end()) << folder << " is not in the folder list";
+            f.Dir1.listIndex = int(found - f.dirPaths.begin());
+            EXPECT_TRUE(RaiseEvent(s.p(), "frmfile.Dir1", Event::Change));
+          }};
+}
+
 std::vector<std::string> DescribeEntities(const Program& p) {
   std::vector<std::string> out;
   for (int i = 1; i < p.entCount; ++i) {

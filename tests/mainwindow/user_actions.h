@@ -55,6 +55,8 @@ Action OpenDrawing(const std::string& name);
 // A line of the Selection List clicked, by its text: a layer line ("No :On :5") or a library
 // name ("H1").
 Action Choose(const std::string& line);
+// The file dialog's folder list opens a folder, by its full path ("/home/user").
+Action OpenFolder(const std::string& folder);
 
 // Each entity that is shown or selected, in slot order, as text ending in its status, " on" or
 // " sel": "line 10,20 30,20 on", "circle 50,50 r10 sel", "text \"abc\" 10,10 on",

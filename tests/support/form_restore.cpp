@@ -60,6 +60,9 @@ TAV_NO_COVERAGE bool restoreOwnState(FileForm& f, const FileForm& built) {
   copyIfChanged(f.driveFolders, built.driveFolders);
   f.layerRow = built.layerRow;
   copyIfChanged(f.libraryEntry, built.libraryEntry);
+  f.drawingChangesAtSetUp = built.drawingChangesAtSetUp;
+  copyIfChanged(f.openName, built.openName);
+  copyIfChanged(f.openFolder, built.openFolder);
   f.readDxf = built.readDxf;
   f.writeDxf = built.writeDxf;
   return true;
