@@ -179,7 +179,8 @@ void SaveFile(Program& p, const FileType& type, const std::string& name, const s
   if (pattern == "*.zkm") result = WriteMultiLineFile(p, path, f.libraryEntry);
   if (pattern == "*.dxf") {
     if (!f.writeDxf) return;
-    result = f.writeDxf(p, path);
+    // As for Save Selected: a selection dropped while the dialog was open writes no empty file.
+    result = CountSelected(p) == 0 ? FileResult::NothingSelected : f.writeDxf(p, path);
     if (result == FileResult::Done) p.dxfName = name;
   }
   if (Failed(p, result)) return;

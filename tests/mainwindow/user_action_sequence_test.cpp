@@ -521,6 +521,11 @@ const Sequence kSequences[] = {
                          Edits("Deselect All"), Dialog("Save")}),
      {On(kLine400)}, "untitled.zkd", "Object Select", kObjectSelect, false, "Nothing Selected!", "", "Ortho/On",
      {{"selected.zkd", {"no file"}}}},
+    {"SaveDxfWithTheSelectionDroppedBeforeSave",
+     Then(kDrawLine400, {Palette("OS"), ClickAt(200, 400), Menu("Utilities", "Save DXF"), RightClick(),
+                         Edits("Deselect All"), Dialog("Save")}),
+     {On(kLine400)}, "untitled.zkd", "Object Select", kObjectSelect, false, "Nothing Selected!", "", "Ortho/On",
+     {{"untitled.dxf", {"no file"}}}},
 
     // A file dialog left open while the user works: its button acts on what it was set up for.
     // Save Changes turned into another mode forgets the close or exit it asked about: that
