@@ -284,6 +284,16 @@ const Sequence kSequences[] = {
     {"TrimThatFindsNoCuttingLine",
      Then(kASelected, {Edits("Trim"), ClickAt(500, 550), RightClick()}),
      {Sel(kLineA), On(kLineB), On(kHello)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+
+    // Undo and Redo in the middle of a typed value.
+    // An Undo that takes a step back ends the typing: the digit typed before it is dropped, and
+    // the degrees typed after it turn line A.
+    {"UndoDuringRotateTakesTheTextBack",
+     Then(kASelected,
+          {Edits("Rotate"), ClickAt(10, 10), Type("4"),
+           Action{"Undo", [](UserSession& s) { EXPECT_TRUE(RaiseEvent(s.p(), "frmMain.undu", Event::Click)); }},
+           Enter("90")}),
+     {On(kLineB), On("line 10,10 9.999937,-90")}, "untitled.zkd", "Object Select", kObjectSelect},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
