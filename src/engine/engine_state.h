@@ -65,6 +65,16 @@ struct EngineState {
   // write their values there while the leader waits.
   std::string leaderNote;
 
+  // A value being typed in the entry line that a message now covers, with its caret: it comes
+  // back at the next key typed there while the entry line still shows `message` ("" while no
+  // value is kept).
+  struct CoveredEntryValue {
+    std::string message, value;
+    int caret = 0;
+    bool operator==(const CoveredEntryValue&) const = default;
+  };
+  CoveredEntryValue coveredEntryValue;
+
   std::int16_t editActive = 0;
   // The text or dimension whose text Text Edit is changing, as this run's pick found it; -1
   // while none is picked. Keys and Enter act on it alone.

@@ -220,6 +220,29 @@ void setSize(Program& p, float DrawingSettings::*size, bool takesZero, bool retu
 
 }  // namespace
 
+void ShowMessageOverTypedValue(Program& p, const std::string& message) {
+  TextBox& entry = p.frmMain.entry;
+  if (p.frmMain.focus == "entry") {
+    BringBackTypedValue(p);  // an earlier message over the value: the value is what is kept
+    p.coveredEntryValue = {message, entry.text, entry.selStart};
+  } else {
+    p.coveredEntryValue = {};
+  }
+  entry.text = message;
+  entry.selStart = int(message.size());
+}
+
+void BringBackTypedValue(Program& p) {
+  EngineState::CoveredEntryValue& covered = p.coveredEntryValue;
+  if (covered.message.empty()) return;
+  TextBox& entry = p.frmMain.entry;
+  if (entry.text == covered.message) {
+    entry.text = covered.value;
+    entry.selStart = covered.caret;
+  }
+  covered = {};
+}
+
 void SetFilletRadius(Program& p) { setSize(p, &DrawingSettings::filletRadius, true, false); }
 void SetTextSize(Program& p) { setSize(p, &DrawingSettings::textSize, false, true); }
 void SetArrowSize(Program& p) { setSize(p, &DrawingSettings::arrowSize, false, true); }
@@ -227,6 +250,7 @@ void SetArrowSize(Program& p) { setSize(p, &DrawingSettings::arrowSize, false, t
 namespace frmMain {
 
 void entry_KeyPress(Program& p, int& keyAscii) {
+  BringBackTypedValue(p);
   const EntryValue value = currentEntryValue(p);
   if (keyAscii == kEnterKey && value != EntryValue::None) {
     keyAscii = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "database/journal.h"
+#include "engine/entry_line.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -12,8 +13,9 @@ namespace {
 
 // The focus goes to the drawing surface the way every handler gives it, so a value box left
 // half-typed shows its stored value again. A step that was inverted makes an earlier "nothing
-// more" untrue, so that message goes; any other stays.
+// more" untrue, so that message goes, and a value it covered shows again; any other stays.
 void finishUndoRedo(Program& p) {
+  BringBackTypedValue(p);
   std::string& message = p.frmMain.entry.text;
   if (message == kNothingMoreToUndo || message == kNothingMoreToRedo) message.clear();
   RedrawAll(p);
@@ -28,14 +30,14 @@ void undu_Click(Program& p) {
   if (UndoJournalGroup(p))
     finishUndoRedo(p);
   else
-    p.frmMain.entry.text = kNothingMoreToUndo;
+    ShowMessageOverTypedValue(p, kNothingMoreToUndo);
 }
 
 void redu_Click(Program& p) {
   if (RedoJournalGroup(p))
     finishUndoRedo(p);
   else
-    p.frmMain.entry.text = kNothingMoreToRedo;
+    ShowMessageOverTypedValue(p, kNothingMoreToRedo);
 }
 
 }  // namespace frmMain

@@ -47,5 +47,28 @@ TEST(TypedValuesGui, FiveFeetTypedAfterTheFirstClickDrawTheLine) {
   EXPECT_EQ(test::AlongRow(shown, a, right, 1, 9, colour), 9);
 }
 
+// A refused Undo from the menu bar while a hatch scale is typed: the entry line says so, keeps
+// the focus, and the next key goes after the digit typed before the click.
+TEST(TypedValuesGui, ARefusedUndoInTheMiddleOfAValueLeavesItWhole) {
+  test::GuiProgram gui;
+  ASSERT_TRUE(gui.exposed());
+  Program& p = gui.p;
+  FormView& window = gui.windows.main();
+  auto* entry = qobject_cast<QLineEdit*>(window.control("entry"));
+  ASSERT_NE(entry, nullptr);
+
+  window.menuAction("ht10")->trigger();  // Hatch > Scale
+  ASSERT_EQ(QApplication::focusWidget(), entry);
+  test::TypeKey('1');
+  window.menuAction("undu")->trigger();  // nothing to undo in an empty drawing
+  EXPECT_EQ(entry->text().toStdString(), "Nothing more to undo.");
+  EXPECT_EQ(QApplication::focusWidget(), entry);
+  test::TypeKey('.');
+  EXPECT_EQ(entry->text().toStdString(), "1.");
+  test::TypeKey('5');
+  test::TypeKey('\r');
+  EXPECT_EQ(p.hatchScale, 1.5f);
+}
+
 }  // namespace
 }  // namespace tav

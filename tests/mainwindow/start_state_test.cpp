@@ -89,6 +89,7 @@ void expectSameRegisters(const Program& a, const Program& b) {
                    &S::stretchYMax);
   EXPECT_EQ(a.commands.rows().size(), b.commands.rows().size());
   EXPECT_EQ(a.layNameRow, b.layNameRow);
+  EXPECT_TRUE(a.coveredEntryValue == b.coveredEntryValue);
 }
 
 void expectSameWindows(Program& a, Program& b) {

@@ -596,6 +596,13 @@ const Sequence kSequences[] = {
      {Menu("Layers", "Load"), Choose("No :On :5"), Palette("LI"), ClickAt(100, 300), ClickAt(300, 300),
       RightClick(), PickFile("plan.zkd"), Dialog("Open"), kDialogHidden},
      {On("line 100,300 300,300"), On(kPlanLine1), On(kPlanLine2)}, "untitled.zkd", "Line", kLineStart},
+
+    // Undo and Redo in the middle of a typed value.
+    // An Undo that takes a step back ends the typing: the digit typed before it is dropped, and
+    // the degrees typed after it turn line A.
+    {"UndoDuringRotateTakesTheTextBack",
+     Then(kASelected, {Edits("Rotate"), ClickAt(10, 10), Type("4"), BarEntry("Undo"), Enter("90")}),
+     {On(kLineB), On("line 10,10 9.999937,-90")}, "untitled.zkd", "Object Select", kObjectSelect},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
