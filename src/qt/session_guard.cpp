@@ -9,6 +9,7 @@
 #include "mainwindow/session_end.h"
 #include "program/program.h"
 #include "qt/program_windows.h"
+#include "qt/session_connection.h"
 
 namespace tav {
 
@@ -36,6 +37,7 @@ SessionGuard::SessionGuard(Program& p, ProgramWindows& windows) : p_(p), windows
     commitData(access);
   }, Qt::DirectConnection);
   qApp->installEventFilter(this);
+  LetBrokenSessionConnectionsGo();
 }
 
 SessionGuard::~SessionGuard() {

@@ -25,6 +25,8 @@ class SessionManagerAccess {
 // end, closing the dialog cancels it. The program never ends inside the signal; the quit the
 // session manager sends next ends it (settings stored once) without asking again, unless the
 // drawing changed after the answer: that quit asks Save Changes, as closing the window does.
+// A session manager that goes away (killed, or crashed) leaves the program running as if it
+// had never been there.
 class SessionGuard : public QObject {
  public:
   SessionGuard(Program& p, ProgramWindows& windows);

@@ -1,13 +1,19 @@
 // Ending the program through the real windows with the event loop running, as the user ends
 // it: Exit or the close button, answered in the Save Changes dialog, or the end of the desktop
-// session. A watchdog ends a loop that the program did not end.
+// session; and the session manager going away. A watchdog ends a loop that the program did not
+// end.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QAction>
 #include <QListWidget>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +23,7 @@
 #include "mainwindow/session_end.h"
 #include "platform/settings_store.h"
 #include "program/program.h"
+#include "qt/ice_lib.h"
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
 #include "qt/session_guard.h"
@@ -358,6 +365,93 @@ TEST(ExitGui, TheSessionEndsQuestionTurnedIntoAnotherSaveCancelsTheLogout) {
         1000);
     ExpectAskedBeforeTheEnd(*run, status, 1);
   }
+}
+
+// A session manager of the test's own: a child process that accepts an ICE connection from the
+// test and keeps it open until it is killed, as xsm killed with SIGKILL.
+class DyingSessionManager {
+ public:
+  DyingSessionManager() {
+    int count = 0;
+    IceListenObj* listens = nullptr;
+    char error[256] = "";
+    if (!IceListenForConnections(&count, &listens, sizeof error, error)) {
+      ADD_FAILURE() << "no ICE listener: " << error;
+      return;
+    }
+    IceListenObj local = nullptr;
+    for (int i = 0; i < count && !local; ++i) {
+      char* id = IceGetListenConnectionString(listens[i]);
+      if (std::string(id).starts_with("local/")) local = listens[i];
+      free(id);
+    }
+    if (local) {
+      IceSetHostBasedAuthProc(local, [](char*) { return 1; });  // any process of this machine
+      char* id = IceGetListenConnectionString(local);
+      manager_ = fork();
+      if (manager_ == 0) serve(local);
+      connection_ = IceOpenConnection(id, nullptr, 0, 0, sizeof error, error);
+      free(id);
+    }
+    IceFreeListenObjs(count, listens);
+    if (!connection_) ADD_FAILURE() << "no ICE connection: " << error;
+  }
+  ~DyingSessionManager() {
+    kill();
+    if (connection_) IceCloseConnection(connection_);
+  }
+  IceConn connection() const { return connection_; }
+  void kill() {
+    if (manager_ <= 0) return;
+    ::kill(manager_, SIGKILL);
+    waitpid(manager_, nullptr, 0);
+    manager_ = 0;
+  }
+
+ private:
+  // The child: accepts the one connection, answers its set-up, then waits to be killed.
+  [[noreturn]] static void serve(IceListenObj listen) {
+    pollfd incoming{IceGetListenConnectionNumber(listen), POLLIN, 0};
+    IceAcceptStatus accepted;
+    IceConn connection = poll(&incoming, 1, 10000) == 1 ? IceAcceptConnection(listen, &accepted) : nullptr;
+    while (connection && IceConnectionStatus(connection) == IceConnectPending)
+      if (IceProcessMessages(connection, nullptr, nullptr) != IceProcessMessagesSuccess) connection = nullptr;
+    if (connection) pause();
+    _exit(1);
+  }
+
+  pid_t manager_ = 0;
+  IceConn connection_ = nullptr;
+};
+
+// The session manager goes away while the program runs with unsaved work (killed, or crashed).
+// libICE's own handler of the broken connection would end the process there and then; the
+// program lets the connection go and runs on with its drawing, as with no session manager at
+// all, and Exit still asks. The connection's socket, watched as Qt watches it, is read once.
+TEST(ExitGui, ASessionManagerThatGoesAwayLeavesTheProgramRunningWithItsDrawing) {
+  auto run = std::make_unique<RunningProgram>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+  run->drawLine();
+  DyingSessionManager manager;
+  ASSERT_NE(manager.connection(), nullptr);
+  int reads = 0;
+  QSocketNotifier watch(IceConnectionNumber(manager.connection()), QSocketNotifier::Read);
+  QObject::connect(&watch, &QSocketNotifier::activated, [&] {
+    ++reads;
+    EXPECT_EQ(IceProcessMessages(manager.connection(), nullptr, nullptr), IceProcessMessagesIOError);
+  });
+  manager.kill();
+  const int status = run->runLoop(
+      [&] {
+        QTimer::singleShot(300, &run->main(), [&] {
+          EXPECT_EQ(reads, 1) << "the broken connection was read again and again";
+          EXPECT_EQ(run->p.entCount, 2);
+          run->menu("fil14");
+        });
+      },
+      1000);
+  watch.setEnabled(false);
+  ExpectAskedBeforeTheEnd(*run, status, 1);
 }
 
 // The timed start (scripts/startup-time.sh) as a process of its own: it ends with status 0 as
