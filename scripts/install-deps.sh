@@ -9,6 +9,8 @@ packages=(g++ cmake make ninja-build pkg-config qt6-base-dev libgl-dev libgtest-
 packages+=(python3-ezdxf)
 # dxflib is the reference parser the DXF reading benchmark is measured against.
 packages+=(libdxflib-dev)
+# libICE's headers: the program handles a broken connection to the session manager itself.
+packages+=(libice-dev)
 
 missing=()
 for p in "${packages[@]}"; do

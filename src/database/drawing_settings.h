@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "database/no_name.h"
@@ -25,6 +27,9 @@ struct DrawingSettings {
   std::int16_t textJust = 0;             // 0 left, 1 right, 2 centre
   std::int16_t polySides = 3;
   std::string drawingName = "untitled.zkd";
+  // The folder the drawing was last opened from or saved to; empty for a drawing never opened or
+  // saved. Unlike wkDirDrawing, no other save moves it.
+  std::string drawingFolder;
   std::string dxfName = "untitled.dxf";
 
   std::string assocCurrent = kNoName;
@@ -47,9 +52,14 @@ struct DrawingSettings {
 
   // 0 none, 1 exit, 2 close drawing, 3 open drawing, 4 open DXF, 5 the desktop session's end
   std::int16_t pendingAction = 0;
-  // The user let the desktop session end without saving (End, or a copy written when the user
-  // could not be asked): the quit that follows ends the program without asking again.
-  bool sessionEndUnsaved = false;
+  // The drawing's change count (drawingChanges) when the user let the desktop session end
+  // without saving (End, or a copy written when the user could not be asked). The answer holds
+  // for the drawing as it was then: the quit that follows ends the program without asking only
+  // while the count is still the same. Empty when no such answer holds.
+  std::optional<std::uint64_t> sessionEndUnsavedAt;
+  // The copies of unsaved drawings this program wrote at the desktop session's end: each file's
+  // path and a hash of the bytes written. Only a file that still holds those bytes is replaced.
+  std::map<std::string, std::size_t> sessionEndCopies;
 
   bool operator==(const DrawingSettings&) const = default;
 };

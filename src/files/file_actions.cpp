@@ -13,6 +13,7 @@
 #include "files/library_files.h"
 #include "files/new_drawing.h"
 #include "mainwindow/file_menu.h"
+#include "mainwindow/session_end.h"
 #include "platform/canvas.h"
 #include "platform/desktop_services.h"
 #include "platform/file_system.h"
@@ -76,7 +77,10 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
     const bool layer = f.caption == "Load Layer";
     if (Failed(p, ReadDrawingFile(p, path, layer ? DrawingReadMode::LoadLayer : DrawingReadMode::Open, f.layerRow)))
       return;
-    if (!layer) p.drawingName = name;
+    if (!layer) {
+      p.drawingName = name;
+      p.drawingFolder = f.folder;
+    }
     CloseDialog(p);
     ShowFunctionPrompt(p);
   } else if (pattern == "*.zkh") {
@@ -106,6 +110,7 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
   } else if (pattern == "*.dxf") {
     if (!f.readDxf || Failed(p, f.readDxf(p, path))) return;
     p.dxfName = name;
+    p.drawingFolder = f.folder;
     CloseDialog(p);
     ShowFunctionPrompt(p);
   }
@@ -171,6 +176,7 @@ void SaveFile(Program& p, const FileType& type, const std::string& name, const s
     if (Failed(p, noSelection ? FileResult::NothingSelected : WriteDrawingFile(p, path, mode, f.layerRow))) return;
     if (mode != DrawingSaveMode::Whole) return CloseDialog(p);
     p.drawingName = name;
+    p.drawingFolder = f.folder;
     return CarryOutPending(p);
   }
   FileResult result = FileResult::Done;
@@ -238,8 +244,9 @@ void Command2_Click(Program& p) {
       p.pendingAction = 0;
       return SetUpOpenAgain(p, FileMode::OpenDxf);
     case kPendingSessionEnd:
-      // The desktop session may end; the drawing stays in memory until the program ends.
-      p.sessionEndUnsaved = true;
+      // The desktop session may end; the drawing stays in memory until the program ends. The
+      // answer holds only until the drawing changes.
+      LetSessionEndUnsaved(p);
       p.pendingAction = 0;
       return;
     default: return;

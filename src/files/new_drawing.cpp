@@ -20,6 +20,7 @@ void NewDrawing(Program& p) {
   MarkDrawingSaved(p);
   BuildStartLayers(p);
   p.drawingName = "untitled.zkd";
+  p.drawingFolder.clear();
   ShowFunctionPrompt(p);
 }
 

@@ -9,6 +9,7 @@
 #include "mainwindow/session_end.h"
 #include "program/program.h"
 #include "qt/program_windows.h"
+#include "qt/session_connection.h"
 
 namespace tav {
 
@@ -36,6 +37,7 @@ SessionGuard::SessionGuard(Program& p, ProgramWindows& windows) : p_(p), windows
     commitData(access);
   }, Qt::DirectConnection);
   qApp->installEventFilter(this);
+  LetBrokenSessionConnectionsGo();
 }
 
 SessionGuard::~SessionGuard() {
@@ -43,16 +45,12 @@ SessionGuard::~SessionGuard() {
 }
 
 void SessionGuard::commitData(SessionManagerAccess& manager) {
-  letGo_ = true;
   if (!UnsavedAtSessionEnd(p_)) return;
   if (!manager.allowsInteraction()) {
     // Nobody can be asked, and the session may end at any moment: the work goes to a copy
     // rather than be lost. Only if that fails is the logout cancelled, which a session manager
     // that refused interaction may ignore; the quit then asks Save Changes as a close does.
-    if (SaveCopyBeforeSessionEnd(p_).empty()) {
-      letGo_ = false;
-      manager.cancel();
-    }
+    if (SaveCopyBeforeSessionEnd(p_).empty()) manager.cancel();
     return;
   }
   AskBeforeSessionEnd(p_);
@@ -65,17 +63,17 @@ void SessionGuard::commitData(SessionManagerAccess& manager) {
   poll.start(kAnswerPollMs);
   answered.exec();
   manager.release();
-  letGo_ = SessionMayEnd(p_);
-  if (!letGo_) manager.cancel();
+  if (!SessionMayEnd(p_)) manager.cancel();
 }
 
 bool SessionGuard::eventFilter(QObject* watched, QEvent* event) {
-  // The session manager ends the program with a quit. With the session let go the program ends
-  // as Exit ends it; otherwise the quit closes the windows, and closing the main window asks
-  // Save Changes and stays open. The quit that follows the main window's own close (the last
-  // window closed) finds the program ended already.
+  // The session manager ends the program with a quit. When the session may end (nothing
+  // unsaved, or the user let it end unsaved and nothing changed since) the program ends as Exit
+  // ends it; otherwise the quit closes the windows, and closing the main window asks Save
+  // Changes and stays open. The quit that follows the main window's own close (the last window
+  // closed) finds the program ended already.
   if (watched != qApp || event->type() != QEvent::Quit) return false;
-  if (!letGo_ || !windows_.main().isVisible() || !SessionMayEnd(p_)) return false;
+  if (!windows_.main().isVisible() || !SessionMayEnd(p_)) return false;
   EndProgram(p_);
   return true;
 }

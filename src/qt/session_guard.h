@@ -23,7 +23,10 @@ class SessionManagerAccess {
 // program to commit its data, Save Changes is shown and its answer awaited in a local event
 // loop, since the answer must be given before the signal returns: Save and End let the session
 // end, closing the dialog cancels it. The program never ends inside the signal; the quit the
-// session manager sends next ends it (settings stored once) without asking again.
+// session manager sends next ends it (settings stored once) without asking again, unless the
+// drawing changed after the answer: that quit asks Save Changes, as closing the window does.
+// A session manager that goes away (killed, or crashed) leaves the program running as if it
+// had never been there.
 class SessionGuard : public QObject {
  public:
   SessionGuard(Program& p, ProgramWindows& windows);
@@ -37,7 +40,6 @@ class SessionGuard : public QObject {
  private:
   Program& p_;
   ProgramWindows& windows_;
-  bool letGo_ = false;  // the last request to commit the data ended without cancelling the logout
 };
 
 }  // namespace tav

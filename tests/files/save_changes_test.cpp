@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "database/journal.h"
 #include "files/file_actions.h"
 #include "files/file_fixture.h"
+#include "files/drawing_writer.h"
 #include "files/file_form.h"
+#include "files/new_drawing.h"
 #include "mainwindow/file_menu.h"
 #include "mainwindow/session_end.h"
 #include "mainwindow/undo_redo_menu.h"
@@ -224,41 +228,148 @@ TEST_F(SaveChangesTest, AWriteThatFailsPartWayKeepsTheOldFileAndTheProgram) {
   EXPECT_EQ(fs.contents.at(kUntitled).size(), 100u + 2 * 90);
 }
 
-// When nobody can be asked at the end of the desktop session, the unsaved drawing goes whole
-// to a new file beside its own: no file is replaced, and the drawing in memory still counts as
-// unsaved. A copy that could not be written does not let the session end.
+// Where the drawing came from, for the copy written at the end of the desktop session.
+struct CopyPlace {
+  const char* what;
+  std::function<void(SaveChangesTest&)> place;
+  std::string copy;  // empty: none could be written
+};
+
+// File > Open Drawing: `name` opened from `folder`.
+void OpenFrom(SaveChangesTest& t, const std::string& folder, const std::string& name) {
+  SetUpFileDialog(t.p, FileMode::OpenDrawing);
+  ASSERT_TRUE(ShowFolder(t.p, folder));
+  t.f.Text1.text = name;
+  frmfile::Command1_Click(t.p);
+  ASSERT_EQ(t.p.drawingName, name);
+}
+
+// The dialog set up in `mode`, shown `folder` and saved under `name`.
+void SaveInto(SaveChangesTest& t, FileMode mode, const std::string& folder, const std::string& name) {
+  SetUpFileDialog(t.p, mode);
+  ASSERT_TRUE(ShowFolder(t.p, folder));
+  t.f.Text1.text = name;
+  frmfile::Command1_Click(t.p);
+  ASSERT_FALSE(t.f.visible);
+}
+
+// The files a step wrote: new, or with other bytes than before.
+std::vector<std::string> FilesWritten(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after) {
+  std::vector<std::string> written;
+  for (const auto& [path, bytes] : after)
+    if (!before.count(path) || before.at(path) != bytes) written.push_back(path);
+  return written;
+}
+
+constexpr char kPlans[] = "/home/user/Documents/plans";
+constexpr char kUsb[] = "/mnt/usb";
+
+// A drawing with a line, opened from the plans folder as site.v2.zkd.
+void OpenSite(SaveChangesTest& t) {
+  t.drawLine(10, 10, 100, 10);
+  ASSERT_TRUE(WriteDrawingBytes(t.p, std::string(kPlans) + "/site.v2.zkd", DrawingSaveMode::Whole));
+  NewDrawing(t.p);
+  OpenFrom(t, kPlans, "site.v2.zkd");
+}
+
+// When nobody can be asked at the end of the desktop session, the unsaved drawing goes whole to
+// a copy named after its whole name, in the folder it was last opened from or saved to (the
+// home folder when it has none, or that folder is gone). No file is replaced, and the drawing
+// in memory still counts as unsaved. A copy that could not be written does not let the session
+// end.
 TEST_F(SaveChangesTest, TheSessionEndWithNobodyToAskWritesACopyBesideTheDrawing) {
-  const std::string folder = "/home/user/Documents/";
-  const struct {
-    std::vector<std::string> present;
-    bool failWrites;
-    std::string copy;
-  } cases[] = {
-      {{}, false, "plan-unsaved.zkd"},
-      {{"plan-unsaved.zkd"}, false, "plan-unsaved2.zkd"},
-      {{"plan-unsaved.zkd", "plan-unsaved2.zkd"}, false, "plan-unsaved3.zkd"},
-      {{}, true, ""},
+  const std::string plans = kPlans, usb = kUsb;
+  const CopyPlace cases[] = {
+      {"untitled", [](SaveChangesTest&) {}, "/home/user/untitled-unsaved.zkd"},
+      {"opened: the whole name less the extension", OpenSite, plans + "/site.v2-unsaved.zkd"},
+      {"Save Selected into another folder moves only the dialog's folder",
+       [](SaveChangesTest& t) {
+         OpenSite(t);
+         t.p.entStatus[1] = Status::Sel;
+         SaveInto(t, FileMode::SaveSelected, kUsb, "selected.zkd");
+         ASSERT_EQ(t.p.wkDirDrawing, kUsb);
+       },
+       plans + "/site.v2-unsaved.zkd"},
+      {"saved into another folder",
+       [](SaveChangesTest& t) {
+         OpenSite(t);
+         SaveInto(t, FileMode::SaveFile, kUsb, "plan.zkd");
+       },
+       usb + "/plan-unsaved.zkd"},
+      {"closed: untitled again",
+       [](SaveChangesTest& t) {
+         OpenSite(t);
+         frmMain::fil5_Click(t.p);
+       },
+       "/home/user/untitled-unsaved.zkd"},
+      {"its folder gone",
+       [](SaveChangesTest& t) {
+         OpenSite(t);
+         t.fs.contents.erase(std::string(kPlans) + "/site.v2.zkd");
+         t.fs.extraFolders.erase(std::find(t.fs.extraFolders.begin(), t.fs.extraFolders.end(), kPlans));
+       },
+       "/home/user/site.v2-unsaved.zkd"},
+      {"a file of the copy's name is another's",
+       [](SaveChangesTest& t) {
+         OpenSite(t);
+         t.fs.contents[std::string(kPlans) + "/site.v2-unsaved.zkd"] = "kept";
+       },
+       plans + "/site.v2-unsaved2.zkd"},
+      {"the copy cannot be written",
+       [](SaveChangesTest& t) {
+         OpenSite(t);
+         t.fs.failWrites = true;
+       },
+       ""},
   };
-  drawLine(10, 10, 100, 10);
-  drawLine(10, 50, 100, 50);
-  p.drawingName = "plan.zkd";
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.copy);
-    for (const std::string& name : c.present) fs.contents[folder + name] = "kept";
-    fs.failWrites = c.failWrites;
+  for (const CopyPlace& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveChangesTest& t = *this;
+    c.place(t);
+    drawLine(10, 50, 100, 50);
+    const auto before = fs.contents;
     ASSERT_TRUE(UnsavedAtSessionEnd(p));
-    EXPECT_EQ(SaveCopyBeforeSessionEnd(p), c.copy);
-    for (const std::string& name : c.present) EXPECT_EQ(fs.contents.at(folder + name), "kept");
-    if (!c.copy.empty()) {
-      EXPECT_EQ(fs.contents.at(folder + c.copy).size(), 100u + 2 * 90);
+    EXPECT_EQ(SaveCopyBeforeSessionEnd(p).empty(), c.copy.empty());
+    const std::vector<std::string> written = FilesWritten(before, fs.contents);
+    EXPECT_EQ(written, c.copy.empty() ? std::vector<std::string>() : std::vector<std::string>{c.copy});
+    if (!c.copy.empty() && fs.contents.count(c.copy)) {
+      EXPECT_EQ(fs.contents.at(c.copy).size(), 100u + (p.entCount - 1) * 90);
     }
-    EXPECT_FALSE(fs.contents.count(folder + "plan.zkd"));
     EXPECT_TRUE(DrawingChanged(p));
     EXPECT_EQ(SessionMayEnd(p), !c.copy.empty());
     EXPECT_FALSE(f.visible);
-    for (const std::string& name : c.present) fs.contents.erase(folder + name);
-    fs.contents.erase(folder + c.copy);
+    // The next case starts from an untitled drawing on the same disc.
+    fs.failWrites = false;
+    fs.contents.clear();
+    fs.extraFolders = {"/home/user", "/home/user/Documents", kPlans, kUsb};
+    NewDrawing(p);
   }
+}
+
+// Checkpoints with nobody to ask: each writes the drawing's one copy again, replacing the file
+// this program wrote, but never a file it did not write, nor one changed since it was written.
+TEST_F(SaveChangesTest, EachRequestWithNobodyToAskReplacesOnlyItsOwnCopy) {
+  const std::string home = "/home/user/", own = home + "untitled-unsaved.zkd";
+  fs.contents[home + "untitled-unsaved2.zkd"] = "another's";
+  // A request with the drawing `lines` long: the file it wrote.
+  const auto request = [&](int lines) {
+    while (p.entCount - 1 < lines) drawLine(10, 10.0f * float(p.entCount), 100, 10);
+    const auto before = fs.contents;
+    EXPECT_TRUE(UnsavedAtSessionEnd(p));
+    EXPECT_FALSE(SaveCopyBeforeSessionEnd(p).empty());
+    const std::vector<std::string> written = FilesWritten(before, fs.contents);
+    if (written.size() != 1) return std::string("files written: ") + std::to_string(written.size());
+    EXPECT_EQ(fs.contents.at(written[0]).size(), 100u + lines * 90) << written[0];
+    return written[0];
+  };
+  EXPECT_EQ(request(1), own);
+  EXPECT_EQ(request(2), own) << "a second checkpoint made a second copy";
+  fs.contents[own] = "the user's own drawing now";  // written over since
+  EXPECT_EQ(request(3), home + "untitled-unsaved3.zkd");
+  EXPECT_EQ(request(4), home + "untitled-unsaved3.zkd");
+  EXPECT_EQ(fs.contents.at(own), "the user's own drawing now");
+  EXPECT_EQ(fs.contents.at(home + "untitled-unsaved2.zkd"), "another's");
 }
 
 }  // namespace

@@ -1,20 +1,29 @@
 // Ending the program through the real windows with the event loop running, as the user ends
 // it: Exit or the close button, answered in the Save Changes dialog, or the end of the desktop
-// session. A watchdog ends a loop that the program did not end.
+// session; and the session manager going away. A watchdog ends a loop that the program did not
+// end.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QAction>
+#include <QListWidget>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "mainwindow/session_end.h"
 #include "platform/settings_store.h"
 #include "program/program.h"
+#include "qt/ice_lib.h"
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
 #include "qt/session_guard.h"
@@ -44,8 +53,9 @@ class SavesCounted : public SettingsStore {
 };
 
 // The program in its real windows, offscreen, with its settings and drawings in a temporary
-// folder.
+// folder, and the home folder ("home" in it) standing in for the user's.
 struct RunningProgram {
+  const QByteArray userHome = qgetenv("HOME");
   QTemporaryDir folder;
   QtPlatform qt{folder.path()};
   SavesCounted settings{qt.settings};
@@ -58,7 +68,16 @@ struct RunningProgram {
     windows.start();
     p.wkDirDrawing = folder.path().toStdString();
     p.wkDriveDrawing = qt.files.volumeOf(p.wkDirDrawing);
+    QDir().mkpath(home());
+    qputenv("HOME", home().toLocal8Bit());
   }
+  ~RunningProgram() {
+    if (userHome.isNull())
+      qunsetenv("HOME");
+    else
+      qputenv("HOME", userHome);
+  }
+  QString home() const { return folder.filePath("home"); }
   FormView& main() { return windows.main(); }
   FormView& dialog() { return *windows.view("frmfile"); }
   QPushButton* button(const char* name) { return qobject_cast<QPushButton*>(dialog().control(name)); }
@@ -167,25 +186,66 @@ struct FakeSessionManager : SessionManagerAccess {
   void cancel() override { ++cancelled; }
 };
 
+// The session manager's request to commit the data, as it comes while the event loop runs. A
+// Save Changes shown while the program waits for its answer gets `answer` (when given), as the
+// user would give it; whether one was shown is returned.
+bool CommitData(RunningProgram& r, FakeSessionManager& manager,
+                const std::function<void(RunningProgram&)>& answer) {
+  bool committing = true, asked = false;
+  // Only a question asked while the session manager waits is answered.
+  QTimer::singleShot(100, &r.main(), [&] {
+    if (!committing || !r.dialog().isVisible()) return;
+    asked = true;
+    ASSERT_EQ(r.dialog().windowTitle(), "Save Changes");
+    ASSERT_EQ(r.button("Command2")->text(), "End");
+    if (answer) answer(r);
+  });
+  r.sessionGuard.commitData(manager);
+  committing = false;
+  EXPECT_FALSE(WaitingForSessionEndAnswer(r.p)) << "the wait ended without an answer or another dialog";
+  return asked;
+}
+
+// The quit the session manager sends when the session ends.
+void SessionQuit() {
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(qApp, &quit);
+}
+
+// After a quit that asked: the program runs on with the drawing, and Save Changes is shown as
+// before an exit.
+void ExpectAskedBeforeTheEnd(RunningProgram& r, int status, int lines) {
+  EXPECT_EQ(status, kWatchdog) << "the program ended";
+  EXPECT_EQ(r.settings.saves, 0);
+  EXPECT_TRUE(r.dialog().isVisible()) << "the quit did not ask";
+  EXPECT_EQ(r.dialog().windowTitle().toStdString(), "Save Changes");
+  EXPECT_EQ(r.button("Command2")->text().toStdString(), "End");
+  EXPECT_EQ(r.p.pendingAction, 1);
+  EXPECT_EQ(r.p.entCount, 1 + lines);
+}
+
+const auto kSave = [](RunningProgram& r) { r.click("Command1"); };
+const auto kEnd = [](RunningProgram& r) { r.click("Command2"); };
+
 // The desktop session ends: the session manager asks the program to commit its data, then
 // (unless the logout was cancelled) sends the quit that ends the program. The answer is given
 // while the handler waits for it in its own event loop.
 TEST(ExitGui, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkAndEndsOnTheQuitThatFollows) {
   const auto closeDialog = [](RunningProgram& r) { r.dialog().close(); };
-  const auto save = [](RunningProgram& r) { r.click("Command1"); };
-  const auto end = [](RunningProgram& r) { r.click("Command2"); };
   struct Case {
     const char* what;
     bool unsaved, grants;
     std::function<void(RunningProgram&)> answer;  // given in Save Changes, when it asks
     bool cancelled;  // the logout was cancelled: the quit then asks and the program runs on
     bool saved;      // the drawing's own file was written
-    bool copy;       // a copy of the unsaved drawing was written beside it
+    bool copy;       // a copy of the unsaved drawing was written in the home folder
+    bool homeGone = false;  // the home folder, where the copy of an untitled drawing goes, is gone
   } cases[] = {
-      {"Save", true, true, save, false, true, false},
-      {"End", true, true, end, false, false, false},
+      {"Save", true, true, kSave, false, true, false},
+      {"End", true, true, kEnd, false, false, false},
       {"the dialog closed", true, true, closeDialog, true, false, false},
       {"interaction refused", true, false, nullptr, false, false, true},
+      {"interaction refused, the copy cannot be written", true, false, nullptr, true, false, false, true},
       {"nothing unsaved", false, true, nullptr, false, false, false},
   };
   for (const Case& c : cases) {
@@ -193,49 +253,205 @@ TEST(ExitGui, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkAndEndsOnTheQuitThatF
     auto run = std::make_unique<RunningProgram>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
     if (c.unsaved) run->drawLine();
+    if (c.homeGone) {
+      ASSERT_TRUE(QDir(run->home()).removeRecursively());
+    }
     FakeSessionManager manager;
     manager.grants = c.grants;
-    bool committing = false, asked = false;
+    bool asked = false;
     const int status = run->runLoop(
         [&] {
-          // Only a question asked while the session manager waits is answered.
-          QTimer::singleShot(100, &run->main(), [&] {
-            if (!committing || !run->dialog().isVisible()) return;
-            asked = true;
-            ASSERT_EQ(run->dialog().windowTitle(), "Save Changes");
-            ASSERT_EQ(run->button("Command2")->text(), "End");
-            if (c.answer) c.answer(*run);
-          });
-          committing = true;
-          run->sessionGuard.commitData(manager);
-          committing = false;
+          asked = CommitData(*run, manager, c.answer);
           // The program runs on, the drawing in memory, until the session manager ends it.
           EXPECT_TRUE(run->main().isVisible());
           EXPECT_EQ(run->saved(), c.saved);
           EXPECT_EQ(run->p.entCount, c.unsaved ? 2 : 1);
           EXPECT_EQ(run->settings.saves, 0);
           EXPECT_EQ(manager.cancelled, c.cancelled ? 1 : 0);
-          QEvent quit(QEvent::Quit);
-          QCoreApplication::sendEvent(qApp, &quit);
+          SessionQuit();
         },
         c.cancelled ? 1000 : 5000);
     EXPECT_EQ(asked, c.unsaved && c.grants);
     EXPECT_EQ(manager.asked, c.unsaved ? 1 : 0) << "interaction asked for";
     EXPECT_EQ(manager.released, c.unsaved && c.grants ? 1 : 0);
     EXPECT_EQ(run->saved(), c.saved);
-    EXPECT_EQ(QFile::exists(run->folder.filePath("untitled-unsaved.zkd")), c.copy);
+    EXPECT_EQ(QFile::exists(run->home() + "/untitled-unsaved.zkd"), c.copy);
     if (c.cancelled) {
-      EXPECT_EQ(status, kWatchdog) << "the program ended";
-      EXPECT_EQ(run->settings.saves, 0);
-      EXPECT_TRUE(run->dialog().isVisible()) << "the quit did not ask";
-      EXPECT_EQ(run->p.pendingAction, 1);
-      EXPECT_EQ(run->p.entCount, 2);
+      ExpectAskedBeforeTheEnd(*run, status, 1);
     } else {
       EXPECT_EQ(status, 0) << "the program did not end";
       EXPECT_EQ(run->settings.saves, 1);
       EXPECT_FALSE(run->p.frmfile.visible) << "asked again";
     }
   }
+}
+
+// An answer that let the session end unsaved holds for the drawing as it was then. A line drawn
+// after it (a checkpoint that could not ask and wrote a copy, or End at a logout that another
+// program cancelled) is unsaved work again: the quit that follows without a new request asks.
+TEST(ExitGui, AChangeAfterTheSessionEndsAnswerMakesTheQuitAsk) {
+  struct Case {
+    const char* what;
+    bool grants;
+    std::function<void(RunningProgram&)> answer;
+  } cases[] = {
+      {"a checkpoint with interaction refused", false, nullptr},
+      {"End at a logout that was cancelled", true, kEnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    run->drawLine();
+    FakeSessionManager manager;
+    manager.grants = c.grants;
+    const int status = run->runLoop(
+        [&] {
+          EXPECT_EQ(CommitData(*run, manager, c.answer), c.grants);
+          EXPECT_EQ(manager.cancelled, 0);
+          run->drawLine();
+          SessionQuit();
+        },
+        1000);
+    ExpectAskedBeforeTheEnd(*run, status, 2);
+    EXPECT_FALSE(run->saved());
+  }
+}
+
+// Save Changes asked at the end of the session, turned into another save by the user while it
+// waits (File > Save Selected, Hatch > Save): the question is closed without an answer. The
+// logout is cancelled, the other dialog's Close discards nothing, and the quit asks.
+TEST(ExitGui, TheSessionEndsQuestionTurnedIntoAnotherSaveCancelsTheLogout) {
+  struct Case {
+    const char* what;
+    std::function<void(RunningProgram&)> turn;
+    const char* caption;
+  } cases[] = {
+      {"Save Selected",
+       [](RunningProgram& r) {
+         r.p.entStatus[1] = Status::Sel;
+         r.menu("fil9");
+       },
+       "Save Selected"},
+      {"a library's save",
+       [](RunningProgram& r) {
+         r.menu("ht7");
+         auto* list = qobject_cast<QListWidget*>(r.main().control("List1"));
+         ASSERT_EQ(list->count(), 1);
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           list->visualItemRect(list->item(0)).center());
+       },
+       "Save Hatch"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    run->drawLine();
+    const int hatch = run->p.htCount++;
+    run->p.htName[hatch] = "h", run->p.htType[hatch] = EntityType::Line;
+    FakeSessionManager manager;
+    const int status = run->runLoop(
+        [&] {
+          EXPECT_TRUE(CommitData(*run, manager, c.turn));
+          EXPECT_EQ(manager.released, 1);
+          EXPECT_EQ(manager.cancelled, 1) << "the logout went on";
+          ASSERT_EQ(run->dialog().windowTitle().toStdString(), c.caption);
+          run->click("Command2");
+          EXPECT_FALSE(run->dialog().isVisible());
+          EXPECT_EQ(run->p.entCount, 2) << "the drawing was discarded";
+          SessionQuit();
+        },
+        1000);
+    ExpectAskedBeforeTheEnd(*run, status, 1);
+  }
+}
+
+// A session manager of the test's own: a child process that accepts an ICE connection from the
+// test and keeps it open until it is killed, as xsm killed with SIGKILL.
+class DyingSessionManager {
+ public:
+  DyingSessionManager() {
+    int count = 0;
+    IceListenObj* listens = nullptr;
+    char error[256] = "";
+    if (!IceListenForConnections(&count, &listens, sizeof error, error)) {
+      ADD_FAILURE() << "no ICE listener: " << error;
+      return;
+    }
+    IceListenObj local = nullptr;
+    for (int i = 0; i < count && !local; ++i) {
+      char* id = IceGetListenConnectionString(listens[i]);
+      if (std::string(id).starts_with("local/")) local = listens[i];
+      free(id);
+    }
+    if (local) {
+      IceSetHostBasedAuthProc(local, [](char*) { return 1; });  // any process of this machine
+      char* id = IceGetListenConnectionString(local);
+      manager_ = fork();
+      if (manager_ == 0) serve(local);
+      connection_ = IceOpenConnection(id, nullptr, 0, 0, sizeof error, error);
+      free(id);
+    }
+    IceFreeListenObjs(count, listens);
+    if (!connection_) ADD_FAILURE() << "no ICE connection: " << error;
+  }
+  ~DyingSessionManager() {
+    kill();
+    if (connection_) IceCloseConnection(connection_);
+  }
+  IceConn connection() const { return connection_; }
+  void kill() {
+    if (manager_ <= 0) return;
+    ::kill(manager_, SIGKILL);
+    waitpid(manager_, nullptr, 0);
+    manager_ = 0;
+  }
+
+ private:
+  // The child: accepts the one connection, answers its set-up, then waits to be killed.
+  [[noreturn]] static void serve(IceListenObj listen) {
+    pollfd incoming{IceGetListenConnectionNumber(listen), POLLIN, 0};
+    IceAcceptStatus accepted;
+    IceConn connection = poll(&incoming, 1, 10000) == 1 ? IceAcceptConnection(listen, &accepted) : nullptr;
+    while (connection && IceConnectionStatus(connection) == IceConnectPending)
+      if (IceProcessMessages(connection, nullptr, nullptr) != IceProcessMessagesSuccess) connection = nullptr;
+    if (connection) pause();
+    _exit(1);
+  }
+
+  pid_t manager_ = 0;
+  IceConn connection_ = nullptr;
+};
+
+// The session manager goes away while the program runs with unsaved work (killed, or crashed).
+// libICE's own handler of the broken connection would end the process there and then; the
+// program lets the connection go and runs on with its drawing, as with no session manager at
+// all, and Exit still asks. The connection's socket, watched as Qt watches it, is read once.
+TEST(ExitGui, ASessionManagerThatGoesAwayLeavesTheProgramRunningWithItsDrawing) {
+  auto run = std::make_unique<RunningProgram>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+  run->drawLine();
+  DyingSessionManager manager;
+  ASSERT_NE(manager.connection(), nullptr);
+  int reads = 0;
+  QSocketNotifier watch(IceConnectionNumber(manager.connection()), QSocketNotifier::Read);
+  QObject::connect(&watch, &QSocketNotifier::activated, [&] {
+    ++reads;
+    EXPECT_EQ(IceProcessMessages(manager.connection(), nullptr, nullptr), IceProcessMessagesIOError);
+  });
+  manager.kill();
+  const int status = run->runLoop(
+      [&] {
+        QTimer::singleShot(300, &run->main(), [&] {
+          EXPECT_EQ(reads, 1) << "the broken connection was read again and again";
+          EXPECT_EQ(run->p.entCount, 2);
+          run->menu("fil14");
+        });
+      },
+      1000);
+  watch.setEnabled(false);
+  ExpectAskedBeforeTheEnd(*run, status, 1);
 }
 
 // The timed start (scripts/startup-time.sh) as a process of its own: it ends with status 0 as
