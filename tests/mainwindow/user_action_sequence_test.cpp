@@ -72,18 +72,6 @@ std::string PlanBytes() {
   return scratch.files.contents.at(path);
 }
 
-// The associate file door.zka: one member line, from the reference point 50 units to the right.
-std::string DoorBytes() {
-  UserSession scratch;
-  Program& p = scratch.p();
-  const int member = AddShownEntity(p, 11, kWhite, {0, 0, 50, 0});
-  p.entStatus[member] = Status::Out;
-  p.entAssoc[member] = p.assocCurrent = "door";
-  const std::string path = std::string(kFolder) + "door.zka";
-  EXPECT_EQ(WriteAssociateFile(p, path, "door"), FileResult::Done);
-  return scratch.files.contents.at(path);
-}
-
 // Library files written by the program's own writers: patterns.zkh holds the hatch patterns H1
 // (a line from 0,0 to 10,0) and H2 (0,0 to 0,10), styles.zkm the multiple-line styles S1 (offset
 // 5) and S2 (offset 8), A1.zka and A2.zka one member line each, from 0,0 and from 0,5.
@@ -144,7 +132,6 @@ TEST_P(UserActionSequenceTest, LeavesWhatTheUserExpectsAndTheNextLineWorks) {
   s.files.contents[std::string(kFolder) + "broken.zkd"] = "not a drawing";
   s.files.contents[std::string(kFolder) + "part.dxf"] = kPartDxf;
   s.files.contents[std::string(kFolder) + "notes.dxf"] = "not a DXF file";
-  s.files.contents[std::string(kFolder) + "door.zka"] = DoorBytes();
   for (const auto& [name, bytes] : LibraryFiles()) s.files.contents[kFolder + name] = bytes;
   for (const Action& a : row.actions) {
     SCOPED_TRACE(a.what);
@@ -460,7 +447,7 @@ const Sequence kSequences[] = {
     // Place Associate takes over: the next ellipse is started from the palette.
     {"EllipseHalfMadeThenAssociateOpened",
      Then(kEllipseHalfMade,
-          Then({Menu("Associates", "Open"), PickFile("door.zka"), Dialog("Open"), Palette("EL")}, kEllipseThenLine)),
+          Then({Menu("Associates", "Open"), PickFile("A1.zka"), Dialog("Open"), Palette("EL")}, kEllipseThenLine)),
      kEllipseAndLine, "untitled.zkd", "Line", kLineStart, false, "", "", "Ortho/Off"},
     {"EllipseHalfMadeThenRightClick",
      Then(kEllipseHalfMade, Then({RightClick()}, kEllipseThenLine)),
