@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dxf/dxf_colour_index.h"
+#include "dxf/dxf_names.h"
+#include "dxf/dxf_reader.h"
+#include "dxf/dxf_vocabulary.h"
+#include "ezdxf_support.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One primitive as ezdxf reads it (tests/dxf/ezdxf_structure.py): its kind, resolved layer,
+// colour number and line type, and its numbers in plan.
+struct Primitive {
+  std::string kind, layer;
+  int colour = 0;
+  std::string lineType;
+  std::vector<std::string> rest;
+  double n(std::size_t k) const { return std::stod(rest.at(k)); }
+};
+
+struct Plan {
+  double x = 0, y = 0;
+};
+
+double Distance(Plan a, Plan b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Plan OnCircle(double cx, double cy, double r, double degrees) {
+  const double a = degrees * std::numbers::pi / 180;
+  return {cx + r * std::cos(a), cy + r * std::sin(a)};
+}
+
+constexpr double kTolerance = 1e-4;
+
+// The two ends of a curve, in either order.
+void ExpectEnds(Plan s, Plan e, Plan expectedS, Plan expectedE) {
+  const bool same = Distance(s, expectedS) < kTolerance && Distance(e, expectedE) < kTolerance;
+  const bool swapped = Distance(s, expectedE) < kTolerance && Distance(e, expectedS) < kTolerance;
+  EXPECT_TRUE(same || swapped) << "(" << s.x << ", " << s.y << ") (" << e.x << ", " << e.y << ")";
+}
+
+void ExpectAt(Plan got, Plan expected) {
+  EXPECT_NEAR(got.x, expected.x, kTolerance);
+  EXPECT_NEAR(got.y, expected.y, kTolerance);
+}
+
+// Holds one primitive the reader made against ezdxf's.
+void ExpectSame(const DxfDrawing& d, const DxfEntity& e, const Primitive& p) {
+  EXPECT_TRUE(SameDxfName(d.layers.at(std::size_t(e.layer)).name, p.layer)) << d.layers[std::size_t(e.layer)].name;
+  EXPECT_EQ(e.colour, ColourOfDxfIndex(p.colour));
+  EXPECT_EQ(e.style, DxfLineTypeStyle(p.lineType).value_or(0));
+  if (p.kind == "LINE") {
+    ASSERT_EQ(e.type, EntityType::Line);
+    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
+    ExpectAt({e.x2, e.y2}, {p.n(2), p.n(3)});
+  } else if (p.kind == "POINT") {
+    ASSERT_EQ(e.type, EntityType::Point);
+    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
+  } else if (p.kind == "CIRCLE") {
+    ASSERT_EQ(e.type, EntityType::Circle);
+    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
+    EXPECT_NEAR(e.radius, p.n(2), kTolerance);
+  } else if (p.kind == "ARC") {
+    ASSERT_EQ(e.type, EntityType::Arc);
+    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
+    EXPECT_NEAR(e.radius, p.n(2), kTolerance);
+    double sweep = std::fmod(e.angle2 - e.angle1, 360.0);
+    if (sweep < 0) sweep += 360;
+    ExpectEnds(OnCircle(e.x1, e.y1, e.radius, e.angle1), OnCircle(e.x1, e.y1, e.radius, e.angle2), {p.n(3), p.n(4)},
+               {p.n(5), p.n(6)});
+    ExpectAt(OnCircle(e.x1, e.y1, e.radius, e.angle1 + sweep / 2), {p.n(7), p.n(8)});
+  } else if (p.kind == "SEGMENT") {
+    ASSERT_EQ(e.type, EntityType::PolylineSegment);
+    ExpectEnds({e.x1, e.y1}, {e.x2, e.y2}, {p.n(0), p.n(1)}, {p.n(2), p.n(3)});
+    // The middle of the arc a bulge gives lies beside the middle of the chord, to the right of
+    // the way from start to end when the bulge is positive.
+    const double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1;
+    ExpectAt({(e.x1 + e.x2) / 2.0 + e.x3 / 2.0 * dy, (e.y1 + e.y2) / 2.0 - e.x3 / 2.0 * dx}, {p.n(4), p.n(5)});
+  } else if (p.kind == "TEXT") {
+    ASSERT_EQ(e.type, EntityType::Text);
+    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
+    if (e.alignment) ExpectAt({e.x3, e.y3}, {p.n(2), p.n(3)});
+    EXPECT_NEAR(e.x2, p.n(4), kTolerance);
+    EXPECT_NEAR(std::remainder(e.angle1 - p.n(5), 360.0), 0, 1e-6);
+    EXPECT_EQ(e.text, p.rest.at(8));
+  } else if (p.kind == "CURVE") {
+    // Every point ezdxf gives lies on the ellipse: at a distance of 1 measured in its axes; on
+    // its first axis when it has no width.
+    ASSERT_EQ(e.type, EntityType::Ellipse);
+    const double ux = double(e.x1) - e.x2, uy = double(e.y1) - e.y2, k = e.x3;
+    const double length2 = ux * ux + uy * uy;
+    for (std::size_t q = 0; q + 1 < p.rest.size(); q += 2) {
+      const double px = p.n(q) - e.x2, py = p.n(q + 1) - e.y2;
+      const double along = (px * ux + py * uy) / length2, across = (-px * uy + py * ux) / length2;
+      if (k > 0) {
+        EXPECT_NEAR(along * along + across * across / (k * k), 1, 1e-4) << q / 2;
+      } else {
+        EXPECT_NEAR(across, 0, 1e-6) << q / 2;
+        EXPECT_LE(std::fabs(along), 1 + 1e-6) << q / 2;
+      }
+    }
+  } else {
+    ADD_FAILURE() << "a kind the test does not know: " << p.kind;
+  }
+}
+
+// The kinds the comparison takes; the others (solids, multiline texts) are not read yet.
+bool Compared(const std::string& kind) {
+  for (const char* k : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE"})
+    if (kind == k) return true;
+  return false;
+}
+
+struct DxfStructureTest : ::testing::Test {
+  void SetUp() override {
+    if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
+  }
+  void TearDown() override {
+    fs::remove(file);
+    fs::remove(listing);
+  }
+
+  // Writes the sample `mode` with ezdxf, reads it with ours and holds every primitive against
+  // ezdxf's, in order; the count of each kind compared.
+  std::map<std::string, int> compare(const std::string& mode) {
+    const fs::path script = fs::path(__FILE__).parent_path() / "ezdxf_structure.py";
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' " + mode + " '" + file.string() + "' >'" +
+                                listing.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<Primitive> expected;
+    std::ifstream in(listing);
+    for (std::string row; std::getline(in, row);) {
+      std::vector<std::string> fields;
+      std::istringstream cells(row);
+      for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+      if (fields.size() >= 4 && Compared(fields[0]))
+        expected.push_back({fields[0], fields[1], std::stoi(fields[2]), fields[3], {fields.begin() + 4, fields.end()}});
+    }
+    const DxfDrawing d = ParseDxf(test::ReadBytes(file));
+    EXPECT_FALSE(d.damaged || d.notDxf);
+    EXPECT_EQ(d.entities.size(), expected.size());
+    std::map<std::string, int> kinds;
+    for (std::size_t k = 0; k < std::min(d.entities.size(), expected.size()); ++k) {
+      SCOPED_TRACE(std::to_string(k) + ": " + expected[k].kind + " on " + expected[k].layer);
+      ExpectSame(d, d.entities[k], expected[k]);
+      ++kinds[expected[k].kind];
+    }
+    return kinds;
+  }
+
+  const fs::path file = test::ScratchPath("ezdxf_structure.dxf");
+  const fs::path listing = test::ScratchPath("ezdxf_structure.txt");
+};
+
+TEST_F(DxfStructureTest, InsertsOfEveryBlockPlaceTheirCopiesAsEzdxfDoes) {
+  // Nested, mirrored and unequally scaled inserts, columns and rows, attributes and a dimension's
+  // picture, with layer "0" and "by block" resolved through them.
+  const auto kinds = compare("inserts");
+  for (const char* kind : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE"}) EXPECT_GT(kinds.count(kind), 0u) << kind;
+}
+
+TEST_F(DxfStructureTest, EntitiesOfEveryPlaneLieWhereEzdxfPutsThemInPlan) {
+  // World coordinates with heights, planes seen from below, and tilted ones whose circles are
+  // ellipses in plan and whose texts keep their size.
+  const auto kinds = compare("planes");
+  for (const char* kind : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE"}) EXPECT_GT(kinds.count(kind), 0u) << kind;
+}
+
+TEST_F(DxfStructureTest, LightweightPolylinesAndPointsAreWhatEzdxfReads) {
+  auto kinds = compare("polylines");
+  EXPECT_GT(kinds["SEGMENT"], 0);
+  EXPECT_GT(kinds["POINT"], 0);
+}
+
+}  // namespace
+}  // namespace tav
