@@ -29,7 +29,7 @@ DxfBlocks::DxfBlocks(const DxfFile& f) : f_(f) {
       const DxfKind* kind = FindDxfKind(r.kind);
       if (!kind) continue;
       if (!kind->usesBlock) {
-        ++own_[b];
+        if (!ReadDxfCommon(f.groupsOf(r)).invisible) ++own_[b];
       } else if (const std::optional<DxfBlockUse> use = kind->usesBlock(f, r)) {
         uses_.push_back({i, named(use->name), std::uint64_t(std::max<std::int64_t>(use->copies, 0)),
                          std::uint64_t(std::max(use->attribs, 0))});

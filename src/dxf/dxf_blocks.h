@@ -25,8 +25,8 @@ class DxfBlocks {
   const DxfBlockDefinition& operator[](int b) const { return f_.blocks[std::size_t(b)]; }
   // An external reference, attached (flag 4) or overlaid (flag 8).
   bool external(int b) const { return (f_.blocks[std::size_t(b)].flags & (4 | 8)) != 0; }
-  // How many records a copy of the block reads that may make something, its nested copies
-  // included (at most 2^60): 0 for a block that makes nothing.
+  // How many records a copy of the block reads that may make something (of a kind that is read,
+  // not invisible), its nested copies included (at most 2^60): 0 for a block that makes nothing.
   std::uint64_t records(int b) const { return records_[std::size_t(b)]; }
   // How many levels of copies it holds: 0 for none.
   int height(int b) const { return height_[std::size_t(b)]; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "database/entity_table.h"
@@ -11,19 +10,17 @@ namespace tav {
 
 namespace {
 
-constexpr double kFloatRange = std::numeric_limits<float>::max();
-
 // The plan of a direction of the world.
 DxfVec planOf(DxfVec v) { return {v.x, v.y, 0}; }
 
 double planCross(DxfVec a, DxfVec b) { return a.x * b.y - a.y * b.x; }
 
-// A bulge whose arc would reach beyond the float range makes the segment a line.
+// A bulge whose arc would reach beyond the farthest coordinate makes the segment a line.
 double boundedBulge(double x1, double y1, double x2, double y2, double bulge) {
   if (bulge == 0) return 0;
   const double chord = std::hypot(x2 - x1, y2 - y1);
   const double radius = chord * (1 + bulge * bulge) / (4 * std::fabs(bulge));
-  return std::isfinite(radius) && radius + std::fabs(x1) + std::fabs(y1) <= kFloatRange ? bulge : 0;
+  return std::isfinite(radius) && radius + std::fabs(x1) + std::fabs(y1) <= kDxfFarthest ? bulge : 0;
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ DxfEntity* DxfEmitter::add(EntityType type) {
 
 bool DxfEmitter::fits(std::initializer_list<double> values) {
   for (const double v : values)
-    if (!(std::fabs(v) <= kFloatRange)) {
+    if (!(std::fabs(v) <= kDxfFarthest)) {
       failed = true;
       return false;
     }
@@ -68,7 +65,7 @@ void DxfEmitter::point(const DxfMatrix& m, DxfVec at) {
 
 void DxfEmitter::segment(const DxfPlaneMap& m, double x1, double y1, double x2, double y2, double bulge) {
   const DxfVec p = m.plan(x1, y1), q = m.plan(x2, y2);
-  if (!fits({p.x, p.y, q.x, q.y, bulge})) return;
+  if (!fits({p.x, p.y, q.x, q.y})) return;
   if (bulge != 0 && !m.similar) {
     // An arc of a plane seen askew, or stretched unequally, is part of an ellipse.
     failed = true;
@@ -155,7 +152,7 @@ void DxfEmitter::text(const DxfPlaneMap& m, DxfTextIn& t) {
                                   : 0;
     if (mirrored) angle = WrapDegrees(angle + 180);
   }
-  if (!fits({p.x, p.y, q.x, q.y, size, angle})) return;
+  if (!fits({p.x, p.y, q.x, q.y, size})) return;
   DxfEntity* e = add(EntityType::Text);
   if (!e) return;
   e->x1 = float(p.x), e->y1 = float(p.y);

@@ -28,10 +28,14 @@ struct DxfTextIn {
   std::string text;                // UTF-8
 };
 
+// The farthest a coordinate may lie from the origin, and the longest a length may be, in inches:
+// the drawing computes in 32-bit numbers, whose squares must stay numbers.
+inline constexpr double kDxfFarthest = 1e18;
+
 // Makes the drawing's primitives (DxfEntity) in plan from what the readers give in their own
-// coordinates and the map of their placement, each with `look`. A primitive whose numbers leave
-// the 32-bit range is not made and marks the record `failed`; past the table's last slot nothing
-// more is kept and `tooMany` is set.
+// coordinates and the map of their placement, each with `look`. A primitive whose coordinates or
+// lengths lie beyond kDxfFarthest is not made and marks the record `failed`; past the table's
+// last slot nothing more is kept and `tooMany` is set.
 class DxfEmitter {
  public:
   DxfEmitter(std::vector<DxfEntity>& out, bool& tooMany) : out_(out), tooMany_(tooMany) {}
@@ -57,7 +61,8 @@ class DxfEmitter {
  private:
   // The entity with `look` and the type, or none when the table is full.
   DxfEntity* add(EntityType type);
-  // Whether every number fits a 32-bit field; marks the record failed when one does not.
+  // Whether every coordinate and length lies within kDxfFarthest; marks the record failed when
+  // one does not.
   bool fits(std::initializer_list<double> values);
   // An ellipse of conjugate semi-diameters u and v about c, in plan.
   void wholeEllipse(DxfVec c, DxfVec u, DxfVec v);
