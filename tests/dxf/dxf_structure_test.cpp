@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // One primitive as ezdxf reads it (tests/dxf/ezdxf_structure.py): its kind, resolved layer,
 // colour number and line type, and its numbers in plan.
-struct Primitive {
+struct EzdxfPrimitive {
   std::string kind, layer;
   int colour = 0;
   std::string lineType;
@@ -31,68 +31,68 @@ struct Primitive {
   double n(std::size_t k) const { return std::stod(rest.at(k)); }
 };
 
-struct Plan {
+struct PlanXY {
   double x = 0, y = 0;
 };
 
-double Distance(Plan a, Plan b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double PlanDistance(PlanXY a, PlanXY b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-Plan OnCircle(double cx, double cy, double r, double degrees) {
+PlanXY PlanOnCircle(double cx, double cy, double r, double degrees) {
   const double a = degrees * std::numbers::pi / 180;
   return {cx + r * std::cos(a), cy + r * std::sin(a)};
 }
 
-constexpr double kTolerance = 1e-4;
+constexpr double kPlanTolerance = 1e-4;
 
 // The two ends of a curve, in either order.
-void ExpectEnds(Plan s, Plan e, Plan expectedS, Plan expectedE) {
-  const bool same = Distance(s, expectedS) < kTolerance && Distance(e, expectedE) < kTolerance;
-  const bool swapped = Distance(s, expectedE) < kTolerance && Distance(e, expectedS) < kTolerance;
+void ExpectEndsInPlan(PlanXY s, PlanXY e, PlanXY expectedS, PlanXY expectedE) {
+  const bool same = PlanDistance(s, expectedS) < kPlanTolerance && PlanDistance(e, expectedE) < kPlanTolerance;
+  const bool swapped = PlanDistance(s, expectedE) < kPlanTolerance && PlanDistance(e, expectedS) < kPlanTolerance;
   EXPECT_TRUE(same || swapped) << "(" << s.x << ", " << s.y << ") (" << e.x << ", " << e.y << ")";
 }
 
-void ExpectAt(Plan got, Plan expected) {
-  EXPECT_NEAR(got.x, expected.x, kTolerance);
-  EXPECT_NEAR(got.y, expected.y, kTolerance);
+void ExpectAtInPlan(PlanXY got, PlanXY expected) {
+  EXPECT_NEAR(got.x, expected.x, kPlanTolerance);
+  EXPECT_NEAR(got.y, expected.y, kPlanTolerance);
 }
 
 // Holds one primitive the reader made against ezdxf's.
-void ExpectSame(const DxfDrawing& d, const DxfEntity& e, const Primitive& p) {
+void ExpectSameAsEzdxf(const DxfDrawing& d, const DxfEntity& e, const EzdxfPrimitive& p) {
   EXPECT_TRUE(SameDxfName(d.layers.at(std::size_t(e.layer)).name, p.layer)) << d.layers[std::size_t(e.layer)].name;
   EXPECT_EQ(e.colour, ColourOfDxfIndex(p.colour));
   EXPECT_EQ(e.style, DxfLineTypeStyle(p.lineType).value_or(0));
   if (p.kind == "LINE") {
     ASSERT_EQ(e.type, EntityType::Line);
-    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
-    ExpectAt({e.x2, e.y2}, {p.n(2), p.n(3)});
+    ExpectAtInPlan({e.x1, e.y1}, {p.n(0), p.n(1)});
+    ExpectAtInPlan({e.x2, e.y2}, {p.n(2), p.n(3)});
   } else if (p.kind == "POINT") {
     ASSERT_EQ(e.type, EntityType::Point);
-    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
+    ExpectAtInPlan({e.x1, e.y1}, {p.n(0), p.n(1)});
   } else if (p.kind == "CIRCLE") {
     ASSERT_EQ(e.type, EntityType::Circle);
-    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
-    EXPECT_NEAR(e.radius, p.n(2), kTolerance);
+    ExpectAtInPlan({e.x1, e.y1}, {p.n(0), p.n(1)});
+    EXPECT_NEAR(e.radius, p.n(2), kPlanTolerance);
   } else if (p.kind == "ARC") {
     ASSERT_EQ(e.type, EntityType::Arc);
-    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
-    EXPECT_NEAR(e.radius, p.n(2), kTolerance);
+    ExpectAtInPlan({e.x1, e.y1}, {p.n(0), p.n(1)});
+    EXPECT_NEAR(e.radius, p.n(2), kPlanTolerance);
     double sweep = std::fmod(e.angle2 - e.angle1, 360.0);
     if (sweep < 0) sweep += 360;
-    ExpectEnds(OnCircle(e.x1, e.y1, e.radius, e.angle1), OnCircle(e.x1, e.y1, e.radius, e.angle2), {p.n(3), p.n(4)},
+    ExpectEndsInPlan(PlanOnCircle(e.x1, e.y1, e.radius, e.angle1), PlanOnCircle(e.x1, e.y1, e.radius, e.angle2), {p.n(3), p.n(4)},
                {p.n(5), p.n(6)});
-    ExpectAt(OnCircle(e.x1, e.y1, e.radius, e.angle1 + sweep / 2), {p.n(7), p.n(8)});
+    ExpectAtInPlan(PlanOnCircle(e.x1, e.y1, e.radius, e.angle1 + sweep / 2), {p.n(7), p.n(8)});
   } else if (p.kind == "SEGMENT") {
     ASSERT_EQ(e.type, EntityType::PolylineSegment);
-    ExpectEnds({e.x1, e.y1}, {e.x2, e.y2}, {p.n(0), p.n(1)}, {p.n(2), p.n(3)});
+    ExpectEndsInPlan({e.x1, e.y1}, {e.x2, e.y2}, {p.n(0), p.n(1)}, {p.n(2), p.n(3)});
     // The middle of the arc a bulge gives lies beside the middle of the chord, to the right of
     // the way from start to end when the bulge is positive.
     const double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1;
-    ExpectAt({(e.x1 + e.x2) / 2.0 + e.x3 / 2.0 * dy, (e.y1 + e.y2) / 2.0 - e.x3 / 2.0 * dx}, {p.n(4), p.n(5)});
+    ExpectAtInPlan({(e.x1 + e.x2) / 2.0 + e.x3 / 2.0 * dy, (e.y1 + e.y2) / 2.0 - e.x3 / 2.0 * dx}, {p.n(4), p.n(5)});
   } else if (p.kind == "TEXT") {
     ASSERT_EQ(e.type, EntityType::Text);
-    ExpectAt({e.x1, e.y1}, {p.n(0), p.n(1)});
-    if (e.alignment) ExpectAt({e.x3, e.y3}, {p.n(2), p.n(3)});
-    EXPECT_NEAR(e.x2, p.n(4), kTolerance);
+    ExpectAtInPlan({e.x1, e.y1}, {p.n(0), p.n(1)});
+    if (e.alignment) ExpectAtInPlan({e.x3, e.y3}, {p.n(2), p.n(3)});
+    EXPECT_NEAR(e.x2, p.n(4), kPlanTolerance);
     EXPECT_NEAR(std::remainder(e.angle1 - p.n(5), 360.0), 0, 1e-6);
     EXPECT_EQ(e.text, p.rest.at(8));
   } else if (p.kind == "CURVE") {
@@ -117,7 +117,7 @@ void ExpectSame(const DxfDrawing& d, const DxfEntity& e, const Primitive& p) {
 }
 
 // The kinds the comparison takes; the others (solids, multiline texts) are not read yet.
-bool Compared(const std::string& kind) {
+bool ComparedKind(const std::string& kind) {
   for (const char* k : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE"})
     if (kind == k) return true;
   return false;
@@ -139,13 +139,13 @@ struct DxfStructureTest : ::testing::Test {
     const std::string command = "/usr/bin/python3 '" + script.string() + "' " + mode + " '" + file.string() + "' >'" +
                                 listing.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::vector<Primitive> expected;
+    std::vector<EzdxfPrimitive> expected;
     std::ifstream in(listing);
     for (std::string row; std::getline(in, row);) {
       std::vector<std::string> fields;
       std::istringstream cells(row);
       for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
-      if (fields.size() >= 4 && Compared(fields[0]))
+      if (fields.size() >= 4 && ComparedKind(fields[0]))
         expected.push_back({fields[0], fields[1], std::stoi(fields[2]), fields[3], {fields.begin() + 4, fields.end()}});
     }
     const DxfDrawing d = ParseDxf(test::ReadBytes(file));
@@ -154,7 +154,7 @@ struct DxfStructureTest : ::testing::Test {
     std::map<std::string, int> kinds;
     for (std::size_t k = 0; k < std::min(d.entities.size(), expected.size()); ++k) {
       SCOPED_TRACE(std::to_string(k) + ": " + expected[k].kind + " on " + expected[k].layer);
-      ExpectSame(d, d.entities[k], expected[k]);
+      ExpectSameAsEzdxf(d, d.entities[k], expected[k]);
       ++kinds[expected[k].kind];
     }
     return kinds;
@@ -171,7 +171,7 @@ TEST_F(DxfStructureTest, InsertsOfEveryBlockPlaceTheirCopiesAsEzdxfDoes) {
   for (const char* kind : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE"}) EXPECT_GT(kinds.count(kind), 0u) << kind;
 }
 
-TEST_F(DxfStructureTest, EntitiesOfEveryPlaneLieWhereEzdxfPutsThemInPlan) {
+TEST_F(DxfStructureTest, EntitiesOfEveryPlaneLieWhereEzdxfPutsThemInPlanXY) {
   // World coordinates with heights, planes seen from below, and tilted ones whose circles are
   // ellipses in plan and whose texts keep their size.
   const auto kinds = compare("planes");
