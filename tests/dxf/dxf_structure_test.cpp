@@ -184,5 +184,11 @@ TEST_F(DxfStructureTest, LightweightPolylinesAndPointsAreWhatEzdxfReads) {
   EXPECT_GT(kinds["POINT"], 0);
 }
 
+TEST_F(DxfStructureTest, ATableShowsItsBlockWhereItStands) {
+  auto kinds = compare("table");
+  EXPECT_EQ(kinds["LINE"], 4);
+  EXPECT_EQ(kinds["TEXT"], 1);
+}
+
 }  // namespace
 }  // namespace tav

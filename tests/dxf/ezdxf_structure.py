@@ -9,6 +9,8 @@ MODE names the sample:
   planes    lines, points and 3D polylines with heights; circles, arcs, texts and polylines in
             their own planes, seen from below and tilted
   polylines lightweight polylines with bulges, closed, with widths and an elevation; points
+  table     a table (ACAD_TABLE, which ezdxf reads but cannot write: added to the file as text)
+            whose block holds its lines and texts
 
 Each primitive is one row, tab-separated: KIND, layer, colour number, line type (all resolved
 as ezdxf's drawing add-on resolves them: layer "0" and "by block" inside a block take the
@@ -26,7 +28,7 @@ import math
 import sys
 
 import ezdxf
-from ezdxf.addons.drawing.properties import LayoutProperties, RenderContext
+from ezdxf.addons.drawing.properties import Properties, RenderContext
 from ezdxf.math import Vec3
 
 LINE_TYPES = {"DASHED": [0.75, 0.5, -0.25], "CENTER": [2.0, 1.25, -0.25, 0.25, -0.25],
@@ -130,6 +132,27 @@ def polylines(path):
     doc.saveas(path)
 
 
+def table(path):
+    doc = new_document("R2010")
+    doc.layers.new("GRID", dxfattribs={"color": 4})
+    cells = doc.blocks.new_anonymous_block("T")
+    cells.add_line((0, 0), (4, 0), dxfattribs={"color": 1})
+    cells.add_line((0, -1), (4, -1), dxfattribs={"layer": "GRID"})
+    cells.add_line((0, 0), (0, -1))
+    cells.add_text("Cell", dxfattribs={"insert": (0.2, -0.8), "height": 0.5, "color": 0})
+    doc.modelspace().add_line((0, 0), (1, 1))
+    doc.saveas(path)
+    record = ["  0", "ACAD_TABLE", "  5", "ABCD", "330", doc.modelspace().block_record_handle, "100", "AcDbEntity",
+              "  8", "GRID", " 62", "3", "100", "AcDbBlockReference", "  2", cells.name, " 10", "5.0", " 20", "6.0",
+              " 30", "0.0", "100", "AcDbTable", "280", "0", " 90", "22", " 91", "2", " 92", "1"]
+    with open(path) as f:
+        text = f.read()
+    at = text.rindex("  0\nENDSEC", 0, text.index("ENDSEC", text.index("ENTITIES")) + 6)
+    text = text[:at] + "\n".join(record) + "\n" + text[at:]
+    with open(path, "w") as f:
+        f.write(text)
+
+
 def ocs_of(e):
     return e.ocs() if e.dxf.hasattr("extrusion") else ezdxf.math.OCS()
 
@@ -202,11 +225,20 @@ def aci_of(colour):
     return COLOURS.get(colour[:7].lower(), 7)
 
 
+def table_properties(e, ctx):
+    """A table's layer and colour, which ezdxf keeps as bare groups."""
+    tags = e.xtags.get_subclass("AcDbEntity")
+    p = Properties()
+    p.layer = tags.get_first_value(8, "0")
+    p.color = ctx.resolve_aci_color(int(tags.get_first_value(62, 256)), p.layer)
+    return p
+
+
 def walk(entities, ctx, out):
     for e in entities:
         if e.dxftype() == "ATTDEF":
             continue
-        p = ctx.resolve_all(e)
+        p = table_properties(e, ctx) if e.dxftype() == "ACAD_TABLE" else ctx.resolve_all(e)
         if not p.is_visible:
             continue
         t = e.dxftype()
@@ -219,6 +251,10 @@ def walk(entities, ctx, out):
         elif t == "DIMENSION":
             ctx.push_state(p)
             walk(e.virtual_entities(), ctx, out)
+            ctx.pop_state()
+        elif t == "ACAD_TABLE":
+            ctx.push_state(p)
+            walk(e.__virtual_entities__(), ctx, out)
             ctx.pop_state()
         else:
             describe(e, p, out)
@@ -239,5 +275,5 @@ def read(path):
 
 
 if __name__ == "__main__":
-    {"inserts": inserts, "planes": planes, "polylines": polylines}[sys.argv[1]](sys.argv[2])
+    {"inserts": inserts, "planes": planes, "polylines": polylines, "table": table}[sys.argv[1]](sys.argv[2])
     read(sys.argv[2])
