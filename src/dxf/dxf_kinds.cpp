@@ -51,7 +51,7 @@ bool DxfCommon::take(const DxfPair& pair) {
     else bad = true;
   };
   switch (pair.code) {
-    case 8: layer = pair.value; return true;
+    case 8: layer = pair.value.empty() ? "0" : pair.value; return true;
     case 6: lineType = pair.value; return true;
     case 62: colour = ReadDxfColourIndex(pair.value); return true;
     case 60: invisible = ReadDxfInt(pair.value) == 1; return true;

@@ -14,7 +14,7 @@ namespace tav {
 
 class DxfInterpreter;
 
-// The groups every kind shares: layer (8, "0" when absent), line type (6), colour (62), whether
+// The groups every kind shares: layer (8, "0" when absent or empty), line type (6), colour (62), whether
 // the entity is invisible (60 = 1) or in paper space (67 = 1), and its extrusion (210, 220, 230).
 struct DxfCommon {
   std::string_view layer = "0";
