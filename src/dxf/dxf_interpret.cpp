@@ -13,9 +13,9 @@ namespace tav {
 
 namespace {
 
-// Block copies read at most this many records in all: enough for a table full of copies many
-// times over, and a bound on files whose copies make nothing.
-constexpr std::int64_t kCopiedRecordsBudget = 200 * std::int64_t(kLastEntitySlot);
+// Block copies read at most this many records in all: enough to fill the table with copies many
+// times over, and a bound on the time a file whose copies make nothing takes.
+constexpr std::int64_t kCopiedRecordsBudget = 1000000;
 
 }  // namespace
 
