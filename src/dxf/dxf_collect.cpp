@@ -24,27 +24,27 @@ bool utf8Release(std::string_view version) {
   return ec == std::errc() && number >= 1021;
 }
 
+// One reading of a file: collecting its header, tables and blocks into `f` (`collect`), handing
+// its drawing's records to `reader` (when there is one), or both.
 class Collector {
  public:
-  Collector(DxfPairs& in, std::size_t bytes, bool (*isDrawingKind)(std::string_view))
-      : in_(in), isDrawingKind_(isDrawingKind) {
-    // A pair takes at least six bytes of a text file (two short lines): one reservation holds
-    // every pair without a copy, and the pages a smaller file leaves untouched cost nothing.
-    f_.pairs.reserve(bytes / 6 + 16);
-  }
+  Collector(DxfPairs& in, DxfFile& f, bool collect, bool (*isDrawingKind)(std::string_view),
+            const DxfRecordReader* reader)
+      : in_(in), isDrawingKind_(isDrawingKind), reader_(reader), f_(f), collect_(collect) {}
 
-  DxfFile run() {
+  void run() {
     DxfPair pair;
     while (next(pair)) {
       if (pair.code != 0) {
         if (section_ == Section::Header) headerGroup(pair);
         continue;
       }
-      if (pair.value == "EOF") break;
+      // Collecting reads on to the end, which may yet prove the file damaged.
+      if (pair.value == "EOF" || (stopped_ && !collect_)) break;
       record(pair.value);
     }
+    handOver();
     if (!sawDxf_) f_.notDxf = true;
-    return std::move(f_);
   }
 
  private:
@@ -102,21 +102,33 @@ class Collector {
   }
 
   void headerGroup(const DxfPair& pair) {
+    if (!collect_) return;
     if (pair.code == 9) {
       variable_ = pair.value;
     } else if (variable_ == "$ACADVER" && pair.code == 1) {
       f_.utf8 = utf8Release(pair.value);
+      cameLate();
     } else if (variable_ == "$INSUNITS" && pair.code == 70) {
       f_.insUnits = pair.value;
+      cameLate();
     } else if (variable_ == "$CLAYER" && pair.code == 8) {
       f_.currentLayer = pair.value;
     }
+  }
+
+  // A definition the drawing's records depend on, collected after the first of them was handed
+  // over: they must be read again once the whole file is collected.
+  void cameLate() {
+    if (!handedOver_) return;
+    f_.lateDefinitions = true;
+    stopped_ = true;
   }
 
   void record(std::string_view kind) {
     if (kind == "SECTION") {
       sawDxf_ = true;
       closeSequence();
+      handOver();
       const std::string_view name = nameAfter();
       section_ = name == "HEADER"     ? Section::Header
                  : name == "TABLES"   ? Section::Tables
@@ -127,23 +139,61 @@ class Collector {
     }
     if (kind == "ENDSEC") {
       closeSequence();
+      handOver();
       section_ = Section::None;
       block_ = -1;
       return skipRecord();
     }
     switch (section_) {
       case Section::Tables:
-        return tableRecord(kind);
+        return collect_ ? tableRecord(kind) : skipRecord();
       case Section::Blocks:
-        return blockRecord(kind);
+        return collect_ ? blockRecord(kind) : skipRecord();
       case Section::Entities:
       case Section::None:
         sawDxf_ = sawDxf_ || section_ == Section::Entities || isDrawingKind_(kind);
-        return keep(kind, f_.entities);
+        if (!reader_ || stopped_) return kind == "SEQEND" ? skipRecord() : wholeGroups([](const DxfPair&) {});
+        return drawingRecord(kind);
       case Section::Header:
       case Section::Other:
         return skipRecord();
     }
+  }
+
+  // A record of the drawing, gathered with the records of its sequence and handed to the reader
+  // once whole.
+  void drawingRecord(std::string_view kind) {
+    const bool vertex = kind == "VERTEX", attrib = kind == "ATTRIB", seqend = kind == "SEQEND";
+    if (vertex || attrib || seqend) {
+      const bool follows = sequence_ && (seqend || (vertex ? pendingKind_ == "POLYLINE" : pendingKind_ == "INSERT"));
+      if (!follows) return skipRecord();
+      pending_.push_back({0, kind});
+      const auto add = [&](const DxfPair& pair) { pending_.push_back(pair); };
+      if (seqend)
+        groups(add);
+      else
+        wholeGroups(add);
+      if (seqend) handOver();
+      return;
+    }
+    handOver();
+    pendingKind_ = kind;
+    wholeGroups([&](const DxfPair& pair) { pending_.push_back(pair); });
+    pendingOwn_ = pending_.size();
+    sequence_ = kind == "POLYLINE" || kind == "INSERT";
+    if (!sequence_) handOver();
+  }
+
+  // Hands the record gathered, if any, to the reader.
+  void handOver() {
+    if (pendingKind_.empty()) return;
+    const std::span<const DxfPair> all(pending_);
+    handedOver_ = true;
+    if (!f_.damaged && !stopped_ && !(*reader_)(pendingKind_, all.first(pendingOwn_), all.subspan(pendingOwn_)))
+      stopped_ = true;
+    pending_.clear();
+    pendingKind_ = {};
+    sequence_ = false;
   }
 
   void tableRecord(std::string_view kind) {
@@ -173,7 +223,9 @@ class Collector {
         default: break;
       }
     });
-    if (named) f_.layers.push_back(entry);
+    if (!named) return;
+    f_.layers.push_back(entry);
+    cameLate();
   }
 
   void lineTypeEntry() {
@@ -185,6 +237,7 @@ class Collector {
         entry.elements[std::size_t(entry.count++)] = v;
     });
     f_.lineTypes.push_back(entry);
+    cameLate();
   }
 
   void blockRecord(std::string_view kind) {
@@ -205,6 +258,7 @@ class Collector {
       block.first = block.end = std::uint32_t(f_.blockRecords.size());
       block_ = int(f_.blocks.size());
       f_.blocks.push_back(block);
+      cameLate();
     } else if (kind == "ENDBLK") {
       closeSequence();
       block_ = -1;
@@ -217,7 +271,7 @@ class Collector {
     }
   }
 
-  // Keeps a record with its groups, or adds it to the sequence it follows.
+  // Keeps a block's record with its groups, or adds it to the sequence it follows.
   void keep(std::string_view kind, std::vector<DxfRecord>& records) {
     const bool vertex = kind == "VERTEX", attrib = kind == "ATTRIB", seqend = kind == "SEQEND";
     if (vertex || attrib || seqend) {
@@ -247,7 +301,17 @@ class Collector {
 
   DxfPairs& in_;
   bool (*isDrawingKind_)(std::string_view);
-  DxfFile f_;
+  const DxfRecordReader* reader_;
+  DxfFile& f_;
+  bool collect_;
+  bool handedOver_ = false;  // a record of the drawing was handed to the reader
+  // The drawing's record being gathered: its kind ("" for none), its groups and those of its
+  // sequence, where its own groups end, and whether records may still join it.
+  std::vector<DxfPair> pending_;
+  std::string_view pendingKind_;
+  std::size_t pendingOwn_ = 0;
+  bool sequence_ = false;
+  bool stopped_ = false;
   Section section_ = Section::None;
   std::string_view table_, variable_;
   int block_ = -1;
@@ -258,8 +322,13 @@ class Collector {
 
 }  // namespace
 
-DxfFile CollectDxf(DxfPairs& in, std::size_t bytes, bool (*isDrawingKind)(std::string_view kind)) {
-  return Collector(in, bytes, isDrawingKind).run();
+void CollectDxf(DxfPairs& in, DxfFile& f, bool (*isDrawingKind)(std::string_view kind), const DxfRecordReader* read) {
+  Collector(in, f, true, isDrawingKind, read).run();
+}
+
+void StreamDxfDrawing(DxfPairs& in, const DxfRecordReader& read) {
+  DxfFile unused;
+  Collector(in, unused, false, [](std::string_view) { return false; }, &read).run();
 }
 
 bool DxfSequence::next(std::string_view& kind, std::span<const DxfPair>& groups) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -11,8 +12,8 @@
 
 namespace tav {
 
-// One record of the BLOCKS or ENTITIES section: its kind (the value of its group 0) and where its
-// groups lie in DxfFile::pairs. A POLYLINE keeps its VERTEX records and its SEQEND, an INSERT the
+// One record of a block: its kind (the value of its group 0) and where its groups lie in
+// DxfFile::pairs. A POLYLINE keeps its VERTEX records and its SEQEND, an INSERT the
 // ATTRIB records and the SEQEND after it: they follow its own groups, each from its group 0.
 struct DxfRecord {
   std::string_view kind;
@@ -45,12 +46,13 @@ struct DxfLineTypeEntry {
   int count = 0;
 };
 
-// A DXF file as its first reading collects it: the header variables the import uses, the LAYER
-// and LTYPE tables, the blocks and the drawing's records, each record's groups kept as they are.
-// The values are views into the file (or into the DxfPairs that read it), which must outlive it.
+// A DXF file as its reading collects it: the header variables the import uses, the LAYER and
+// LTYPE tables and the blocks, each block record's groups kept as they are. The drawing's own
+// records are handed on one at a time instead. The values are views into the file (or into the
+// DxfPairs that read it), which must outlive it.
 struct DxfFile {
-  std::vector<DxfPair> pairs;  // the groups of the records kept, each record's group 0 included
-  std::vector<DxfRecord> entities, blockRecords;
+  std::vector<DxfPair> pairs;  // the groups of the blocks' records, each record's group 0 included
+  std::vector<DxfRecord> blockRecords;
   std::vector<DxfBlockDefinition> blocks;
   std::vector<DxfLayerEntry> layers;
   std::vector<DxfLineTypeEntry> lineTypes;
@@ -58,17 +60,35 @@ struct DxfFile {
   std::optional<std::string_view> insUnits, currentLayer;  // $INSUNITS, $CLAYER
   bool notDxf = false;   // empty, or without any section or drawing record
   bool damaged = false;  // not in pairs, or cut short inside a record or a layer entry
+  // A table entry, block or header variable the drawing's records depend on came after the first
+  // of them.
+  bool lateDefinitions = false;
 
   std::span<const DxfPair> groupsOf(const DxfRecord& r) const { return {pairs.data() + r.first, r.own - r.first}; }
   // The records that follow r as one sequence, each from its group 0.
   std::span<const DxfPair> sequenceOf(const DxfRecord& r) const { return {pairs.data() + r.own, r.end - r.own}; }
 };
 
-// Reads the pairs of a DXF file up to the pair (0, EOF). Sections and tables are named by the
-// group 2 after their group 0, and a kind counts only as the value of a group 0. Records outside
-// any section count as the drawing's; `isDrawingKind` tells which kinds make a file a DXF file
-// without any section. `bytes` is the file's size.
-DxfFile CollectDxf(DxfPairs& in, std::size_t bytes, bool (*isDrawingKind)(std::string_view kind));
+// What is handed each record of the drawing (the ENTITIES section's, and those outside any
+// section) in file order: its kind, its groups and the records that follow it as one sequence (a
+// POLYLINE's VERTEX records and SEQEND, an INSERT's ATTRIB records and SEQEND), each from its
+// group 0. The views last until it returns; it returns false to stop.
+using DxfRecordReader =
+    std::function<bool(std::string_view kind, std::span<const DxfPair> groups, std::span<const DxfPair> sequence)>;
+
+// Reads the pairs of a DXF file up to the pair (0, EOF) into `f`. Sections and tables are named by
+// the group 2 after their group 0, and a kind counts only as the value of a group 0. Records
+// outside any section count as the drawing's; `isDrawingKind` tells which kinds make a file a DXF
+// file without any section. The drawing's records go to `read`, if given, as they come, what `f`
+// holds by the first of them standing for the whole file (tables and blocks come before the
+// drawing in every file written as the format says); a definition that comes later stops them
+// (`lateDefinitions`).
+void CollectDxf(DxfPairs& in, DxfFile& f, bool (*isDrawingKind)(std::string_view kind),
+                const DxfRecordReader* read = nullptr);
+
+// Hands each record of the drawing to `read`, passing over everything else: the drawing read
+// again once the whole file is collected.
+void StreamDxfDrawing(DxfPairs& in, const DxfRecordReader& read);
 
 // The groups of the records of a sequence (DxfFile::sequenceOf), one record at a time: each
 // call gives the next one's kind and its groups; false after the last.

@@ -19,24 +19,25 @@ constexpr std::int64_t kCopiedRecordsBudget = 1000000;
 
 }  // namespace
 
-DxfInterpreter::DxfInterpreter(const DxfFile& f)
+DxfInterpreter::DxfInterpreter(const DxfFile& f, std::size_t bytes)
     : f_(f),
       lineTypes_(f),
       layers_(f, lineTypes_),
       blocks_(f),
       out_(d_.entities, d_.tooMany),
       budget_(kCopiedRecordsBudget) {
-  // Most files make about one entity a record: reserve once, up to the table's size.
-  d_.entities.reserve(std::min<std::size_t>(kLastEntitySlot, f.entities.size() + 16));
+  world_.toWorld = DxfMatrix::Scale(DxfInchesPerUnit(f.insUnits));
+  // An entity takes a hundred bytes of a file or more: reserve once, up to the table's size.
+  d_.entities.reserve(std::min<std::size_t>(kLastEntitySlot, bytes / 100 + 16));
 }
 
-DxfDrawing DxfInterpreter::run() {
-  DxfPlacement world;
-  world.toWorld = DxfMatrix::Scale(DxfInchesPerUnit(f_.insUnits));
-  for (const DxfRecord& r : f_.entities) {
-    if (out_.full()) break;
-    read(r.kind, f_.groupsOf(r), f_.sequenceOf(r), -1, world, true);
-  }
+bool DxfInterpreter::readDrawingRecord(std::string_view kind, std::span<const DxfPair> groups,
+                                       std::span<const DxfPair> sequence) {
+  read(kind, groups, sequence, -1, world_, true);
+  return !out_.full();
+}
+
+DxfDrawing DxfInterpreter::finish() {
   d_.layers = layers_.finish(f_.currentLayer, d_.workLayer);
   return std::move(d_);
 }

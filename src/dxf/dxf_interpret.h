@@ -18,9 +18,14 @@ namespace tav {
 // blocks through the placements their records compose.
 class DxfInterpreter {
  public:
-  explicit DxfInterpreter(const DxfFile& f);
+  // `bytes`: the file's size, by which the entities' room is reserved.
+  DxfInterpreter(const DxfFile& f, std::size_t bytes);
 
-  DxfDrawing run();
+  // Reads one record of the drawing with the records of its sequence; false once the table is
+  // full and nothing more can be kept.
+  bool readDrawingRecord(std::string_view kind, std::span<const DxfPair> groups, std::span<const DxfPair> sequence);
+  // The drawing read, its layers settled (DxfLayerRows::finish).
+  DxfDrawing finish();
 
   // Reads one record, or a record of a sequence (`kind` and its groups), through `at`: a record
   // of the drawing's own (`drawing`) that is in paper space, of a kind that is passed over, or
@@ -46,6 +51,7 @@ class DxfInterpreter {
   DxfLayerRows layers_;
   DxfBlocks blocks_;
   DxfEmitter out_;
+  DxfPlacement world_;
   std::int64_t budget_;  // the records and places that block copies may still read
 };
 

@@ -1,5 +1,7 @@
 #include "dxf/dxf_reader.h"
 
+#include <optional>
+
 #include "dxf/dxf_collect.h"
 #include "dxf/dxf_interpret.h"
 #include "dxf/dxf_kinds.h"
@@ -15,11 +17,28 @@ DxfDrawing ParseDxf(std::string_view bytes) {
     d.notDxf = true;
     return d;
   }
-  // The pairs stay while the file is read: the collected records are views into them.
+  // One reading collects the tables and blocks, whose values are views into its pairs, and reads
+  // the drawing's records as they come after them; a file that defines them after its drawing is
+  // read again once they are all known.
   DxfPairs pairs(bytes);
-  const DxfFile file = CollectDxf(pairs, bytes.size(), IsDxfDrawingKind);
+  DxfFile file;
+  std::optional<DxfInterpreter> interpreter;
+  const DxfRecordReader read = [&](std::string_view kind, std::span<const DxfPair> groups,
+                                   std::span<const DxfPair> sequence) {
+    if (!interpreter) interpreter.emplace(file, bytes.size());
+    return interpreter->readDrawingRecord(kind, groups, sequence);
+  };
+  CollectDxf(pairs, file, IsDxfDrawingKind, &read);
   DxfDrawing d;
-  if (!file.notDxf && !file.damaged) d = DxfInterpreter(file).run();
+  if (!file.notDxf && !file.damaged) {
+    if (file.lateDefinitions) {
+      interpreter.reset();
+      DxfPairs again(bytes);
+      StreamDxfDrawing(again, read);
+    }
+    if (!interpreter) interpreter.emplace(file, bytes.size());
+    d = interpreter->finish();
+  }
   d.notDxf = file.notDxf;
   d.damaged = file.damaged;
   return d;

@@ -210,5 +210,22 @@ TEST(DxfBlocksTest, ADimensionShowsItsBlockAsItStandsAndIsPassedOverWithoutIt) {
   EXPECT_EQ(d.passedOver, (std::map<std::string, int, std::less<>>{{"DIMENSION", 2}}));
 }
 
+TEST(DxfBlocksTest, TablesAndBlocksThatComeAfterTheDrawingStillApplyToIt) {
+  // The drawing first, then its layer table and its block: the drawing is read again once they
+  // are known.
+  const std::string file =
+      DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + InsertOf("DOOR", {" 10", "5"}) +
+      DxfText({"LINE", "  8", "WALLS", " 11", "7", "  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES", "  0", "TABLE",
+               "  2", "LAYER", "  0", "LAYER", "  2", "WALLS", " 62", "1", "  0", "ENDTAB", "  0", "ENDSEC", "  0",
+               "SECTION", "  2", "BLOCKS"}) +
+      BlockOf("DOOR", LineTo("1")) + DxfText({"  0", "ENDSEC", "  0", "EOF"});
+  const DxfDrawing d = ParseDxf(file);
+  EXPECT_EQ(LineEndsOf(d), (std::vector<float>{6, 7}));
+  ASSERT_EQ(d.entities.size(), 2u);
+  EXPECT_EQ(d.entities[1].colour, 0x0000FFu);
+  EXPECT_EQ(d.layers.size(), 2u);  // WALLS from the table, and "0" for the copy
+  EXPECT_TRUE(d.passedOver.empty());
+}
+
 }  // namespace
 }  // namespace tav
