@@ -6,9 +6,9 @@ usage:
                                     none is named
   ezdxf_kinds.py --list             prints the kinds, one a line
 
-Every file is an AC1024 (R2010) drawing without units ($INSUNITS 0) unless its kind says otherwise,
-its model space a few dozen units across, so that each kind's figures stand apart at 1000 x 1000
-pixels.
+Every file is an AC1024 (R2010) text DXF drawing without units ($INSUNITS 0) unless its kind says
+otherwise, its model space a few dozen units across, so that each kind's figures stand apart at
+1000 x 1000 pixels.
 """
 import math
 import os
@@ -107,17 +107,29 @@ def mtext():
 
 
 def aligned_text():
-    """Aligned and fitted TEXT between two points, level and slanted, next to a left one."""
+    """Aligned TEXT between two points, level, slanted and running backwards, next to a left
+    one."""
     doc, msp = new_doc()
     msp.add_text("Aligned", dxfattribs={"height": 1}).set_placement(
         (0, 0), (12, 0), align=TextEntityAlignment.ALIGNED)
-    msp.add_text("Fitted text", dxfattribs={"height": 1}).set_placement(
-        (0, 4), (14, 4), align=TextEntityAlignment.FIT)
-    msp.add_text("Squeezed fit", dxfattribs={"height": 1.5}).set_placement(
-        (0, 8), (5, 8), align=TextEntityAlignment.FIT)
     msp.add_text("Slanted", dxfattribs={"height": 1}).set_placement(
         (16, 0), (24, 6), align=TextEntityAlignment.ALIGNED)
+    msp.add_text("Backwards", dxfattribs={"height": 1}).set_placement(
+        (12, 6), (2, 8), align=TextEntityAlignment.ALIGNED)
     msp.add_text("Left", dxfattribs={"height": 1, "insert": (16, 10)})
+    return doc
+
+
+def fitted_text():
+    """Fitted TEXT between two points: one longer at its own height than the distance, one
+    shorter, one slanted."""
+    doc, msp = new_doc()
+    msp.add_text("Squeezed fit", dxfattribs={"height": 1.5}).set_placement(
+        (0, 0), (5, 0), align=TextEntityAlignment.FIT)
+    msp.add_text("Stretched", dxfattribs={"height": 1}).set_placement(
+        (0, 4), (14, 4), align=TextEntityAlignment.FIT)
+    msp.add_text("Slanted fit", dxfattribs={"height": 0.8}).set_placement(
+        (16, 0), (22, 8), align=TextEntityAlignment.FIT)
     return doc
 
 
@@ -381,6 +393,38 @@ def insunits_mm():
     return doc
 
 
+def _basics(version):
+    """Lines, a circle, an arc, texts, a 2D polyline with bulges and an insert of an "HC" block,
+    on layers of their own colours."""
+    doc = ezdxf.new(version, units=0)
+    doc.layers.add("WALLS", color=3)
+    doc.layers.add("NOTES", color=5)
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0), dxfattribs={"layer": "WALLS"})
+    msp.add_line((10, 0), (12, 6), dxfattribs={"color": 1})
+    msp.add_circle((4, 4), 2.5)
+    msp.add_arc((16, 2), 3, 20, 250, dxfattribs={"layer": "WALLS"})
+    msp.add_text("Binary", dxfattribs={"insert": (0, 9), "height": 1, "rotation": 10, "layer": "NOTES"})
+    msp.add_text("Right", dxfattribs={"height": 0.8}).set_placement((20, 9), align=TextEntityAlignment.RIGHT)
+    msp.add_polyline2d([(0, 12, 0, 0, 0.5), (6, 12, 0, 0, 0), (8, 15, 0, 0, -1), (12, 14)], format="xyseb")
+    block = doc.blocks.new("HCFRAME", base_point=(0, 0))
+    block.add_line((0, 0), (3, 0))
+    block.add_line((3, 0), (3, 2))
+    msp.add_blockref("HCFRAME", (14, 10), dxfattribs={"xscale": 1.5, "yscale": 1, "rotation": 30})
+    return doc
+
+
+def binary_r12():
+    """An AC1009 drawing of the entities every version reads, saved as binary DXF (one-byte group
+    codes)."""
+    return _basics("R12"), "bin"
+
+
+def binary_r2010():
+    """The same drawing in AC1024, saved as binary DXF (two-byte group codes)."""
+    return _basics("R2010"), "bin"
+
+
 KINDS = {
     "lwpolyline": lwpolyline,
     "point": point,
@@ -389,6 +433,7 @@ KINDS = {
     "spline_fit": spline_fit,
     "mtext": mtext,
     "aligned_text": aligned_text,
+    "fitted_text": fitted_text,
     "insert": insert,
     "minsert": minsert,
     "nested_insert": nested_insert,
@@ -408,6 +453,8 @@ KINDS = {
     "tilted": tilted,
     "frozen_layer": frozen_layer,
     "insunits_mm": insunits_mm,
+    "binary_r12": binary_r12,
+    "binary_r2010": binary_r2010,
 }
 
 
@@ -424,7 +471,9 @@ def main(argv):
         return 2
     os.makedirs(argv[1], exist_ok=True)
     for kind in argv[2:] or KINDS:
-        KINDS[kind]().saveas(os.path.join(argv[1], kind + ".dxf"))
+        made = KINDS[kind]()
+        doc, fmt = made if isinstance(made, tuple) else (made, "asc")
+        doc.saveas(os.path.join(argv[1], kind + ".dxf"), fmt=fmt)
     return 0
 
 
