@@ -11,7 +11,7 @@
 namespace tav {
 namespace {
 
-constexpr std::string_view kSentinel("AutoCAD Binary DXF\r\n\x1A\0", 22);
+constexpr std::string_view kBinaryDxfSentinel("AutoCAD Binary DXF\r\n\x1A\0", 22);
 
 // A binary DXF file written pair by pair: group codes of one byte (255 and two bytes from 255 on)
 // or of two bytes, values in the form their code gives them.
@@ -41,7 +41,7 @@ class BinaryDxf {
     return text(0, "SECTION").text(2, "HEADER").text(9, "$ACADVER").text(1, v);
   }
 
-  std::string bytes{kSentinel};
+  std::string bytes{kBinaryDxfSentinel};
   std::vector<std::size_t> ends;  // where each pair ends
 
  private:
@@ -62,21 +62,21 @@ class BinaryDxf {
   bool shortCodes_;
 };
 
-std::vector<DxfPair> PairsOf(DxfPairs& in, DxfPairs::State& last) {
+std::vector<DxfPair> AllPairsOf(DxfPairs& in, DxfPairs::State& last) {
   std::vector<DxfPair> out;
   DxfPair pair;
   while ((last = in.next(pair)) == DxfPairs::State::Pair) out.push_back(pair);
   return out;
 }
 
-struct Expected {
+struct ExpectedPair {
   int code;
   std::string value;
 };
 
 // One pair of every form a value takes, with the text a text file would give it; written into
 // `file` after its header.
-std::vector<Expected> WriteEveryForm(BinaryDxf& file) {
+std::vector<ExpectedPair> WriteEveryForm(BinaryDxf& file) {
   file.text(0, "LINE").text(5, "1F").text(8, "Caf\xE9");
   file.real(10, 1.5).real(20, 0.1).real(30, -2.5e-300).real(40, 1e22).real(50, -0.0);
   file.integer(62, -3, 2).integer(70, 32767, 2).integer(90, -100000, 4).integer(160, -(std::int64_t(1) << 40), 8);
@@ -101,16 +101,16 @@ TEST(DxfPairsTest, ABinaryFileGivesEveryValueAsItsTextWithCodesAsWideAsItsVersio
                        Case{"AC1015", false}, Case{"AC1032", false}}) {
     SCOPED_TRACE(c.version ? c.version : "no version");
     BinaryDxf file(c.shortCodes);
-    std::vector<Expected> expected;
+    std::vector<ExpectedPair> expected;
     if (c.version) {
       file.version(c.version).text(0, "ENDSEC");
       expected = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, c.version}, {0, "ENDSEC"}};
     }
-    for (const Expected& e : WriteEveryForm(file)) expected.push_back(e);
+    for (const ExpectedPair& e : WriteEveryForm(file)) expected.push_back(e);
 
     DxfPairs in(file.bytes);
     DxfPairs::State last{};
-    const std::vector<DxfPair> pairs = PairsOf(in, last);
+    const std::vector<DxfPair> pairs = AllPairsOf(in, last);
     EXPECT_EQ(last, DxfPairs::State::End);
     ASSERT_EQ(pairs.size(), expected.size());
     for (std::size_t k = 0; k < pairs.size(); ++k) {
@@ -131,21 +131,21 @@ TEST(DxfPairsTest, ABinaryFileCutShortIsDamagedUnlessCutBetweenPairs) {
     WriteEveryForm(file);
     DxfPairs whole(file.bytes);
     DxfPairs::State last{};
-    const std::vector<DxfPair> all = PairsOf(whole, last);
+    const std::vector<DxfPair> all = AllPairsOf(whole, last);
     ASSERT_EQ(all.size(), file.ends.size());
 
     // A file cut before its version is whole says nothing of its codes' width.
-    const std::size_t first = shortCodes ? kSentinel.size() : file.ends[3];
+    const std::size_t first = shortCodes ? kBinaryDxfSentinel.size() : file.ends[3];
     for (std::size_t size = first; size < file.bytes.size(); ++size) {
       SCOPED_TRACE(size);
       const std::string cut = file.bytes.substr(0, size);
       DxfPairs in(cut);
-      const std::vector<DxfPair> pairs = PairsOf(in, last);
+      const std::vector<DxfPair> pairs = AllPairsOf(in, last);
       const auto done = std::size_t(std::upper_bound(file.ends.begin(), file.ends.end(), size) - file.ends.begin());
       ASSERT_EQ(pairs.size(), done);
       for (std::size_t k = 0; k < done; ++k) EXPECT_EQ(pairs[k].value, all[k].value) << k;
       const bool between = done > 0 && file.ends[done - 1] == size;
-      EXPECT_EQ(last, done == 0 && size == kSentinel.size() ? DxfPairs::State::NotDxf
+      EXPECT_EQ(last, done == 0 && size == kBinaryDxfSentinel.size() ? DxfPairs::State::NotDxf
                       : between                              ? DxfPairs::State::End
                                                              : DxfPairs::State::Damaged);
       DxfPair pair;
@@ -163,7 +163,7 @@ TEST(DxfPairsTest, TheTextsOfABinaryFilesNumbersOutliveTheReadingOfTheRest) {
   for (int k = 0; k < kPoints; ++k) file.real(10, k + 0.125).integer(90, -k, 4);
   DxfPairs in(file.bytes);
   DxfPairs::State last{};
-  const std::vector<DxfPair> pairs = PairsOf(in, last);
+  const std::vector<DxfPair> pairs = AllPairsOf(in, last);
   EXPECT_EQ(last, DxfPairs::State::End);
   ASSERT_EQ(pairs.size(), 7u + 2 * kPoints);
   for (int k = 0; k < kPoints; ++k) {

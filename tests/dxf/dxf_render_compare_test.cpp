@@ -24,19 +24,19 @@ const std::vector<std::string> kShownAsEzdxfDraws = {
 
 // What render_compare.py printed of each file: its coverage in per cent (-1 for a file it could
 // not compare) and the whole row.
-struct Coverage {
+struct KindCoverage {
   double percent = -1;
   std::string row;
 };
 
-std::map<std::string, Coverage> ReadCoverage(const fs::path& listing) {
-  std::map<std::string, Coverage> out;
+std::map<std::string, KindCoverage> ReadKindCoverage(const fs::path& listing) {
+  std::map<std::string, KindCoverage> out;
   std::ifstream in(listing);
   for (std::string row; std::getline(in, row);) {
     std::istringstream fields(row);
     std::string figure, ink, count, result, name;
     fields >> figure;
-    Coverage c{-1, row};
+    KindCoverage c{-1, row};
     if (figure.size() > 1 && figure.back() == '%') {
       c.percent = std::stod(figure.substr(0, figure.size() - 1));
       fields >> ink >> count >> result >> name;
@@ -49,7 +49,7 @@ std::map<std::string, Coverage> ReadCoverage(const fs::path& listing) {
 }
 
 // The dump program is built beside the test programs.
-fs::path DumpProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "dxf_render_dump"; }
+fs::path RenderDumpProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "dxf_render_dump"; }
 
 // Each kind's sample, drawn by ezdxf and by what Open DXF leaves shown, 1000 pixels a side: at
 // least 95 % of ezdxf's ink has ours within 2 pixels.
@@ -67,10 +67,10 @@ TEST(DxfRenderCompareTest, OpenDxfShowsWhatEzdxfDrawsOfEachKindsSample) {
       "/usr/bin/python3 '" + (here / "ezdxf_kinds.py").string() + "' '" + folder.string() + "'" + kinds;
   ASSERT_EQ(std::system(write.c_str()), 0) << write;
   const std::string compare = "/usr/bin/python3 '" + (here / "render_compare.py").string() + "' --dump '" +
-                              DumpProgram().string() + "'" + files + " >'" + listing.string() + "'";
+                              RenderDumpProgram().string() + "'" + files + " >'" + listing.string() + "'";
   ASSERT_EQ(std::system(compare.c_str()), 0) << compare;
 
-  const std::map<std::string, Coverage> coverage = ReadCoverage(listing);
+  const std::map<std::string, KindCoverage> coverage = ReadKindCoverage(listing);
   for (const std::string& kind : kShownAsEzdxfDraws) {
     const auto c = coverage.find(kind + ".dxf");
     ASSERT_NE(c, coverage.end()) << kind;

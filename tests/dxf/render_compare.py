@@ -10,7 +10,8 @@ wide:
   - our side: what the program leaves shown after Open DXF, as tests/dxf/dxf_render_dump.cpp
     prints it (the import's units factor undone here);
   - on both sides each text line is the outline of its box, from its baseline to its cap height
-    and 0.8 x characters x cap height long, so that fonts do not count; a point is one pixel.
+    and 0.8 x characters x cap height long, so that fonts do not count (an empty line has none);
+    a point is one pixel.
 
 For each file it prints the share of ezdxf's ink pixels that have ours within 2 pixels, the
 number of those pixels, the import's result, and the kinds of entity whose ink ours misses most:
@@ -122,7 +123,10 @@ class Raster:
         return max(4, min(100000, int(math.ceil(abs(sweep) / step))))
 
     def text_box(self, x, y, angle, cap, characters, justification):
-        """The outline of a text line's box hanging from (x, y) on its baseline."""
+        """The outline of a text line's box hanging from (x, y) on its baseline; an empty line
+        has none."""
+        if characters == 0:
+            return
         width = TEXT_WIDTH * characters * cap
         start = {"L": 0.0, "C": -width / 2, "R": -width}[justification]
         c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
@@ -190,6 +194,8 @@ class OutlineBackend(Backend):
         self.raster.polyline([(p.x, p.y) for p in points], closed=True)
 
     def draw_text(self, text, transform, properties, cap_height):
+        if not text:
+            return
         width = TEXT_WIDTH * len(text) * cap_height
         corners = [Vec3(0, 0), Vec3(width, 0), Vec3(width, cap_height), Vec3(0, cap_height)]
         self.raster.polyline([(p.x, p.y) for p in transform.transform_vertices(corners)], closed=True)
