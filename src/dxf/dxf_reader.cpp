@@ -10,13 +10,6 @@
 namespace tav {
 
 DxfDrawing ParseDxf(std::string_view bytes) {
-  // A binary DXF file opens with a 22-byte sentinel that ends in "Binary DXF", CR LF, SUB, NUL.
-  static constexpr std::string_view kBinaryTail("Binary DXF\r\n\x1A\0", 14);
-  if (bytes.size() >= 22 && bytes.substr(8, 14) == kBinaryTail) {
-    DxfDrawing d;
-    d.notDxf = true;
-    return d;
-  }
   // One reading collects the tables and blocks, whose values are views into its pairs, and reads
   // the drawing's records as they come after them; a file that defines them after its drawing is
   // read again once they are all known.
