@@ -27,7 +27,7 @@ DxfBlocks::DxfBlocks(const DxfFile& f) : f_(f) {
     for (std::uint32_t i = f.blocks[b].first; i < f.blocks[b].end; ++i) {
       const DxfRecord& r = f.blockRecords[i];
       const DxfKind* kind = FindDxfKind(r.kind);
-      if (!kind) continue;
+      if (!kind || !kind->inBlocks) continue;
       if (!kind->usesBlock) {
         if (!ReadDxfCommon(f.groupsOf(r)).invisible) ++own_[b];
       } else if (const std::optional<DxfBlockUse> use = kind->usesBlock(f, r)) {

@@ -78,6 +78,7 @@ bool DxfInterpreter::read(std::string_view kind, std::span<const DxfPair> groups
   if (drawing && common.paper) return passOver("PAPER");
   const DxfKind* reader = FindDxfKind(kind);
   if (!reader) return passOver(kind);
+  if (!drawing && blockRecord >= 0 && !reader->inBlocks) return false;
   if (common.invisible) return false;
 
   // The emitter's look and state belong to the record around this one, if any.

@@ -19,6 +19,7 @@ constexpr DxfKind kKinds[] = {
     {"ARC", ReadDxfArc},
     {"TEXT", ReadDxfText},
     {"ATTRIB", ReadDxfAttrib},
+    {"ATTDEF", ReadDxfAttdef, nullptr, false},
     {"INSERT", ReadDxfInsert, DxfInsertUse},
     {"DIMENSION", ReadDxfDimension, DxfDimensionUse},
     {"ARC_DIMENSION", ReadDxfDimension, DxfDimensionUse},

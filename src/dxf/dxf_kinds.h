@@ -76,12 +76,13 @@ struct DxfBlockUse {
 };
 using DxfBlockUser = std::optional<DxfBlockUse> (*)(const DxfFile& f, const DxfRecord& r);
 
-// One kind of record the reader draws: its name, its reader and, for a kind that copies a block,
-// what it copies.
+// One kind of record the reader draws: its name, its reader, for a kind that copies a block what
+// it copies, and whether records of the kind in a block are drawn in its copies.
 struct DxfKind {
   std::string_view name;
   DxfKindReader read;
   DxfBlockUser usesBlock = nullptr;
+  bool inBlocks = true;
 };
 
 // The kind of a record by its name (exact spelling), or none for a kind that is passed over.
@@ -98,6 +99,7 @@ bool ReadDxfCircle(DxfReading& r);
 bool ReadDxfArc(DxfReading& r);
 bool ReadDxfText(DxfReading& r);
 bool ReadDxfAttrib(DxfReading& r);
+bool ReadDxfAttdef(DxfReading& r);
 bool ReadDxfInsert(DxfReading& r);
 bool ReadDxfDimension(DxfReading& r);
 bool ReadDxfTable(DxfReading& r);

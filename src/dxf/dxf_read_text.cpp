@@ -1,4 +1,4 @@
-// TEXT and ATTRIB, in their own plane at the elevation of their first point's z.
+// TEXT, ATTRIB and ATTDEF, in their own plane at the elevation of their first point's z.
 #include <optional>
 
 #include "dxf/dxf_kinds.h"
@@ -46,5 +46,8 @@ bool readTextLike(DxfReading& r, bool attrib) {
 
 bool ReadDxfText(DxfReading& r) { return readTextLike(r, false); }
 bool ReadDxfAttrib(DxfReading& r) { return readTextLike(r, true); }
+// An ATTDEF of the drawing's own (those of a block are the templates of its inserts' ATTRIBs and
+// are not drawn) shows its default value, as an ATTRIB does.
+bool ReadDxfAttdef(DxfReading& r) { return readTextLike(r, true); }
 
 }  // namespace tav

@@ -163,8 +163,12 @@ TEST(DxfBlocksTest, AttributesStandWhereTheyAreAndOnlyVisibleOnesAreStored) {
                                       " 10", "1", " 20", "2", " 40", "0.5", "  1", "Shown", " 73", "5", " 74", "2", "  0",
                                       "ATTRIB", " 10", "3", " 20", "4", " 40", "0.5", "  1", "Hidden", " 70", "1", "  0",
                                       "SEQEND", "  0"});
-  const DxfDrawing d = ParseDxf(FileOfBlocks(blocks, insert + LineTo("7")));
-  ASSERT_EQ(d.entities.size(), 3u);
+  // An attribute definition of the drawing's own shows its default value, as ezdxf shows it.
+  const std::string definitions = DxfText({"ATTDEF", "  2", "TAG", "  1", "Default", " 40", "1", "  0", "ATTDEF",
+                                           "  2", "OFF", "  1", "Hidden", " 70", "1", " 40", "1", "  0"});
+  const DxfDrawing d = ParseDxf(FileOfBlocks(blocks, insert + LineTo("7") + definitions));
+  ASSERT_EQ(d.entities.size(), 4u);
+  EXPECT_EQ(d.entities[3].text, "Default");
   const DxfEntity& copy = d.entities[0];
   EXPECT_EQ(copy.type, EntityType::Line);
   EXPECT_EQ(copy.x1, 10);
