@@ -1,7 +1,10 @@
 #include "dxf/dxf_text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <optional>
 
 #include "engine/geometry.h"
 #include "platform/text_metrics.h"
@@ -36,20 +39,61 @@ double baselineAbove(float group72, int group73) {
   }
 }
 
+// An imported text is taken to be this share of the width the text metrics give it.
+constexpr double kTextLength = 0.8;
+
+// How an aligned or fitted text stands between its two points: its size, the width the metrics
+// give it at that size, its angle in degrees and where its baseline starts.
+struct SpannedText {
+  float size, measured;
+  double degrees;
+  PointF start;
+};
+
+// An aligned text takes the size at which it is as long as the distance between its two points,
+// a fitted one the smaller of that size and its own; either runs from the first point towards
+// the second, centred between them, whatever its own angle. The metrics' widths grow in
+// proportion to the size, so the width at the new size is the measured one scaled. None when the
+// points coincide, and the size stays when the text measures nothing or the new size leaves the
+// float range.
+std::optional<SpannedText> spanBetween(PointF first, PointF second, bool aligned, float size, float measured) {
+  const double dx = double(second.x) - first.x, dy = double(second.y) - first.y;
+  const double length = std::hypot(dx, dy);
+  if (!(length > 0)) return std::nullopt;
+  SpannedText s{size, measured, std::atan2(-dy, dx) * 180 / std::numbers::pi, first};
+  if (s.degrees < 0) s.degrees += 360;
+  const double natural = kTextLength * measured;
+  if (size > 0 && natural > 0 && std::isfinite(natural)) {
+    const double scale = aligned ? length / natural : std::min(1.0, length / natural);
+    const float scaled = float(size * scale);
+    if (std::isfinite(scaled) && scaled > 0) s.size = scaled, s.measured = float(measured * scale);
+  }
+  const double taken = std::isfinite(s.measured) ? kTextLength * s.measured : 0.0;
+  const double t = (length / 2 - taken / 2) / length;
+  s.start = {float(first.x + t * dx), float(first.y + t * dy)};
+  return s;
+}
+
 }  // namespace
 
 // The reader leaves the vertical alignment in `entX4`, which the anchor then takes.
 float LayOutDxfText(Program& p, int i) {
   const PointF first = textPointInDrawingUnits(p.entX1[i], p.entY1[i]);
   const PointF second = textPointInDrawingUnits(p.entX3[i], p.entY3[i]);
-  const float size = p.entX2[i] * 18.0f;
+  float size = p.entX2[i] * 18.0f;
   // Measured in the font the reader gave it.
-  const float measured = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], size, false);
+  float measured = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], size, false);
+  const float group72 = p.entY2[i];
+  std::optional<SpannedText> span;
+  if (group72 == 3 || group72 == 5) span = spanBetween(first, second, group72 == 3, size, measured);
+  if (span) {
+    size = span->size, measured = span->measured;
+    p.entAngle1[i] = span->degrees;
+  }
   const double width = std::isfinite(measured) ? measured : 0.0;
   const double a = p.entAngle1[i] * kRadiansPerDegree;  // along the baseline
   double up = a + kHalfPi;                              // from the baseline to the top of the letters
   if (up > kTwoPi) up -= kTwoPi;
-  const float group72 = p.entY2[i];
   // A text aligned by the height of its letters is placed from its alignment point alone: the
   // first point is where its writer worked out the baseline to start, or the alignment point
   // itself.
@@ -64,14 +108,8 @@ float LayOutDxfText(Program& p, int i) {
     draw = ComputePointAtAngle(anchor.x, anchor.y, -(right ? kRightOffset : kCentreOffset) * width, a);
     justification = right ? 1 : 2;
   } else if (group72 == 5 || group72 == 3) {
-    // Centred between the two points: moved from the first towards the second by half of what
-    // the text leaves of the distance.
-    PointF start = first;
-    const double length = std::hypot(double(second.x) - first.x, double(second.y) - first.y);
-    if (length > 0) {
-      const double t = (length / 2 - 0.8 * width / 2) / length;
-      start = {float(first.x + t * (double(second.x) - first.x)), float(first.y + t * (double(second.y) - first.y))};
-    }
+    // Two points that coincide leave the text at its first point.
+    const PointF start = span ? span->start : first;
     draw = anchor = ComputePointAtAngle(start.x, start.y, size, up);
   } else {
     const PointF from = above != 0 ? second : first;
@@ -83,7 +121,7 @@ float LayOutDxfText(Program& p, int i) {
   p.entX2[i] = size;
   p.entY2[i] = justification;
   p.entX3[i] = 0.0f;
-  p.entRadius[i] = float(0.8 * width);
+  p.entRadius[i] = float(kTextLength * width);
   return measured;
 }
 
