@@ -41,6 +41,9 @@ double baselineAbove(float group72, int group73) {
 
 // An imported text is taken to be this share of the width the text metrics give it.
 constexpr double kTextLength = 0.8;
+// A text's size in drawing units for its height in the file (inches): its capitals are two
+// thirds of its size.
+constexpr float kSizePerFileHeight = 18.0f;
 
 // How an aligned or fitted text stands between its two points: its size, the width the metrics
 // give it at that size, its angle in degrees and where its baseline starts.
@@ -80,7 +83,7 @@ std::optional<SpannedText> spanBetween(PointF first, PointF second, bool aligned
 float LayOutDxfText(Program& p, int i) {
   const PointF first = textPointInDrawingUnits(p.entX1[i], p.entY1[i]);
   const PointF second = textPointInDrawingUnits(p.entX3[i], p.entY3[i]);
-  float size = p.entX2[i] * 18.0f;
+  float size = p.entX2[i] * kSizePerFileHeight;
   // Measured in the font the reader gave it.
   float measured = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], size, false);
   const float group72 = p.entY2[i];
@@ -123,6 +126,13 @@ float LayOutDxfText(Program& p, int i) {
   p.entX3[i] = 0.0f;
   p.entRadius[i] = float(kTextLength * width);
   return measured;
+}
+
+DxfTextMeasure ImportedTextMeasure(const TextMetrics& metrics, std::string font) {
+  return [&metrics, font = std::move(font)](std::string_view text, double height) {
+    const float size = float(height * kSizePerFileHeight);
+    return kTextLength * metrics.textWidth(std::string(text), font, size, false) / 12;
+  };
 }
 
 }  // namespace tav

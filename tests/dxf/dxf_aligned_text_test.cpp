@@ -1,30 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
+#include "text_box.h"
 
 namespace tav {
 namespace {
 
-struct Point {
-  double x, y;
-};
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator*(double s, Point a) { return {s * a.x, s * a.y}; }
-double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-// A line of text's box in the world's file units: the start and end of its baseline and the top
-// of each, round the box.
-using Box = std::array<Point, 4>;
+using test::BoxAlong;
+using test::BoxPoint;
+using test::TextBox;
 
 // An aligned (group 72 = 3) or fitted (5) TEXT of the file.
 struct Spanned {
@@ -32,7 +23,7 @@ struct Spanned {
   const char* group72;
   const char* text;
   double height;
-  Point first, second;
+  BoxPoint first, second;
   const char* rotation;  // group 50, which such a text does not take
   bool mirrored;         // extrusion (0, 0, -1)
 };
@@ -50,25 +41,14 @@ struct DxfAlignedTextTest : ::testing::Test, test::DxfFixture {
   // The box of slot i's text by the rule the render comparison draws texts with: from the start
   // of its baseline (its size below its anchor, up its letters), its capitals two thirds of its
   // size high and 0.8 x characters x that height long.
-  Box box(int i) {
+  TextBox box(int i) {
     const double a = p().entAngle1[i] * std::numbers::pi / 180, size = p().entX2[i] / 12.0;
-    const Point along{std::cos(a), std::sin(a)}, up{-std::sin(a), std::cos(a)};
-    const Point start = Point{p().entX4[i] / 12.0, p().entY4[i] / -12.0} - size * up;
-    const double cap = size * 2 / 3, length = 0.8 * double(p().entText[i].size()) * cap;
-    return {start, start + length * along, start + length * along + cap * up, start + cap * up};
+    const BoxPoint along{std::cos(a), std::sin(a)}, up{-std::sin(a), std::cos(a)};
+    const BoxPoint start = BoxPoint{p().entX4[i] / 12.0, p().entY4[i] / -12.0} - size * up;
+    const double cap = size * 2 / 3;
+    return BoxAlong(start, along, up, 0.8 * double(p().entText[i].size()) * cap, cap);
   }
 };
-
-// Each corner of one box lies at a corner of the other: the same box, whichever way it reads.
-void ExpectSameBox(const Box& got, const Box& expected, double tolerance) {
-  for (const Point& corner : expected) {
-    double nearest = INFINITY;
-    for (const Point& q : got) nearest = std::min(nearest, Distance(q, corner));
-    EXPECT_LT(nearest, tolerance) << "no corner near " << corner.x << ", " << corner.y << "; got " << got[0].x << ", "
-                                  << got[0].y << " / " << got[1].x << ", " << got[1].y << " / " << got[2].x << ", "
-                                  << got[2].y;
-  }
-}
 
 TEST_F(DxfAlignedTextTest, AlignedAndFittedTextsSpanTheirTwoPoints) {
   // The test metrics make a text of size s (a file height of s / 18) 0.5 x s per character wide,
@@ -138,20 +118,20 @@ TEST_F(DxfAlignedTextTest, EzdxfDrawsAlignedTextsInTheBoxesTheImportGivesThem) {
   for (std::size_t k = 0; k < std::size(texts); ++k) {
     const Spanned& t = texts[k];
     SCOPED_TRACE(t.what);
-    std::istringstream cells((*lines)[k]);
-    Box theirs;
-    for (Point& q : theirs) cells >> q.x >> q.y;
-    Box expected = theirs;
+    const test::EzdxfBoxRow row = test::ReadEzdxfBoxRow((*lines)[k]);
+    ASSERT_EQ(row.entity, k);
+    const TextBox& theirs = row.box;
+    TextBox expected = theirs;
     if (std::string(t.group72) == "5") {
       // ezdxf stretches the text from point to point at its own height.
-      const double length = Distance(theirs[0], theirs[1]), height = Distance(theirs[0], theirs[3]);
-      const Point along = (1 / length) * (theirs[1] - theirs[0]), up = (1 / height) * (theirs[3] - theirs[0]);
-      const double cap = std::min(height, length / (0.8 * std::string(t.text).size()));
-      const double shown = 0.8 * std::string(t.text).size() * cap;
-      const Point start = theirs[0] + ((length - shown) / 2) * along;
-      expected = {start, start + shown * along, start + shown * along + cap * up, start + cap * up};
+      const double length = test::Distance(theirs[0], theirs[1]), height = test::Distance(theirs[0], theirs[3]);
+      const BoxPoint along = (1 / length) * (theirs[1] - theirs[0]), up = (1 / height) * (theirs[3] - theirs[0]);
+      const double characters = double(std::string(t.text).size());
+      const double cap = std::min(height, length / (0.8 * characters));
+      const double shown = 0.8 * characters * cap;
+      expected = BoxAlong(theirs[0] + ((length - shown) / 2) * along, along, up, shown, cap);
     }
-    ExpectSameBox(box(int(k) + 1), expected, 1e-4);
+    test::ExpectSameBox(box(int(k) + 1), expected, 1e-4);
   }
 }
 

@@ -1,5 +1,6 @@
 """Prints the box of every line of text that ezdxf's drawing add-on draws for the TEXT and MTEXT
-entities of a DXF file's model space, one line of text a row: the corners of the box, in world
+entities of a DXF file's model space, one line of text a row: the entity's place among them
+(from 0), the corners of the box, in world
 coordinates, from the start of the baseline round to the top of the start (baseline start, baseline
 end, top of the end, top of the start), then the line's text. The add-on measures a line of cap
 height h as WIDTH x h per character (WIDTH the first argument, 0.8 unless given), with ezdxf's own
@@ -35,11 +36,11 @@ def main(path, width):
     except ezdxf.DXFStructureError:
         doc, _ = recover.readfile(path)
     measure = Measure(width)
-    for e in doc.modelspace().query("TEXT MTEXT"):
+    for k, e in enumerate(doc.modelspace().query("TEXT MTEXT")):
         for line, transform, cap in simplified_text_chunks(e, measure):
             w = measure.get_text_line_width(line, cap)
             corners = transform.transform_vertices([Vec3(0, 0), Vec3(w, 0), Vec3(w, cap), Vec3(0, cap)])
-            fields = ["%.9g" % c for v in corners for c in (v.x, v.y)]
+            fields = [str(k)] + ["%.9g" % c for v in corners for c in (v.x, v.y)]
             print("\t".join(fields + [line]))
 
 
