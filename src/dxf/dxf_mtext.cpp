@@ -11,7 +11,7 @@ namespace tav {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool mtextDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Splits an MTEXT's text into paragraphs, removing its formatting codes. Plain bytes gather in
 // `run_` and are decoded as a TEXT's are whenever a code interrupts them.
@@ -80,7 +80,7 @@ class MTextReader {
         skipCharacter();
         return optionalTerminator();
       case 'C': case 'c':
-        while (at_ < s_.size() && isDigit(s_[at_])) ++at_;
+        while (at_ < s_.size() && mtextDigit(s_[at_])) ++at_;
         return optionalTerminator();
       case 'H': case 'W': case 'T': case 'Q':
         number(c != 'Q');
@@ -114,15 +114,15 @@ class MTextReader {
     std::size_t k = at_;
     if (k < s_.size() && (s_[k] == '+' || s_[k] == '-')) ++k;
     const std::size_t digits = k;
-    while (k < s_.size() && isDigit(s_[k])) ++k;
+    while (k < s_.size() && mtextDigit(s_[k])) ++k;
     if (k == digits) return;
     if (k < s_.size() && s_[k] == '.')
-      for (++k; k < s_.size() && isDigit(s_[k]);) ++k;
+      for (++k; k < s_.size() && mtextDigit(s_[k]);) ++k;
     if (k + 1 < s_.size() && (s_[k] == 'e' || s_[k] == 'E')) {
       std::size_t e = k + 1;
       if (s_[e] == '+' || s_[e] == '-') ++e;
-      if (e < s_.size() && isDigit(s_[e])) {
-        while (e < s_.size() && isDigit(s_[e])) ++e;
+      if (e < s_.size() && mtextDigit(s_[e])) {
+        while (e < s_.size() && mtextDigit(s_[e])) ++e;
         k = e;
       }
     }
@@ -205,17 +205,17 @@ struct MTextNumbers {
   }
 };
 
-std::optional<DxfVec> vecOf(const std::optional<double>& x, const std::optional<double>& y,
+std::optional<DxfVec> groupVector(const std::optional<double>& x, const std::optional<double>& y,
                             const std::optional<double>& z) {
   if (!x && !y && !z) return std::nullopt;
   return DxfVec{x.value_or(0), y.value_or(0), z.value_or(0)};
 }
 
-bool isNull(DxfVec v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+bool nullVector(DxfVec v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
 // Where the baselines of `lines` lines lie, up the MTEXT's y axis from its insertion point, by
 // the attachment's row (0 top, 1 middle, 2 bottom).
-std::vector<double> baselines(int row, std::size_t lines, double height, double pitch) {
+std::vector<double> mtextBaselines(int row, std::size_t lines, double height, double pitch) {
   std::vector<double> up(lines);
   for (std::size_t k = 0; k < lines; ++k) up[k] = -height - double(k) * pitch;
   const double last = up.empty() ? 0 : up.back();
@@ -226,7 +226,7 @@ std::vector<double> baselines(int row, std::size_t lines, double height, double 
 
 // A paragraph broken at blanks into lines no wider than `width`. Each line is measured whole as
 // it grows; a paragraph that fits is measured once.
-void wrap(const std::string& paragraph, double width, double height, const DxfTextMeasure& measure,
+void wrapParagraph(const std::string& paragraph, double width, double height, const DxfTextMeasure& measure,
           std::vector<std::string>& lines) {
   if (!(measure(paragraph, height) > width)) {
     lines.push_back(paragraph);
@@ -275,13 +275,13 @@ std::optional<DxfMText> ReadDxfMText(std::span<const DxfPair> groups) {
     }
   }
   m.content = chunks + std::string(last);
-  m.insert = vecOf(n.x10, n.y20, n.z30).value_or(vecOf(n.ox11, n.oy21, n.oz31).value_or(DxfVec{}));
-  m.xAxis = vecOf(n.x11, n.y21, n.z31);
-  if (!m.xAxis) m.xAxis = vecOf(n.ox10, n.oy20, n.oz30);
-  if (m.xAxis && isNull(*m.xAxis)) m.xAxis.reset();
+  m.insert = groupVector(n.x10, n.y20, n.z30).value_or(groupVector(n.ox11, n.oy21, n.oz31).value_or(DxfVec{}));
+  m.xAxis = groupVector(n.x11, n.y21, n.z31);
+  if (!m.xAxis) m.xAxis = groupVector(n.ox10, n.oy20, n.oz30);
+  if (m.xAxis && nullVector(*m.xAxis)) m.xAxis.reset();
   m.rotation = n.g50.value_or(0);
-  m.extrusion = vecOf(n.ex, n.ey, n.ez).value_or(DxfVec{0, 0, 1});
-  if (isNull(m.extrusion)) m.extrusion = {0, 0, 1};
+  m.extrusion = groupVector(n.ex, n.ey, n.ez).value_or(DxfVec{0, 0, 1});
+  if (nullVector(m.extrusion)) m.extrusion = {0, 0, 1};
   m.height = n.g40.value_or(0);
   if (!(m.height > 0)) return std::nullopt;
   m.width = std::max(0.0, n.g41 ? *n.g41 : n.o40.value_or(0));
@@ -300,12 +300,12 @@ std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTex
   for (std::string& paragraph : MTextParagraphs(m.content, utf8)) {
     paragraph.erase(std::min(paragraph.find_last_not_of(' ') + 1, paragraph.size()));
     if (m.width > 0 && !paragraph.empty())
-      wrap(paragraph, m.width, m.height, measure, lines);
+      wrapParagraph(paragraph, m.width, m.height, measure, lines);
     else
       lines.push_back(std::move(paragraph));
   }
   const int column = (m.attachment - 1) % 3, row = (m.attachment - 1) / 3;
-  const std::vector<double> up = baselines(row, lines.size(), m.height, 5.0 / 3.0 * m.height * m.lineSpacing);
+  const std::vector<double> up = mtextBaselines(row, lines.size(), m.height, 5.0 / 3.0 * m.height * m.lineSpacing);
   std::vector<DxfMTextLine> out;
   for (std::size_t k = 0; k < lines.size(); ++k)
     if (!lines[k].empty()) out.push_back({std::move(lines[k]), 0, up[k], column});

@@ -28,7 +28,7 @@ struct Spanned {
   bool mirrored;         // extrusion (0, 0, -1)
 };
 
-std::string Record(const Spanned& t) {
+std::string SpannedTextRecord(const Spanned& t) {
   auto number = [](double v) { return std::to_string(v); };
   std::string r = test::DxfText({"TEXT", " 10", number(t.first.x), " 20", number(t.first.y), " 40", number(t.height),
                                  " 50", t.rotation, "  1", t.text, " 72", t.group72, " 11", number(t.second.x), " 21",
@@ -74,7 +74,7 @@ TEST_F(DxfAlignedTextTest, AlignedAndFittedTextsSpanTheirTwoPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.what);
-    ASSERT_EQ(import(test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + Record(c.text) +
+    ASSERT_EQ(import(test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + SpannedTextRecord(c.text) +
                      test::DxfText({"ENDSEC", "  0", "EOF"})),
               FileResult::Done);
     const int i = 1;
@@ -108,7 +108,7 @@ TEST_F(DxfAlignedTextTest, EzdxfDrawsAlignedTextsInTheBoxesTheImportGivesThem) {
       {"fitted, mirrored and shorter", "5", "Plan", 0.25, {2, 1}, {8, 4}, "0", true},
   };
   std::string file = test::DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"});
-  for (const Spanned& t : texts) file += Record(t);
+  for (const Spanned& t : texts) file += SpannedTextRecord(t);
   file += test::DxfText({"ENDSEC", "  0", "EOF"});
   const auto lines = test::EzdxfScriptLines("ezdxf_text_boxes.py", file, "0.8");
   ASSERT_TRUE(lines);

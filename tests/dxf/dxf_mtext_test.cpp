@@ -17,7 +17,7 @@
 namespace tav {
 namespace {
 
-using Paragraphs = std::vector<std::string>;
+using ParagraphTexts = std::vector<std::string>;
 
 // The groups of every MTEXT of a DXF file, in file order (views into `bytes`).
 std::vector<std::vector<DxfPair>> MTextRecords(std::string_view bytes) {
@@ -37,14 +37,14 @@ std::vector<std::vector<DxfPair>> MTextRecords(std::string_view bytes) {
 }
 
 // An MTEXT of ezdxf_mtexts.py's input.
-struct Spec {
+struct MTextSpec {
   std::string text;
   int attachment = 1;
   double height = 1, width = 0, spacing = 1, rotation = 0;
   double x = 0, y = 0;
 };
 
-std::string Json(const Spec& s) {
+std::string MTextSpecJson(const MTextSpec& s) {
   std::string text;
   for (const char c : s.text) {
     if (c == '\\' || c == '"') text += '\\';
@@ -59,12 +59,12 @@ std::string Json(const Spec& s) {
 // What ezdxf wrote and read of the MTEXTs `specs`.
 struct EzdxfMTexts {
   std::string file;                        // the DXF file ezdxf wrote
-  std::vector<Paragraphs> exact, fast;     // plain_text(split=True), fast=False and fast=True
+  std::vector<ParagraphTexts> exact, fast;     // plain_text(split=True), fast=False and fast=True
 };
 
-std::optional<EzdxfMTexts> WrittenByEzdxf(const std::vector<Spec>& specs) {
+std::optional<EzdxfMTexts> WrittenByEzdxf(const std::vector<MTextSpec>& specs) {
   std::string input;
-  for (const Spec& s : specs) input += Json(s);
+  for (const MTextSpec& s : specs) input += MTextSpecJson(s);
   const std::filesystem::path out = test::ScratchPath("mtexts.dxf");
   const auto lines = test::EzdxfScriptLines("ezdxf_mtexts.py", input, "'" + out.string() + "'");
   if (!lines) return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<EzdxfMTexts> WrittenByEzdxf(const std::vector<Spec>& specs) {
   e.file = test::ReadBytes(out);
   std::filesystem::remove(out);
   for (const std::string& line : *lines) {
-    Paragraphs fields;
+    ParagraphTexts fields;
     std::size_t from = 0;
     for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
       fields.push_back(line.substr(from, tab - from));
@@ -89,7 +89,7 @@ TEST(DxfMTextTest, TheTextIsWhatEzdxfReadsInTheFileItWrote) {
   std::string longText;
   for (int k = 0; k < 60; ++k) longText += "Chunk " + std::to_string(k) + " ";
   // Only "/" stacks: ezdxf reads a caret, the divider of a "^" stack, as a caret code first.
-  const std::vector<Spec> specs = {
+  const std::vector<MTextSpec> specs = {
       {"Plain text"},
       {"First\\PSecond\\P\\PFourth"},
       {"Ends with a break\\P"},
@@ -116,7 +116,7 @@ TEST(DxfMTextTest, TheTextIsWhatEzdxfReadsInTheFileItWrote) {
     const auto m = ReadDxfMText(records[k]);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->content, specs[k].text);
-    const Paragraphs ours = MTextParagraphs(m->content, true);
+    const ParagraphTexts ours = MTextParagraphs(m->content, true);
     // ezdxf's exact reading; its fast one, where it agrees (the fast one takes "\N" for a blank
     // and "\~" for the start of a code that runs to the next ";").
     EXPECT_EQ(ours, ezdxf->exact[k]);
@@ -128,7 +128,7 @@ TEST(DxfMTextTest, StacksOfEveryKindAndTheCodesATextTakes) {
   struct Case {
     const char* content;
     bool utf8;
-    Paragraphs expected;
+    ParagraphTexts expected;
   };
   const Case cases[] = {
       // A diagonal ("#") and a tolerance ("^") stack show as the "/" one does; "^ " is the
@@ -187,13 +187,13 @@ TEST(DxfMTextTest, ReadingTheGroups) {
 }
 
 // Width 0.8 x characters x cap height: the rule of ezdxf_text_boxes.py.
-double CharacterWidths(std::string_view text, double height) {
+double WidthByCharacters(std::string_view text, double height) {
   return 0.8 * double(Utf8Characters(std::string(text)).size()) * height;
 }
 
 TEST(DxfMTextTest, EachAttachmentHangsTheLinesWhereEzdxfDrawsThem) {
   if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
-  std::vector<Spec> specs;
+  std::vector<MTextSpec> specs;
   for (int attachment = 1; attachment <= 9; ++attachment)
     specs.push_back({"Ground floor\\PPlan\\P\\PNorth wing", attachment, 0.5, 0, 1, 0, 2, 1});
   specs.push_back({"One line", 5, 0.25, 0, 1, 0, -1, 4});
@@ -216,7 +216,7 @@ TEST(DxfMTextTest, EachAttachmentHangsTheLinesWhereEzdxfDrawsThem) {
     SCOPED_TRACE(specs[k].text + ", attachment " + std::to_string(specs[k].attachment));
     const auto m = ReadDxfMText(records[k]);
     ASSERT_TRUE(m);
-    const std::vector<DxfMTextLine> lines = LayOutMText(*m, true, CharacterWidths);
+    const std::vector<DxfMTextLine> lines = LayOutMText(*m, true, WidthByCharacters);
     ASSERT_EQ(lines.size(), theirs[k].size());
     // ezdxf takes the letters' descent as 0.333 of the height and their small letters as 0.666
     // of it, not a third and two thirds.
@@ -226,7 +226,7 @@ TEST(DxfMTextTest, EachAttachmentHangsTheLinesWhereEzdxfDrawsThem) {
     for (std::size_t j = 0; j < lines.size(); ++j) {
       const DxfMTextLine& line = lines[j];
       EXPECT_EQ(line.text, theirs[k][j].text);
-      const double length = CharacterWidths(line.text, m->height);
+      const double length = WidthByCharacters(line.text, m->height);
       const double start = line.along - length * (line.justification == 1 ? 0.5 : line.justification == 2 ? 1 : 0);
       test::ExpectSameBox(test::BoxAlong(insert + start * along + line.up * up, along, up, length, m->height),
                           theirs[k][j].box, 1e-3 * m->height);
@@ -255,7 +255,7 @@ TEST(DxfMTextTest, LinesHangFromTheAttachmentPoint) {
     m.height = 1;
     m.attachment = c.attachment;
     m.content = "a\\P\\Pb";
-    const std::vector<DxfMTextLine> lines = LayOutMText(m, true, CharacterWidths);
+    const std::vector<DxfMTextLine> lines = LayOutMText(m, true, WidthByCharacters);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "a");
     EXPECT_EQ(lines[1].text, "b");
@@ -276,7 +276,7 @@ TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
   struct Case {
     const char* content;
     double height, width;
-    Paragraphs lines;
+    ParagraphTexts lines;
   };
   const Case cases[] = {
       // A word wider than the width stands alone.
@@ -297,7 +297,7 @@ TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
     m.height = c.height;
     m.width = c.width;
     m.content = c.content;
-    Paragraphs got;
+    ParagraphTexts got;
     for (const DxfMTextLine& line : LayOutMText(m, true, measure)) got.push_back(line.text);
     EXPECT_EQ(got, c.lines);
   }
