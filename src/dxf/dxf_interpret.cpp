@@ -19,7 +19,7 @@ constexpr std::int64_t kCopiedRecordsBudget = 1000000;
 
 }  // namespace
 
-DxfInterpreter::DxfInterpreter(const DxfFile& f, std::size_t bytes)
+DxfInterpreter::DxfInterpreter(const DxfFile& f, std::size_t bytes, const DxfTextMeasure& measure)
     : f_(f),
       lineTypes_(f),
       layers_(f, lineTypes_),
@@ -27,6 +27,7 @@ DxfInterpreter::DxfInterpreter(const DxfFile& f, std::size_t bytes)
       out_(d_.entities, d_.tooMany),
       budget_(kCopiedRecordsBudget) {
   world_.toWorld = DxfMatrix::Scale(DxfInchesPerUnit(f.insUnits));
+  measure_ = measure ? measure : [](std::string_view text, double height) { return 0.6 * height * double(text.size()); };
   // An entity takes a hundred bytes of a file or more: reserve once, up to the table's size.
   d_.entities.reserve(std::min<std::size_t>(kLastEntitySlot, bytes / 100 + 16));
 }

@@ -18,8 +18,9 @@ namespace tav {
 // blocks through the placements their records compose.
 class DxfInterpreter {
  public:
-  // `bytes`: the file's size, by which the entities' room is reserved.
-  DxfInterpreter(const DxfFile& f, std::size_t bytes);
+  // `bytes`: the file's size, by which the entities' room is reserved; `measure`: how wide a
+  // line of an MTEXT is (ParseDxf).
+  DxfInterpreter(const DxfFile& f, std::size_t bytes, const DxfTextMeasure& measure);
 
   // Reads one record of the drawing with the records of its sequence; false once the table is
   // full and nothing more can be kept.
@@ -43,6 +44,8 @@ class DxfInterpreter {
   // The look of a record with these common groups, standing where `at` says.
   DxfLook look(const DxfCommon& c, const DxfPlacement& at);
   std::string decode(std::string_view raw) const;
+  bool utf8() const { return f_.utf8; }
+  const DxfTextMeasure& measure() const { return measure_; }
 
  private:
   const DxfFile& f_;
@@ -52,6 +55,7 @@ class DxfInterpreter {
   DxfBlocks blocks_;
   DxfEmitter out_;
   DxfPlacement world_;
+  DxfTextMeasure measure_;
   std::int64_t budget_;  // the records and places that block copies may still read
 };
 

@@ -20,6 +20,7 @@ constexpr DxfKind kKinds[] = {
     {"TEXT", ReadDxfText},
     {"ATTRIB", ReadDxfAttrib},
     {"ATTDEF", ReadDxfAttdef, nullptr, false},
+    {"MTEXT", ReadDxfMTextLines},
     {"INSERT", ReadDxfInsert, DxfInsertUse},
     {"DIMENSION", ReadDxfDimension, DxfDimensionUse},
     {"ARC_DIMENSION", ReadDxfDimension, DxfDimensionUse},

@@ -100,6 +100,7 @@ bool ReadDxfArc(DxfReading& r);
 bool ReadDxfText(DxfReading& r);
 bool ReadDxfAttrib(DxfReading& r);
 bool ReadDxfAttdef(DxfReading& r);
+bool ReadDxfMTextLines(DxfReading& r);
 bool ReadDxfInsert(DxfReading& r);
 bool ReadDxfDimension(DxfReading& r);
 bool ReadDxfTable(DxfReading& r);

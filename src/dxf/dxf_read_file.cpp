@@ -8,6 +8,7 @@
 #include "dxf/dxf_angles.h"
 #include "dxf/dxf_import.h"
 #include "dxf/dxf_reader.h"
+#include "dxf/dxf_text_layout.h"
 #include "engine/leave_function.h"
 #include "platform/file_system.h"
 #include "program/program.h"
@@ -114,7 +115,9 @@ void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileNam
 FileResult ReadDxfFile(Program& p, const std::string& path) {
   const std::optional<std::string> bytes = p.platform.files.readFile(path);
   if (!bytes) return FileResult::NotRead;
-  return ImportDxf(p, ParseDxf(*bytes), std::filesystem::path(path).filename().string());
+  // An MTEXT's lines are broken as wide as the program draws them in the font imported texts get.
+  const DxfDrawing d = ParseDxf(*bytes, ImportedTextMeasure(p.platform.metrics, "Garamond"));
+  return ImportDxf(p, d, std::filesystem::path(path).filename().string());
 }
 
 FileResult ImportDxf(Program& p, const DxfDrawing& d, const std::string& fileName) {

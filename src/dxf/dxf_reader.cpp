@@ -9,7 +9,7 @@
 
 namespace tav {
 
-DxfDrawing ParseDxf(std::string_view bytes) {
+DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure) {
   // One reading collects the tables and blocks, whose values are views into its pairs, and reads
   // the drawing's records as they come after them; a file that defines them after its drawing is
   // read again once they are all known.
@@ -18,7 +18,7 @@ DxfDrawing ParseDxf(std::string_view bytes) {
   std::optional<DxfInterpreter> interpreter;
   const DxfRecordReader read = [&](std::string_view kind, std::span<const DxfPair> groups,
                                    std::span<const DxfPair> sequence) {
-    if (!interpreter) interpreter.emplace(file, bytes.size());
+    if (!interpreter) interpreter.emplace(file, bytes.size(), measure);
     return interpreter->readDrawingRecord(kind, groups, sequence);
   };
   CollectDxf(pairs, file, IsDxfDrawingKind, &read);
@@ -29,7 +29,7 @@ DxfDrawing ParseDxf(std::string_view bytes) {
       DxfPairs again(bytes);
       StreamDxfDrawing(again, read);
     }
-    if (!interpreter) interpreter.emplace(file, bytes.size());
+    if (!interpreter) interpreter.emplace(file, bytes.size(), measure);
     d = interpreter->finish();
   }
   d.notDxf = file.notDxf;

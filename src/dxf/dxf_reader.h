@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/entity_table.h"
+#include "dxf/dxf_mtext.h"
 #include "dxf/dxf_vocabulary.h"
 #include "files/file_result.h"
 
@@ -67,7 +68,9 @@ struct DxfDrawing {
 // kind the table lacks, in paper space, or whose numbers or block define nothing that can be
 // drawn is counted in `passedOver`. Layers and colours as DxfLayerRows and DxfLook say. Reading
 // stops at the pair (0, EOF).
-DxfDrawing ParseDxf(std::string_view bytes);
+// An MTEXT's lines are broken to its reference width as `measure` measures them; without a
+// measure a character is taken to be 0.6 of the height wide.
+DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure = {});
 
 // Replaces the drawing by a parsed DXF file, in the file's units: the function in progress ends
 // (EndFunctionForNewDrawing), the name becomes the file's with ".zkd" (a name ending in ".dxf", in

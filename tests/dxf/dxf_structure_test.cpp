@@ -95,6 +95,16 @@ void ExpectSameAsEzdxf(const DxfDrawing& d, const DxfEntity& e, const EzdxfPrimi
     EXPECT_NEAR(e.x2, p.n(4), kPlanTolerance);
     EXPECT_NEAR(std::remainder(e.angle1 - p.n(5), 360.0), 0, 1e-6);
     EXPECT_EQ(e.text, p.rest.at(8));
+  } else if (p.kind == "MTEXT") {
+    // Its first line; the layout of its lines is held against ezdxf where MTEXT is tested, its
+    // placement here.
+    ASSERT_EQ(e.type, EntityType::Text);
+    EXPECT_EQ(e.text, p.rest.at(1));
+    if (p.rest.at(2) == "1") {
+      ExpectAtInPlan({e.x1, e.y1}, {p.n(3), p.n(4)});
+      EXPECT_NEAR(std::remainder(e.angle1 - p.n(5), 360.0), 0, 1e-6);
+      EXPECT_NEAR(e.x2, p.n(6), kPlanTolerance);
+    }
   } else if (p.kind == "CURVE") {
     // Every point ezdxf gives lies on the ellipse: at a distance of 1 measured in its axes; on
     // its first axis when it has no width.
@@ -118,7 +128,7 @@ void ExpectSameAsEzdxf(const DxfDrawing& d, const DxfEntity& e, const EzdxfPrimi
 
 // The kinds the comparison takes; the others (solids, multiline texts) are not read yet.
 bool ComparedKind(const std::string& kind) {
-  for (const char* k : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE"})
+  for (const char* k : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE", "MTEXT"})
     if (kind == k) return true;
   return false;
 }
@@ -150,11 +160,16 @@ struct DxfStructureTest : ::testing::Test {
     }
     const DxfDrawing d = ParseDxf(test::ReadBytes(file));
     EXPECT_FALSE(d.damaged || d.notDxf);
-    EXPECT_EQ(d.entities.size(), expected.size());
+    // An MTEXT is as many entities as it shows lines.
+    std::size_t made = 0;
+    for (const EzdxfPrimitive& p : expected) made += p.kind == "MTEXT" ? std::size_t(std::stoi(p.rest.at(0))) : 1;
+    EXPECT_EQ(d.entities.size(), made);
     std::map<std::string, int> kinds;
-    for (std::size_t k = 0; k < std::min(d.entities.size(), expected.size()); ++k) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < expected.size() && at < d.entities.size(); ++k) {
       SCOPED_TRACE(std::to_string(k) + ": " + expected[k].kind + " on " + expected[k].layer);
-      ExpectSameAsEzdxf(d, d.entities[k], expected[k]);
+      ExpectSameAsEzdxf(d, d.entities[at], expected[k]);
+      at += expected[k].kind == "MTEXT" ? std::size_t(std::stoi(expected[k].rest.at(0))) : 1;
       ++kinds[expected[k].kind];
     }
     return kinds;

@@ -22,6 +22,8 @@ insert's), then its numbers in plan (x, y of the world):
   SEGMENT   sx sy ex ey mx my           (a polyline's segment: its ends and its middle point)
   TEXT      x y ax ay height angle halign valign text   (angle: the plan direction of its baseline)
   CURVE     x y x y ...                 (points of a curve that plan shows as an ellipse)
+  MTEXT     lines first attachment x y angle height   (how many lines of text it shows, the first,
+            and where the first's baseline starts when it hangs from the top left)
 Kinds the walk does not take apart are printed with their name and no numbers.
 """
 import math
@@ -62,6 +64,7 @@ def inserts(path):
     door.add_lwpolyline([(0, 0, 0, 0, 0.5), (1, 0, 0, 0, 0), (1, 1, 0, 0, -1)], format="xyseb", close=True,
                         dxfattribs={"color": 4})
     door.add_point((0.25, 0.75), dxfattribs={"color": 0})
+    door.add_mtext("Leaf\\Pswing", dxfattribs={"insert": (0.5, 2.5), "char_height": 0.3, "attachment_point": 1})
     door.add_attdef("TAG", (0, -1), dxfattribs={"height": 0.2})
 
     mark = doc.blocks.new("MARK", base_point=(0, 0))
@@ -207,6 +210,15 @@ def describe(e, p, out):
             else:
                 row = arc_row(part)
                 out.append(["SEGMENT"] + head[1:] + row[3:])
+    elif t == "MTEXT":
+        # The first line's baseline starts a height below a top-left attachment point.
+        lines = [line for line in e.plain_text().split("\n") if line.strip()]
+        ucs, height = e.ucs(), e.dxf.char_height
+        start = ucs.to_wcs(Vec3(0, -height, 0))
+        direction = ucs.ux
+        angle = math.degrees(math.atan2(direction.y, direction.x)) % 360
+        out.append(head + [len(lines), lines[0] if lines else "", e.dxf.attachment_point, start.x, start.y, angle,
+                           height * ucs.uy.magnitude])
     elif t == "POLYLINE":
         parts = list(e.virtual_entities())
         if e.is_closed:  # ezdxf gives the closing line first, the import last
