@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "dxf/dxf_curves.h"
+
+namespace tav {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// ---------------------------------------------------------------------------------------------
+// Evaluation
+
+DxfSpline QuarterCircle() {
+  // The rational quadratic of the quarter circle of radius 2 about (1, 1).
+  return {2, {0, 0, 0, 1, 1, 1}, {{3, 1, 0}, {3, 3, 0}, {1, 3, 0}}, {1, std::sqrt(0.5), 1}};
+}
+
+TEST(DxfSplineEvaluation, PointsLieWhereTheirDefinitionPutsThem) {
+  const DxfSpline circle = QuarterCircle();
+  for (double t = 0; t <= 1; t += 0.125) {
+    const DxfVec p = SplinePoint(circle, t);
+    EXPECT_NEAR(std::hypot(p.x - 1, p.y - 1), 2, 1e-12) << t;
+  }
+  // A clamped cubic of one span is the Bezier curve of its control points.
+  const std::vector<DxfVec> c{{0, 0, 0}, {1, 2, 1}, {3, 3, 0}, {4, 0, -1}};
+  const DxfSpline bezier{3, {0, 0, 0, 0, 1, 1, 1, 1}, c, {}};
+  for (double t = 0; t <= 1; t += 0.25) {
+    const double s = 1 - t;
+    const DxfVec expected = s * s * s * c[0] + 3 * s * s * t * c[1] + 3 * s * t * t * c[2] + t * t * t * c[3];
+    const DxfVec p = SplinePoint(bezier, t);
+    EXPECT_NEAR(p.x, expected.x, 1e-12);
+    EXPECT_NEAR(p.y, expected.y, 1e-12);
+    EXPECT_NEAR(p.z, expected.z, 1e-12);
+  }
+  // A uniform cubic, not clamped, shifted knots: at a knot it is (P[i] + 4 P[i+1] + P[i+2]) / 6.
+  const std::vector<DxfVec> u{{0, 0, 0}, {6, 0, 0}, {6, 6, 0}, {0, 6, 0}, {-6, 12, 0}};
+  const DxfSpline uniform{3, {10, 11, 12, 13, 14, 15, 16, 17, 18}, u, {}};
+  const DxfVec atKnot = SplinePoint(uniform, 14);
+  EXPECT_NEAR(atKnot.x, (u[1].x + 4 * u[2].x + u[3].x) / 6, 1e-12);
+  EXPECT_NEAR(atKnot.y, (u[1].y + 4 * u[2].y + u[3].y) / 6, 1e-12);
+  // Parameters beyond the range are taken at its ends.
+  EXPECT_EQ(SplinePoint(uniform, 0), SplinePoint(uniform, 13));
+}
+
+// ---------------------------------------------------------------------------------------------
+// SPLINE groups
+
+// An entity's groups written as code, value, code, value ...
+struct Groups {
+  std::vector<std::string> text;
+  std::vector<DxfPair> pairs;
+  Groups(std::initializer_list<std::pair<int, std::string>> list) {
+    text.reserve(list.size());
+    for (const auto& [code, value] : list) text.push_back(value);
+    std::size_t k = 0;
+    for (const auto& [code, value] : list) pairs.push_back({code, text[k++]});
+  }
+};
+
+void ExpectPoints(const std::vector<DxfVec>& got, const std::vector<DxfVec>& expected, double near) {
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_NEAR(got[i].x, expected[i].x, near) << i;
+    EXPECT_NEAR(got[i].y, expected[i].y, near) << i;
+    EXPECT_NEAR(got[i].z, expected[i].z, near) << i;
+  }
+}
+void ExpectNumbers(const std::vector<double>& got, const std::vector<double>& expected, double near) {
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], near) << i;
+}
+
+TEST(DxfSplineGroups, ControlPointsKnotsAndWeightsAreReadAsGiven) {
+  const Groups g{{100, "AcDbSpline"}, {210, "0"},  {220, "0"},   {230, "1"},  {70, "12"},  {71, "2"},
+                 {72, "6"},           {73, "3"},  {74, "0"},    {42, "1e-10"}, {40, "2"},  {40, "2"},
+                 {40, "2"},           {40, "3"},  {40, "3"},    {40, "3"},   {41, "1"},   {41, "0.5"},
+                 {41, "2"},           {10, "1"},  {20, "2"},    {30, "3"},   {10, "-4"},  {20, "5.5"},
+                 {10, "7"},           {20, "8"},  {30, "9"}};
+  const std::optional<DxfSpline> s = ReadDxfSpline(g.pairs);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->degree, 2);
+  ExpectNumbers(s->knots, {2, 2, 2, 3, 3, 3}, 0);
+  ExpectNumbers(s->weights, {1, 0.5, 2}, 0);
+  ExpectPoints(s->control, {{1, 2, 3}, {-4, 5.5, 0}, {7, 8, 9}}, 0);
+  // Without knots the curve is clamped to its end control points, its knots spread evenly.
+  const Groups plain{{10, "0"}, {20, "0"}, {10, "1"}, {20, "1"}, {10, "2"},
+                     {20, "0"}, {10, "3"}, {20, "1"}, {10, "4"}, {20, "0"}};
+  const std::optional<DxfSpline> clamped = ReadDxfSpline(plain.pairs);
+  ASSERT_TRUE(clamped);
+  EXPECT_EQ(clamped->degree, 3);
+  ExpectNumbers(clamped->knots, {0, 0, 0, 0, 0.5, 1, 1, 1, 1}, 0);
+  EXPECT_TRUE(clamped->weights.empty());
+}
+
+// The control points and knots below are those ezdxf's fit_points_to_cad_cv gives.
+TEST(DxfSplineGroups, FitPointsAloneGiveTheCubicEzdxfMakes) {
+  const Groups estimated{{71, "3"},  {11, "0"}, {21, "0"}, {31, "0"},   {11, "1"}, {21, "1"}, {31, "0.5"},
+                         {11, "2"},  {21, "0"}, {11, "3"}, {21, "1"},   {11, "5"}, {21, "1"}, {31, "1"},
+                         {12, "0"},  {22, "1"}};  // a start tangent without an end tangent counts for nothing
+  const std::optional<DxfSpline> s = ReadDxfSpline(estimated.pairs);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->degree, 3);
+  ExpectNumbers(s->knots, {0, 0, 0, 0, 0.22555436051940012, 0.45110872103880023, 0.663763411504751, 1, 1, 1, 1}, 1e-12);
+  ExpectPoints(s->control,
+               {{0, 0, 0},
+                {0.2041241452319315, 0.408248290463863, 0.2041241452319315},
+                {1.059031798997403, 1.7768602810055978, 0.8225522564589123},
+                {1.9695081619459467, -0.7816607668809923, -0.1659092182774161},
+                {3.117174086106739, 1.7790752051069787, -0.08432658193806367},
+                {4.370059211651288, 1.1259881576697424, 0.6220355269907727},
+                {5, 1, 1}},
+               1e-12);
+
+  const Groups tangents{{11, "0"}, {21, "0"}, {11, "1"}, {21, "1"}, {11, "2"}, {21, "0"}, {11, "3"},
+                        {21, "1"}, {12, "0"}, {22, "2"}, {13, "1"}, {23, "0"}};
+  const std::optional<DxfSpline> t = ReadDxfSpline(tangents.pairs);
+  ASSERT_TRUE(t);
+  ExpectNumbers(t->knots, {0, 0, 0, 0, 1 / 3.0, 2 / 3.0, 1, 1, 1, 1}, 1e-12);
+  ExpectPoints(t->control,
+               {{0, 0, 0},
+                {0, 0.47140452079103173, 0},
+                {1.137146063894529, 1.7800112236308516, 0},
+                {2.0199887763691486, -0.9371460638945293, 0},
+                {2.528595479208968, 1, 0},
+                {3, 1, 0}},
+               1e-12);
+}
+
+// Where ezdxf gives up (two fit points without tangents, fit points on a line) the cubic is the
+// straight line through them; a point repeated is taken once.
+TEST(DxfSplineGroups, FitPointsOnALineGiveAStraightCubic) {
+  const std::vector<std::vector<DxfVec>> cases{
+      {{0, 0, 0}, {4, 2, 0}},
+      {{0, 0, 0}, {1, 0.5, 0}, {1, 0.5, 0}, {4, 2, 0}},
+      {{4, 2, 0}, {2, 1, 0}, {0, 0, 0}, {-2, -1, 0}},
+  };
+  for (const std::vector<DxfVec>& points : cases) {
+    const std::optional<DxfSpline> s = SplineThroughPoints(points, std::nullopt, std::nullopt);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(SplinePoint(*s, 0), points.front());
+    for (const DxfVec& c : s->control) EXPECT_NEAR(c.x - 2 * c.y, 0, 1e-12);
+  }
+}
+
+TEST(DxfSplineGroups, SplinesThatDefineNoCurveAreNone) {
+  const std::pair<int, std::string> p0[] = {{10, "0"}, {20, "0"}}, p1[] = {{10, "1"}, {20, "1"}},
+                                    p2[] = {{10, "2"}, {20, "0"}};
+  auto quadratic = [&](std::initializer_list<std::pair<int, std::string>> extra) {
+    std::vector<std::pair<int, std::string>> list{{71, "2"}, p0[0], p0[1], p1[0], p1[1], p2[0], p2[1]};
+    list.insert(list.end(), extra.begin(), extra.end());
+    return list;
+  };
+  const std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> cases{
+      {"a weight of 0", quadratic({{41, "1"}, {41, "0"}, {41, "1"}})},
+      {"a weight below 0", quadratic({{41, "1"}, {41, "-2"}, {41, "1"}})},
+      {"a weight short", quadratic({{41, "1"}, {41, "1"}})},
+      {"a knot short", quadratic({{40, "0"}, {40, "0"}, {40, "0"}, {40, "1"}, {40, "1"}})},
+      {"a knot too many", quadratic({{40, "0"}, {40, "0"}, {40, "0"}, {40, "1"}, {40, "1"}, {40, "1"}, {40, "1"}})},
+      {"knots falling", quadratic({{40, "0"}, {40, "0"}, {40, "1"}, {40, "0.5"}, {40, "1"}, {40, "1"}})},
+      {"an empty range", quadratic({{40, "0"}, {40, "1"}, {40, "1"}, {40, "1"}, {40, "1"}, {40, "2"}})},
+      {"degree 0", {{71, "0"}, p0[0], p0[1], p1[0], p1[1]}},
+      {"degree 26", {{71, "26"}, p0[0], p0[1], p1[0], p1[1]}},
+      {"too few control points", {{71, "3"}, p0[0], p0[1], p1[0], p1[1], p2[0], p2[1]}},
+      {"no points", {{71, "3"}, {40, "0"}, {40, "1"}}},
+      {"one fit point", {{11, "1"}, {21, "1"}}},
+      {"fit points all alike", {{11, "1"}, {21, "1"}, {11, "1"}, {21, "1"}, {11, "1"}, {21, "1"}}},
+      {"a coordinate that is no number", quadratic({{10, "3"}, {20, "x"}})},
+      {"a coordinate beyond the doubles", quadratic({{10, "3"}, {20, "1e400"}})},
+      {"a knot that is no number", quadratic({{40, "nan"}})},
+      {"a y without its x", {{71, "1"}, {20, "1"}, p0[0], p0[1], p1[0], p1[1]}},
+      {"a degree that is no number", {{71, "three"}, p0[0], p0[1], p1[0], p1[1], p2[0], p2[1]}},
+  };
+  for (const auto& [name, list] : cases) {
+    std::vector<DxfPair> pairs;
+    for (const auto& [code, value] : list) pairs.push_back({code, value});
+    EXPECT_FALSE(ReadDxfSpline(pairs)) << name;
+  }
+  EXPECT_TRUE(ReadDxfSpline(Groups{{71, "2"}, p0[0], p0[1], p1[0], p1[1], p2[0], p2[1]}.pairs));
+  EXPECT_FALSE(SplineThroughPoints({{0, 0, 0}, {1, NAN, 0}}, std::nullopt, std::nullopt));
+}
+
+}  // namespace
+}  // namespace tav
