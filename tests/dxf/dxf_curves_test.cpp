@@ -5,12 +5,33 @@
 #include <string>
 #include <vector>
 
+#include "curve_checks.h"
 #include "dxf/dxf_curves.h"
 
 namespace tav {
 namespace {
 
+using test::Stray;
+using test::StrayOf;
+
 constexpr double kPi = std::numbers::pi;
+
+std::vector<DxfVec> EllipsePoints(const DxfEllipseArc& e, int count) {
+  std::vector<DxfVec> out;
+  for (int k = 0; k <= count; ++k) {
+    const double t = e.start + (e.end - e.start) * k / count;
+    out.push_back(e.centre + std::cos(t) * e.u + std::sin(t) * e.v);
+  }
+  return out;
+}
+
+// The ends of a chain and whether each piece starts where the one before ended.
+void ExpectRunsFromTo(const DxfChain& chain, DxfVec from, DxfVec to, double near) {
+  ASSERT_FALSE(chain.empty());
+  EXPECT_LE(test::PlanDistance(chain.front().start, from), near);
+  EXPECT_LE(test::PlanDistance(chain.back().end, to), near);
+  EXPECT_TRUE(test::Continuous(chain));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Evaluation
@@ -182,6 +203,112 @@ TEST(DxfSplineGroups, SplinesThatDefineNoCurveAreNone) {
   }
   EXPECT_TRUE(ReadDxfSpline(Groups{{71, "2"}, p0[0], p0[1], p1[0], p1[1], p2[0], p2[1]}.pairs));
   EXPECT_FALSE(SplineThroughPoints({{0, 0, 0}, {1, NAN, 0}}, std::nullopt, std::nullopt));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ellipses
+
+TEST(DxfEllipseAxes, PrincipalAxesOfConjugateDiameters) {
+  struct Case {
+    DxfVec u, v;
+    double a, b;  // the semi-axes
+  };
+  const Case cases[] = {
+      {{3, 0, 0}, {0, 1, 0}, 3, 1},
+      {{0, 1, 0}, {-3, 0, 0}, 3, 1},
+      {{2, 2, 0}, {-1, 1, 0}, std::sqrt(8.0), std::sqrt(2.0)},
+      // A circle of radius 1 sheared by x += y: u = (1, 0), v = (1, 1).
+      {{1, 0, 0}, {1, 1, 0}, std::sqrt((3 + std::sqrt(5.0)) / 2), std::sqrt((3 - std::sqrt(5.0)) / 2)},
+      {{2, 0, 0}, {4, 0, 0}, std::sqrt(20.0), 0},
+  };
+  for (const Case& c : cases) {
+    const DxfEllipseAxes axes = PrincipalAxes(c.u, c.v);
+    EXPECT_NEAR(Length(axes.major), c.a, 1e-12);
+    EXPECT_NEAR(axes.ratio, c.b / c.a, 1e-12);
+    // The end of the larger axis lies on the ellipse: (major) = u cos t + v sin t for some t.
+    const double det = c.u.x * c.v.y - c.u.y * c.v.x;
+    if (det != 0) {
+      const double cs = (axes.major.x * c.v.y - axes.major.y * c.v.x) / det;
+      const double sn = (c.u.x * axes.major.y - c.u.y * axes.major.x) / det;
+      EXPECT_NEAR(cs * cs + sn * sn, 1, 1e-12);
+    }
+  }
+  EXPECT_EQ(Length(PrincipalAxes({0, 0, 0}, {0, 0, 0}).major), 0);
+}
+
+TEST(DxfEllipseChain, StaysWithinTheToleranceBothWaysWithTangentJoints) {
+  struct Case {
+    double ratio, start, end;
+    bool clockwise;
+    double turn;  // of the axes
+  };
+  const Case cases[] = {
+      {1, 0, 2 * kPi, false, 0},        {0.5, 0, 2 * kPi, false, 0.3},  {0.1, 0, 2 * kPi, false, 1},
+      {0.5, 0.4, 2.9, false, 0.3},      {0.1, 5.5, 7.0, false, -2},     {0.5, 1, 4, true, 0.7},
+      {0.02, 0, 2 * kPi, true, 0.1},    {0.999, 0.1, 6.2, false, 0},    {1, 0.5, 2.5, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("ratio " + std::to_string(c.ratio) + " from " + std::to_string(c.start) + " to " +
+                 std::to_string(c.end) + (c.clockwise ? " clockwise" : ""));
+    const double a = 50;
+    const DxfVec u{a * std::cos(c.turn), a * std::sin(c.turn), 0};
+    const double side = c.clockwise ? -1 : 1;
+    const DxfVec v{-side * c.ratio * u.y, side * c.ratio * u.x, 0};
+    const DxfEllipseArc e{{10, -20, 0}, u, v, c.start, c.end};
+    const double tolerance = a / 1000;
+    const DxfChain chain = ArcChainOfEllipse(e, tolerance);
+    const std::vector<DxfVec> curve = EllipsePoints(e, 20000);
+    ExpectRunsFromTo(chain, curve.front(), curve.back(), 1e-9);
+    const Stray stray = StrayOf(chain, curve);
+    EXPECT_LE(stray.curveFromChain, tolerance);
+    EXPECT_LE(stray.chainFromCurve, tolerance);
+    EXPECT_LE(test::LargestJointAngle(chain), 1e-9);
+    for (const DxfChainPiece& p : chain) EXPECT_EQ(p.bulge < 0, c.clockwise);
+  }
+}
+
+TEST(DxfEllipseChain, ACircleIsTwoHalvesAndAnEllipseTakesArcsByItsShape) {
+  const DxfEllipseArc circle{{1, 2, 0}, {0, 3, 0}, {-3, 0, 0}, 0, 2 * kPi};
+  const DxfChain halves = ArcChainOfEllipse(circle, 0.003);
+  ASSERT_EQ(halves.size(), 2u);
+  for (const DxfChainPiece& p : halves) EXPECT_NEAR(p.bulge, 1, 1e-12);
+  EXPECT_NEAR(halves[0].end.x, 1, 1e-12);
+  EXPECT_NEAR(halves[0].end.y, -1, 1e-12);
+  // Split only where the tolerance needs it: an arc or two per quarter for a round ellipse, a
+  // few more for flat ones, whose ends turn sharply.
+  const std::pair<double, std::size_t> most[] = {{0.9, 16}, {0.5, 24}, {0.1, 24}, {0.01, 32}};
+  for (const auto& [ratio, count] : most) {
+    const DxfChain chain = ArcChainOfEllipse({{0, 0, 0}, {100, 0, 0}, {0, 100 * ratio, 0}, 0, 2 * kPi}, 0.1);
+    EXPECT_GE(chain.size(), 8u) << ratio;
+    EXPECT_LE(chain.size(), count) << ratio;
+  }
+}
+
+TEST(DxfEllipseChain, DegenerateEllipsesGiveAShortChainOrNone) {
+  // Axes of no length, an empty or backward span, numbers that are not numbers: nothing.
+  EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {0, 0, 0}, {0, 0, 0}, 0, 2 * kPi}, 0.01).empty());
+  EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 1, 1}, 0.01).empty());
+  EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 2, 1}, 0.01).empty());
+  EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {NAN, 0, 0}, {0, 1, 0}, 0, 1}, 0.01).empty());
+  EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 0, INFINITY}, 0.01).empty());
+  // A flat ellipse runs along its axis and back, turning at the ends: the whole one from
+  // (3, 1), parallel semi-diameters (2, 0) and (4, 0), turns at 1 + sqrt 20 and 1 - sqrt 20.
+  const DxfChain flat = ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {4, 0, 0}, 0, 2 * kPi}, 0.01);
+  ASSERT_EQ(flat.size(), 3u);
+  for (const DxfChainPiece& p : flat) EXPECT_EQ(p.bulge, 0);
+  EXPECT_NEAR(test::PlanDistance(flat[0].start, {3, 1, 0}), 0, 1e-12);
+  EXPECT_NEAR(test::PlanDistance(flat[0].end, {1 + std::sqrt(20.0), 1, 0}), 0, 1e-12);
+  EXPECT_NEAR(test::PlanDistance(flat[1].end, {1 - std::sqrt(20.0), 1, 0}), 0, 1e-12);
+  EXPECT_NEAR(test::PlanDistance(flat[2].end, {3, 1, 0}), 0, 1e-12);
+  EXPECT_TRUE(test::Continuous(flat));
+  // More than a turn is one turn; a tolerance of 0 (or none) is taken as the finest there is.
+  EXPECT_EQ(ArcChainOfEllipse({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0, 100}, 0.002).size(),
+            ArcChainOfEllipse({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0, 2 * kPi}, 0.002).size());
+  for (const double tolerance : {0.0, -1.0, double(NAN)}) {
+    const DxfChain fine = ArcChainOfEllipse({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0, 2 * kPi}, tolerance);
+    EXPECT_GT(fine.size(), 100u);
+    EXPECT_TRUE(test::Continuous(fine));
+  }
 }
 
 }  // namespace
