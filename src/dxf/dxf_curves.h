@@ -64,6 +64,11 @@ std::optional<DxfSpline> SplineThroughPoints(const std::vector<DxfVec>& points,
                                              std::optional<DxfVec> startTangent,
                                              std::optional<DxfVec> endTangent);
 
+// The arc chain in plan (control points' x, y) within `tolerance` of the spline: arcs tangent
+// where the curve is smooth, corners kept as corners, straight spans as lines. No pieces for a
+// spline that defines no curve or whose curve is a single point.
+DxfChain ArcChainOfSpline(const DxfSpline& s, double tolerance);
+
 // The tolerance rule: 1/1000 of the larger side of the plan box of `points` (a curve's control
 // points; for an ellipse pass what gives 1/1000 of its semi-major axis or less).
 double ChainTolerance(std::span<const DxfVec> points);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "curve_checks.h"
 #include "dxf/dxf_curves.h"
+#include "ezdxf_support.h"
 
 namespace tav {
 namespace {
@@ -25,12 +29,25 @@ std::vector<DxfVec> EllipsePoints(const DxfEllipseArc& e, int count) {
   return out;
 }
 
-// The ends of a chain and whether each piece starts where the one before ended.
-void ExpectRunsFromTo(const DxfChain& chain, DxfVec from, DxfVec to, double near) {
+std::vector<DxfVec> SplinePoints(const DxfSpline& s, int count) {
+  const double a = s.knots[s.degree], b = s.knots[s.control.size()];
+  std::vector<DxfVec> out;
+  for (int k = 0; k <= count; ++k) out.push_back(SplinePoint(s, a + (b - a) * k / count));
+  return out;
+}
+
+// The chain runs from the curve's start to its end, each piece from where the last ended, and
+// strays from the curve (dense points along it) by no more than the tolerance either way:
+// `slack` x tolerance for the chain's points, the curve's polyline cutting its corners.
+void ExpectFollows(const DxfChain& chain, const std::vector<DxfVec>& curve, double tolerance, double endsNear,
+                   double slack = 1) {
   ASSERT_FALSE(chain.empty());
-  EXPECT_LE(test::PlanDistance(chain.front().start, from), near);
-  EXPECT_LE(test::PlanDistance(chain.back().end, to), near);
+  EXPECT_LE(test::PlanDistance(chain.front().start, curve.front()), endsNear);
+  EXPECT_LE(test::PlanDistance(chain.back().end, curve.back()), endsNear);
   EXPECT_TRUE(test::Continuous(chain));
+  const Stray stray = StrayOf(chain, curve);
+  EXPECT_LE(stray.curveFromChain, tolerance);
+  EXPECT_LE(stray.chainFromCurve, tolerance * slack);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -165,6 +182,9 @@ TEST(DxfSplineGroups, FitPointsOnALineGiveAStraightCubic) {
     ASSERT_TRUE(s);
     EXPECT_EQ(SplinePoint(*s, 0), points.front());
     for (const DxfVec& c : s->control) EXPECT_NEAR(c.x - 2 * c.y, 0, 1e-12);
+    const DxfChain chain = ArcChainOfSpline(*s, ChainTolerance(s->control));
+    ASSERT_EQ(chain.size(), 1u);
+    EXPECT_EQ(chain[0].bulge, 0);
   }
 }
 
@@ -257,11 +277,7 @@ TEST(DxfEllipseChain, StaysWithinTheToleranceBothWaysWithTangentJoints) {
     const DxfEllipseArc e{{10, -20, 0}, u, v, c.start, c.end};
     const double tolerance = a / 1000;
     const DxfChain chain = ArcChainOfEllipse(e, tolerance);
-    const std::vector<DxfVec> curve = EllipsePoints(e, 20000);
-    ExpectRunsFromTo(chain, curve.front(), curve.back(), 1e-9);
-    const Stray stray = StrayOf(chain, curve);
-    EXPECT_LE(stray.curveFromChain, tolerance);
-    EXPECT_LE(stray.chainFromCurve, tolerance);
+    ExpectFollows(chain, EllipsePoints(e, 20000), tolerance, 1e-9);
     EXPECT_LE(test::LargestJointAngle(chain), 1e-9);
     for (const DxfChainPiece& p : chain) EXPECT_EQ(p.bulge < 0, c.clockwise);
   }
@@ -308,6 +324,225 @@ TEST(DxfEllipseChain, DegenerateEllipsesGiveAShortChainOrNone) {
     const DxfChain fine = ArcChainOfEllipse({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0, 2 * kPi}, tolerance);
     EXPECT_GT(fine.size(), 100u);
     EXPECT_TRUE(test::Continuous(fine));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Spline chains
+
+// Knots 0 (degree + 1 times), 1, 2, .., m (degree + 1 times) for `count` control points.
+std::vector<double> ClampedKnots(std::size_t count, int degree) {
+  std::vector<double> k(degree + 1, 0.0);
+  for (std::size_t i = 1; i + degree < count; ++i) k.push_back(double(i));
+  k.insert(k.end(), degree + 1, double(count - degree));
+  return k;
+}
+std::vector<double> UniformKnots(std::size_t count, int degree) {
+  std::vector<double> k;
+  for (std::size_t i = 0; i < count + degree + 1; ++i) k.push_back(double(i));
+  return k;
+}
+// A closed periodic spline: the first `degree` control points repeated at the end.
+DxfSpline Periodic(std::vector<DxfVec> points, int degree, std::vector<double> weights = {}) {
+  for (int i = 0; i < degree; ++i) points.push_back(points[i]);
+  for (int i = 0; i < degree && !weights.empty(); ++i) weights.push_back(weights[i]);
+  return {degree, UniformKnots(points.size(), degree), points, weights};
+}
+
+const std::vector<DxfVec> kWave{{0, 0, 0}, {10, 30, 5}, {25, -10, 0}, {40, 40, 0}, {55, 0, 0},
+                                {60, 25, 0}, {80, 30, 0}, {90, -5, 0}, {70, -20, 0}};
+
+TEST(DxfSplineChain, SmoothSplinesStayWithinTheToleranceWithTangentJoints) {
+  const std::pair<std::string, DxfSpline> cases[] = {
+      {"degree 2", {2, ClampedKnots(kWave.size(), 2), kWave, {}}},
+      {"degree 3", {3, ClampedKnots(kWave.size(), 3), kWave, {}}},
+      {"degree 5", {5, ClampedKnots(kWave.size(), 5), kWave, {}}},
+      {"uneven knots", {3, {0, 0, 0, 0, 0.1, 0.15, 0.6, 0.7, 0.75, 1, 1, 1, 1}, kWave, {}}},
+      {"rational", {3, ClampedKnots(kWave.size(), 3), kWave, {1, 3, 0.2, 1, 5, 1, 0.5, 2, 1}}},
+      {"not clamped", {3, UniformKnots(kWave.size(), 3), kWave, {}}},
+      {"closed", Periodic({{0, 0, 0}, {40, -5, 0}, {50, 30, 0}, {20, 45, 0}, {-10, 20, 0}}, 3)},
+      {"closed rational", Periodic({{0, 0, 0}, {40, -5, 0}, {50, 30, 0}, {20, 45, 0}}, 2, {1, 4, 1, 0.3})},
+      {"a tiny loop", {3, ClampedKnots(4, 3), {{0, 0, 0}, {10, 10, 0}, {0, 10, 0}, {10, 0.01, 0}}, {}}},
+  };
+  for (const auto& [name, s] : cases) {
+    SCOPED_TRACE(name);
+    const double tolerance = ChainTolerance(s.control);
+    const DxfChain chain = ArcChainOfSpline(s, tolerance);
+    ExpectFollows(chain, SplinePoints(s, 20000), tolerance, 1e-9);
+    EXPECT_LE(test::LargestJointAngle(chain), 1e-9);
+  }
+  // A closed curve closes smoothly too.
+  const DxfChain loop = ArcChainOfSpline(cases[6].second, 0.05);
+  EXPECT_EQ(loop.back().end, loop.front().start);
+  EXPECT_LE(test::AngleBetween(test::EndDirection(loop.back()), test::StartDirection(loop.front())), 1e-9);
+  // A rational quarter circle is one arc.
+  const DxfChain quarter = ArcChainOfSpline(QuarterCircle(), 0.004);
+  ASSERT_EQ(quarter.size(), 1u);
+  EXPECT_NEAR(quarter[0].bulge, std::tan(kPi / 8), 1e-12);
+}
+
+// The joints of a chain where its direction turns by more than a degree.
+std::vector<DxfVec> Corners(const DxfChain& chain) {
+  std::vector<DxfVec> out;
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    if (test::AngleBetween(test::EndDirection(chain[i - 1]), test::StartDirection(chain[i])) > kPi / 180)
+      out.push_back(chain[i].start);
+  return out;
+}
+
+TEST(DxfSplineChain, CornersStayCornersAndStraightSpansBecomeOneLine) {
+  // A knot repeated as often as the degree: the curve passes its control point there and turns.
+  const DxfSpline kinked{3, {0, 0, 0, 0, 0.37, 0.37, 0.37, 1, 1, 1, 1},
+                         {{0, 0, 0}, {10, 20, 0}, {20, 20, 0}, {30, 0, 0}, {40, 20, 0}, {50, 25, 0}, {60, 0, 0}}, {}};
+  // Control points in one place (as many as the degree): a cusp there, between the straight
+  // spans each of them shares with one more control point.
+  const DxfSpline cusp{3, ClampedKnots(8, 3),
+                       {{0, 0, 0}, {10, 20, 0}, {20, 0, 0}, {20, 0, 0}, {20, 0, 0}, {30, 20, 0}, {40, 0, 0}, {50, 10, 0}}, {}};
+  // A polyline: lines between its points, those along one line merged.
+  const DxfSpline polyline{1, ClampedKnots(5, 1), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {0, 0, 0}}, {}};
+  const struct {
+    std::string name;
+    DxfSpline s;
+    std::vector<DxfVec> corners;
+  } cases[] = {
+      {"kinked", kinked, {{30, 0, 0}}},
+      {"cusp", cusp, {{20, 0, 0}}},
+      {"polyline", polyline, {{20, 0, 0}, {20, 10, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double tolerance = ChainTolerance(c.s.control);
+    const DxfChain chain = ArcChainOfSpline(c.s, tolerance);
+    const std::vector<DxfVec> corners = Corners(chain);
+    ASSERT_EQ(corners.size(), c.corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) EXPECT_LE(test::PlanDistance(corners[i], c.corners[i]), 1e-9);
+    ExpectFollows(chain, SplinePoints(c.s, 20000), tolerance, 1e-9);
+  }
+  EXPECT_EQ(ArcChainOfSpline(polyline, 0.01).size(), 3u);
+
+  // Control points 2 .. 5 on one line, in order: the knot span they alone shape (from 2 to 3) is
+  // one line, tangent to the arcs on either side.
+  const DxfSpline straight{3, ClampedKnots(8, 3),
+                           {{0, 0, 0}, {10, 20, 0}, {20, 10, 0}, {30, 5, 0}, {40, 0, 0}, {50, -5, 0}, {60, 20, 0}, {70, 0, 0}}, {}};
+  const DxfChain chain = ArcChainOfSpline(straight, ChainTolerance(straight.control));
+  const DxfVec from = SplinePoint(straight, 2), to = SplinePoint(straight, 3);
+  std::size_t lines = 0;
+  for (const DxfChainPiece& p : chain) {
+    if (p.bulge != 0) continue;
+    ++lines;
+    EXPECT_LE(test::PlanDistance(p.start, from), 1e-9);
+    EXPECT_LE(test::PlanDistance(p.end, to), 1e-9);
+  }
+  EXPECT_EQ(lines, 1u);
+  EXPECT_LE(test::LargestJointAngle(chain), 1e-9);
+}
+
+TEST(DxfSplineChain, DegenerateSplinesGiveNoChainAndWildOnesABoundedOne) {
+  const DxfSpline point{3, ClampedKnots(5, 3), std::vector<DxfVec>(5, {3, 4, 0}), {}};
+  EXPECT_TRUE(ArcChainOfSpline(point, 1).empty());
+  // Seen from above, a vertical line is a point too.
+  const DxfSpline upright{1, ClampedKnots(2, 1), {{3, 4, 0}, {3, 4, 10}}, {}};
+  EXPECT_TRUE(ArcChainOfSpline(upright, 1).empty());
+  const DxfSpline bad{3, {0, 0, 0, 0, 1, 1, 1}, kWave, {}};
+  EXPECT_TRUE(ArcChainOfSpline(bad, 1).empty());
+  const DxfSpline huge{1, ClampedKnots(2, 1), {{0, 0, 0}, {1e200, 1e200, 0}}, {}};
+  EXPECT_TRUE(ArcChainOfSpline(huge, 1).empty());
+
+  // A spline of the highest degree over points scattered far and near, fitted as finely as
+  // there is: the work ends, the chain holds together and it has no number that is not one.
+  std::vector<DxfVec> wild;
+  unsigned seed = 7;
+  for (int i = 0; i < 120; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const double r = std::pow(10.0, double(seed % 7) - 3);
+    wild.push_back({r * std::cos(i * 2.4), r * std::sin(i * 1.7), 0});
+  }
+  wild[40] = wild[41] = wild[42] = wild[43] = wild[44] = wild[45] = {0.5, 0.5, 0};
+  const DxfSpline storm{kMaxSplineDegree, UniformKnots(wild.size(), kMaxSplineDegree), wild, {}};
+  const DxfChain chain = ArcChainOfSpline(storm, 0);
+  ASSERT_FALSE(chain.empty());
+  EXPECT_TRUE(test::Continuous(chain));
+  for (const DxfChainPiece& p : chain) EXPECT_TRUE(std::isfinite(p.end.x + p.end.y + p.bulge));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Against ezdxf
+
+// The ELLIPSE entity's curve: centre 10, end of the larger axis 11 from the centre, ratio 40,
+// parameters 41 to 42 counter-clockwise about the extrusion 210.
+DxfEllipseArc EllipseOfGroups(std::span<const DxfPair> groups) {
+  DxfVec centre, major, extrusion{0, 0, 1};
+  double ratio = 1, start = 0, end = 2 * kPi;
+  for (const DxfPair& g : groups) {
+    double* field = g.code == 10 ? &centre.x : g.code == 20 ? &centre.y : g.code == 11 ? &major.x
+                  : g.code == 21 ? &major.y : g.code == 40 ? &ratio : g.code == 41 ? &start
+                  : g.code == 42 ? &end : g.code == 230 ? &extrusion.z : nullptr;
+    if (field) *field = std::stod(std::string(g.value));
+  }
+  if (end <= start) end += 2 * kPi;
+  return {centre, major, ratio * Cross((1 / Length(extrusion)) * extrusion, major), start, end};
+}
+
+struct ListedCurve {
+  std::string name;
+  std::vector<DxfVec> points;
+};
+
+TEST(DxfCurvesAgainstEzdxf, ChainsStayWithinTheToleranceOfEzdxfsCurves) {
+  if (!test::EzdxfAvailable())
+    GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
+  namespace fs = std::filesystem;
+  const fs::path script = fs::path(__FILE__).parent_path() / "ezdxf_curves.py";
+  const fs::path file = test::ScratchPath("ezdxf_curves.dxf");
+  const fs::path listing = test::ScratchPath("ezdxf_curves.txt");
+  const std::string command =
+      "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' >'" + listing.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::vector<ListedCurve> expected;
+  std::ifstream in(listing);
+  for (std::string row; std::getline(in, row);) {
+    std::istringstream cells(row);
+    ListedCurve c;
+    std::getline(cells, c.name, '\t');
+    for (std::string cell; std::getline(cells, cell, '\t');) {
+      std::istringstream xy(cell);
+      DxfVec p;
+      xy >> p.x >> p.y;
+      c.points.push_back(p);
+    }
+    expected.push_back(c);
+  }
+  const std::string bytes = test::ReadBytes(file);
+
+  // The ENTITIES section's records, each its name and groups.
+  std::vector<std::pair<std::string, std::vector<DxfPair>>> records;
+  DxfPairs pairs(bytes);
+  bool inEntities = false;
+  for (DxfPair g; pairs.next(g) == DxfPairs::State::Pair;) {
+    if (g.code == 2 && g.value == "ENTITIES") inEntities = true;
+    else if (g.code == 0 && inEntities && g.value == "ENDSEC") break;
+    else if (g.code == 0 && inEntities) records.push_back({std::string(g.value), {}});
+    else if (inEntities && !records.empty()) records.back().second.push_back(g);
+  }
+  ASSERT_EQ(records.size(), expected.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto& [kind, groups] = records[i];
+    SCOPED_TRACE(expected[i].name);
+    DxfChain chain;
+    double tolerance;
+    if (kind == "ELLIPSE") {
+      const DxfEllipseArc e = EllipseOfGroups(groups);
+      tolerance = Length(e.u) / 1000;
+      chain = ArcChainOfEllipse(e, tolerance);
+    } else {
+      ASSERT_EQ(kind, "SPLINE");
+      const std::optional<DxfSpline> s = ReadDxfSpline(groups);
+      ASSERT_TRUE(s);
+      tolerance = ChainTolerance(s->control);
+      chain = ArcChainOfSpline(*s, tolerance);
+    }
+    // ezdxf's points lie on its curve; the polyline through them within 1/100 of the tolerance.
+    ExpectFollows(chain, expected[i].points, tolerance, tolerance / 100, 1.01);
   }
 }
 
