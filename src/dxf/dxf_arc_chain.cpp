@@ -9,13 +9,12 @@ namespace {
 // The z component of the cross product of two plan vectors.
 double PlanCross(DxfVec a, DxfVec b) { return a.x * b.y - a.y * b.x; }
 double PlanDot(DxfVec a, DxfVec b) { return a.x * b.x + a.y * b.y; }
-double PlanLength(DxfVec a) { return std::hypot(a.x, a.y); }
 
 // The bulge of the arc from p to q that leaves p in the unit direction t, or none when the
 // arc would turn through more than half a turn (q behind p).
 std::optional<double> BulgeLeaving(DxfVec p, DxfVec t, DxfVec q) {
   const DxfVec d = q - p;
-  const double length = PlanLength(d);
+  const double length = DxfPlanLength(d);
   if (length == 0) return 0.0;
   // tan(phi / 2) for the angle phi from t to the chord: half the angle the arc turns through.
   const double b = PlanCross(t, d) / (length + PlanDot(t, d));
@@ -35,7 +34,7 @@ std::optional<double> BulgeArriving(DxfVec p, DxfVec q, DxfVec t) {
 class ArcShape {
  public:
   ArcShape(DxfVec s, DxfVec e, double bulge) : s_(s), e_(e), chord_(e - s), bulge_(bulge) {
-    length_ = PlanLength(chord_);
+    length_ = DxfPlanLength(chord_);
     if (length_ == 0) return;
     const double b2 = bulge * bulge;
     const double c = (1 - b2) / (1 + b2), sn = 2 * bulge / (1 + b2);  // cos and sin of half the sweep
@@ -48,7 +47,7 @@ class ArcShape {
 
   double distance(DxfVec x) const {
     const DxfVec w = x - s_;
-    if (length_ == 0) return PlanLength(w);
+    if (length_ == 0) return DxfPlanLength(w);
     bool alongside;
     if (std::fabs(bulge_) >= 1e-3) {
       // Within the sector from the centre through s to the centre through e (at most half a turn).
@@ -59,10 +58,10 @@ class ArcShape {
       const double along = PlanDot(w, chord_) / (length_ * length_);
       alongside = along >= 0 && along <= 1;
     }
-    if (!alongside) return std::min(PlanLength(w), PlanLength(x - e_));
+    if (!alongside) return std::min(DxfPlanLength(w), DxfPlanLength(x - e_));
     // | |x - centre| - radius |, written so that it holds as the curvature goes to 0.
     const DxfVec kw = curvature_ * w - normal_;
-    return std::fabs(curvature_ * PlanDot(w, w) - 2 * PlanDot(w, normal_)) / (PlanLength(kw) + 1);
+    return std::fabs(curvature_ * PlanDot(w, w) - 2 * PlanDot(w, normal_)) / (DxfPlanLength(kw) + 1);
   }
 
  private:
@@ -80,7 +79,7 @@ Circle CircleOf(const DxfChainPiece& p) {
   const double b = p.bulge;
   const DxfVec mid = 0.5 * (p.start + p.end);
   const DxfVec centre = mid + ((1 - b * b) / (4 * b)) * DxfVec{-c.y, c.x, 0};
-  return {centre, PlanLength(c) * (1 + b * b) / (4 * std::fabs(b))};
+  return {centre, DxfPlanLength(c) * (1 + b * b) / (4 * std::fabs(b))};
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ void DxfChainBuilder::add(DxfVec to, double bulge) {
     DxfChainPiece& last = chain_.back();
     const DxfVec d1 = last.end - last.start, d2 = to - from;
     if (last.bulge == 0 && bulge == 0) {
-      if (PlanDot(d1, d2) > 0 && std::fabs(PlanCross(d1, d2)) <= 1e-12 * PlanLength(d1) * PlanLength(d2)) {
+      if (PlanDot(d1, d2) > 0 && std::fabs(PlanCross(d1, d2)) <= 1e-12 * DxfPlanLength(d1) * DxfPlanLength(d2)) {
         last.end = to;
         return;
       }
@@ -103,7 +102,7 @@ void DxfChainBuilder::add(DxfVec to, double bulge) {
       const Circle c1 = CircleOf(last), c2 = CircleOf(next);
       const double near = 1e-9 * (c1.radius + c2.radius);
       const double sweep = 4 * (std::atan(last.bulge) + std::atan(bulge));
-      if (PlanLength(c1.centre - c2.centre) <= near && std::fabs(c1.radius - c2.radius) <= near &&
+      if (DxfPlanLength(c1.centre - c2.centre) <= near && std::fabs(c1.radius - c2.radius) <= near &&
           std::fabs(sweep) <= std::numbers::pi * (1 + 1e-9)) {
         last.end = to;
         last.bulge = std::tan(sweep / 4);

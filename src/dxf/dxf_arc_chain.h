@@ -14,6 +14,9 @@ namespace tav {
 // The fitting of tangent arcs to a smooth piece of a plan curve, shared by the ellipse and the
 // spline chains. Coordinates are x and y; z is 0 throughout.
 
+// The length of a vector's plan (x, y). Coordinates stay below 1e150, so the squares are numbers.
+inline double DxfPlanLength(DxfVec a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+
 // A point of a curve at parameter t with the unit direction the curve runs in there.
 struct DxfCurveNode {
   double t = 0;
@@ -61,8 +64,9 @@ double DxfDistanceFromSegment(DxfVec a, DxfVec b, std::span<const DxfVec> points
 // kFitAccept x tolerance. Each biarc is made about as long as the tolerance allows: from a first
 // guess (the whole piece, then the last biarc's length) tries are lengthened or shortened by
 // the fourth root of how far they missed (a biarc's error grows as the third to fourth power of
-// its length) until one fits and one 10 % longer does not, or kFitTries tries are spent, and
-// the longest that fitted is taken. Where no biarc fits but the curve stays within the
+// its length) until one fits and one 10 % longer does not (`fewest`; else 25 % longer, or the
+// fit already reaches half the tolerance: half the tries for a few more arcs), or kFitTries
+// tries are spent, and the longest that fitted is taken. Where no biarc fits but the curve stays within the
 // tolerance of its chord (a cusp inside the piece), that chord is taken as a line; so it is
 // when a try is 2^-40 of the whole piece wide, or the chain is full.
 //   Curve: DxfCurveNode node(double t) const (the tangent where the curve is smooth) and
@@ -72,8 +76,10 @@ inline constexpr double kFitAccept = 0.9;
 inline constexpr int kFitTries = 6;
 
 template <class Curve>
-void DxfFitArcs(const Curve& curve, DxfCurveNode a, const DxfCurveNode& b, double tolerance, DxfChainBuilder& out) {
+void DxfFitArcs(const Curve& curve, DxfCurveNode a, const DxfCurveNode& b, double tolerance, bool fewest,
+                DxfChainBuilder& out) {
   const double limit = kFitAccept * tolerance;
+  const double close = fewest ? 1.1 : 1.25, enough = fewest ? 2 : 0.5;
   const double narrowest = (b.t - a.t) * 0x1p-40;
   double width = b.t - a.t;
   std::array<DxfVec, kFitSamples> samples;
@@ -89,22 +95,37 @@ void DxfFitArcs(const Curve& curve, DxfCurveNode a, const DxfCurveNode& b, doubl
     double failed = INFINITY;  // the narrowest width known not to fit
     double w = std::min(width, rest);
     DxfCurveNode e;
+    bool complete = false;  // whether all samples are of the last try
+    auto fillOdd = [&](double tried) {
+      for (int k = 1; k < kFitSamples; k += 2) samples[k] = curve.point(a.t + tried * (k + 1) / (kFitSamples + 1));
+    };
     for (int round = 0; round < kFitTries; ++round) {
       const bool toEnd = w >= rest * 0.9999;
       if (toEnd) w = rest;
       e = toEnd ? b : curve.node(a.t + w);
-      for (int k = 0; k < kFitSamples; ++k) samples[k] = curve.point(a.t + w * (k + 1) / (kFitSamples + 1));
       const std::optional<DxfBiarc> biarc = DxfMakeBiarc(a, e);
-      const double miss = biarc ? DxfDistanceFromBiarc(a, e, *biarc, samples) / limit : INFINITY;
+      // Every other sample first: most tries that miss, miss there already.
+      for (int k = 0; k < kFitSamples; k += 2) samples[k] = curve.point(a.t + w * (k + 1) / (kFitSamples + 1));
+      double miss = INFINITY;
+      if (biarc) {
+        std::array<DxfVec, kFitSamples / 2> half;
+        for (int k = 0; k < kFitSamples / 2; ++k) half[k] = samples[2 * k];
+        miss = DxfDistanceFromBiarc(a, e, *biarc, half) / limit;
+      }
+      complete = miss <= 1;
+      if (complete) {
+        fillOdd(w);
+        miss = std::max(miss, DxfDistanceFromBiarc(a, e, *biarc, samples) / limit);
+      }
       double next;
       if (miss <= 1) {
         fit = Fit{w, e, *biarc};
-        if (toEnd || failed <= w * 1.1) break;
+        if (toEnd || failed <= w * close || miss >= enough) break;
         next = w * (miss > 0 ? std::min(4.0, 0.95 / std::sqrt(std::sqrt(miss))) : 4.0);
         if (next >= failed) next = (w + failed) / 2;
       } else {
         failed = w;
-        if (fit && w <= fit->width * 1.1) break;
+        if (fit && w <= fit->width * close) break;
         next = w * (std::isfinite(miss) ? std::clamp(0.95 / std::sqrt(std::sqrt(miss)), 0.1, 0.8) : 0.5);
         if (fit && next <= fit->width) next = (fit->width + w) / 2;
       }
@@ -120,6 +141,7 @@ void DxfFitArcs(const Curve& curve, DxfCurveNode a, const DxfCurveNode& b, doubl
     }
     // The last try, the narrowest, failed: a line where the curve allows one, else narrower.
     const double tried = e.t - a.t;
+    if (!complete) fillOdd(tried);
     const bool lineFits = Length(e.point - a.point) <= tolerance && DxfDistanceFromSegment(a.point, e.point, samples) <= limit;
     if (!lineFits && tried > narrowest) {
       width = tried * 0.5;

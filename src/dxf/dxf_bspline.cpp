@@ -41,30 +41,42 @@ int DxfKnotSpan(std::span<const double> knots, int degree, int count, double t, 
 
 template <std::size_t D>
 void DxfDeBoor(std::span<const DxfHomogeneous<D>> points, std::span<const double> knots, int degree,
-               int span, double t, DxfHomogeneous<D>& point, DxfHomogeneous<D>& derivative) {
+               int span, double t, DxfHomogeneous<D>& point, DxfHomogeneous<D>& derivative,
+               const double* inverses) {
+  std::array<double, kMaxSplineDegree * (kMaxSplineDegree + 1) / 2> own;
+  if (!inverses) {
+    DxfDeBoorInverses(knots, degree, span, own.data());
+    inverses = own.data();
+  }
   std::array<DxfHomogeneous<D>, kMaxSplineDegree + 1> d;
   const int p = degree;
   for (int j = 0; j <= p; ++j) d[j] = points[span - p + j];
   // After p - 1 rounds the last two points span the tangent; the last round blends them.
   for (int r = 1; r < p; ++r) {
     for (int j = p; j >= r; --j) {
-      const double lo = knots[span - p + j], hi = knots[span + 1 + j - r];
-      const double a = (t - lo) / (hi - lo);
-      for (std::size_t k = 0; k < D; ++k) d[j][k] = (1 - a) * d[j - 1][k] + a * d[j][k];
+      const double a = (t - knots[span - p + j]) * *inverses++;
+      for (std::size_t k = 0; k < D; ++k) d[j][k] = d[j - 1][k] + a * (d[j][k] - d[j - 1][k]);
     }
   }
-  const double lo = knots[span], hi = knots[span + 1];
-  const double a = (t - lo) / (hi - lo);
+  const double inverse = *inverses;
+  const double a = (t - knots[span]) * inverse;
   for (std::size_t k = 0; k < D; ++k) {
-    point[k] = (1 - a) * d[p - 1][k] + a * d[p][k];
-    derivative[k] = p * (d[p][k] - d[p - 1][k]) / (hi - lo);
+    point[k] = d[p - 1][k] + a * (d[p][k] - d[p - 1][k]);
+    derivative[k] = p * (d[p][k] - d[p - 1][k]) * inverse;
   }
 }
 
+void DxfDeBoorInverses(std::span<const double> knots, int degree, int span, double* inverses) {
+  const int p = degree;
+  for (int r = 1; r < p; ++r)
+    for (int j = p; j >= r; --j) *inverses++ = 1 / (knots[span + 1 + j - r] - knots[span - p + j]);
+  *inverses = 1 / (knots[span + 1] - knots[span]);
+}
+
 template void DxfDeBoor<3>(std::span<const DxfHomogeneous<3>>, std::span<const double>, int, int, double,
-                           DxfHomogeneous<3>&, DxfHomogeneous<3>&);
+                           DxfHomogeneous<3>&, DxfHomogeneous<3>&, const double*);
 template void DxfDeBoor<4>(std::span<const DxfHomogeneous<4>>, std::span<const double>, int, int, double,
-                           DxfHomogeneous<4>&, DxfHomogeneous<4>&);
+                           DxfHomogeneous<4>&, DxfHomogeneous<4>&, const double*);
 
 void DxfBasisFunctions(std::span<const double> knots, int degree, int span, double t, double* values) {
   std::array<double, kMaxSplineDegree + 1> left{}, right{};
@@ -89,13 +101,18 @@ DxfPlanSpline::DxfPlanSpline(const DxfSpline& s)
     const double w = s.weights.empty() ? 1.0 : s.weights[i];
     points_.push_back({s.control[i].x * w, s.control[i].y * w, w});
   }
+  const int per = DxfDeBoorInverseCount(degree_);
+  inverses_.resize(std::size_t(per) * std::size_t(count_ - degree_));
+  for (int span = degree_; span < count_; ++span)
+    if (knots_[span] < knots_[span + 1]) DxfDeBoorInverses(knots_, degree_, span, &inverses_[std::size_t(per) * (span - degree_)]);
 }
 
 DxfPlanSpline::Sample DxfPlanSpline::sample(double t, bool fromLeft) const {
   t = std::clamp(t, first(), last());
   const int span = DxfKnotSpan(knots_, degree_, count_, t, fromLeft);
   DxfHomogeneous<3> p, d;
-  DxfDeBoor<3>(points_, knots_, degree_, span, t, p, d);
+  DxfDeBoor<3>(points_, knots_, degree_, span, t, p, d,
+               &inverses_[std::size_t(DxfDeBoorInverseCount(degree_)) * (span - degree_)]);
   const DxfVec point{p[0] / p[2], p[1] / p[2], 0};
   // The quotient rule: (x w)' = x' w + x w'.
   const DxfVec derivative{(d[0] - point.x * d[2]) / p[2], (d[1] - point.y * d[2]) / p[2], 0};

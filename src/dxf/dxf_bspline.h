@@ -20,10 +20,16 @@ using DxfHomogeneous = std::array<double, D>;
 // range takes the span at that end. The knots must be valid for `count` control points.
 int DxfKnotSpan(std::span<const double> knots, int degree, int count, double t, bool fromLeft);
 
-// The homogeneous point and first derivative at t in the knot span `span`.
+// The homogeneous point and first derivative at t in the knot span `span`. `inverses`, when
+// given, holds the span's DxfDeBoorInverses.
 template <std::size_t D>
 void DxfDeBoor(std::span<const DxfHomogeneous<D>> points, std::span<const double> knots, int degree,
-               int span, double t, DxfHomogeneous<D>& point, DxfHomogeneous<D>& derivative);
+               int span, double t, DxfHomogeneous<D>& point, DxfHomogeneous<D>& derivative,
+               const double* inverses = nullptr);
+// How many DxfDeBoorInverses a span has, and the inverses themselves: 1 over the knot distance
+// each blend of de Boor's algorithm divides by, in the order it takes them.
+inline int DxfDeBoorInverseCount(int degree) { return degree * (degree + 1) / 2; }
+void DxfDeBoorInverses(std::span<const double> knots, int degree, int span, double* inverses);
 
 // The values at t of the degree + 1 basis functions that do not vanish in the knot span `span`
 // (those of control points span - degree .. span), for a non-rational spline.
@@ -50,6 +56,7 @@ class DxfPlanSpline {
   std::span<const double> knots_;
   int degree_, count_;
   std::vector<DxfHomogeneous<3>> points_;
+  std::vector<double> inverses_;  // DxfDeBoorInverses of each span from degree_ on
 };
 
 }  // namespace tav

@@ -21,7 +21,7 @@ struct EllipseCurve {
   DxfVec point(double t) const { return centre + std::cos(t) * u + std::sin(t) * v; }
   DxfCurveNode node(double t) const {
     const DxfVec d = -std::sin(t) * u + std::cos(t) * v;
-    return {t, point(t), (1 / std::hypot(d.x, d.y)) * d};
+    return {t, point(t), (1 / DxfPlanLength(d)) * d};
   }
 };
 
@@ -84,7 +84,8 @@ DxfChain ArcChainOfEllipse(const DxfEllipseArc& e, double tolerance) {
       out.add(curve.point(cuts[i]), 0);
       continue;
     }
-    DxfFitArcs(curve, curve.node(cuts[i - 1]), curve.node(cuts[i]), tolerance, out);
+    // The fewest arcs: an ellipse is written and read as its chain, and drawings hold few.
+    DxfFitArcs(curve, curve.node(cuts[i - 1]), curve.node(cuts[i]), tolerance, true, out);
   }
   return out.take();
 }

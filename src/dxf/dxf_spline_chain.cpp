@@ -9,7 +9,7 @@ namespace tav {
 namespace {
 
 DxfVec Unit(DxfVec d) {
-  const double length = std::hypot(d.x, d.y);
+  const double length = DxfPlanLength(d);
   return length > 0 ? (1 / length) * d : DxfVec{};
 }
 
@@ -25,7 +25,7 @@ class SplineCurve {
   // Whether the derivative at t (the same from both sides) is large enough to give the direction.
   bool moving(double t) const {
     const DxfVec d = s_.sample(t).derivative;
-    return std::hypot(d.x, d.y) > small(DxfKnotSpan(s_.knots(), s_.degree(), count(), t, false));
+    return DxfPlanLength(d) > small(DxfKnotSpan(s_.knots(), s_.degree(), count(), t, false));
   }
   DxfCurveNode nodeAt(double t, bool fromLeft) const {
     const DxfPlanSpline::Sample here = s_.sample(t, fromLeft);
@@ -36,7 +36,7 @@ class SplineCurve {
   DxfVec direction(double t, bool fromLeft, DxfVec derivative) const {
     const int span = DxfKnotSpan(s_.knots(), s_.degree(), count(), t, fromLeft);
     const double width = s_.knots()[span + 1] - s_.knots()[span];
-    for (double h = 1e-5 * width; std::hypot(derivative.x, derivative.y) <= small(span) && h < width; h *= 100)
+    for (double h = 1e-5 * width; DxfPlanLength(derivative) <= small(span) && h < width; h *= 100)
       derivative = s_.sample(fromLeft ? t - h : t + h, fromLeft).derivative;
     return Unit(derivative);
   }
@@ -56,7 +56,7 @@ bool IsStraightSpan(std::span<const DxfVec> control, double size) {
   const DxfVec first = control.front();
   DxfVec far = first;
   for (const DxfVec& c : control)
-    if (std::hypot(c.x - first.x, c.y - first.y) > std::hypot(far.x - first.x, far.y - first.y)) far = c;
+    if (DxfPlanLength(c - first) > DxfPlanLength(far - first)) far = c;
   const DxfVec d = Unit(far - first);
   if (d.x == 0 && d.y == 0) return true;
   const double slack = 1e-9 * size;
@@ -123,7 +123,7 @@ DxfChain ArcChainOfSpline(const DxfSpline& s, double tolerance) {
     const bool gap = Length(leave.point - arrive.point) > 1e-12 * size;
     if (!cut && !gap && !IsCorner(arrive.tangent, leave.tangent)) continue;
     if (straight[j - 1]) out.add(arrive.point, 0);
-    else DxfFitArcs(curve, from, arrive, tolerance, out);
+    else DxfFitArcs(curve, from, arrive, tolerance, false, out);  // files hold thousands: fewer tries
     // A gap (a knot repeated more than the degree) is bridged by a line.
     if (gap) out.add(leave.point, 0);
     from = leave;
