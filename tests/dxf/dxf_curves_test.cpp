@@ -18,7 +18,7 @@ namespace {
 using test::Stray;
 using test::StrayOf;
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kExactPi = std::numbers::pi;
 
 std::vector<DxfVec> EllipsePoints(const DxfEllipseArc& e, int count) {
   std::vector<DxfVec> out;
@@ -263,9 +263,9 @@ TEST(DxfEllipseChain, StaysWithinTheToleranceBothWaysWithTangentJoints) {
     double turn;  // of the axes
   };
   const Case cases[] = {
-      {1, 0, 2 * kPi, false, 0},        {0.5, 0, 2 * kPi, false, 0.3},  {0.1, 0, 2 * kPi, false, 1},
+      {1, 0, 2 * kExactPi, false, 0},        {0.5, 0, 2 * kExactPi, false, 0.3},  {0.1, 0, 2 * kExactPi, false, 1},
       {0.5, 0.4, 2.9, false, 0.3},      {0.1, 5.5, 7.0, false, -2},     {0.5, 1, 4, true, 0.7},
-      {0.02, 0, 2 * kPi, true, 0.1},    {0.999, 0.1, 6.2, false, 0},    {1, 0.5, 2.5, true, 0},
+      {0.02, 0, 2 * kExactPi, true, 0.1},    {0.999, 0.1, 6.2, false, 0},    {1, 0.5, 2.5, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("ratio " + std::to_string(c.ratio) + " from " + std::to_string(c.start) + " to " +
@@ -284,7 +284,7 @@ TEST(DxfEllipseChain, StaysWithinTheToleranceBothWaysWithTangentJoints) {
 }
 
 TEST(DxfEllipseChain, ACircleIsTwoHalvesAndAnEllipseTakesArcsByItsShape) {
-  const DxfEllipseArc circle{{1, 2, 0}, {0, 3, 0}, {-3, 0, 0}, 0, 2 * kPi};
+  const DxfEllipseArc circle{{1, 2, 0}, {0, 3, 0}, {-3, 0, 0}, 0, 2 * kExactPi};
   const DxfChain halves = ArcChainOfEllipse(circle, 0.003);
   ASSERT_EQ(halves.size(), 2u);
   for (const DxfChainPiece& p : halves) EXPECT_NEAR(p.bulge, 1, 1e-12);
@@ -294,7 +294,7 @@ TEST(DxfEllipseChain, ACircleIsTwoHalvesAndAnEllipseTakesArcsByItsShape) {
   // few more for flat ones, whose ends turn sharply.
   const std::pair<double, std::size_t> most[] = {{0.9, 16}, {0.5, 24}, {0.1, 24}, {0.01, 32}};
   for (const auto& [ratio, count] : most) {
-    const DxfChain chain = ArcChainOfEllipse({{0, 0, 0}, {100, 0, 0}, {0, 100 * ratio, 0}, 0, 2 * kPi}, 0.1);
+    const DxfChain chain = ArcChainOfEllipse({{0, 0, 0}, {100, 0, 0}, {0, 100 * ratio, 0}, 0, 2 * kExactPi}, 0.1);
     EXPECT_GE(chain.size(), 8u) << ratio;
     EXPECT_LE(chain.size(), count) << ratio;
   }
@@ -302,14 +302,14 @@ TEST(DxfEllipseChain, ACircleIsTwoHalvesAndAnEllipseTakesArcsByItsShape) {
 
 TEST(DxfEllipseChain, DegenerateEllipsesGiveAShortChainOrNone) {
   // Axes of no length, an empty or backward span, numbers that are not numbers: nothing.
-  EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {0, 0, 0}, {0, 0, 0}, 0, 2 * kPi}, 0.01).empty());
+  EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {0, 0, 0}, {0, 0, 0}, 0, 2 * kExactPi}, 0.01).empty());
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 1, 1}, 0.01).empty());
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 2, 1}, 0.01).empty());
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {NAN, 0, 0}, {0, 1, 0}, 0, 1}, 0.01).empty());
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 0, INFINITY}, 0.01).empty());
   // A flat ellipse runs along its axis and back, turning at the ends: the whole one from
   // (3, 1), parallel semi-diameters (2, 0) and (4, 0), turns at 1 + sqrt 20 and 1 - sqrt 20.
-  const DxfChain flat = ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {4, 0, 0}, 0, 2 * kPi}, 0.01);
+  const DxfChain flat = ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {4, 0, 0}, 0, 2 * kExactPi}, 0.01);
   ASSERT_EQ(flat.size(), 3u);
   for (const DxfChainPiece& p : flat) EXPECT_EQ(p.bulge, 0);
   EXPECT_NEAR(test::PlanDistance(flat[0].start, {3, 1, 0}), 0, 1e-12);
@@ -319,9 +319,9 @@ TEST(DxfEllipseChain, DegenerateEllipsesGiveAShortChainOrNone) {
   EXPECT_TRUE(test::Continuous(flat));
   // More than a turn is one turn; a tolerance of 0 (or none) is taken as the finest there is.
   EXPECT_EQ(ArcChainOfEllipse({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0, 100}, 0.002).size(),
-            ArcChainOfEllipse({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0, 2 * kPi}, 0.002).size());
+            ArcChainOfEllipse({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0, 2 * kExactPi}, 0.002).size());
   for (const double tolerance : {0.0, -1.0, double(NAN)}) {
-    const DxfChain fine = ArcChainOfEllipse({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0, 2 * kPi}, tolerance);
+    const DxfChain fine = ArcChainOfEllipse({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0, 2 * kExactPi}, tolerance);
     EXPECT_GT(fine.size(), 100u);
     EXPECT_TRUE(test::Continuous(fine));
   }
@@ -378,14 +378,14 @@ TEST(DxfSplineChain, SmoothSplinesStayWithinTheToleranceWithTangentJoints) {
   // A rational quarter circle is one arc.
   const DxfChain quarter = ArcChainOfSpline(QuarterCircle(), 0.004);
   ASSERT_EQ(quarter.size(), 1u);
-  EXPECT_NEAR(quarter[0].bulge, std::tan(kPi / 8), 1e-12);
+  EXPECT_NEAR(quarter[0].bulge, std::tan(kExactPi / 8), 1e-12);
 }
 
 // The joints of a chain where its direction turns by more than a degree.
 std::vector<DxfVec> Corners(const DxfChain& chain) {
   std::vector<DxfVec> out;
   for (std::size_t i = 1; i < chain.size(); ++i)
-    if (test::AngleBetween(test::EndDirection(chain[i - 1]), test::StartDirection(chain[i])) > kPi / 180)
+    if (test::AngleBetween(test::EndDirection(chain[i - 1]), test::StartDirection(chain[i])) > kExactPi / 180)
       out.push_back(chain[i].start);
   return out;
 }
@@ -472,14 +472,14 @@ TEST(DxfSplineChain, DegenerateSplinesGiveNoChainAndWildOnesABoundedOne) {
 // parameters 41 to 42 counter-clockwise about the extrusion 210.
 DxfEllipseArc EllipseOfGroups(std::span<const DxfPair> groups) {
   DxfVec centre, major, extrusion{0, 0, 1};
-  double ratio = 1, start = 0, end = 2 * kPi;
+  double ratio = 1, start = 0, end = 2 * kExactPi;
   for (const DxfPair& g : groups) {
     double* field = g.code == 10 ? &centre.x : g.code == 20 ? &centre.y : g.code == 11 ? &major.x
                   : g.code == 21 ? &major.y : g.code == 40 ? &ratio : g.code == 41 ? &start
                   : g.code == 42 ? &end : g.code == 230 ? &extrusion.z : nullptr;
     if (field) *field = std::stod(std::string(g.value));
   }
-  if (end <= start) end += 2 * kPi;
+  if (end <= start) end += 2 * kExactPi;
   return {centre, major, ratio * Cross((1 / Length(extrusion)) * extrusion, major), start, end};
 }
 
