@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "database/entity_table.h"
@@ -67,9 +68,18 @@ void DxfEmitter::segment(const DxfPlaneMap& m, double x1, double y1, double x2, 
   const DxfVec p = m.plan(x1, y1), q = m.plan(x2, y2);
   if (!fits({p.x, p.y, q.x, q.y})) return;
   if (bulge != 0 && !m.similar) {
-    // An arc of a plane seen askew, or stretched unequally, is part of an ellipse.
-    failed = true;
-    return;
+    // An arc of a plane seen askew, or stretched unequally, is part of an ellipse: the arc of the
+    // plane from the one end to the other, counter-clockwise for a positive bulge.
+    const double dx = x2 - x1, dy = y2 - y1, chord = std::hypot(dx, dy);
+    if (chord == 0) return;
+    const double sweep = 4 * std::atan(bulge);
+    const double radius = chord / (2 * std::sin(std::fabs(sweep) / 2));
+    // The centre lies to the left of the chord's way for a counter-clockwise arc, its distance
+    // from the chord's middle radius cos(sweep / 2), negative for an arc of more than half a turn.
+    const double off = radius * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1) / chord;
+    const double cx = (x1 + x2) / 2 - off * dy, cy = (y1 + y2) / 2 + off * dx;
+    const double from = sweep > 0 ? std::atan2(y1 - cy, x1 - cx) : std::atan2(y2 - cy, x2 - cx);
+    return ellipticalArc(m.plan(cx, cy), radius * planOf(m.x), radius * planOf(m.y), from, from + std::fabs(sweep));
   }
   if (DxfEntity* e = add(EntityType::PolylineSegment)) {
     e->x1 = float(p.x), e->y1 = float(p.y);
@@ -79,11 +89,14 @@ void DxfEmitter::segment(const DxfPlaneMap& m, double x1, double y1, double x2, 
 }
 
 void DxfEmitter::arc(const DxfPlaneMap& m, double cx, double cy, double r, double start, double end) {
-  if (!m.similar) {
-    failed = true;
-    return;
-  }
   const DxfVec c = m.plan(cx, cy);
+  if (!m.similar) {
+    // From the start angle counter-clockwise in the plane to the end, a whole turn when they meet.
+    constexpr double kPerDegree = std::numbers::pi / 180;
+    double sweep = std::fmod(end - start, 360.0);
+    if (sweep <= 0) sweep += 360;
+    return ellipticalArc(c, r * planOf(m.x), r * planOf(m.y), start * kPerDegree, (start + sweep) * kPerDegree);
+  }
   const double radius = r * m.scale;
   if (!fits({c.x, c.y, radius})) return;
   // Seen from below the arc runs the other way: its end comes first.
@@ -101,7 +114,7 @@ void DxfEmitter::arc(const DxfPlaneMap& m, double cx, double cy, double r, doubl
 
 void DxfEmitter::circle(const DxfPlaneMap& m, double cx, double cy, double r) {
   const DxfVec c = m.plan(cx, cy);
-  if (!m.similar) return wholeEllipse(c, r * planOf(m.x), r * planOf(m.y));
+  if (!m.similar) return ellipse(c, r * planOf(m.x), r * planOf(m.y));
   const double radius = r * m.scale;
   if (!fits({c.x, c.y, radius})) return;
   if (DxfEntity* e = add(EntityType::Circle)) {
@@ -110,20 +123,33 @@ void DxfEmitter::circle(const DxfPlaneMap& m, double cx, double cy, double r) {
   }
 }
 
-void DxfEmitter::wholeEllipse(DxfVec c, DxfVec u, DxfVec v) {
-  const double lu = Length(u), lv = Length(v);
-  if (std::fabs(Dot(u, v)) > 1e-9 * lu * lv) {
-    failed = true;
-    return;
-  }
-  const DxfVec major = lu >= lv ? u : v;
-  const double ratio = std::max(lu, lv) > 0 ? std::min(lu, lv) / std::max(lu, lv) : 1;
-  const DxfVec end = c + major;
-  if (!fits({c.x, c.y, end.x, end.y})) return;
+void DxfEmitter::ellipse(DxfVec c, DxfVec u, DxfVec v) {
+  const DxfEllipseAxes axes = PrincipalAxes(planOf(u), planOf(v));
+  const DxfVec end = c + axes.major;
+  if (!fits({c.x, c.y, end.x, end.y, Length(axes.major)})) return;
   if (DxfEntity* e = add(EntityType::Ellipse)) {
     e->x1 = float(end.x), e->y1 = float(end.y);
     e->x2 = float(c.x), e->y2 = float(c.y);
-    e->x3 = float(ratio);
+    e->x3 = float(axes.ratio);
+  }
+}
+
+void DxfEmitter::ellipticalArc(DxfVec c, DxfVec u, DxfVec v, double t0, double t1) {
+  const double a = Length(PrincipalAxes(planOf(u), planOf(v)).major);
+  if (!fits({c.x, c.y, a})) return;
+  // Within a thousandth of its semi-major axis: the tolerance of a box whose larger side is it.
+  const DxfVec box[] = {c, c + DxfVec{a, 0, 0}};
+  chain(ArcChainOfEllipse(DxfEllipseArc{c, planOf(u), planOf(v), t0, t1}, ChainTolerance(box)));
+}
+
+void DxfEmitter::chain(const DxfChain& pieces) {
+  for (const DxfChainPiece& piece : pieces) {
+    if (!fits({piece.start.x, piece.start.y, piece.end.x, piece.end.y})) return;
+    DxfEntity* e = add(EntityType::PolylineSegment);
+    if (!e) return;
+    e->x1 = float(piece.start.x), e->y1 = float(piece.start.y);
+    e->x2 = float(piece.end.x), e->y2 = float(piece.end.y);
+    e->x3 = float(boundedBulge(e->x1, e->y1, e->x2, e->y2, piece.bulge));
   }
 }
 

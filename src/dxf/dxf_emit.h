@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dxf/dxf_curves.h"
 #include "dxf/dxf_placement.h"
 #include "dxf/dxf_reader.h"
 
@@ -57,6 +58,11 @@ class DxfEmitter {
   void arc(const DxfPlaneMap& m, double cx, double cy, double r, double start, double end);
   void circle(const DxfPlaneMap& m, double cx, double cy, double r);
   void text(const DxfPlaneMap& m, DxfTextIn& t);
+  // In plan: a whole ellipse and an elliptical arc by their centre and conjugate semi-diameters
+  // (the arc from parameter t0 to t1 in radians, t1 > t0), and an arc chain.
+  void ellipse(DxfVec c, DxfVec u, DxfVec v);
+  void ellipticalArc(DxfVec c, DxfVec u, DxfVec v, double t0, double t1);
+  void chain(const DxfChain& pieces);
 
  private:
   // The entity with `look` and the type, or none when the table is full.
@@ -64,8 +70,6 @@ class DxfEmitter {
   // Whether every coordinate and length lies within kDxfFarthest; marks the record failed when
   // one does not.
   bool fits(std::initializer_list<double> values);
-  // An ellipse of conjugate semi-diameters u and v about c, in plan.
-  void wholeEllipse(DxfVec c, DxfVec u, DxfVec v);
 
   std::vector<DxfEntity>& out_;
   bool& tooMany_;

@@ -17,6 +17,8 @@ constexpr DxfKind kKinds[] = {
     {"LWPOLYLINE", ReadDxfLwPolyline},
     {"CIRCLE", ReadDxfCircle},
     {"ARC", ReadDxfArc},
+    {"ELLIPSE", ReadDxfEllipse},
+    {"SPLINE", ReadDxfSplineChain},
     {"TEXT", ReadDxfText},
     {"ATTRIB", ReadDxfAttrib},
     {"ATTDEF", ReadDxfAttdef, nullptr, false},

@@ -97,6 +97,8 @@ bool ReadDxfPolyline(DxfReading& r);
 bool ReadDxfLwPolyline(DxfReading& r);
 bool ReadDxfCircle(DxfReading& r);
 bool ReadDxfArc(DxfReading& r);
+bool ReadDxfEllipse(DxfReading& r);
+bool ReadDxfSplineChain(DxfReading& r);
 bool ReadDxfText(DxfReading& r);
 bool ReadDxfAttrib(DxfReading& r);
 bool ReadDxfAttdef(DxfReading& r);

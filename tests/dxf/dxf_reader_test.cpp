@@ -497,5 +497,41 @@ TEST_F(DxfReaderTest, ExpansionsAndLayerRecordsTakeTheSlotsThatRemain) {
   EXPECT_EQ(p().frmMain.entry.text, kOutOfMemoryMessage);
 }
 
+TEST_F(DxfReaderTest, BadEntitiesArePassedOverByKindAndTheRestIsRead) {
+  // A cubic of four control points, its knots and weights as each case gives them.
+  const auto spline = [](std::initializer_list<std::string_view> knotsAndWeights) {
+    return test::DxfText({"SPLINE", " 71", "3", " 10", "0", " 20", "0", " 10", "1", " 20", "1", " 10", "2", " 20",
+                          "0", " 10", "3", " 20", "1"}) +
+           test::DxfText(knotsAndWeights) + test::DxfText({"  0"});
+  };
+  struct Case {
+    const char* what;
+    std::string record;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"a weight of 0", spline({" 40", "0", " 40", "0", " 40", "0", " 40", "0", " 40", "1", " 40", "1", " 40", "1",
+                                " 40", "1", " 41", "1", " 41", "0", " 41", "1", " 41", "1"}),
+       "SPLINE"},
+      {"knots that do not fit", spline({" 40", "0", " 40", "0", " 40", "1", " 40", "1"}), "SPLINE"},
+      {"falling knots", spline({" 40", "0", " 40", "0", " 40", "0", " 40", "1", " 40", "0", " 40", "1", " 40", "1",
+                                " 40", "1"}),
+       "SPLINE"},
+      {"an ellipse without an axis", test::DxfText({"ELLIPSE", " 40", "0.5", "  0"}), "ELLIPSE"},
+      {"a coordinate of 10^30", test::DxfText({"LINE", " 10", "1e30", "  0"}), "LINE"},
+      {"an extrusion of no direction", test::DxfText({"CIRCLE", " 40", "1", "230", "0", "  0"}), "CIRCLE"},
+      {"a polyline of one vertex", test::DxfText({"LWPOLYLINE", " 10", "1", " 20", "1", "  0"}), "LWPOLYLINE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p().entCount = 1;
+    ASSERT_EQ(import(InEntities(c.record + test::DxfText({"LINE", " 11", "7", "  0"}))), FileResult::Done);
+    const auto slots = drawingSlots();
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(pt(slots[0], 2), (PointF{84, 0}));
+    EXPECT_EQ(p().frmMain.entry.text, std::string("Passed over 1 entities: ") + c.kind + " 1");
+  }
+}
+
 }  // namespace
 }  // namespace tav

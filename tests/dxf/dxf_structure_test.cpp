@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -56,13 +57,110 @@ void ExpectAtInPlan(PlanXY got, PlanXY expected) {
   EXPECT_NEAR(got.y, expected.y, kPlanTolerance);
 }
 
-// Holds one primitive the reader made against ezdxf's.
-void ExpectSameAsEzdxf(const DxfDrawing& d, const DxfEntity& e, const EzdxfPrimitive& p) {
+double DistanceToSegment(PlanXY q, PlanXY a, PlanXY b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
+  return PlanDistance(q, {a.x + t * dx, a.y + t * dy});
+}
+
+// A chain piece: a line when its bulge is 0, else the arc from its start to its end whose bulge
+// is tan(sweep / 4), counter-clockwise when positive.
+struct Piece {
+  PlanXY start, end;
+  double bulge = 0;
+  PlanXY centre;
+  double radius = 0, from = 0, span = 0;  // the arc counter-clockwise from `from` over `span`
+
+  explicit Piece(const DxfEntity& e) : start{e.x1, e.y1}, end{e.x2, e.y2}, bulge(e.x3) {
+    if (bulge == 0) return;
+    const double dx = end.x - start.x, dy = end.y - start.y, chord = std::hypot(dx, dy);
+    const double sweep = 4 * std::atan(bulge);
+    radius = chord / (2 * std::sin(std::fabs(sweep) / 2));
+    const double off = radius * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1) / chord;
+    centre = {(start.x + end.x) / 2 - off * dy, (start.y + end.y) / 2 + off * dx};
+    const PlanXY first = sweep > 0 ? start : end;
+    from = std::atan2(first.y - centre.y, first.x - centre.x);
+    span = std::fabs(sweep);
+  }
+  double distance(PlanXY q) const {
+    if (bulge == 0) return DistanceToSegment(q, start, end);
+    const double turn = 2 * std::numbers::pi;
+    const double along = std::fmod(std::atan2(q.y - centre.y, q.x - centre.x) - from + 2 * turn, turn);
+    if (along <= span) return std::fabs(PlanDistance(q, centre) - radius);
+    return std::min(PlanDistance(q, start), PlanDistance(q, end));
+  }
+  PlanXY middle() const {
+    if (bulge == 0) return {(start.x + end.x) / 2, (start.y + end.y) / 2};
+    const double a = from + span / 2;
+    return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+  }
+};
+
+// The chain of arcs the reader made of a curve, from slot `at` on, held against ezdxf's points
+// of the curve: every point lies within the tolerance of the chain, and the middle of every piece
+// within it of the curve. How many pieces it took.
+std::size_t ExpectChain(const DxfDrawing& d, std::size_t at, const EzdxfPrimitive& p) {
+  const PlanXY first{p.n(0), p.n(1)}, last{p.n(2), p.n(3)};
+  const double tolerance = p.n(4);
+  std::vector<PlanXY> curve;
+  for (std::size_t k = 5; k + 1 < p.rest.size(); k += 2) curve.push_back({p.n(k), p.n(k + 1)});
+  // The pieces run on from one end of the curve until they reach the other.
+  std::vector<Piece> pieces;
+  for (std::size_t k = at; k < d.entities.size() && d.entities[k].type == EntityType::PolylineSegment; ++k) {
+    pieces.emplace_back(d.entities[k]);
+    const PlanXY end = pieces.back().end;
+    if (PlanDistance(end, last) < 1e-4 || (pieces.size() > 1 && PlanDistance(end, first) < 1e-4)) break;
+  }
+  EXPECT_FALSE(pieces.empty());
+  for (const PlanXY q : curve) {
+    double nearest = 1e300;
+    for (const Piece& piece : pieces) nearest = std::min(nearest, piece.distance(q));
+    EXPECT_LE(nearest, tolerance + 1e-5) << q.x << ", " << q.y;
+  }
+  for (const Piece& piece : pieces) {
+    double nearest = 1e300;
+    for (std::size_t k = 0; k + 1 < curve.size(); ++k)
+      nearest = std::min(nearest, DistanceToSegment(piece.middle(), curve[k], curve[k + 1]));
+    EXPECT_LE(nearest, 1.05 * tolerance + 1e-5);
+  }
+  return std::max<std::size_t>(pieces.size(), 1);
+}
+
+void ExpectOneAsEzdxf(const DxfEntity& e, const EzdxfPrimitive& p);
+
+// Holds the primitives the reader made from slot `at` on against one of ezdxf's; how many it
+// took.
+std::size_t ExpectSameAsEzdxf(const DxfDrawing& d, std::size_t at, const EzdxfPrimitive& p) {
+  const DxfEntity& e = d.entities[at];
   EXPECT_TRUE(SameDxfName(d.layers.at(std::size_t(e.layer)).name, p.layer)) << d.layers[std::size_t(e.layer)].name;
   EXPECT_EQ(e.colour, ColourOfDxfIndex(p.colour));
   EXPECT_EQ(e.style, DxfLineTypeStyle(p.lineType).value_or(0));
+  if (p.kind == "CHAIN") return ExpectChain(d, at, p);
+  if (p.kind == "MTEXT") {
+    // Its first line; the layout of its lines is held against ezdxf where MTEXT is tested, its
+    // placement here.
+    EXPECT_EQ(e.type, EntityType::Text);
+    EXPECT_EQ(e.text, p.rest.at(1));
+    if (p.rest.at(2) == "1") {
+      ExpectAtInPlan({e.x1, e.y1}, {p.n(3), p.n(4)});
+      EXPECT_NEAR(std::remainder(e.angle1 - p.n(5), 360.0), 0, 1e-6);
+      EXPECT_NEAR(e.x2, p.n(6), kPlanTolerance);
+    }
+    return std::size_t(std::stoi(p.rest.at(0)));
+  }
+  ExpectOneAsEzdxf(e, p);
+  return 1;
+}
+
+// One primitive for one.
+void ExpectOneAsEzdxf(const DxfEntity& e, const EzdxfPrimitive& p) {
   if (p.kind == "LINE") {
-    ASSERT_EQ(e.type, EntityType::Line);
+    // A polyline's straight segment that ezdxf took apart into lines is a segment without bulge.
+    if (e.type == EntityType::PolylineSegment) {
+      EXPECT_EQ(e.x3, 0);
+    } else {
+      ASSERT_EQ(e.type, EntityType::Line);
+    }
     ExpectAtInPlan({e.x1, e.y1}, {p.n(0), p.n(1)});
     ExpectAtInPlan({e.x2, e.y2}, {p.n(2), p.n(3)});
   } else if (p.kind == "POINT") {
@@ -95,16 +193,6 @@ void ExpectSameAsEzdxf(const DxfDrawing& d, const DxfEntity& e, const EzdxfPrimi
     EXPECT_NEAR(e.x2, p.n(4), kPlanTolerance);
     EXPECT_NEAR(std::remainder(e.angle1 - p.n(5), 360.0), 0, 1e-6);
     EXPECT_EQ(e.text, p.rest.at(8));
-  } else if (p.kind == "MTEXT") {
-    // Its first line; the layout of its lines is held against ezdxf where MTEXT is tested, its
-    // placement here.
-    ASSERT_EQ(e.type, EntityType::Text);
-    EXPECT_EQ(e.text, p.rest.at(1));
-    if (p.rest.at(2) == "1") {
-      ExpectAtInPlan({e.x1, e.y1}, {p.n(3), p.n(4)});
-      EXPECT_NEAR(std::remainder(e.angle1 - p.n(5), 360.0), 0, 1e-6);
-      EXPECT_NEAR(e.x2, p.n(6), kPlanTolerance);
-    }
   } else if (p.kind == "CURVE") {
     // Every point ezdxf gives lies on the ellipse: at a distance of 1 measured in its axes; on
     // its first axis when it has no width.
@@ -128,7 +216,7 @@ void ExpectSameAsEzdxf(const DxfDrawing& d, const DxfEntity& e, const EzdxfPrimi
 
 // The kinds the comparison takes; the others (solids, multiline texts) are not read yet.
 bool ComparedKind(const std::string& kind) {
-  for (const char* k : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE", "MTEXT"})
+  for (const char* k : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE", "MTEXT", "CHAIN"})
     if (kind == k) return true;
   return false;
 }
@@ -160,18 +248,18 @@ struct DxfStructureTest : ::testing::Test {
     }
     const DxfDrawing d = ParseDxf(test::ReadBytes(file));
     EXPECT_FALSE(d.damaged || d.notDxf);
-    // An MTEXT is as many entities as it shows lines.
-    std::size_t made = 0;
-    for (const EzdxfPrimitive& p : expected) made += p.kind == "MTEXT" ? std::size_t(std::stoi(p.rest.at(0))) : 1;
-    EXPECT_EQ(d.entities.size(), made);
     std::map<std::string, int> kinds;
     std::size_t at = 0;
-    for (std::size_t k = 0; k < expected.size() && at < d.entities.size(); ++k) {
+    for (std::size_t k = 0; k < expected.size(); ++k) {
       SCOPED_TRACE(std::to_string(k) + ": " + expected[k].kind + " on " + expected[k].layer);
-      ExpectSameAsEzdxf(d, d.entities[at], expected[k]);
-      at += expected[k].kind == "MTEXT" ? std::size_t(std::stoi(expected[k].rest.at(0))) : 1;
+      if (at >= d.entities.size()) {
+        ADD_FAILURE() << "no entity made for it";
+        break;
+      }
+      at += ExpectSameAsEzdxf(d, at, expected[k]);
       ++kinds[expected[k].kind];
     }
+    EXPECT_EQ(at, d.entities.size());  // nothing made that ezdxf does not read
     return kinds;
   }
 
@@ -186,7 +274,7 @@ TEST_F(DxfStructureTest, InsertsOfEveryBlockPlaceTheirCopiesAsEzdxfDoes) {
   for (const char* kind : {"LINE", "POINT", "CIRCLE", "ARC", "SEGMENT", "TEXT", "CURVE"}) EXPECT_GT(kinds.count(kind), 0u) << kind;
 }
 
-TEST_F(DxfStructureTest, EntitiesOfEveryPlaneLieWhereEzdxfPutsThemInPlanXY) {
+TEST_F(DxfStructureTest, EntitiesOfEveryPlaneLieWhereEzdxfPutsThemInPlan) {
   // World coordinates with heights, planes seen from below, and tilted ones whose circles are
   // ellipses in plan and whose texts keep their size.
   const auto kinds = compare("planes");
@@ -203,6 +291,15 @@ TEST_F(DxfStructureTest, ATableShowsItsBlockWhereItStands) {
   auto kinds = compare("table");
   EXPECT_EQ(kinds["LINE"], 4);
   EXPECT_EQ(kinds["TEXT"], 1);
+}
+
+TEST_F(DxfStructureTest, EllipsesSplinesAndCurvesSeenAskewAreChainsWithinTheirTolerance) {
+  // Whole ellipses are ellipses; elliptical arcs, splines, and the arcs, bulges and circles that an
+  // insert's unequal scales or a tilted plane turn into parts of ellipses are arc chains within a
+  // thousandth of their size of ezdxf's points of them.
+  auto kinds = compare("curves");
+  EXPECT_GT(kinds["CHAIN"], 10);
+  EXPECT_GT(kinds["CURVE"], 2);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ MODE names the sample:
   polylines lightweight polylines with bulges, closed, with widths and an elevation; points
   table     a table (ACAD_TABLE, which ezdxf reads but cannot write: added to the file as text)
             whose block holds its lines and texts
+  curves    ellipses, elliptical arcs and splines, and circles, arcs and bulges that a plane
+            seen askew or an insert's unequal scales makes ellipses of
 
 Each primitive is one row, tab-separated: KIND, layer, colour number, line type (all resolved
 as ezdxf's drawing add-on resolves them: layer "0" and "by block" inside a block take the
@@ -24,6 +26,8 @@ insert's), then its numbers in plan (x, y of the world):
   CURVE     x y x y ...                 (points of a curve that plan shows as an ellipse)
   MTEXT     lines first attachment x y angle height   (how many lines of text it shows, the first,
             and where the first's baseline starts when it hangs from the top left)
+  CHAIN     sx sy ex ey tolerance x y x y ...   (a curve drawn as a chain of arcs: its ends, the
+            distance the chain may keep from it, and points of the curve, finer than that)
 Kinds the walk does not take apart are printed with their name and no numbers.
 """
 import math
@@ -156,6 +160,54 @@ def table(path):
         f.write(text)
 
 
+def curves(path):
+    doc = new_document()
+    block = doc.blocks.new("CURVES", base_point=(0, 0))
+
+    def shapes(layout, at):
+        x, y = at
+        layout.add_ellipse((x + 1, y + 1), major_axis=(2, 0.5), ratio=0.4)
+        layout.add_ellipse((x + 6, y + 1), major_axis=(0, 1.5), ratio=0.5, start_param=0.5, end_param=4)
+        layout.add_ellipse((x + 6, y + 5), major_axis=(1, 1), ratio=0.3, start_param=5, end_param=1)
+        layout.add_open_spline([(x, y + 4), (x + 1, y + 6), (x + 2, y + 3), (x + 4, y + 5)], degree=3)
+        layout.add_circle((x + 9, y + 1), 1)
+        layout.add_arc((x + 9, y + 5), 1.2, 30, 250)
+        layout.add_lwpolyline([(x + 11, y), (x + 13, y, 0.6), (x + 13, y + 2)], format="xyb")
+
+    shapes(block, (0, 0))
+    msp = doc.modelspace()
+    shapes(msp, (0, -10))
+    msp.add_blockref("CURVES", (0, 10), dxfattribs={"xscale": 2, "yscale": 0.7, "rotation": 25})
+    msp.add_blockref("CURVES", (20, -10), dxfattribs={"extrusion": (0, 0, -1)})
+    msp.add_ellipse((25, 10), major_axis=(2, 1), ratio=0.5, start_param=1, end_param=5,
+                    dxfattribs={"extrusion": (0, 0, -1)})
+    tilted = {"extrusion": (0.3, -0.5, 0.81)}
+    msp.add_arc((20, 20, 1), 2, 40, 300, dxfattribs=tilted)
+    msp.add_lwpolyline([(20, 25), (23, 25, 0), (23, 28)], format="xyb", dxfattribs=dict(tilted, elevation=1))
+    poly = msp.add_lwpolyline([(20, 30, 0.8), (23, 30), (23, 33)], format="xyb", dxfattribs=tilted)
+    doc.saveas(path)
+
+
+def chain_row(head, e, control):
+    """A curve drawn as a chain of arcs, its tolerance a thousandth of the larger side of the box
+    of `control` (the spline's control points, or what stands for an ellipse's semi-major axis)."""
+    xs, ys = [p.x for p in control], [p.y for p in control]
+    tolerance = max(max(xs) - min(xs), max(ys) - min(ys)) / 1000
+    points = [p for p in e.flattening(tolerance / 20)]
+    return ["CHAIN"] + head[1:] + [points[0].x, points[0].y, points[-1].x, points[-1].y, tolerance] + \
+        [v for p in points for v in (p.x, p.y)]
+
+
+def semi_major_box(e):
+    """Two points a semi-major axis apart, for an ellipse's tolerance."""
+    c, u = e.dxf.center, Vec3(e.dxf.major_axis)
+    v = Vec3(e.dxf.extrusion).normalize().cross(u) * e.dxf.ratio
+    # The plan's semi-major axis: the largest of |u cos t + v sin t| in plan.
+    a = max(Vec3(p.x, p.y, 0).magnitude for p in (u * math.cos(t / 50 * math.pi) + v * math.sin(t / 50 * math.pi)
+                                                   for t in range(100)))
+    return [Vec3(c.x, c.y), Vec3(c.x + a, c.y)]
+
+
 def ocs_of(e):
     return e.ocs() if e.dxf.hasattr("extrusion") else ezdxf.math.OCS()
 
@@ -189,11 +241,17 @@ def describe(e, p, out):
     elif t == "CIRCLE":
         points = [v for q in e.vertices([30 * k for k in range(12)]) for v in (q.x, q.y)]
         out.append(["CURVE"] + head[1:] + points)
-    elif t == "ELLIPSE":
+    elif t == "ELLIPSE" and e.dxf.start_param == 0 and math.isclose(e.dxf.end_param, 2 * math.pi):
         points = [v for q in e.vertices([math.pi / 6 * k for k in range(12)]) for v in (q.x, q.y)]
         out.append(["CURVE"] + head[1:] + points)
-    elif t == "ARC":
+    elif t == "ELLIPSE":
+        out.append(chain_row(head, e, semi_major_box(e)))
+    elif t == "SPLINE":
+        out.append(chain_row(head, e, [Vec3(p) for p in e.control_points]))
+    elif t == "ARC" and plan_is_circle(e):
         out.append(head + arc_row(e))
+    elif t == "ARC":
+        out.append(chain_row(head, e, semi_major_box(ezdxf.entities.Ellipse.from_arc(e))))
     elif t in ("TEXT", "ATTRIB"):
         ocs = ocs_of(e)
         insert = ocs.to_wcs(e.dxf.insert)
@@ -207,9 +265,11 @@ def describe(e, p, out):
             if part.dxftype() == "LINE":
                 s, f = part.dxf.start, part.dxf.end
                 out.append(["SEGMENT"] + head[1:] + [s.x, s.y, f.x, f.y, (s.x + f.x) / 2, (s.y + f.y) / 2])
-            else:
+            elif plan_is_circle(part):
                 row = arc_row(part)
                 out.append(["SEGMENT"] + head[1:] + row[3:])
+            else:
+                out.append(chain_row(head, part, semi_major_box(ezdxf.entities.Ellipse.from_arc(part))))
     elif t == "MTEXT":
         # The first line's baseline starts a height below a top-left attachment point.
         lines = [line for line in e.plain_text().split("\n") if line.strip()]
@@ -287,5 +347,6 @@ def read(path):
 
 
 if __name__ == "__main__":
-    {"inserts": inserts, "planes": planes, "polylines": polylines, "table": table}[sys.argv[1]](sys.argv[2])
+    {"inserts": inserts, "planes": planes, "polylines": polylines, "table": table,
+     "curves": curves}[sys.argv[1]](sys.argv[2])
     read(sys.argv[2])
