@@ -103,6 +103,12 @@ bool ReadDxfText(DxfReading& r);
 bool ReadDxfAttrib(DxfReading& r);
 bool ReadDxfAttdef(DxfReading& r);
 bool ReadDxfMTextLines(DxfReading& r);
+bool ReadDxfMLine(DxfReading& r);
+bool ReadDxfSolid(DxfReading& r);
+bool ReadDxf3dFace(DxfReading& r);
+bool ReadDxfMesh(DxfReading& r);
+// A polyface mesh (POLYLINE flag 64) or a polygon mesh (flag 16) whose POLYLINE flags are `flags`.
+bool ReadDxfPolylineMesh(DxfReading& r, int flags);
 bool ReadDxfInsert(DxfReading& r);
 bool ReadDxfDimension(DxfReading& r);
 bool ReadDxfTable(DxfReading& r);
