@@ -220,13 +220,18 @@ def dimension():
 
 
 def leader():
-    """LEADERs: straight with an arrowhead, straight without, and a spline path."""
+    """LEADERs: straight with an arrowhead, straight without, a spline path, and one of a text
+    annotation whose hook line runs on under its text, its arrowhead enlarged by an override of
+    its dimension style."""
     doc, msp = new_doc(setup=True)
     msp.add_leader([(0, 0), (4, 4), (8, 4)])
     no_arrow = msp.add_leader([(0, 8), (3, 12), (7, 12)])
     no_arrow.dxf.has_arrowhead = 0
     curved = msp.add_leader([(10, 0), (12, 5), (15, 3), (18, 6)])
     curved.dxf.path_type = 1
+    noted = msp.add_leader([(12, 14), (15, 10), (18, 10)], override={"dimasz": 0.6, "dimgap": 0.2})
+    noted.dxf.annotation_type = 0
+    noted.dxf.text_width = 5
     return doc
 
 
