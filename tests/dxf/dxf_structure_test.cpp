@@ -313,7 +313,7 @@ TEST_F(DxfStructureTest, LeadersMultilinesFacesAndMeshesAreTheLinesEzdxfReadsOfT
   };
   const Case cases[] = {
       {"leader", {{"LINE", 16}, {"CHAIN", 1}}},
-      {"multileader", {{"MTEXT", 2}, {"LINE", 17}}},
+      {"multileader", {{"MTEXT", 3}, {"LINE", 20}, {"CHAIN", 1}}},
       {"mline", {{"LINE", 18}}},
       {"solid", {{"LINE", 11}}},
       {"trace", {{"LINE", 8}}},
@@ -327,6 +327,13 @@ TEST_F(DxfStructureTest, LeadersMultilinesFacesAndMeshesAreTheLinesEzdxfReadsOfT
     auto kinds = compare(c.kind);
     for (const auto& [kind, least] : c.least) EXPECT_GE(kinds[kind], least) << kind;
   }
+}
+
+TEST_F(DxfStructureTest, LeadersMultilinesFacesAndMeshesInBlocksArePlacedAsEzdxfPlacesThem) {
+  // A leader and an MLINE turned; solids, faces and meshes turned and scaled, and mirrored with
+  // unequal scales: a SOLID in its own plane, the others in the block's coordinates.
+  auto kinds = compare("parts");
+  EXPECT_GE(kinds["LINE"], 49);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ import os
 import sys
 
 import ezdxf
+from ezdxf import colors
 from ezdxf.enums import TextEntityAlignment
 from ezdxf.math import Vec2, Vec3
 from ezdxf.render import mleader
@@ -236,7 +237,8 @@ def leader():
 
 
 def multileader():
-    """MULTILEADERs with text content: one leader line, and two leader lines on one side."""
+    """MULTILEADERs with text content: one leader line, two leader lines on one side, and a
+    centred text of two lines whose red spline leader has a small arrowhead, its text by layer."""
     doc, msp = new_doc(setup=True)
     ml = msp.add_multileader_mtext("Standard")
     ml.set_content("Note one", char_height=0.8)
@@ -247,6 +249,16 @@ def multileader():
     ml.add_leader_line(mleader.ConnectionSide.right, [Vec2(22, 0)])
     ml.add_leader_line(mleader.ConnectionSide.right, [Vec2(24, 10), Vec2(22, 8)])
     ml.build(insert=Vec2(12, 5))
+    doc.layers.add("NOTES", color=5)
+    ml = msp.add_multileader_mtext("Standard", dxfattribs={"layer": "NOTES"})
+    ml.set_content("Curved\\Pleader", char_height=0.8, alignment=mleader.TextAlignment.center, color=256)
+    ml.set_leader_properties(color=1, leader_type=mleader.LeaderType.splines)
+    ml.set_arrow_properties(size=1)
+    ml.add_leader_line(mleader.ConnectionSide.left, [Vec2(2, 16), Vec2(4, 20), Vec2(7, 19)])
+    ml.build(insert=Vec2(12, 20))
+    # The line's own colour: ezdxf 0.18 takes a line's colour "by block" as its own, not as the
+    # colour its MULTILEADER gives its leader lines.
+    ml.multileader.context.leaders[0].lines[0].color = colors.encode_raw_color(1)
     return doc
 
 

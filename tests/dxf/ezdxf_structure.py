@@ -13,6 +13,9 @@ MODE names the sample:
             whose block holds its lines and texts
   curves    ellipses, elliptical arcs and splines, and circles, arcs and bulges that a plane
             seen askew or an insert's unequal scales makes ellipses of
+  parts     a LEADER and an MLINE in a block with a base point, inserted turned; a SOLID seen from
+            below, a 3DFACE, a MESH and a polyface mesh in another, inserted turned and scaled,
+            and mirrored with unequal scales
   KIND      the sample of that kind that ezdxf_kinds.py writes (leader, mline, solid, ...)
 
 Each primitive is one row, tab-separated: KIND, layer, colour number, line type (all resolved
@@ -193,6 +196,32 @@ def curves(path):
     msp.add_arc((20, 20, 1), 2, 40, 300, dxfattribs=tilted)
     msp.add_lwpolyline([(20, 25), (23, 25, 0), (23, 28)], format="xyb", dxfattribs=dict(tilted, elevation=1))
     poly = msp.add_lwpolyline([(20, 30, 0.8), (23, 30), (23, 33)], format="xyb", dxfattribs=tilted)
+    doc.saveas(path)
+
+
+def parts(path):
+    doc = new_document("R2010")
+    doc.dimstyles.new("LEADERS", dxfattribs={"dimasz": 0.25})
+    # ezdxf keeps a leader's arrowhead and an MLINE's element spacing at their size whatever the
+    # insert's scales, and takes an MLINE's sides anew when an insert mirrors it: this block is
+    # only turned and moved.
+    leads = doc.blocks.new("LEADS", base_point=(1, 1))
+    leads.add_leader([(0, 0), (2, 2), (4, 2)], dimstyle="LEADERS")
+    leads.add_mline([(0, 4), (4, 4), (4, 7)])
+    faces = doc.blocks.new("FACES", base_point=(1, 1))
+    faces.add_solid([(6, 0), (8, 0), (6, 1), (8, 2)], dxfattribs={"extrusion": (0, 0, -1)})
+    faces.add_3dface([(6, 4, 0), (9, 4, 1), (9, 6, 2), (6, 6, 0)], dxfattribs={"invisible": 2})
+    mesh = faces.add_mesh()
+    with mesh.edit_data() as data:
+        data.vertices = [(10, 0, 0), (12, 0, 0), (12, 2, 0), (10, 2, 0), (11, 1, 3)]
+        data.faces = [(0, 1, 4), (1, 2, 4), (2, 3, 4), (3, 0, 4)]
+    face = faces.add_polyface()
+    face.append_face([(10, 4, 0), (12, 4, 0), (12, 6, 1)])
+    face.append_face([(10, 4, 0), (12, 6, 1), (10, 6, 0)])
+    msp = doc.modelspace()
+    msp.add_blockref("LEADS", (-5, 3), dxfattribs={"rotation": 30})
+    msp.add_blockref("FACES", (0, 0), dxfattribs={"rotation": 30, "xscale": 1.5, "yscale": 1.5})
+    msp.add_blockref("FACES", (30, 0), dxfattribs={"xscale": -1, "yscale": 2, "rotation": -20})
     doc.saveas(path)
 
 
@@ -402,7 +431,8 @@ def read(path):
 
 if __name__ == "__main__":
     mode, path = sys.argv[1], sys.argv[2]
-    samples = {"inserts": inserts, "planes": planes, "polylines": polylines, "table": table, "curves": curves}
+    samples = {"inserts": inserts, "planes": planes, "polylines": polylines, "table": table, "curves": curves,
+               "parts": parts}
     if mode in samples:
         samples[mode](path)
     else:
