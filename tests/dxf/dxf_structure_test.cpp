@@ -329,11 +329,12 @@ TEST_F(DxfStructureTest, LeadersMultilinesFacesAndMeshesAreTheLinesEzdxfReadsOfT
   }
 }
 
-TEST_F(DxfStructureTest, LeadersMultilinesFacesAndMeshesInBlocksArePlacedAsEzdxfPlacesThem) {
+TEST_F(DxfStructureTest, LeadersMultilinesFacesAndMeshesInBlocksAndTiltedPlanesLieWhereEzdxfPutsThem) {
   // A leader and an MLINE turned; solids, faces and meshes turned and scaled, and mirrored with
-  // unequal scales: a SOLID in its own plane, the others in the block's coordinates.
+  // unequal scales: a SOLID in its own plane, the others in the block's coordinates. A TRACE in a
+  // tilted plane and a 3DFACE whose corners have heights, in plan.
   auto kinds = compare("parts");
-  EXPECT_GE(kinds["LINE"], 49);
+  EXPECT_GE(kinds["LINE"], 56);
 }
 
 }  // namespace

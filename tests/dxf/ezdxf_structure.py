@@ -15,7 +15,7 @@ MODE names the sample:
             seen askew or an insert's unequal scales makes ellipses of
   parts     a LEADER and an MLINE in a block with a base point, inserted turned; a SOLID seen from
             below, a 3DFACE, a MESH and a polyface mesh in another, inserted turned and scaled,
-            and mirrored with unequal scales
+            and mirrored with unequal scales; a TRACE in a tilted plane, a 3DFACE with heights
   KIND      the sample of that kind that ezdxf_kinds.py writes (leader, mline, solid, ...)
 
 Each primitive is one row, tab-separated: KIND, layer, colour number, line type (all resolved
@@ -222,6 +222,8 @@ def parts(path):
     msp.add_blockref("LEADS", (-5, 3), dxfattribs={"rotation": 30})
     msp.add_blockref("FACES", (0, 0), dxfattribs={"rotation": 30, "xscale": 1.5, "yscale": 1.5})
     msp.add_blockref("FACES", (30, 0), dxfattribs={"xscale": -1, "yscale": 2, "rotation": -20})
+    msp.add_trace([(0, 20, 1), (6, 20, 1), (0, 22, 1), (6, 23, 1)], dxfattribs={"extrusion": (0.3, -0.5, 0.81)})
+    msp.add_3dface([(10, 20, 0), (14, 20, 4), (14, 24, -2)])
     doc.saveas(path)
 
 
