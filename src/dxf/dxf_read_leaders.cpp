@@ -102,8 +102,8 @@ bool EmitDxfLeaderPath(DxfReading& r, const std::vector<DxfVec>& points, bool sp
 // above the line runs on past its last vertex under the text, as far as the text is wide (41)
 // and the gap beside it: along its horizontal direction (211, 221, 231), against it when the hook
 // direction (74) is 1, as it is unless it says 0. Its arrowhead (when 71 is 1, as it is unless it
-// says otherwise) stands at the first vertex, pointing away from the second, in plan, as large as the style's arrowhead
-// size times its scale. A leader of fewer than two vertices is passed over.
+// says otherwise) stands at the first vertex, pointing away from the second, in plan, as large as
+// the style's arrowhead size times its scale. A leader of fewer than two vertices is passed over.
 bool ReadDxfLeader(DxfReading& r) {
   const DxfVec up = r.at.toWorld.z;
   std::vector<DxfVec> vertices;
@@ -134,9 +134,9 @@ bool ReadDxfLeader(DxfReading& r) {
     vertices.push_back(vertices.back() + (style.gap * style.scale + textWidth) * hook);
   }
   const std::size_t last = vertices.size() - 1;
-  if (!EmitDxfLeaderPath(r, vertices, pathType == 1, vertices[1] - vertices[0], vertices[last] - vertices[last - 1]))
-    return false;
-  if (arrowhead == 1) EmitDxfArrowhead(r, vertices[0], vertices[0] - vertices[1], {0, 0, 1}, style.arrowSize * style.scale);
+  const DxfVec start = vertices[1] - vertices[0], end = vertices[last] - vertices[last - 1];
+  if (!EmitDxfLeaderPath(r, vertices, pathType == 1, start, end)) return false;
+  if (arrowhead == 1) EmitDxfArrowhead(r, vertices[0], (-1.0) * start, {0, 0, 1}, style.arrowSize * style.scale);
   return true;
 }
 

@@ -56,7 +56,8 @@ class MeshEdgeDrawer {
   struct EdgeHash {
     std::size_t operator()(const Edge& e) const {
       std::size_t h = 0;
-      for (const double v : {e.a.x, e.a.y, e.a.z, e.b.x, e.b.y, e.b.z}) h = h * 1000003 ^ std::hash<double>()(v + 0.0);  // -0 as 0
+      // v + 0.0 hashes -0 as 0, which it equals.
+      for (const double v : {e.a.x, e.a.y, e.a.z, e.b.x, e.b.y, e.b.z}) h = h * 1000003 ^ std::hash<double>()(v + 0.0);
       return h;
     }
   };
@@ -88,7 +89,9 @@ MeshVertexGroups readMeshVertex(DxfReading& r, std::span<const DxfPair> groups) 
       case 20: v.p.y = r.real(pair.value); break;
       case 30: z = pair.value; break;
       case 70: v.flags = ReadDxfInt(pair.value); break;
-      case 71: case 72: case 73: case 74: v.indices[std::size_t(pair.code - 71)] = ReadDxfInt(pair.value); break;
+      case 71: case 72: case 73: case 74:
+        v.indices[std::size_t(pair.code - 71)] = ReadDxfInt(pair.value);
+        break;
       default: break;
     }
   }

@@ -1,4 +1,5 @@
 // MLINE, in the world's coordinates: the lines of its elements.
+#include <algorithm>
 #include <optional>
 #include <vector>
 
