@@ -7,8 +7,13 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTransform>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "mainwindow/main_events.h"
@@ -104,6 +109,132 @@ TEST_F(PrintPdfTest, OneLineAndOneTextOnALetterPage) {
     EXPECT_LE(across, 9);
   }
   EXPECT_EQ(darkAcross(-p.prnOffsetX + p.prnScale * 600, y + 1440), 0) << "an inch below the line is blank";
+}
+
+// The stroked paths of a page as pdftocairo's SVG gives them, in points from the page's top-left
+// corner: each flattened into points (64 to a cubic), with whether it held a cubic and a dash
+// pattern.
+struct StrokedPath {
+  std::vector<QPointF> points;
+  bool curved = false, dashed = false;
+};
+
+std::vector<StrokedPath> StrokedPaths(const QString& svg) {
+  std::vector<StrokedPath> out;
+  static const QRegularExpression pathTag(R"re(<path style="([^"]*)" d="([^"]*)"(?: transform="matrix\(([^)]*)\)")?)re");
+  for (auto m = pathTag.globalMatch(svg); m.hasNext();) {
+    const auto tag = m.next();
+    if (!tag.captured(1).contains("stroke-width")) continue;
+    QTransform t;
+    if (!tag.captured(3).isEmpty()) {
+      const QStringList v = tag.captured(3).split(',');
+      t = QTransform(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
+                     v[5].toDouble());
+    }
+    StrokedPath path;
+    path.dashed = tag.captured(1).contains("stroke-dasharray");
+    const QStringList words = tag.captured(2).split(' ', Qt::SkipEmptyParts);
+    QPointF at;
+    for (qsizetype k = 0; k < words.size();) {
+      const QString op = words[k++];
+      const auto next = [&] {
+        const QPointF pt(words[k].toDouble(), words[k + 1].toDouble());
+        k += 2;
+        return pt;
+      };
+      if (op == "M" || op == "L") {
+        at = next();
+        path.points.push_back(t.map(at));
+      } else if (op == "C") {
+        const QPointF c1 = next(), c2 = next(), end = next();
+        for (int s = 1; s <= 64; ++s) {
+          const double u = s / 64.0, v = 1 - u;
+          path.points.push_back(t.map(v * v * v * at + 3 * v * v * u * c1 + 3 * v * u * u * c2 + u * u * u * end));
+        }
+        at = end;
+        path.curved = true;
+      }
+    }
+    out.push_back(path);
+  }
+  return out;
+}
+
+// The distance from a point to a polyline.
+double DistanceToChain(QPointF q, const std::vector<QPointF>& chain) {
+  double best = std::numeric_limits<double>::max();
+  for (std::size_t k = 1; k < chain.size(); ++k) {
+    const QPointF a = chain[k - 1], d = chain[k] - a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double u = len2 > 0 ? std::clamp(QPointF::dotProduct(q - a, d) / len2, 0.0, 1.0) : 0;
+    const QPointF f = a + u * d - q;
+    best = std::min(best, std::hypot(f.x(), f.y()));
+  }
+  return best;
+}
+
+// Circles, arcs and ellipses reach the PDF as curves and line styles as dash patterns, within
+// 0.1 pt of the chains of two-degree chords they were printed as before.
+TEST_F(PrintPdfTest, CurvesAndDashesStayWithinATenthOfAPointOfTheChords) {
+  Program& p = *program;
+  const int circle = add(2);
+  p.entX1[circle] = 0, p.entY1[circle] = 0, p.entRadius[circle] = 1000;
+  const int arc = add(3);
+  p.entX1[arc] = 0, p.entY1[arc] = 0, p.entRadius[arc] = 700;
+  p.entAngle1[arc] = 0.3, p.entAngle2[arc] = 2.8;
+  const int ellipse = add(4);
+  p.entX1[ellipse] = 600, p.entY1[ellipse] = 400, p.entX2[ellipse] = 0, p.entY2[ellipse] = 0;
+  p.entX3[ellipse] = 0.4f;
+  const int dashed = add(1);
+  p.entX1[dashed] = -1000, p.entY1[dashed] = 1100, p.entX2[dashed] = 1000, p.entY2[dashed] = 1100;
+  p.entStyle[dashed] = 1;
+  ASSERT_TRUE(ClickControl(p, "picset"));
+  ASSERT_TRUE(RaiseEvent(p, "frmprintset.Command1", Event::Click));
+  run("pdftocairo", {"-svg", pdf, folder.path() + "/page.svg"});
+  QFile file(folder.path() + "/page.svg");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::vector<StrokedPath> paths = StrokedPaths(QString::fromUtf8(file.readAll()));
+
+  // The chords as the print job drew them: page twips to points from the page's corner.
+  const QPointF origin = platform->printer.qprinter().pageLayout().paintRect(QPageLayout::Point).topLeft();
+  const auto onPage = [&](double x, double y) {
+    return origin + QPointF(p.prnScale * x - p.prnOffsetX, p.prnScale * y - p.prnOffsetY) / 20;
+  };
+  const auto arcChords = [&](double r, double a1, double sweep, int n) {
+    std::vector<QPointF> chain;
+    for (int k = 0; k <= n; ++k) chain.push_back(onPage(r * std::cos(a1 + sweep * k / n), -r * std::sin(a1 + sweep * k / n)));
+    return chain;
+  };
+  std::vector<QPointF> ellipseChords;
+  for (int k = 0; k <= 180; ++k) {
+    const double t = k * 2 * M_PI / 180, a = std::hypot(600.0, 400.0), cA = 600 / a, sA = -400 / a;
+    ellipseChords.push_back(onPage(a * std::cos(t) * cA - 0.4 * a * std::sin(t) * sA,
+                                   -a * std::cos(t) * sA - 0.4 * a * std::sin(t) * cA));
+  }
+  const struct {
+    const char* what;
+    std::vector<QPointF> chords;
+    bool curved, dashed;
+  } cases[] = {
+      {"circle", arcChords(1000, 0, 6.2831853, 179), true, false},
+      {"arc", arcChords(700, 0.3, 2.5, 71), true, false},
+      {"ellipse", ellipseChords, true, false},
+      {"dashed line", {onPage(-1000, 1100), onPage(1000, 1100)}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The path whose points all lie near these chords, and every chord's end near the path.
+    const auto match = std::find_if(paths.begin(), paths.end(), [&](const StrokedPath& path) {
+      return std::all_of(path.points.begin(), path.points.end(),
+                         [&](QPointF q) { return DistanceToChain(q, c.chords) <= 0.1; }) &&
+             DistanceToChain(c.chords.front(), path.points) <= 0.1;
+    });
+    ASSERT_NE(match, paths.end()) << "no path within 0.1 pt";
+    EXPECT_EQ(match->curved, c.curved);
+    EXPECT_EQ(match->dashed, c.dashed);
+    if (!c.dashed)
+      for (const QPointF& end : c.chords) EXPECT_LE(DistanceToChain(end, match->points), 0.1);
+  }
 }
 
 }  // namespace
