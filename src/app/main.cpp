@@ -4,16 +4,15 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "mainwindow/command_line.h"
-#include "mainwindow/start_file.h"
 #include "program/program.h"
 #include "qt/form_view.h"
+#include "qt/open_when_shown.h"
 #include "qt/print_command.h"
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
@@ -31,32 +30,6 @@ class QuitWhenShown : public QObject {
     if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     return false;
   }
-};
-
-// Opens the files named on the command line once the main window has been painted for the
-// first time: it is then shown and laid out, so the view of what opens fits the real window.
-class OpenWhenShown : public QObject {
- public:
-  OpenWhenShown(tav::Program& p, tav::ProgramWindows& windows, const std::vector<std::string>& files)
-      : p_(p), windows_(windows), files_(files) {
-    if (!files_.empty()) windows_.main().installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Paint || done_) return false;
-    done_ = true;
-    QTimer::singleShot(0, this, [this] {
-      const std::string path = tav::CommandLinePath(files_.front(), std::filesystem::current_path().string());
-      tav::OpenCommandLineFiles(p_, path, {files_.begin() + 1, files_.end()});
-      windows_.refresh();
-    });
-    return false;
-  }
-
- private:
-  tav::Program& p_;
-  tav::ProgramWindows& windows_;
-  std::vector<std::string> files_;
-  bool done_ = false;
 };
 
 // What ends the program before the window system starts: the usage, the version, a print, a
@@ -97,7 +70,7 @@ int main(int argc, char** argv) {
   tav::SessionGuard sessionGuard(*program, windows);
   QuitWhenShown quitWhenShown;
   if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
-  OpenWhenShown openWhenShown(*program, windows, command.files);
+  tav::OpenWhenShown openWhenShown(*program, windows, command.files);
   windows.start();
   return app.exec();
 }
