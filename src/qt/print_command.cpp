@@ -1,6 +1,6 @@
 #include "qt/print_command.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryFile>
 #include <cstdio>
@@ -16,7 +16,13 @@
 #include "mainwindow/print_measure.h"
 #include "mainwindow/print_start_file.h"
 #include "program/program.h"
-#include "qt/qt_platform.h"
+#include "platform/hidden_canvas.h"
+#include "program/platform.h"
+#include "qt/qt_desktop_services.h"
+#include "qt/qt_file_system.h"
+#include "qt/qt_printer.h"
+#include "qt/qt_settings_store.h"
+#include "qt/qt_text_metrics.h"
 
 namespace tav {
 
@@ -52,16 +58,9 @@ int RunPrintCommand(const CommandLine& command, char* programName) {
   unsetenv("SESSION_MANAGER");
   int argc = 1;
   char* argv[] = {programName, nullptr};
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("tavolin");
-  QtPlatform platform;
-  auto program = std::make_unique<Program>(platform.platform());
-  Program& p = *program;
-  frmMain::Form_Load(p);
-  if (command.landscape) {
-    platform.printer.setOrientation(2);
-    ReadPrinterMetrics(p);
-  }
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName("tavolin");
+  // With --output the page goes to a file: the system's printers are not asked for.
   std::unique_ptr<QTemporaryFile> page;
   if (!output.empty()) {
     page = TemporaryBeside(output);
@@ -69,7 +68,21 @@ int RunPrintCommand(const CommandLine& command, char* programName) {
       say(stderr, std::string(FileResultMessage(FileResult::NotSaved)));
       return 1;
     }
-    platform.printer.printToPdf(page->fileName());
+  }
+  QtFileSystem files;
+  QtPrinter printer = page ? QtPrinter(page->fileName(), QtPrinter::PdfOnly{})
+                           : QtPrinter(QString::fromStdString(joinPath(files.documentsFolder(), "tavolin-print.pdf")));
+  QtTextMetrics metrics;
+  QtSettingsStore settings;
+  QtDesktopServices desktop;
+  // Nobody sees the drawing surface: the program draws on one that keeps only its scale.
+  HiddenCanvas canvas(1600, 1000, 96);
+  auto program = std::make_unique<Program>(Platform{canvas, metrics, settings, printer, files, desktop});
+  Program& p = *program;
+  frmMain::Form_Load(p);
+  if (command.landscape) {
+    printer.setOrientation(2);
+    ReadPrinterMetrics(p);
   }
   const CommandLinePrint printed = PrintStartFile(p, path, command.scale);
   say(stderr, printed.notes);
@@ -86,10 +99,10 @@ int RunPrintCommand(const CommandLine& command, char* programName) {
     }
     page->setAutoRemove(false);
     say(stdout, "Printed to " + output);
-  } else if (platform.printer.printsToPdf()) {
-    say(stdout, "Printed to " + platform.printer.qprinter().outputFileName().toStdString());
+  } else if (printer.printsToPdf()) {
+    say(stdout, "Printed to " + printer.qprinter().outputFileName().toStdString());
   } else {
-    say(stdout, "Sent to the printer " + platform.printer.qprinter().printerName().toStdString());
+    say(stdout, "Sent to the printer " + printer.qprinter().printerName().toStdString());
   }
   return 0;
 }

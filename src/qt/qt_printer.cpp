@@ -15,9 +15,18 @@ namespace {
 constexpr double kTwipsPerPoint = 20.0;
 constexpr double kPenDotsPerInch = 600.0;
 constexpr double kTurn = 2 * M_PI;
-// Each cubic of an arc spans at most an eighth of a turn: it then strays from the true curve by
-// less than 5e-6 of the radius, far below what a printer shows.
-constexpr double kMostPerCubic = M_PI / 4;
+constexpr double kPointsPerInch = 72.0;
+
+// The angle one cubic of an arc of `radius` points may span: a quarter turn, or less on a large
+// arc, so that it strays from the true curve by at most a hundredth of a point. A cubic of
+// angle a strays by at most 4/27 sin^6(a/4) / cos^2(a/4) of the radius.
+double cubicSpan(double radius) {
+  constexpr double kMostAstray = 0.01;
+  double span = M_PI / 2;
+  const auto astray = [](double a) { return 4.0 / 27 * std::pow(std::sin(a / 4), 6) / std::pow(std::cos(a / 4), 2); };
+  while (span > M_PI / 64 && radius * astray(span) > kMostAstray) span /= 2;
+  return span;
+}
 
 // The unit circle from angle t0 to t1 (radians, counter-clockwise in the mathematical sense) as
 // one cubic: its four control points.
@@ -26,10 +35,17 @@ std::array<QPointF, 4> unitArcCubic(double t0, double t1) {
   const QPointF a(std::cos(t0), std::sin(t0)), b(std::cos(t1), std::sin(t1));
   return {a, a + k * QPointF(-a.y(), a.x()), b - k * QPointF(-b.y(), b.x()), b};
 }
+// Strokes go to the nearest of the printer's dots, which is as fine as it prints: 1/1200 inch
+// into a PDF file, where whole numbers also take half the room of fractions.
+QPointF onDots(QPointF device) { return {std::round(device.x()), std::round(device.y())}; }
 }  // namespace
 
 QtPrinter::QtPrinter(const QString& pdfFallbackFile) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   if (QPrinterInfo::availablePrinters().isEmpty()) printToPdf(pdfFallbackFile);
+}
+
+QtPrinter::QtPrinter(const QString& pdfFile, PdfOnly) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  printToPdf(pdfFile);
 }
 
 void QtPrinter::printToPdf(const QString& file) {
@@ -60,29 +76,43 @@ void QtPrinter::setOrientation(int orientation) {
 
 void QtPrinter::setScale(float left, float top, float width, float height) {
   left_ = left, top_ = top, width_ = width, height_ = height;
+  // The page's size in device pixels, asked once for the job rather than for every point.
+  deviceWidth_ = printer_->width();
+  deviceHeight_ = printer_->height();
 }
 
 bool QtPrinter::begin() { return painter_.isActive() || painter_.begin(printer_.get()); }
 
 QPointF QtPrinter::toDevice(float x, float y) const {
-  return {(double(x) - left_) * printer_->width() / width_, (double(y) - top_) * printer_->height() / height_};
+  return {(double(x) - left_) * deviceWidth_ / width_, (double(y) - top_) * deviceHeight_ / height_};
 }
 
-QPen QtPrinter::pen(bool solid) const {
-  QPen pen(Qt::black, std::max(penWidth_, 1) * printer_->resolution() / kPenDotsPerInch);
-  if (solid || dashes_.empty()) return pen;
+QPen QtPrinter::pen(const PenKey& key) const {
+  const auto& [dots, dashes, offset] = key;
+  QPen pen(Qt::black, std::max(dots, 1) * printer_->resolution() / kPenDotsPerInch);
+  if (dashes.empty()) return pen;
   // Qt measures a dash pattern in pen widths; ours is in page units.
-  const double unit = printer_->width() / double(width_) / pen.widthF();
+  const double unit = deviceWidth_ / double(width_) / pen.widthF();
   QList<qreal> pattern;
-  for (const float length : dashes_) pattern.append(length * unit);
+  for (const float length : dashes) pattern.append(length * unit);
   const bool usable = pattern.size() % 2 == 0 && std::all_of(pattern.begin(), pattern.end(), [](qreal v) {
                         return v > 0 && std::isfinite(v);
                       });
   if (!usable) return pen;
   pen.setDashPattern(pattern);
-  const double offset = dashOffset_ * unit;
-  if (std::isfinite(offset)) pen.setDashOffset(offset);
+  if (std::isfinite(offset * unit)) pen.setDashOffset(offset * unit);
   return pen;
+}
+
+QPainterPath& QtPrinter::strokes() { return strokes_[PenKey{penWidth_, dashes_, dashOffset_}]; }
+
+void QtPrinter::drawStrokes() {
+  painter_.setBrush(Qt::NoBrush);
+  for (const auto& [key, path] : strokes_) {
+    painter_.setPen(pen(key));
+    painter_.drawPath(path);
+  }
+  strokes_.clear();
 }
 
 void QtPrinter::setDashes(const std::vector<float>& pattern, float offset) {
@@ -93,14 +123,15 @@ void QtPrinter::setDashes(const std::vector<float>& pattern, float offset) {
 void QtPrinter::line(float x1, float y1, float x2, float y2) {
   const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
   if (!std::isfinite(a.x() + a.y() + b.x() + b.y()) || !begin()) return;
-  painter_.setPen(pen());
-  painter_.drawLine(a, b);
+  QPainterPath& path = strokes();
+  path.moveTo(onDots(a));
+  path.lineTo(onDots(b));
 }
 
 void QtPrinter::point(float x, float y) {
   const QPointF a = toDevice(x, y);
   if (!std::isfinite(a.x() + a.y()) || !begin()) return;
-  painter_.setPen(pen(true));
+  painter_.setPen(pen(PenKey{penWidth_, {}, 0}));
   painter_.drawPoint(a);
 }
 
@@ -114,19 +145,18 @@ void QtPrinter::ellipticArc(float cx, float cy, float ax, float ay, float ratio,
   const auto onPage = [&](QPointF u) {
     return toDevice(float(cx + u.x() * ax + u.y() * bx), float(cy + u.x() * ay + u.y() * by));
   };
-  const int cubics = std::max(1, int(std::ceil(std::fabs(sweep) / kMostPerCubic)));
-  QPainterPath path(onPage({std::cos(start), std::sin(start)}));
+  const QPointF centre = onPage({0, 0}), a = onPage({1, 0}) - centre, b = onPage({0, 1}) - centre;
+  const double radius = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
+  if (!std::isfinite(radius) || !begin()) return;
+  const int cubics = std::max(1, int(std::ceil(std::fabs(sweep) / cubicSpan(radius * kPointsPerInch /
+                                                                              printer_->resolution()))));
+  QPainterPath& path = strokes();
+  path.moveTo(onDots(onPage({std::cos(start), std::sin(start)})));
   for (int k = 0; k < cubics; ++k) {
     const auto c = unitArcCubic(start + sweep * k / cubics, start + sweep * (k + 1) / cubics);
-    path.cubicTo(onPage(c[1]), onPage(c[2]), onPage(c[3]));
+    path.cubicTo(onDots(onPage(c[1])), onDots(onPage(c[2])), onDots(onPage(c[3])));
   }
-  const QRectF box = path.controlPointRect();
-  if (!std::isfinite(box.left() + box.top() + box.width() + box.height()) || !begin()) return;
-  const bool whole = std::fabs(sweep) >= kTurn - 1e-6;
-  if (whole && dashes_.empty()) path.closeSubpath();
-  painter_.setPen(pen());
-  painter_.setBrush(Qt::NoBrush);
-  painter_.drawPath(path);
+  if (std::fabs(sweep) >= kTurn - 1e-6 && dashes_.empty()) path.closeSubpath();
 }
 
 void QtPrinter::textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) {
@@ -136,7 +166,9 @@ void QtPrinter::textOut(int deviceX, int deviceY, const std::string& utf8, const
 
 PrintedPage QtPrinter::endDocument() {
   // A page that never began (the file could not be opened) wrote nothing.
-  if (!painter_.isActive() || !painter_.end()) return {};
+  if (!painter_.isActive()) return {};
+  drawStrokes();
+  if (!painter_.end()) return {};
   if (!printsToPdf()) return {true, {}};
   return {true, printer_->outputFileName().toStdString()};
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QString>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/printer.h"
@@ -10,10 +13,16 @@
 namespace tav {
 
 // The system's default printer through QPrinter. With no printer installed the pages go to a
-// PDF file instead, so printing still gives a result.
+// PDF file instead, so printing still gives a result. Lines and arcs wait in one path per pen
+// until the page ends: all line work prints in black, where the order of strokes does not show,
+// and one path per pen is far less for a printer (or a PDF file) to take than a pen and a path
+// for each line.
 class QtPrinter : public Printer {
  public:
   explicit QtPrinter(const QString& pdfFallbackFile);
+  // Pages go to this PDF file, without asking the system for its printers.
+  struct PdfOnly {};
+  QtPrinter(const QString& pdfFile, PdfOnly);
   ~QtPrinter() override;
 
   bool available() const override { return true; }
@@ -41,15 +50,22 @@ class QtPrinter : public Printer {
   // Starts the page on first use; false when the printer refuses.
   bool begin();
   QPointF toDevice(float x, float y) const;
-  // The pen of lines and arcs: the width, and the dash pattern unless `solid`.
-  QPen pen(bool solid = false) const;
+  // A pen: its width in dots, its dash pattern and offset in page units.
+  using PenKey = std::tuple<int, std::vector<float>, float>;
+  QPen pen(const PenKey& key) const;
+  // The path that collects the strokes of the current pen.
+  QPainterPath& strokes();
+  // Draws the collected strokes, each path with its pen.
+  void drawStrokes();
 
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+  double deviceWidth_ = 1, deviceHeight_ = 1;  // the page in device pixels, as setScale found it
   int penWidth_ = 1;  // dots of 1/600 inch
   std::vector<float> dashes_;  // page units; empty: solid
   float dashOffset_ = 0;
+  std::map<PenKey, QPainterPath> strokes_;
 };
 
 }  // namespace tav

@@ -112,26 +112,32 @@ PageReadBack ReadBack(const QString& pdf, const QString& folder) {
     const QStringList v = tag.captured(2).split(',');
     const QTransform t(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
                        v[5].toDouble());
-    // The points on the path: where it moves to and where each line and cubic ends.
+    // The pieces of the path, each the points where it moves to and where each line and cubic
+    // ends, and whether it holds a cubic.
     const QStringList words = tag.captured(1).split(' ', Qt::SkipEmptyParts);
-    std::vector<QPointF> points;
+    std::vector<std::pair<std::vector<QPointF>, bool>> pieces;
     for (qsizetype k = 0; k < words.size();) {
       const QString op = words[k++];
-      const int skip = op == "C" ? 4 : 0;
+      if (op == "M") pieces.push_back({{}, false});
       if (op != "M" && op != "L" && op != "C") continue;
-      k += skip;
-      points.push_back(t.map(QPointF(words[k].toDouble(), words[k + 1].toDouble())));
+      if (op == "C") {
+        k += 4;
+        pieces.back().second = true;
+      }
+      pieces.back().first.push_back(t.map(QPointF(words[k].toDouble(), words[k + 1].toDouble())));
       k += 2;
     }
-    if (tag.captured(1).contains('C')) {
-      ++page.curves;
-      QRectF box(points.front(), QSizeF());
-      for (const QPointF& q : points) box |= QRectF(q, QSizeF(0.001, 0.001));
-      page.centre = box.center();
-      page.radius = box.width() / 2;
-    } else if (points.size() == 2) {
-      page.lineFrom = points[0];
-      page.lineTo = points[1];
+    for (const auto& [points, curved] : pieces) {
+      if (curved) {
+        ++page.curves;
+        QRectF box(points.front(), QSizeF());
+        for (const QPointF& q : points) box |= QRectF(q, QSizeF(0.001, 0.001));
+        page.centre = box.center();
+        page.radius = box.width() / 2;
+      } else if (points.size() == 2) {
+        page.lineFrom = points[0];
+        page.lineTo = points[1];
+      }
     }
   }
   return page;

@@ -112,8 +112,8 @@ TEST_F(PrintPdfTest, OneLineAndOneTextOnALetterPage) {
 }
 
 // The stroked paths of a page as pdftocairo's SVG gives them, in points from the page's top-left
-// corner: each flattened into points (64 to a cubic), with whether it held a cubic and a dash
-// pattern.
+// corner, one for each piece a move begins: each flattened into points (64 to a cubic), with
+// whether it held a cubic and whether its stroke is dashed.
 struct StrokedPath {
   std::vector<QPointF> points;
   bool curved = false, dashed = false;
@@ -131,8 +131,7 @@ std::vector<StrokedPath> StrokedPaths(const QString& svg) {
       t = QTransform(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
                      v[5].toDouble());
     }
-    StrokedPath path;
-    path.dashed = tag.captured(1).contains("stroke-dasharray");
+    const bool dashed = tag.captured(1).contains("stroke-dasharray");
     const QStringList words = tag.captured(2).split(' ', Qt::SkipEmptyParts);
     QPointF at;
     for (qsizetype k = 0; k < words.size();) {
@@ -142,6 +141,9 @@ std::vector<StrokedPath> StrokedPaths(const QString& svg) {
         k += 2;
         return pt;
       };
+      if (op == "M") out.push_back({{}, false, dashed});
+      if (out.empty()) continue;
+      StrokedPath& path = out.back();
       if (op == "M" || op == "L") {
         at = next();
         path.points.push_back(t.map(at));
@@ -155,7 +157,6 @@ std::vector<StrokedPath> StrokedPaths(const QString& svg) {
         path.curved = true;
       }
     }
-    out.push_back(path);
   }
   return out;
 }
