@@ -9,13 +9,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
 #include "files/drawing_writer.h"
 #include "gui/gui_program.h"
+#include "gui/pdf_read_back.h"
 #include "gui/surface_pixels.h"
 #include "mainwindow/main_events.h"
 #include "qt/open_when_shown.h"
@@ -43,17 +43,6 @@ ProgramRun RunProgram(const QStringList& args, const QString& folder) {
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
           QString::fromUtf8(program.readAllStandardError())};
-}
-
-QString PdfTool(const QString& tool, const QStringList& args) {
-  if (QStandardPaths::findExecutable(tool).isEmpty()) {
-    ADD_FAILURE() << tool.toStdString() << " not found: scripts/install-deps.sh installs poppler-utils";
-    return {};
-  }
-  QProcess process;
-  process.start(tool, args);
-  EXPECT_TRUE(process.waitForFinished(30000));
-  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -101,43 +90,19 @@ struct PageReadBack {
 
 PageReadBack ReadBack(const QString& pdf, const QString& folder) {
   PageReadBack page;
-  PdfTool("pdftocairo", {"-svg", pdf, folder + "/page.svg"});
+  test::RunPdfTool("pdftocairo", {"-svg", pdf, folder + "/page.svg"});
   QFile file(folder + "/page.svg");
   if (!file.open(QIODevice::ReadOnly)) return page;
-  const QString svg = QString::fromUtf8(file.readAll());
-  static const QRegularExpression pathTag(
-      R"re(<path style="[^"]*stroke-width[^"]*" d="([^"]*)" transform="matrix\(([^)]*)\)")re");
-  for (auto m = pathTag.globalMatch(svg); m.hasNext();) {
-    const auto tag = m.next();
-    const QStringList v = tag.captured(2).split(',');
-    const QTransform t(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
-                       v[5].toDouble());
-    // The pieces of the path, each the points where it moves to and where each line and cubic
-    // ends, and whether it holds a cubic.
-    const QStringList words = tag.captured(1).split(' ', Qt::SkipEmptyParts);
-    std::vector<std::pair<std::vector<QPointF>, bool>> pieces;
-    for (qsizetype k = 0; k < words.size();) {
-      const QString op = words[k++];
-      if (op == "M") pieces.push_back({{}, false});
-      if (op != "M" && op != "L" && op != "C") continue;
-      if (op == "C") {
-        k += 4;
-        pieces.back().second = true;
-      }
-      pieces.back().first.push_back(t.map(QPointF(words[k].toDouble(), words[k + 1].toDouble())));
-      k += 2;
-    }
-    for (const auto& [points, curved] : pieces) {
-      if (curved) {
-        ++page.curves;
-        QRectF box(points.front(), QSizeF());
-        for (const QPointF& q : points) box |= QRectF(q, QSizeF(0.001, 0.001));
-        page.centre = box.center();
-        page.radius = box.width() / 2;
-      } else if (points.size() == 2) {
-        page.lineFrom = points[0];
-        page.lineTo = points[1];
-      }
+  for (const test::StrokedPath& path : test::StrokedPaths(QString::fromUtf8(file.readAll()))) {
+    if (path.curved) {
+      ++page.curves;
+      QRectF box(path.points.front(), QSizeF());
+      for (const QPointF& q : path.points) box |= QRectF(q, QSizeF(0.001, 0.001));
+      page.centre = box.center();
+      page.radius = box.width() / 2;
+    } else if (path.points.size() == 2) {
+      page.lineFrom = path.points[0];
+      page.lineTo = path.points[1];
     }
   }
   return page;
@@ -172,7 +137,7 @@ TEST(CommandLineProgram, PrintsADrawingAndADxfFileToPdfAtTheFittedScale) {
     const ProgramRun run = RunProgram({"--print", name, "--output", pdf}, folder.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "Printed to " + pdf + "\n");
-    EXPECT_TRUE(PdfTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\n")));
+    EXPECT_TRUE(test::RunPdfTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\n")));
     const PageReadBack page = ReadBack(pdf, folder.path());
     EXPECT_EQ(page.curves, 1);
     const QPointF middle = area.center();

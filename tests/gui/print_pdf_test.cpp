@@ -19,23 +19,15 @@
 #include "mainwindow/main_events.h"
 #include "program/event_registry.h"
 #include "program/program.h"
+#include "gui/pdf_read_back.h"
 #include "qt/qt_platform.h"
 
 namespace tav {
 namespace {
 
-// Runs a PDF tool and gives what it printed; fails the test when the tool is missing.
-QString run(const QString& tool, const QStringList& args) {
-  if (QStandardPaths::findExecutable(tool).isEmpty()) {
-    ADD_FAILURE() << tool.toStdString() << " not found: scripts/install-deps.sh installs poppler-utils";
-    return {};
-  }
-  QProcess process;
-  process.start(tool, args);
-  EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
-  EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::RunPdfTool;
+using test::StrokedPath;
+using test::StrokedPaths;
 
 struct PrintPdfTest : testing::Test {
   QTemporaryDir folder;
@@ -79,14 +71,14 @@ TEST_F(PrintPdfTest, OneLineAndOneTextOnALetterPage) {
   if (said.startsWith("Printed to ~/")) said.replace(said.indexOf(QChar(u'~')), 1, QDir::homePath());
   EXPECT_EQ(said.toStdString(), ("Printed to " + pdf).toStdString());
 
-  EXPECT_TRUE(run("pdfinfo", {pdf}).contains("612 x 792 pts")) << "a Letter page";
-  const QString words = run("pdftotext", {pdf, "-"});
+  EXPECT_TRUE(RunPdfTool("pdfinfo", {pdf}).contains("612 x 792 pts")) << "a Letter page";
+  const QString words = RunPdfTool("pdftotext", {pdf, "-"});
   EXPECT_TRUE(words.contains("Tavolin 4.00")) << words.toStdString();
   EXPECT_TRUE(words.contains("SAMPLE")) << words.toStdString();
 
   // Rendered at 300 dpi, 15 pixels to the point of 20 twips; the page mapping counts from the
   // printable area.
-  run("pdftoppm", {"-gray", "-r", "300", "-singlefile", pdf, folder.path() + "/page"});
+  RunPdfTool("pdftoppm", {"-gray", "-r", "300", "-singlefile", pdf, folder.path() + "/page"});
   const QImage page(folder.path() + "/page.pgm");
   ASSERT_FALSE(page.isNull());
   EXPECT_EQ(page.size(), QSize(2550, 3300));
@@ -109,56 +101,6 @@ TEST_F(PrintPdfTest, OneLineAndOneTextOnALetterPage) {
     EXPECT_LE(across, 9);
   }
   EXPECT_EQ(darkAcross(-p.prnOffsetX + p.prnScale * 600, y + 1440), 0) << "an inch below the line is blank";
-}
-
-// The stroked paths of a page as pdftocairo's SVG gives them, in points from the page's top-left
-// corner, one for each piece a move begins: each flattened into points (64 to a cubic), with
-// whether it held a cubic and whether its stroke is dashed.
-struct StrokedPath {
-  std::vector<QPointF> points;
-  bool curved = false, dashed = false;
-};
-
-std::vector<StrokedPath> StrokedPaths(const QString& svg) {
-  std::vector<StrokedPath> out;
-  static const QRegularExpression pathTag(R"re(<path style="([^"]*)" d="([^"]*)"(?: transform="matrix\(([^)]*)\)")?)re");
-  for (auto m = pathTag.globalMatch(svg); m.hasNext();) {
-    const auto tag = m.next();
-    if (!tag.captured(1).contains("stroke-width")) continue;
-    QTransform t;
-    if (!tag.captured(3).isEmpty()) {
-      const QStringList v = tag.captured(3).split(',');
-      t = QTransform(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
-                     v[5].toDouble());
-    }
-    const bool dashed = tag.captured(1).contains("stroke-dasharray");
-    const QStringList words = tag.captured(2).split(' ', Qt::SkipEmptyParts);
-    QPointF at;
-    for (qsizetype k = 0; k < words.size();) {
-      const QString op = words[k++];
-      const auto next = [&] {
-        const QPointF pt(words[k].toDouble(), words[k + 1].toDouble());
-        k += 2;
-        return pt;
-      };
-      if (op == "M") out.push_back({{}, false, dashed});
-      if (out.empty()) continue;
-      StrokedPath& path = out.back();
-      if (op == "M" || op == "L") {
-        at = next();
-        path.points.push_back(t.map(at));
-      } else if (op == "C") {
-        const QPointF c1 = next(), c2 = next(), end = next();
-        for (int s = 1; s <= 64; ++s) {
-          const double u = s / 64.0, v = 1 - u;
-          path.points.push_back(t.map(v * v * v * at + 3 * v * v * u * c1 + 3 * v * u * u * c2 + u * u * u * end));
-        }
-        at = end;
-        path.curved = true;
-      }
-    }
-  }
-  return out;
 }
 
 // The distance from a point to a polyline.
@@ -191,7 +133,7 @@ TEST_F(PrintPdfTest, CurvesAndDashesStayWithinATenthOfAPointOfTheChords) {
   p.entStyle[dashed] = 1;
   ASSERT_TRUE(ClickControl(p, "picset"));
   ASSERT_TRUE(RaiseEvent(p, "frmprintset.Command1", Event::Click));
-  run("pdftocairo", {"-svg", pdf, folder.path() + "/page.svg"});
+  RunPdfTool("pdftocairo", {"-svg", pdf, folder.path() + "/page.svg"});
   QFile file(folder.path() + "/page.svg");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const std::vector<StrokedPath> paths = StrokedPaths(QString::fromUtf8(file.readAll()));
