@@ -69,10 +69,7 @@ TEST(CommandLineProgram, ExitStatusesWithoutADisplay) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const ProgramRun run = RunProgram(c.args, folder.path());
     EXPECT_EQ(run.status, c.status) << run.err.toStdString();
-    if (c.out.isEmpty())
-      EXPECT_EQ(run.out, "");
-    else
-      EXPECT_TRUE(run.out.startsWith(c.out)) << run.out.toStdString();
+    EXPECT_TRUE(c.out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(c.out)) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
   }
 }

@@ -175,8 +175,9 @@ TEST_F(PrintPdfTest, CurvesAndDashesStayWithinATenthOfAPointOfTheChords) {
     ASSERT_NE(match, paths.end()) << "no path within 0.1 pt";
     EXPECT_EQ(match->curved, c.curved);
     EXPECT_EQ(match->dashed, c.dashed);
-    if (!c.dashed)
+    if (!c.dashed) {
       for (const QPointF& end : c.chords) EXPECT_LE(DistanceToChain(end, match->points), 0.1);
+    }
   }
 }
 
