@@ -160,24 +160,25 @@ void DxfEmitter::text(const DxfPlaneMap& m, DxfTextIn& t) {
   const DxfCosSin r = CosSinOfDegrees(t.rotation);
   const DxfVec along = r.cos * m.x + r.sin * m.y, up = (-r.sin) * m.x + r.cos * m.y;
   const DxfVec planAlong = planOf(along), planUp = planOf(up);
-  const bool mirrored = planCross(planAlong, planUp) < 0;
+  // Its letters read backwards in plan when the plane is seen from below or the text is written
+  // backwards or upside down, one of them alone or all three.
+  const bool mirrored = (planCross(planAlong, planUp) < 0) != t.backward != t.upsideDown;
   // The size is the height across the baseline in the text's own plane, whatever the plan
   // makes of that plane.
   double size = t.height * m.scale;
+  // The plan direction its letters follow one another in, then read forwards.
   double angle = t.rotation;
   if (m.similar) {
-    if (mirrored)
-      angle = WrapDegrees(m.turn + 180 - t.rotation);
-    else if (m.turn != 0)
-      angle = WrapDegrees(m.turn + t.rotation);
+    if (m.mirrored || m.turn != 0) angle = WrapDegrees(m.mirrored ? m.turn - t.rotation : m.turn + t.rotation);
   } else {
     const double length = Length(along);
     size = t.height * (length > 0 ? Length(Cross(along, up)) / length : Length(up));
     angle = Length(planAlong) > 0 ? DegreesOfDirection(planAlong.x, planAlong.y)
             : Length(planUp) > 0  ? WrapDegrees(DegreesOfDirection(planUp.x, planUp.y) - 90)
                                   : 0;
-    if (mirrored) angle = WrapDegrees(angle + 180);
   }
+  if (t.backward) angle = WrapDegrees(angle + 180);
+  if (mirrored) angle = WrapDegrees(angle + 180);
   if (!fits({p.x, p.y, q.x, q.y, size})) return;
   DxfEntity* e = add(EntityType::Text);
   if (!e) return;

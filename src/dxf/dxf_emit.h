@@ -26,6 +26,7 @@ struct DxfTextIn {
   double height = 0, rotation = 0;  // group 40; group 50 in degrees
   float justification = 0;         // group 72
   int vertical = 0;                // 1 bottom, 2 middle, 3 top, else 0
+  bool backward = false, upsideDown = false;  // group 71: its letters mirrored along (2), across (4)
   std::string text;                // UTF-8
 };
 
@@ -75,8 +76,8 @@ class DxfEmitter {
   bool& tooMany_;
 };
 
-// Turns a text whose plan is its mirror image to read forwards over the same box: its angle is
-// already turned half a turn; left and right justification change places (aligned and fitted
+// Turns a text whose plan is its mirror image (seen from below, or written backwards or upside
+// down) to read forwards over the same box: its angle is already turned half a turn; left and right justification change places (aligned and fitted
 // texts swap their two points), the point it hangs from follows, and its vertical alignment stays
 // with the point it hangs from.
 void TurnTextToReadForwards(DxfEntity& e);

@@ -8,7 +8,8 @@ namespace tav {
 namespace {
 
 // A TEXT's groups, or an ATTRIB's: the same but for its vertical alignment (74, where a TEXT has
-// 73; an ATTRIB's 73 is its field length) and its flags (70: 1 invisible).
+// 73; an ATTRIB's 73 is its field length) and its flags (70: 1 invisible). A text written
+// backwards or upside down (71: 2, 4) reads forwards over the same box.
 bool readTextLike(DxfReading& r, bool attrib) {
   DxfTextIn t;
   std::optional<std::string_view> z;
@@ -27,6 +28,10 @@ bool readTextLike(DxfReading& r, bool attrib) {
         if (const std::optional<double> j = ReadDxfReal(pair.value)) t.justification = float(*j);
         break;
       case 70: flags = ReadDxfInt(pair.value); break;
+      case 71:
+        t.backward = (ReadDxfInt(pair.value) & 2) != 0;
+        t.upsideDown = (ReadDxfInt(pair.value) & 4) != 0;
+        break;
       case 1: t.text = r.text(pair.value); break;
       default:
         // Only 1 (bottom), 2 (middle) and 3 (top) move a text off its baseline.

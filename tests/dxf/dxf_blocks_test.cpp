@@ -202,6 +202,32 @@ TEST(DxfBlocksTest, ATextCopiedThroughAMirrorReadsForwardsOverTheSameBox) {
   EXPECT_EQ(right.angle1, 0);
 }
 
+TEST(DxfBlocksTest, ATextWrittenBackwardsOrUpsideDownReadsForwardsOverTheSameBox) {
+  // A left-justified text at (1, 0): backwards its letters run to the left of its point, upside
+  // down they hang below its baseline; seen from below its point is (-1, 0) and backwards there
+  // it runs to the right.
+  struct Case {
+    const char* flags;  // group 71
+    bool fromBelow;
+    float justification, x;  // where it stands as a left- or right-justified text
+    double angle;
+  };
+  const Case cases[] = {
+      {"0", false, 0, 1, 0},   {"2", false, 2, 1, 0}, {"4", false, 2, 1, 180},
+      {"6", false, 0, 1, 180}, {"2", true, 0, -1, 0}, {"0", true, 2, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.flags) + (c.fromBelow ? ", seen from below" : ""));
+    const DxfDrawing d = ParseDxf(FileOfBlocks("", DxfText({"TEXT", " 10", "1", " 20", "0", " 40", "1", "  1", "AB",
+                                                            " 71", c.flags, "230", c.fromBelow ? "-1" : "1", "  0"})));
+    ASSERT_EQ(d.entities.size(), 1u);
+    const DxfEntity& e = d.entities[0];
+    EXPECT_EQ(e.y2, c.justification);
+    EXPECT_EQ(c.justification == 2 ? e.x3 : e.x1, c.x);
+    EXPECT_EQ(e.angle1, c.angle);
+  }
+}
+
 TEST(DxfBlocksTest, ADimensionShowsItsBlockAsItStandsAndIsPassedOverWithoutIt) {
   const std::string blocks = BlockOf("*D1", LineTo("3") + DxfText({"POINT", " 10", "4", "  0"}));
   const std::string dimensions = DxfText({"DIMENSION", "  2", "*D1", "  0", "DIMENSION", "  2", "*D1", " 12", "10", "  0",
