@@ -172,11 +172,19 @@ void CarryOutPending(Program& p) {
   CloseDialog(p);
 }
 
+// A whole drawing or a layer of it is written only while the drawing the dialog was set up for is
+// still the one in memory: a close, an open or an import since has taken it away.
+bool DrawingReplacedSinceSetUp(const Program& p) {
+  const FileForm& f = p.frmfile;
+  return (f.caption == "Save File" || f.caption == "Save Layer") && p.drawingNumber != f.drawingNumberAtSetUp;
+}
+
 void SaveFile(Program& p, const FileType& type, const std::string& name, const std::string& path) {
   FileForm& f = p.frmfile;
   p.*type.folder = f.folder;
   const std::string_view pattern = type.pattern;
   if (pattern == "*.zkd") {
+    if (DrawingReplacedSinceSetUp(p)) return void(Failed(p, FileResult::NothingToSave));
     const DrawingSaveMode mode = f.caption == "Save Layer"      ? DrawingSaveMode::Layer
                                  : f.caption == "Save Selected" ? DrawingSaveMode::Selected
                                                                 : DrawingSaveMode::Whole;

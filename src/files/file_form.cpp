@@ -163,6 +163,7 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   if (mode != FileMode::SaveChanges) p.pendingAction = PendingAction::None;
   f.libraryEntry = LibraryEntry(p, mode);
   f.drawingChangesAtSetUp = p.drawingChanges;
+  f.drawingNumberAtSetUp = p.drawingNumber;
   f.openName.clear();
   f.openFolder.clear();
   if (!row.save) {
@@ -186,6 +187,16 @@ void SetUpFileDialog(Program& p, FileMode mode) {
     f.focus = "File1";
     frmfile::File1_GotFocus(p);
   }
+}
+
+void DrawingReplaced(Program& p) {
+  ++p.drawingNumber;
+  FileForm& f = p.frmfile;
+  const bool savesOldDrawing = f.caption == "Save File" || f.caption == "Save Selected" ||
+                               f.caption == "Save Layer" || f.caption == "Save DXF";
+  if (!savesOldDrawing) return;
+  f.visible = false;
+  f.layerRow = -1;
 }
 
 void AskSaveChanges(Program& p, PendingAction pendingAction) {

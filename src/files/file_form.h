@@ -76,6 +76,9 @@ struct FileForm : Form {
   // The drawing's change count when the dialog was set up: an open that would replace the
   // drawing tells by it whether the drawing changed while the dialog was shown.
   std::uint64_t drawingChangesAtSetUp = 0;
+  // The drawing's number when the dialog was set up: a save of the whole drawing or of a layer
+  // writes nothing once that drawing has been replaced.
+  std::uint64_t drawingNumberAtSetUp = 0;
   // The file, and its folder, that an open asked Save Changes about: once the question is
   // answered, the open dialog comes back with them. Any set-up forgets them.
   std::string openName, openFolder;
@@ -108,6 +111,12 @@ void SetUpFileDialog(Program& p, FileMode mode);
 // The Save Changes question: pendingAction := what follows (an exit, a close, an open of a
 // drawing or a DXF file, the desktop session's end) and the dialog set up as "Save Changes".
 void AskSaveChanges(Program& p, PendingAction pendingAction);
+
+// The drawing in memory has been replaced (a close, an open, a DXF import): its number rises, and
+// a dialog set up to save the old drawing, its selection, one of its layers or its DXF (Save
+// File, Save Selected, Save Layer, Save DXF) is hidden and forgets the layer it was to write. The
+// open modes, the library modes and Save Changes stay as they are.
+void DrawingReplaced(Program& p);
 
 // Opens a folder in the folder and file lists and notes it as its drive's folder. A folder that
 // does not exist leaves the lists as they are; false then.
