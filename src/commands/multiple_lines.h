@@ -11,7 +11,8 @@ struct Program;
 // "Create Multiple Lines", the click on the reference point once the new name is accepted:
 // every selected line becomes a member of the style mlCurrent, at the offset of its first point
 // from the reference line through the click along the first selected line. The selection is
-// dropped, the function returns to lastFunc and the Selection List offers the style names.
+// dropped, the function returns to lastFunc and the Selection List offers the style names. The
+// new style stays current; with no line selected none is ("??????").
 // A style that would not fit in the table's 1000 rows is refused whole with the memory message.
 void CreateMultipleLinesStep(Program& p);
 

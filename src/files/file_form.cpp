@@ -27,19 +27,16 @@ std::string LayerName(const Program& p) {
   const int row = p.frmfile.layerRow;
   return validLibraryRow(row) ? p.layName[row] + ".zkd" : std::string();
 }
-std::string HatchName(const Program& p) { return p.htCurrent + ".zkh"; }
-std::string AssociateName(const Program& p) { return p.assocCurrent + ".zka"; }
-std::string MultiLineName(const Program& p) { return p.mlCurrent + ".zkm"; }
+std::string HatchName(const Program& p) { return p.frmfile.libraryEntry + ".zkh"; }
+std::string AssociateName(const Program& p) { return p.frmfile.libraryEntry + ".zka"; }
+std::string MultiLineName(const Program& p) { return p.frmfile.libraryEntry + ".zkm"; }
 std::string DxfName(const Program& p) { return p.dxfName; }
 
-// The entry a library save writes: the one current when the dialog is set up.
+// The entry a library save writes: the one its caller chose; no other mode writes one.
 std::string LibraryEntry(const Program& p, FileMode mode) {
-  switch (mode) {
-    case FileMode::SaveHatch: return p.htCurrent;
-    case FileMode::SaveAssociate: return p.assocCurrent;
-    case FileMode::SaveMultipleLines: return p.mlCurrent;
-    default: return kNoName;
-  }
+  const bool librarySave =
+      mode == FileMode::SaveHatch || mode == FileMode::SaveAssociate || mode == FileMode::SaveMultipleLines;
+  return librarySave ? p.frmfile.libraryEntry : std::string(kNoName);
 }
 
 struct ModeRow {

@@ -83,7 +83,7 @@ struct FileForm : Form {
   // answered, the open dialog comes back with them. Any set-up forgets them.
   std::string openName, openFolder;
 
-  // What a layer or library dialog acts on, kept from the moment the user chose it, so that
+  // What a layer or library dialog acts on, set by the caller from the user's choice, so that
   // picks, snaps, edits and list choices made while the dialog stays open do not change it: the
   // layer row Load Layer reads into and Save Layer writes (-1 none), and the hatch pattern,
   // associate or multiple-line style a library save writes ("??????" none).
@@ -104,9 +104,9 @@ bool IsSaveMode(const FileForm& f);
 // An open mode focuses the name box; a save mode focuses the file list, which turns the action
 // button into "Overwrite?" when the proposed name is listed. Every mode but Save Changes resets
 // pendingAction; the second button reads "End" only in Save Changes before an exit or the end of
-// the desktop session. A library save keeps the entry current now as the one it writes; Load
-// Layer and Save Layer act on the layerRow the caller has set. The dialog notes the drawing's
-// change count.
+// the desktop session. A library save writes the libraryEntry the caller has set, and proposes
+// its name; Load Layer and Save Layer act on the layerRow the caller has set. The dialog notes the
+// drawing's change count and number.
 void SetUpFileDialog(Program& p, FileMode mode);
 // The Save Changes question: pendingAction := what follows (an exit, a close, an open of a
 // drawing or a DXF file, the desktop session's end) and the dialog set up as "Save Changes".

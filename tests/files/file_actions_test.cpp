@@ -175,18 +175,23 @@ TEST_F(FileActionsTest, ANewDrawingHidesTheSaveDialogsSetUpForTheOldOne) {
   }
 }
 
+// The hatch read is listed; the hatch being placed, and the boundary under way, stay.
 TEST_F(FileActionsTest, AHatchFileIsListedForPlacingUnlessItIsLoadedAlready) {
   hatchFile("C.zkh", "C", 2);
   hatchFile("A.zkh", "A", 1);
   p.htName[0] = "A";
   p.htName[1] = "B";
   p.htCount = 2;
+  p.htCurrent = "A";
+  p.funcName = p.lastFunc = "Place Hatch";
+  p.stepNo = 2;
   frmMain::ht8_Click(p);
   choose("C.zkh");
   EXPECT_EQ(p.htCount, 4);
   EXPECT_EQ(p.frmMain.Label3.caption, "Select Hatch");
   EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"A", "B", "C"}));
-  EXPECT_EQ(p.htCurrent, "C");
+  EXPECT_EQ(p.htCurrent, "A");
+  EXPECT_EQ(p.stepNo, 2);
   EXPECT_EQ(p.frmMain.focus, "List1");
 
   p.frmMain.List1.items.clear();
@@ -343,7 +348,8 @@ TEST_F(FileActionsTest, ALibraryItemChosenForSavingIsWrittenUnderItsName) {
       {FileMode::SaveAssociate, &p.assocCurrent, "door", "door.zka", 90},
   };
   for (const Case& c : cases) {
-    *c.current = c.name;  // as the Selection List's click leaves it
+    f.libraryEntry = c.name;  // as the Selection List's choice sets it
+    *c.current = "??????";    // none being placed: the save leaves it so
     p.stepNo = 1;
     p.pendingAction = PendingAction::OpenDrawing;
     SetUpFileDialog(p, c.mode);
@@ -352,7 +358,7 @@ TEST_F(FileActionsTest, ALibraryItemChosenForSavingIsWrittenUnderItsName) {
     frmfile::Command1_Click(p);
     EXPECT_EQ(fs.contents.at(at(c.file)).size(), c.bytes) << c.file;
     EXPECT_EQ(*c.current, "??????") << c.file;
-    EXPECT_EQ(p.stepNo, c.mode == FileMode::SaveAssociate ? 0 : 1) << c.file;
+    EXPECT_EQ(p.stepNo, 1) << c.file;
     EXPECT_FALSE(f.visible) << c.file;
   }
 }

@@ -219,8 +219,7 @@ TEST_F(PlaceAssociateTest, OneUndoTakesBackOnePlacementAndNothingElse) {
 TEST_F(PlaceAssociateTest, AnAssociateWithoutMembersPlacesNothingButStillAdvancesTheGroupAndRepaints) {
   d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
   d.arm("Door");
-  d.remove("Door");        // the list leaves Place Associate at step 0:
-  d.moveAndClick(50, 50);  // a click brings the preview back
+  d.remove("Door");  // the list leaves Place Associate waiting for the location
   const int group = p.undoGroupNo, clears = d.canvas.clears;
   d.moveAndClick(100, 100);
   EXPECT_EQ(p.entCount, 2);
