@@ -19,7 +19,10 @@ void CreateMultipleLinesStep(Program& p);
 // "Multiple Lines", with the style mlCurrent: the clicks are the corners of a reference path.
 // Each segment is stored, one line per member in one journal group, once the point after it
 // gives the direction its end is mitred to; ending the function drops the segment under way.
+// With no style to draw (none chosen, or its rows removed) nothing is stored and every point says
+// kSelectStyleFirst.
 void MultipleLinesStep(Program& p);
+inline constexpr char kSelectStyleFirst[] = "Select a style first!";
 // The members along the segment under way, and from the second point on along the next one
 // too, mitred at the corner between them.
 void MultipleLinesPreview(Program& p);

@@ -284,6 +284,7 @@ TEST_F(MultipleLinesTest, WithoutACurrentStyleNothingIsStoredNotEvenRemovedRows)
   d.click(100, 100);
   EXPECT_EQ(p.entCount, entCount);
   EXPECT_EQ(p.undoNext, 0);
+  EXPECT_EQ(p.frmMain.entry.text, "Select a style first!");
 }
 
 TEST_F(MultipleLinesTest, ARemovedStyleLeavesTheListAndIsOfferedNoMore) {
