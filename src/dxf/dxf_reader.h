@@ -76,8 +76,9 @@ DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure = {});
 // (EndFunctionForNewDrawing), the name becomes the file's with ".zkd" (a name ending in ".dxf", in
 // any case, loses it), drawings are next saved in the DXF folder, every slot's associate, block,
 // layer, style and colour are reset, the layers are the file's (`workLayer` the working layer,
-// every other hidden one switched off), the journal is emptied and each entity is stored in a
-// cleared slot from 1 on, hidden when its layer is or an insert hid it, an arc's angles in radians
+// every other hidden one switched off), the journal is emptied, a save dialog set up for the old
+// drawing goes away (DrawingReplaced) and each entity is stored in a cleared slot from 1 on,
+// hidden when its layer is or an insert hid it, an arc's angles in radians
 // (DxfDegreesToRadians).
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName);
 
