@@ -10,6 +10,7 @@
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
 #include "qt/session_guard.h"
+#include "qt/work_keeper.h"
 
 namespace {
 
@@ -36,8 +37,10 @@ int main(int argc, char** argv) {
   tav::ProgramWindows windows(*program, platform.canvas);
   platform.desktop.setParent(&windows.main());
   tav::SessionGuard sessionGuard(*program, windows);
+  tav::WorkKeeper workKeeper(*program, windows, platform.settings);
   QuitWhenShown quitWhenShown;
   if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
   windows.start();
+  workKeeper.start(/*plainStart=*/true);
   return app.exec();
 }

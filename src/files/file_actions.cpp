@@ -12,6 +12,7 @@
 #include "files/file_names.h"
 #include "files/library_files.h"
 #include "files/new_drawing.h"
+#include "mainwindow/auto_save.h"
 #include "mainwindow/file_menu.h"
 #include "mainwindow/session_end.h"
 #include "platform/canvas.h"
@@ -78,6 +79,7 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
     if (!layer) {
       p.drawingName = name;
       p.drawingFolder = f.folder;
+      SayIfOpenInAnotherProgram(p);
     }
     CloseDialog(p);
     ShowFunctionPrompt(p);

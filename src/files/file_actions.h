@@ -15,7 +15,8 @@ namespace frmfile {
 //   name it is stored under, the file's name less its extension; a hatch or a style by the names
 //   its records carry), and the Selection List offers the library's names (after an associate,
 //   Place Associate waits for its location); a DXF file goes to the DXF reader. Every open replaces the entry
-//   line's message with its own or with nothing. An Open Drawing or Open DXF on a drawing that
+//   line's message with its own or with nothing; a drawing open in another running Tavolin says
+//   so there. An Open Drawing or Open DXF on a drawing that
 //   changed since the dialog was set up reads nothing and asks Save Changes first; once that is
 //   answered, the open dialog comes back with the file picked.
 //  "Save" or "Overwrite?" (both save at once): the folder becomes the type's remembered folder
