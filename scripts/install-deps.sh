@@ -14,6 +14,10 @@ packages+=(libice-dev)
 # A test runs the real program on Xvfb under openbox, draws with xdotool, ends it with signals and
 # reads its window back with xwd.
 packages+=(xdotool openbox x11-apps)
+# The install test checks the desktop entry and the file types with the desktop's own tools
+# (xdg-mime reads the MIME database through libfile-mimeinfo-perl's mimetype) and builds the
+# Debian package (dpkg-shlibdeps, from dpkg-dev, computes its Depends).
+packages+=(desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do
