@@ -20,7 +20,7 @@ bool ClaimRecoveryFile(Program& p) {
   if (!p.recovery.path.empty()) return true;
   FileSystem& files = p.platform.files;
   const std::string folder = files.stateFolder();
-  if (folder.empty()) return false;
+  if (!files.makePrivateFolder(folder)) return false;
   for (int n = 1; n <= kMostRecoveryNames; ++n) {
     const std::string path = joinPath(folder, "drawing-" + std::to_string(n) + ".zkr");
     // A file of that name is another program's, running or ended: it waits for a start to offer it.
@@ -53,7 +53,6 @@ bool WriteRecoveryFileNow(Program& p) {
 bool OpenInAnotherProgram(Program& p, const std::string& folder, const std::string& name) {
   FileSystem& files = p.platform.files;
   const std::string state = files.stateFolder();
-  if (state.empty()) return false;
   for (const std::string& file : files.files(state, "*.zkr")) {
     const std::string path = joinPath(state, file);
     const std::string lock = RecoveryLockPath(path);

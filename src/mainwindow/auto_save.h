@@ -5,9 +5,9 @@ namespace tav {
 
 struct Program;
 
-// Claims this program's recovery file in the state folder, once: the first name
-// "drawing-N.zkr" that has no file and whose lock can be taken. False when there is no state
-// folder or no name to be had.
+// Claims this program's recovery file in the state folder (made, private, when missing), once:
+// the first name "drawing-N.zkr" that has no file and whose lock can be taken. False when the
+// folder cannot be made or no name is to be had.
 bool ClaimRecoveryFile(Program& p);
 
 // The automatic save, every interval: while the drawing holds changes neither saved nor written

@@ -93,7 +93,7 @@ void AskNext(Program& p) {
 
 void OfferRecoveredDrawings(Program& p) {
   const std::string folder = p.platform.files.stateFolder();
-  if (folder.empty()) return;
+  if (!p.platform.files.isFolder(folder)) return;
   RemoveStrayLocks(p, folder);
   p.frmrecover.waiting = RecoveryFilesNewestFirst(p, folder);
   AskNext(p);

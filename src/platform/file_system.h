@@ -58,9 +58,10 @@ class FileSystem {
   // the file cannot be made.
   virtual std::unique_ptr<FileLock> lockFile(const std::string& path) = 0;
   // The folder for what the program keeps between runs: "tavolin" in $XDG_STATE_HOME when that
-  // is an absolute path, else ~/.local/state/tavolin; made with mode 0700 when missing. Empty
-  // when it cannot be made.
-  virtual std::string stateFolder() = 0;
+  // is an absolute path, else ~/.local/state/tavolin. Looking it up makes nothing.
+  virtual std::string stateFolder() const = 0;
+  // Makes a folder, and every missing one above it, with mode 0700; true when it is a folder.
+  virtual bool makePrivateFolder(const std::string& folder) = 0;
   // writeFileAtomic on another thread: the call returns at once, and the writes are made in the
   // order asked. A write asked while an earlier one of the same file still waits its turn
   // replaces that one.

@@ -117,12 +117,13 @@ std::optional<std::int64_t> QtFileSystem::modifiedTime(const std::string& path) 
 
 std::unique_ptr<FileLock> QtFileSystem::lockFile(const std::string& path) { return posix::Lock(path); }
 
-std::string QtFileSystem::stateFolder() {
+std::string QtFileSystem::stateFolder() const {
   const char* state = std::getenv("XDG_STATE_HOME");
   const std::string base = state && state[0] == '/' ? std::string(state) : joinPath(homeFolder(), ".local/state");
-  const std::string folder = joinPath(base, "tavolin");
-  return posix::MakePrivateFolder(folder) ? folder : std::string();
+  return joinPath(base, "tavolin");
 }
+
+bool QtFileSystem::makePrivateFolder(const std::string& folder) { return posix::MakePrivateFolder(folder); }
 
 void QtFileSystem::writeFileAtomicLater(const std::string& path, std::string bytes) {
   later_->ask(path, std::move(bytes));

@@ -25,7 +25,8 @@ class QtFileSystem : public FileSystem {
                                               const FileIdentity& expected) override;
   std::optional<std::int64_t> modifiedTime(const std::string& path) const override;
   std::unique_ptr<FileLock> lockFile(const std::string& path) override;
-  std::string stateFolder() override;
+  std::string stateFolder() const override;
+  bool makePrivateFolder(const std::string& folder) override;
   void writeFileAtomicLater(const std::string& path, std::string bytes) override;
   bool finishLaterWrites() override;
   std::string programFolder() const override;

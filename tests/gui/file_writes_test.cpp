@@ -121,7 +121,7 @@ TEST_F(FileWrites, ALockHasOneHolderAtATime) {
   EXPECT_FALSE(fs.lockFile(path("missing/a.lock")));
 }
 
-TEST_F(FileWrites, TheStateFolderIsPrivateAndFollowsXdgStateHome) {
+TEST_F(FileWrites, TheStateFolderFollowsXdgStateHomeAndIsMadePrivate) {
   const QByteArray home = qgetenv("HOME"), state = qgetenv("XDG_STATE_HOME");
   qputenv("HOME", QFile::encodeName(dir.path()));
   struct Case {
@@ -141,12 +141,15 @@ TEST_F(FileWrites, TheStateFolderIsPrivateAndFollowsXdgStateHome) {
   }
   qputenv("XDG_STATE_HOME", QByteArray(path("xdg").c_str()));
   EXPECT_EQ(fs.stateFolder(), path("xdg/tavolin"));
-  struct stat st {};
-  ASSERT_EQ(stat(path("xdg/tavolin").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0700u);
-  qputenv("XDG_STATE_HOME", QByteArray(path("a-file/x").c_str()));
+  EXPECT_FALSE(fs.isFolder(path("xdg"))) << "looking the folder up made it";
+  ASSERT_TRUE(fs.makePrivateFolder(fs.stateFolder()));
+  for (const char* made : {"xdg", "xdg/tavolin"}) {
+    struct stat st {};
+    ASSERT_EQ(stat(path(made).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+  }
   ASSERT_TRUE(fs.writeFileAtomic(path("a-file"), ""));
-  EXPECT_EQ(fs.stateFolder(), "") << "a folder that cannot be made";
+  EXPECT_FALSE(fs.makePrivateFolder(path("a-file/x/tavolin"))) << "a folder that cannot be made";
   qputenv("HOME", home);
   if (state.isNull()) qunsetenv("XDG_STATE_HOME"); else qputenv("XDG_STATE_HOME", state);
 }

@@ -217,10 +217,10 @@ std::unique_ptr<FileLock> MemoryFileSystem::lockFile(const std::string& path) {
   return std::make_unique<MemoryLock>(locked, path);
 }
 
-std::string MemoryFileSystem::stateFolder() {
-  if (failStateFolder) return {};
-  if (!isFolder(state)) extraFolders.push_back(state);
-  return state;
+bool MemoryFileSystem::makePrivateFolder(const std::string& folder) {
+  if (failFolders) return false;
+  if (!isFolder(folder)) extraFolders.push_back(folder);
+  return true;
 }
 
 void MemoryFileSystem::writeFileAtomicLater(const std::string& path, std::string bytes) {

@@ -112,7 +112,8 @@ class MemoryFileSystem : public FileSystem {
                                               const FileIdentity& expected) override;
   std::optional<std::int64_t> modifiedTime(const std::string& path) const override;
   std::unique_ptr<FileLock> lockFile(const std::string& path) override;
-  std::string stateFolder() override;
+  std::string stateFolder() const override { return state; }
+  bool makePrivateFolder(const std::string& folder) override;
   void writeFileAtomicLater(const std::string& path, std::string bytes) override;
   bool finishLaterWrites() override;
   std::string programFolder() const override { return "/opt/tavolin"; }
@@ -138,9 +139,9 @@ class MemoryFileSystem : public FileSystem {
   std::function<void()> beforeNextWrite;
   // The paths whose lock is held, by this program or another.
   std::set<std::string> locked;
-  // The state folder; stateFolder() makes it, unless it cannot be made.
+  // The state folder; no folder can be made while failFolders is set.
   std::string state = "/home/user/.local/state/tavolin";
-  bool failStateFolder = false;
+  bool failFolders = false;
   // Writes asked for later are made at once unless held; held, they wait for finishLaterWrites.
   bool holdLaterWrites = false;
   std::vector<std::pair<std::string, std::string>> laterWrites;
