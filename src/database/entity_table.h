@@ -95,6 +95,9 @@ struct EntityTable {
   // holds changes neither saved nor auto-saved while it differs from drawingChanges and the
   // drawing is unsaved. Empty when the recovery file holds nothing of this drawing.
   std::optional<std::uint64_t> autoSavedAtChange;
+  // Rises with every replacement of the drawing (a close, an open, a DXF import): a value noted
+  // at one moment tells whether the drawing in memory is still the one it was then.
+  std::uint64_t drawingNumber = 0;
 
   // One past the last slot in use, entCount held within 1..kEntitySlots: the end of every loop
   // over the drawing's entities from slot 1.

@@ -11,6 +11,7 @@
 #include "engine/geometry.h"
 #include "engine/leave_function.h"
 #include "files/drawing_extents.h"
+#include "files/file_form.h"
 #include "platform/canvas.h"
 #include "platform/file_system.h"
 #include "platform/text_metrics.h"
@@ -183,6 +184,7 @@ FileResult ReadDrawingBytes(Program& p, std::string_view bytes, DrawingReadMode 
   if (open) {
     EndFunctionForNewDrawing(p);
     CommitOpen(p, records);
+    DrawingReplaced(p);
   } else {
     CommitLayer(p, records, layerRow);
   }

@@ -101,9 +101,10 @@ TEST_F(DottedNamesTest, EverySaveWritesTheWholeNameItShowsAndTheFileReadsBack) {
        }},
       {"Save Hatch",
        [&] {
-         p.htName[0] = p.htCurrent = "brick.v2";
+         p.htName[0] = "brick.v2";
          p.htType[0] = EntityType::Line;
          p.htCount = 1;
+         f.libraryEntry = "brick.v2";  // as a Save choice in the Selection List sets it
          SetUpFileDialog(p, FileMode::SaveHatch);
        },
        nullptr, "brick.v2.zkh", "brick.zkh",
@@ -115,8 +116,9 @@ TEST_F(DottedNamesTest, EverySaveWritesTheWholeNameItShowsAndTheFileReadsBack) {
        }},
       {"Save Multiple Lines",
        [&] {
-         p.mlName[0] = p.mlCurrent = "wall.2x4";
+         p.mlName[0] = "wall.2x4";
          p.mlCount = 1;
+         f.libraryEntry = "wall.2x4";
          SetUpFileDialog(p, FileMode::SaveMultipleLines);
        },
        nullptr, "wall.2x4.zkm", "wall.zkm",
@@ -128,7 +130,7 @@ TEST_F(DottedNamesTest, EverySaveWritesTheWholeNameItShowsAndTheFileReadsBack) {
       {"Save Associate, read back under the name it was saved as",
        [&] {
          const int member = put(11, Status::Out);
-         p.entAssoc[member] = p.assocCurrent = "door.v2";
+         p.entAssoc[member] = f.libraryEntry = "door.v2";
          SetUpFileDialog(p, FileMode::SaveAssociate);
        },
        nullptr, "door.v2.zka", "door.zka",

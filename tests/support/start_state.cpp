@@ -65,6 +65,7 @@ TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
   p.savedAtChange = 0;
   p.autoSavedAtChange.reset();
   p.recovery = RecoveryFile{};
+  p.drawingNumber = 0;
 
   // The small tables are copied from ones just built; the copies reuse their memory.
   static TableReset<LayerTable> layers{&LayerTable::layUsed, &LayerTable::layState, &LayerTable::layName};
