@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "files/drawing_reader.h"
+#include "files/drawing_writer.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -117,11 +118,12 @@ struct Desktop : testing::Test {
   QString window(const QString& title) const {
     return run("xdotool", {"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
   }
-  // Starts the program and waits for its main window.
-  QString start() {
+  // Starts the program, with `args` as its command line, and waits for its main window.
+  QString start(const QStringList& args = {}) {
     program = std::make_unique<QProcess>();
     program->setProcessEnvironment(environment());
-    program->start(QStringLiteral(TAVOLIN_PROGRAM), {});
+    program->setWorkingDirectory(home());
+    program->start(QStringLiteral(TAVOLIN_PROGRAM), args);
     EXPECT_TRUE(program->waitForStarted());
     QString main;
     EXPECT_TRUE(WaitFor([&] { return !(main = window("Tavolin 4.00")).isEmpty(); })) << "no main window";
@@ -190,8 +192,9 @@ TEST_F(Desktop, ASigtermKeepsUnsavedWorkInACopyThatOpens) {
   }
 }
 
-// A program killed outright (SIGKILL) after an automatic save: the next start offers the drawing
-// back, Enter recovers it, and the window shows its line.
+// A program killed outright (SIGKILL) after an automatic save: a start that opens a file named on
+// its command line asks nothing and leaves the recovery file alone; the next plain start offers
+// the drawing back, Enter recovers it, and the window shows its line.
 TEST_F(Desktop, AKilledProgramsWorkIsOfferedBackAndRecovered) {
   storeSettings("[datest]\nAutoSaveSeconds=1\n");
   QString main = start();
@@ -199,6 +202,19 @@ TEST_F(Desktop, AKilledProgramsWorkIsOfferedBackAndRecovered) {
   ASSERT_TRUE(WaitFor([&] { return !recoveryFiles().isEmpty(); })) << "no automatic save";
   QThread::msleep(300);  // the write, on its own thread, lands whole
   ASSERT_TRUE(endWith(SIGKILL));
+
+  {
+    test::TestProgram empty;
+    QFile plan(home() + "/plan.zkd");
+    ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+    plan.write(QByteArray::fromStdString(EncodeDrawing(empty.p(), DrawingSaveMode::Whole)));
+  }
+  main = start({"plan.zkd"});
+  ASSERT_TRUE(WaitFor([&] { return !window("Drawing Name: plan.zkd").isEmpty(); })) << "the named file was not opened";
+  QThread::msleep(1000);
+  EXPECT_TRUE(window("Recover Drawing").isEmpty()) << "asked with a file named on the command line";
+  ASSERT_TRUE(endWith(SIGTERM));
+  EXPECT_EQ(recoveryFiles().size(), 1) << "the recovery file waits for a plain start";
 
   main = start();
   QString question;
