@@ -162,14 +162,14 @@ BENCHMARK(BM_ReadDxfFileZoomAndRedrawOnQtCanvas)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Opening the generated file of modern kinds, filling about 50,000 slots, as the mix above is
+// Opening the generated file of modern kinds, filling about 50,000 slots (splines about 25 arcs), as the mix above is
 // opened: items are the entities stored, so that its rate compares with the mix's per entity.
 void BM_ReadModernDxfFileZoomAndRedrawOnQtCanvas(benchmark::State& state) {
   ensureApplication();
   QtCanvas canvas(1600, 1000, 96);
   QtTextMetrics metrics;
   Bench b(canvas, metrics, 1);
-  const std::string file = GeneratedModernDxfMix(660);
+  const std::string file = GeneratedModernDxfMix(585);
   b.files.contents[kPath] = file;
   openedBefore = true;
   for (auto _ : state) {

@@ -65,7 +65,7 @@ inline std::string GeneratedModernDxfMix(int groups) {
     entity("SPLINE", layer, "AcDbSpline"), pair(70, "8"), pair(71, "3"), pair(72, std::to_string(controls + 4)),
         pair(73, std::to_string(controls)), pair(74, "0");
     for (int k = 0; k < controls + 4; ++k) real(40, k < 4 ? 0 : k >= controls ? controls - 3 : k - 3);
-    for (int k = 0; k < controls; ++k) real(10, x + k * 4), real(20, y + 20 + next(8)), real(30, 0);
+    for (int k = 0; k < controls; ++k) real(10, x + k * 4), real(20, y + 20 + next(4)), real(30, 0);
     // One wall of windows: two levels of inserts, 20 lines, at a rotation.
     entity("INSERT", layer, "AcDbBlockReference"), pair(2, "WALL"), real(10, x), real(20, y + 40), real(30, 0), real(50, next(360));
     // Seven MTEXTs of three lines.
