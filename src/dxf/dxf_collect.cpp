@@ -206,6 +206,8 @@ class Collector {
       layerEntry();
     } else if (kind == "LTYPE" && table_ == "LTYPE") {
       lineTypeEntry();
+    } else if (kind == "DIMSTYLE" && table_ == "DIMSTYLE") {
+      dimStyleEntry();
     } else {
       skipRecord();
     }
@@ -237,6 +239,22 @@ class Collector {
         entry.elements[std::size_t(entry.count++)] = v;
     });
     f_.lineTypes.push_back(entry);
+    cameLate();
+  }
+
+  void dimStyleEntry() {
+    DxfDimStyleEntry entry;
+    groups([&](const DxfPair& pair) {
+      switch (pair.code) {
+        case 2: entry.name = pair.value; break;
+        case 41: entry.arrowSize = ReadDxfReal(pair.value); break;
+        case 40: entry.scale = ReadDxfReal(pair.value); break;
+        case 147: entry.gap = ReadDxfReal(pair.value); break;
+        case 77: entry.textAbove = ReadDxfInt(pair.value); break;
+        default: break;
+      }
+    });
+    f_.dimStyles.push_back(entry);
     cameLate();
   }
 

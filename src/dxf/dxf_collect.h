@@ -46,8 +46,17 @@ struct DxfLineTypeEntry {
   int count = 0;
 };
 
-// A DXF file as its reading collects it: the header variables the import uses, the LAYER and
-// LTYPE tables and the blocks, each block record's groups kept as they are. The drawing's own
+// An entry of the DIMSTYLE table, with what a LEADER of the style is drawn by, as the file gives
+// it: the size of its arrowhead (group 41), its overall scale (40), the gap between its text and
+// its line (147) and whether its text stands above its line (77, 0 for no).
+struct DxfDimStyleEntry {
+  std::string_view name;
+  std::optional<double> arrowSize, scale, gap;
+  std::optional<int> textAbove;
+};
+
+// A DXF file as its reading collects it: the header variables the import uses, the LAYER, LTYPE
+// and DIMSTYLE tables and the blocks, each block record's groups kept as they are. The drawing's own
 // records are handed on one at a time instead. The values are views into the file (or into the
 // DxfPairs that read it), which must outlive it.
 struct DxfFile {
@@ -56,6 +65,7 @@ struct DxfFile {
   std::vector<DxfBlockDefinition> blocks;
   std::vector<DxfLayerEntry> layers;
   std::vector<DxfLineTypeEntry> lineTypes;
+  std::vector<DxfDimStyleEntry> dimStyles;
   bool utf8 = false;                  // $ACADVER AC1021 or later
   std::optional<std::string_view> insUnits, currentLayer;  // $INSUNITS, $CLAYER
   bool notDxf = false;   // empty, or without any section or drawing record

@@ -46,6 +46,7 @@ class DxfInterpreter {
   std::string decode(std::string_view raw) const;
   bool utf8() const { return f_.utf8; }
   const DxfTextMeasure& measure() const { return measure_; }
+  const DxfFile& file() const { return f_; }
 
  private:
   const DxfFile& f_;

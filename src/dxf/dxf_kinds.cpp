@@ -28,6 +28,14 @@ constexpr DxfKind kKinds[] = {
     {"ARC_DIMENSION", ReadDxfDimension, DxfDimensionUse},
     {"LARGE_RADIAL_DIMENSION", ReadDxfDimension, DxfDimensionUse},
     {"ACAD_TABLE", ReadDxfTable, DxfTableUse},
+    {"LEADER", ReadDxfLeader},
+    {"MULTILEADER", ReadDxfMultiLeader},
+    {"MLEADER", ReadDxfMultiLeader},
+    {"MLINE", ReadDxfMLine},
+    {"SOLID", ReadDxfSolid},
+    {"TRACE", ReadDxfSolid},
+    {"3DFACE", ReadDxf3dFace},
+    {"MESH", ReadDxfMesh},
 };
 
 const std::unordered_map<std::string_view, const DxfKind*>& kindsByName() {

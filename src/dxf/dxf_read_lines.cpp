@@ -56,8 +56,8 @@ bool ReadDxfPoint(DxfReading& r) {
 // that starts at it. Every segment takes the header's layer, line type and colour, those a VERTEX
 // gives applying to the segment that ends at it; the closing segment takes the last one's. Face
 // records and spline frame points are no vertices, and a VERTEX without both coordinates ends the
-// segments. Polyface and polygon meshes (flags 64, 16), and a polyline of no segment, are passed
-// over.
+// segments. A polyline of no segment is passed over. Polyface and polygon meshes (flags 64, 16)
+// are read as meshes (dxf_read_meshes.cpp).
 bool ReadDxfPolyline(DxfReading& r) {
   int flags = 0;
   std::optional<std::string_view> elevation;
@@ -65,7 +65,7 @@ bool ReadDxfPolyline(DxfReading& r) {
     if (pair.code == 70) flags = ReadDxfInt(pair.value);
     if (pair.code == 30) elevation = pair.value;
   }
-  if ((flags & (16 | 64)) != 0) return false;
+  if ((flags & (16 | 64)) != 0) return ReadDxfPolylineMesh(r, flags);
   const bool world = (flags & 8) != 0;
   const std::optional<DxfPlaneMap> plane = world ? std::nullopt : r.plane(elevation);
   if (r.bad) return false;

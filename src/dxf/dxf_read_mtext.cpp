@@ -31,23 +31,26 @@ std::optional<DxfAxes> mtextAxes(const DxfMText& m) {
 
 // Each line is a text of the MTEXT's height at its place, left-, centre- or right-justified on
 // it as the attachment point hangs the lines, along the MTEXT's x axis.
-bool ReadDxfMTextLines(DxfReading& r) {
-  const std::optional<DxfMText> m = ReadDxfMText(r.groups);
-  if (!m) return false;
-  const std::optional<DxfAxes> axes = mtextAxes(*m);
+bool EmitDxfMText(DxfReading& r, const DxfMText& m) {
+  const std::optional<DxfAxes> axes = mtextAxes(m);
   if (!axes) return false;
-  const DxfPlaneMap plane = PlaneMapOf(r.at.toWorld.after(DxfMatrix::Translation(m->insert)), *axes, 0);
-  for (DxfMTextLine& line : LayOutMText(*m, r.interpreter.utf8(), r.interpreter.measure())) {
+  const DxfPlaneMap plane = PlaneMapOf(r.at.toWorld.after(DxfMatrix::Translation(m.insert)), *axes, 0);
+  for (DxfMTextLine& line : LayOutMText(m, r.interpreter.utf8(), r.interpreter.measure())) {
     DxfTextIn t;
     t.x = t.alignX = line.along;
     t.y = t.alignY = line.up;
     t.hasAlignment = true;
-    t.height = m->height;
+    t.height = m.height;
     t.justification = float(line.justification);
     t.text = std::move(line.text);
     r.out.text(plane, t);
   }
   return true;
+}
+
+bool ReadDxfMTextLines(DxfReading& r) {
+  const std::optional<DxfMText> m = ReadDxfMText(r.groups);
+  return m && EmitDxfMText(r, *m);
 }
 
 }  // namespace tav

@@ -1,6 +1,7 @@
 // SPLINE, in the world's coordinates.
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "dxf/dxf_curves.h"
 #include "dxf/dxf_kinds.h"
@@ -13,12 +14,15 @@ namespace tav {
 // knots that do not fit, too few points) is passed over.
 bool ReadDxfSplineChain(DxfReading& r) {
   std::optional<DxfSpline> spline = ReadDxfSpline(r.groups);
-  if (!spline) return false;
-  for (DxfVec& p : spline->control) p = r.at.toWorld.apply(p);
-  for (const DxfVec& p : spline->control) {
+  return spline && EmitDxfSpline(r, std::move(*spline));
+}
+
+bool EmitDxfSpline(DxfReading& r, DxfSpline spline) {
+  for (DxfVec& p : spline.control) p = r.at.toWorld.apply(p);
+  for (const DxfVec& p : spline.control) {
     if (!(std::fabs(p.x) <= kDxfFarthest && std::fabs(p.y) <= kDxfFarthest)) return false;
   }
-  r.out.chain(ArcChainOfSpline(*spline, ChainTolerance(spline->control)));
+  r.out.chain(ArcChainOfSpline(spline, ChainTolerance(spline.control)));
   return true;
 }
 

@@ -124,7 +124,7 @@ TEST_F(DxfForeignFilesTest, FilesThatAreNoDxfOrGiveNothingLeaveTheDrawing) {
   EXPECT_TRUE(drawnTypes().empty());
 }
 
-TEST_F(DxfForeignFilesTest, PolylinesAreReadInPlanAndMeshesPassedOverWhole) {
+TEST_F(DxfForeignFilesTest, PolylinesAreReadInPlanAndMeshesAsTheEdgesOfTheirFaces) {
   const std::string file = Entities(
       {// A 3D polyline: its vertices in plan.
        "POLYLINE", " 70", "8", "  0", "VERTEX", " 10", "0", " 20", "0", " 30", "5", " 70", "32", "  0", "VERTEX",
@@ -141,13 +141,22 @@ TEST_F(DxfForeignFilesTest, PolylinesAreReadInPlanAndMeshesPassedOverWhole) {
        "VERTEX", " 10", "1", " 20", "0", " 70", "64", "  0", "VERTEX", " 10", "0", " 20", "1", " 70", "64", "  0",
        "VERTEX", " 10", "1", " 20", "1", " 70", "64", "  0", "SEQEND", "  0"});
   ASSERT_EQ(import(file), FileResult::Done);
-  ASSERT_EQ(drawnTypes(), (std::vector<int>{1, 1, 1}));
+  ASSERT_EQ(drawnTypes(), (std::vector<int>(8, 1)));
   EXPECT_EQ(pt(1, 1), (PointF{0, 0}));
   EXPECT_EQ(pt(1, 2), (PointF{12, 0}));
   EXPECT_EQ(pt(2, 2), (PointF{12, -12}));
   EXPECT_EQ(pt(3, 1), (PointF{0, -24}));
   EXPECT_EQ(pt(3, 2), (PointF{24, -24}));
-  EXPECT_EQ(p().frmMain.entry.text, "Passed over 2 entities: POLYLINE 2");
+  // The polyface's face of two vertices is one edge, there and back; the polygon mesh's face its
+  // four edges, row by row.
+  EXPECT_EQ(pt(4, 1), (PointF{0, 0}));
+  EXPECT_EQ(pt(4, 2), (PointF{12, 0}));
+  const PointF meshCorners[] = {{0, 0}, {12, 0}, {12, -12}, {0, -12}, {0, 0}};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(pt(5 + k, 1), meshCorners[k]) << k;
+    EXPECT_EQ(pt(5 + k, 2), meshCorners[k + 1]) << k;
+  }
+  EXPECT_EQ(p().frmMain.entry.text, "");
 }
 
 TEST(DxfTextCodesTest, ControlCodesAndEncodingsBecomeTheirCharacters) {

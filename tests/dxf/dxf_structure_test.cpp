@@ -302,5 +302,40 @@ TEST_F(DxfStructureTest, EllipsesSplinesAndCurvesSeenAskewAreChainsWithinTheirTo
   EXPECT_GT(kinds["CURVE"], 2);
 }
 
+TEST_F(DxfStructureTest, LeadersMultilinesFacesAndMeshesAreTheLinesEzdxfReadsOfThem) {
+  // Each kind's sample of ezdxf_kinds.py: the parts of a LEADER, MULTILEADER and MLINE that
+  // ezdxf's virtual entities give (an arrowhead as its outline, a spline path as a chain of arcs, a
+  // MULTILEADER's text as its MTEXT); the edges a SOLID, TRACE or 3DFACE shows; the edges of a
+  // mesh's faces, each once, and none that its faces mark invisible.
+  struct Case {
+    const char* kind;
+    std::map<std::string, int> least;  // how many rows of each kind the sample gives at least
+  };
+  const Case cases[] = {
+      {"leader", {{"LINE", 16}, {"CHAIN", 1}}},
+      {"multileader", {{"MTEXT", 3}, {"LINE", 20}, {"CHAIN", 1}}},
+      {"mline", {{"LINE", 18}}},
+      {"solid", {{"LINE", 11}}},
+      {"trace", {{"LINE", 8}}},
+      {"3dface", {{"LINE", 23}}},
+      {"polyface", {{"LINE", 15}}},
+      {"polymesh", {{"LINE", 31}}},
+      {"mesh", {{"LINE", 8}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto kinds = compare(c.kind);
+    for (const auto& [kind, least] : c.least) EXPECT_GE(kinds[kind], least) << kind;
+  }
+}
+
+TEST_F(DxfStructureTest, LeadersMultilinesFacesAndMeshesInBlocksAndTiltedPlanesLieWhereEzdxfPutsThem) {
+  // A leader and an MLINE turned; solids, faces and meshes turned and scaled, and mirrored with
+  // unequal scales: a SOLID in its own plane, the others in the block's coordinates. A TRACE in a
+  // tilted plane and a 3DFACE whose corners have heights, in plan.
+  auto kinds = compare("parts");
+  EXPECT_GE(kinds["LINE"], 56);
+}
+
 }  // namespace
 }  // namespace tav

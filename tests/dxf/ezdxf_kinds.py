@@ -15,6 +15,7 @@ import os
 import sys
 
 import ezdxf
+from ezdxf import colors
 from ezdxf.enums import TextEntityAlignment
 from ezdxf.math import Vec2, Vec3
 from ezdxf.render import mleader
@@ -220,18 +221,24 @@ def dimension():
 
 
 def leader():
-    """LEADERs: straight with an arrowhead, straight without, and a spline path."""
+    """LEADERs: straight with an arrowhead, straight without, a spline path, and one of a text
+    annotation whose hook line runs on under its text, its arrowhead enlarged by an override of
+    its dimension style."""
     doc, msp = new_doc(setup=True)
     msp.add_leader([(0, 0), (4, 4), (8, 4)])
     no_arrow = msp.add_leader([(0, 8), (3, 12), (7, 12)])
     no_arrow.dxf.has_arrowhead = 0
     curved = msp.add_leader([(10, 0), (12, 5), (15, 3), (18, 6)])
     curved.dxf.path_type = 1
+    noted = msp.add_leader([(12, 14), (15, 10), (18, 10)], override={"dimasz": 0.6, "dimgap": 0.2})
+    noted.dxf.annotation_type = 0
+    noted.dxf.text_width = 5
     return doc
 
 
 def multileader():
-    """MULTILEADERs with text content: one leader line, and two leader lines on one side."""
+    """MULTILEADERs with text content: one leader line, two leader lines on one side, and a
+    centred text of two lines whose red spline leader has a small arrowhead, its text by layer."""
     doc, msp = new_doc(setup=True)
     ml = msp.add_multileader_mtext("Standard")
     ml.set_content("Note one", char_height=0.8)
@@ -242,6 +249,16 @@ def multileader():
     ml.add_leader_line(mleader.ConnectionSide.right, [Vec2(22, 0)])
     ml.add_leader_line(mleader.ConnectionSide.right, [Vec2(24, 10), Vec2(22, 8)])
     ml.build(insert=Vec2(12, 5))
+    doc.layers.add("NOTES", color=5)
+    ml = msp.add_multileader_mtext("Standard", dxfattribs={"layer": "NOTES"})
+    ml.set_content("Curved\\Pleader", char_height=0.8, alignment=mleader.TextAlignment.center, color=256)
+    ml.set_leader_properties(color=1, leader_type=mleader.LeaderType.splines)
+    ml.set_arrow_properties(size=1)
+    ml.add_leader_line(mleader.ConnectionSide.left, [Vec2(2, 16), Vec2(4, 20), Vec2(7, 19)])
+    ml.build(insert=Vec2(12, 20))
+    # The line's own colour: ezdxf 0.18 takes a line's colour "by block" as its own, not as the
+    # colour its MULTILEADER gives its leader lines.
+    ml.multileader.context.leaders[0].lines[0].color = colors.encode_raw_color(1)
     return doc
 
 

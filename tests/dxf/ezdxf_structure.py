@@ -13,6 +13,10 @@ MODE names the sample:
             whose block holds its lines and texts
   curves    ellipses, elliptical arcs and splines, and circles, arcs and bulges that a plane
             seen askew or an insert's unequal scales makes ellipses of
+  parts     a LEADER and an MLINE in a block with a base point, inserted turned; a SOLID seen from
+            below, a 3DFACE, a MESH and a polyface mesh in another, inserted turned and scaled,
+            and mirrored with unequal scales; a TRACE in a tilted plane, a 3DFACE with heights
+  KIND      the sample of that kind that ezdxf_kinds.py writes (leader, mline, solid, ...)
 
 Each primitive is one row, tab-separated: KIND, layer, colour number, line type (all resolved
 as ezdxf's drawing add-on resolves them: layer "0" and "by block" inside a block take the
@@ -28,6 +32,10 @@ insert's), then its numbers in plan (x, y of the world):
             and where the first's baseline starts when it hangs from the top left)
   CHAIN     sx sy ex ey tolerance x y x y ...   (a curve drawn as a chain of arcs: its ends, the
             distance the chain may keep from it, and points of the curve, finer than that)
+Leaders (LEADER, MULTILEADER) and MLINEs are walked as the parts their virtual_entities() give.
+SOLID, TRACE and 3DFACE are printed as a LINE for each edge they show; polyface and polygon
+meshes and MESH as a LINE for each edge of their faces, once however many faces share it, and
+not at all where every face that has it marks it invisible (a polyface's negative vertex index).
 Kinds the walk does not take apart are printed with their name and no numbers.
 """
 import math
@@ -36,6 +44,9 @@ import sys
 import ezdxf
 from ezdxf.addons.drawing.properties import Properties, RenderContext
 from ezdxf.math import Vec3
+from ezdxf.render import MeshBuilder
+
+import ezdxf_kinds
 
 LINE_TYPES = {"DASHED": [0.75, 0.5, -0.25], "CENTER": [2.0, 1.25, -0.25, 0.25, -0.25],
               "HIDDEN2": [0.1875, 0.125, -0.0625]}
@@ -188,6 +199,34 @@ def curves(path):
     doc.saveas(path)
 
 
+def parts(path):
+    doc = new_document("R2010")
+    doc.dimstyles.new("LEADERS", dxfattribs={"dimasz": 0.25})
+    # ezdxf keeps a leader's arrowhead and an MLINE's element spacing at their size whatever the
+    # insert's scales, and takes an MLINE's sides anew when an insert mirrors it: this block is
+    # only turned and moved.
+    leads = doc.blocks.new("LEADS", base_point=(1, 1))
+    leads.add_leader([(0, 0), (2, 2), (4, 2)], dimstyle="LEADERS")
+    leads.add_mline([(0, 4), (4, 4), (4, 7)])
+    faces = doc.blocks.new("FACES", base_point=(1, 1))
+    faces.add_solid([(6, 0), (8, 0), (6, 1), (8, 2)], dxfattribs={"extrusion": (0, 0, -1)})
+    faces.add_3dface([(6, 4, 0), (9, 4, 1), (9, 6, 2), (6, 6, 0)], dxfattribs={"invisible": 2})
+    mesh = faces.add_mesh()
+    with mesh.edit_data() as data:
+        data.vertices = [(10, 0, 0), (12, 0, 0), (12, 2, 0), (10, 2, 0), (11, 1, 3)]
+        data.faces = [(0, 1, 4), (1, 2, 4), (2, 3, 4), (3, 0, 4)]
+    face = faces.add_polyface()
+    face.append_face([(10, 4, 0), (12, 4, 0), (12, 6, 1)])
+    face.append_face([(10, 4, 0), (12, 6, 1), (10, 6, 0)])
+    msp = doc.modelspace()
+    msp.add_blockref("LEADS", (-5, 3), dxfattribs={"rotation": 30})
+    msp.add_blockref("FACES", (0, 0), dxfattribs={"rotation": 30, "xscale": 1.5, "yscale": 1.5})
+    msp.add_blockref("FACES", (30, 0), dxfattribs={"xscale": -1, "yscale": 2, "rotation": -20})
+    msp.add_trace([(0, 20, 1), (6, 20, 1), (0, 22, 1), (6, 23, 1)], dxfattribs={"extrusion": (0.3, -0.5, 0.81)})
+    msp.add_3dface([(10, 20, 0), (14, 20, 4), (14, 24, -2)])
+    doc.saveas(path)
+
+
 def chain_row(head, e, control):
     """A curve drawn as a chain of arcs, its tolerance a thousandth of the larger side of the box
     of `control` (the spline's control points, or what stands for an ellipse's semi-major axis)."""
@@ -227,10 +266,54 @@ def plan_is_circle(e):
     return math.isclose(z.x, 0, abs_tol=1e-12) and math.isclose(z.y, 0, abs_tol=1e-12)
 
 
+def edge_rows(head, faces):
+    """A LINE row for each edge of the faces, each given as its corners (points) with whether the
+    edge from each corner to the next shows: once, where a face first shows it."""
+    out, drawn = [], set()
+    for face in faces:
+        for k, (a, shown) in enumerate(face):
+            b = face[(k + 1) % len(face)][0]
+            key = frozenset([a.xyz, b.xyz])
+            if shown and a != b and key not in drawn:
+                drawn.add(key)
+                out.append(["LINE"] + head[1:] + [a.x, a.y, b.x, b.y])
+    return out
+
+
+def mesh_faces(builder):
+    return [[(Vec3(v), True) for v in face] for face in builder.faces_as_vertices()]
+
+
+def polyface_faces(e):
+    vertices, faces = e.indexed_faces()
+    out = []
+    for face in faces:
+        record = face.face_record.dxf
+        indices = [i for i in (record.get(name, 0) for name in ("vtx0", "vtx1", "vtx2", "vtx3")) if i != 0]
+        out.append([(Vec3(vertices[abs(i) - 1].dxf.location), i > 0) for i in indices])
+    return out
+
+
+def face_edges(e):
+    """The corners of a SOLID, TRACE or 3DFACE with whether each edge from a corner shows."""
+    if e.dxftype() == "3DFACE":
+        corners = [e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3]
+        return [(Vec3(v), not e.is_invisible_edge(k)) for k, v in enumerate(corners)]
+    return [(v, True) for v in e.wcs_vertices()]
+
+
 def describe(e, p, out):
     t = e.dxftype()
     head = [t, p.layer, str(aci_of(p.color)), p.linetype_name]
-    if t == "LINE":
+    if t in ("SOLID", "TRACE", "3DFACE"):
+        out.extend(edge_rows(head, [face_edges(e)]))
+    elif t == "MESH":
+        out.extend(edge_rows(head, mesh_faces(MeshBuilder.from_mesh(e))))
+    elif t == "POLYLINE" and e.is_poly_face_mesh:
+        out.extend(edge_rows(head, polyface_faces(e)))
+    elif t == "POLYLINE" and e.is_polygon_mesh:
+        out.extend(edge_rows(head, mesh_faces(MeshBuilder.from_polyface(e))))
+    elif t == "LINE":
         s, f = e.dxf.start, e.dxf.end
         out.append(head + [s.x, s.y, f.x, f.y])
     elif t == "POINT":
@@ -324,6 +407,8 @@ def walk(entities, ctx, out):
             ctx.push_state(p)
             walk(e.virtual_entities(), ctx, out)
             ctx.pop_state()
+        elif t in ("LEADER", "MULTILEADER", "MLINE"):
+            walk(e.virtual_entities(), ctx, out)
         elif t == "ACAD_TABLE":
             ctx.push_state(p)
             walk(e.__virtual_entities__(), ctx, out)
@@ -347,6 +432,11 @@ def read(path):
 
 
 if __name__ == "__main__":
-    {"inserts": inserts, "planes": planes, "polylines": polylines, "table": table,
-     "curves": curves}[sys.argv[1]](sys.argv[2])
-    read(sys.argv[2])
+    mode, path = sys.argv[1], sys.argv[2]
+    samples = {"inserts": inserts, "planes": planes, "polylines": polylines, "table": table, "curves": curves,
+               "parts": parts}
+    if mode in samples:
+        samples[mode](path)
+    else:
+        ezdxf_kinds.KINDS[mode]().saveas(path)
+    read(path)

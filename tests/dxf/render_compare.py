@@ -213,7 +213,23 @@ class OutlineBackend(Backend):
 
 class LineBoxFrontend(Frontend):
     """ezdxf's Frontend with every MTEXT laid out as plain lines, so that each line makes one box,
-    as each line of ours does: its codes removed, a stack shown as "a/b"."""
+    as each line of ours does: its codes removed, a stack shown as "a/b". A polyface mesh shows
+    the edges of its faces but those a face record marks invisible (by a negative vertex index),
+    as the Frontend shows a 3DFACE's; it would draw every edge."""
+
+    def draw_polyline_entity(self, entity, properties):
+        if entity.dxftype() != "POLYLINE" or not entity.is_poly_face_mesh:
+            super().draw_polyline_entity(entity, properties)
+            return
+        vertices, faces = entity.indexed_faces()
+        for face in faces:
+            record = face.face_record.dxf
+            indices = [i for i in (record.get(name, 0) for name in ("vtx0", "vtx1", "vtx2", "vtx3")) if i != 0]
+            for k, index in enumerate(indices):
+                if index > 0:
+                    after = indices[(k + 1) % len(indices)]
+                    self._designer.draw_line(vertices[index - 1].dxf.location, vertices[abs(after) - 1].dxf.location,
+                                             properties)
 
     def draw_mtext_entity(self, entity, properties):
         if is_spatial_text(Vec3(entity.dxf.extrusion)):
