@@ -14,7 +14,7 @@ namespace {
 constexpr double kLargestHatchNumber = 1e150;
 
 // Boundary path flags (group 92).
-constexpr int kPathExternal = 1, kPathPolyline = 2, kPathTextBox = 8, kPathOutermost = 16;
+constexpr int kHatchPathExternal = 1, kHatchPathPolyline = 2, kHatchPathTextBox = 8, kHatchPathOutermost = 16;
 
 // The groups that make up the boundary paths after group 91, and the pattern lines after 78.
 bool IsHatchPathCode(int code) {
@@ -61,7 +61,7 @@ class HatchGroupReader {
   HatchPathLoops path(std::span<const DxfPair> groups) {
     HatchPathLoops out{whole(groups.front()), {}};
     groups = groups.subspan(1);
-    if (out.flags & kPathPolyline) {
+    if (out.flags & kHatchPathPolyline) {
       out.loops = JoinHatchEdges({polyline(groups)});
       return out;
     }
@@ -185,8 +185,8 @@ class HatchGroupReader {
 // 2 the external ones; an unknown style is 0.
 std::vector<DxfHatchLoop> LoopsOfHatchStyle(std::vector<HatchPathLoops>& paths, int style) {
   auto kept = [style](int flags) {
-    if (style == 1) return (flags & (kPathExternal | kPathOutermost)) != 0;
-    if (style == 2) return (flags & kPathExternal) != 0;
+    if (style == 1) return (flags & (kHatchPathExternal | kHatchPathOutermost)) != 0;
+    if (style == 2) return (flags & kHatchPathExternal) != 0;
     return true;
   };
   bool any = false;
@@ -194,7 +194,7 @@ std::vector<DxfHatchLoop> LoopsOfHatchStyle(std::vector<HatchPathLoops>& paths, 
   std::vector<DxfHatchLoop> loops;
   for (HatchPathLoops& p : paths) {
     if (any && !kept(p.flags)) continue;
-    for (DxfChain& chain : p.loops) loops.push_back({std::move(chain), (p.flags & kPathTextBox) != 0});
+    for (DxfChain& chain : p.loops) loops.push_back({std::move(chain), (p.flags & kHatchPathTextBox) != 0});
   }
   return loops;
 }

@@ -29,7 +29,7 @@ constexpr double kHatchTestPi = std::numbers::pi;
 
 // Whether x lies inside the loops by the even-odd rule: the crossings of a ray from x, in a
 // direction no boundary of the tests runs in, with every piece.
-bool InsideByEvenOdd(const std::vector<DxfChain>& loops, DxfVec x) {
+bool InsideLoopsByEvenOdd(const std::vector<DxfChain>& loops, DxfVec x) {
   const DxfVec dir{std::cos(0.4321), std::sin(0.4321), 0};
   auto cross = [](DxfVec a, DxfVec b) { return a.x * b.y - a.y * b.x; };
   int crossings = 0;
@@ -59,14 +59,14 @@ bool InsideByEvenOdd(const std::vector<DxfChain>& loops, DxfVec x) {
   return crossings % 2 == 1;
 }
 
-double DistanceToLoops(const std::vector<DxfChain>& loops, DxfVec x) {
+double DistanceToHatchLoops(const std::vector<DxfChain>& loops, DxfVec x) {
   double best = INFINITY;
   for (const DxfChain& loop : loops) best = std::min(best, test::DistanceToChain(loop, x));
   return best;
 }
 
 // The largest side of the box of the loops' points.
-double SizeOfLoops(const std::vector<DxfChain>& loops) {
+double SizeOfHatchLoops(const std::vector<DxfChain>& loops) {
   double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
   for (const DxfChain& loop : loops)
     for (const DxfVec& p : test::PointsOfChain(loop, 16))
@@ -76,12 +76,12 @@ double SizeOfLoops(const std::vector<DxfChain>& loops) {
 
 // One family of a pattern: lines along `along` lying `spacing` apart across it, line k through
 // base + k offset, where its dashes start.
-struct FamilyLines {
+struct PatternFamily {
   DxfVec base, offset, along, across;
   double spacing = 0, period = 0;
   std::vector<double> dashes;
 
-  explicit FamilyLines(const DxfHatchPatternLine& f) : base(f.base), offset(f.offset), dashes(f.dashes) {
+  explicit PatternFamily(const DxfHatchPatternLine& f) : base(f.base), offset(f.offset), dashes(f.dashes) {
     const double a = f.angle * kHatchTestPi / 180;
     along = {std::cos(a), std::sin(a), 0};
     across = {-along.y, along.x, 0};
@@ -131,12 +131,12 @@ struct FamilyLines {
 // one dash of it (a dot on a dot), and inside the loops by the even-odd rule wherever it is not
 // within a hundred-thousandth of their size of them; and together they cover every point of
 // every family's lines that lies inside the loops and on a dash, sampled densely, and every dot.
-void ExpectPatternOfLoops(const std::vector<DxfChain>& loops, const std::vector<DxfHatchPatternLine>& definition,
+void ExpectPatternOfHatchLoops(const std::vector<DxfChain>& loops, const std::vector<DxfHatchPatternLine>& definition,
                           const HatchLines& lines) {
   ASSERT_FALSE(loops.empty());
-  const double size = SizeOfLoops(loops);
+  const double size = SizeOfHatchLoops(loops);
   const double margin = 1e-5 * size, close = 1e-7 * size;
-  std::vector<FamilyLines> families;
+  std::vector<PatternFamily> families;
   for (const DxfHatchPatternLine& f : definition) families.emplace_back(f);
 
   // Each line: its family and line number, and the stretch it covers.
@@ -146,7 +146,7 @@ void ExpectPatternOfLoops(const std::vector<DxfChain>& loops, const std::vector<
   for (const auto& [p, q] : lines) {
     bool placed = false;
     for (std::size_t f = 0; f < families.size() && !placed; ++f) {
-      const FamilyLines& family = families[f];
+      const PatternFamily& family = families[f];
       const double k = std::round(family.lineOf(p));
       if (std::fabs(family.lineOf(p) - k) * std::fabs(family.spacing) > close ||
           std::fabs(family.lineOf(q) - k) * std::fabs(family.spacing) > close)
@@ -156,7 +156,7 @@ void ExpectPatternOfLoops(const std::vector<DxfChain>& loops, const std::vector<
         if (p == q) {
           if (family.fromDot(u0) > close) continue;
         } else {
-          const FamilyLines::Place at = family.place((u0 + u1) / 2);
+          const PatternFamily::Place at = family.place((u0 + u1) / 2);
           if (at.element < 0 || family.dashes[at.element] < 0 || (u1 - u0) / 2 > at.fromEnds + close) continue;
         }
       }
@@ -166,7 +166,7 @@ void ExpectPatternOfLoops(const std::vector<DxfChain>& loops, const std::vector<
     if (!placed && misplaced++ == 0) firstMisplaced = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
     for (int s = 0; s <= 8; ++s) {
       const DxfVec x = p + (0.05 + 0.1125 * s) * (q - p);
-      if (DistanceToLoops(loops, x) > margin && !InsideByEvenOdd(loops, x) && outside++ == 0)
+      if (DistanceToHatchLoops(loops, x) > margin && !InsideLoopsByEvenOdd(loops, x) && outside++ == 0)
         firstOutside = "(" + std::to_string(x.x) + ", " + std::to_string(x.y) + ")";
     }
   }
@@ -178,7 +178,7 @@ void ExpectPatternOfLoops(const std::vector<DxfChain>& loops, const std::vector<
   for (const DxfChain& loop : loops)
     for (const DxfVec& x : test::PointsOfChain(loop, 16)) boundaryPoints.push_back(x);
   for (std::size_t f = 0; f < families.size(); ++f) {
-    const FamilyLines& family = families[f];
+    const PatternFamily& family = families[f];
     double k0 = INFINITY, k1 = -INFINITY;
     for (const DxfVec& x : boundaryPoints) k0 = std::min(k0, family.lineOf(x)), k1 = std::max(k1, family.lineOf(x));
     if (k0 > k1) std::swap(k0, k1);
@@ -195,13 +195,13 @@ void ExpectPatternOfLoops(const std::vector<DxfChain>& loops, const std::vector<
       };
       auto expectCovered = [&](double u, bool dot) {
         const DxfVec x = family.origin(k) + u * family.along;
-        if (DistanceToLoops(loops, x) <= margin || !InsideByEvenOdd(loops, x) || isCovered(u, dot)) return;
+        if (DistanceToHatchLoops(loops, x) <= margin || !InsideLoopsByEvenOdd(loops, x) || isCovered(u, dot)) return;
         if (uncovered++ == 0) first = "(" + std::to_string(x.x) + ", " + std::to_string(x.y) + ")";
       };
       const double step = size / 1500;
       for (double u = u0; u <= u1; u += step) {
         if (!family.solid()) {
-          const FamilyLines::Place at = family.place(u);
+          const PatternFamily::Place at = family.place(u);
           if (at.element < 0 || family.dashes[at.element] <= 0 || at.fromEnds <= margin) continue;
         }
         expectCovered(u, false);
@@ -238,7 +238,7 @@ struct EzdxfHatches {
   std::string bytes;
 };
 
-const EzdxfHatches& WrittenByEzdxf() {
+const EzdxfHatches& HatchesWrittenByEzdxf() {
   static const EzdxfHatches hatches = [] {
     EzdxfHatches h;
     const std::filesystem::path file = test::ScratchPath("hatches.dxf");
@@ -282,13 +282,13 @@ class DxfHatchAgainstEzdxf : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!test::EzdxfAvailable()) GTEST_SKIP() << "ezdxf is not installed";
-    ASSERT_FALSE(WrittenByEzdxf().listed.empty());
-    ASSERT_EQ(WrittenByEzdxf().read.size(), WrittenByEzdxf().listed.size());
+    ASSERT_FALSE(HatchesWrittenByEzdxf().listed.empty());
+    ASSERT_EQ(HatchesWrittenByEzdxf().read.size(), HatchesWrittenByEzdxf().listed.size());
   }
 };
 
 TEST_F(DxfHatchAgainstEzdxf, LoopsPlanesAndPatternsAsEzdxfReadsThem) {
-  const EzdxfHatches& e = WrittenByEzdxf();
+  const EzdxfHatches& e = HatchesWrittenByEzdxf();
   for (std::size_t i = 0; i < e.listed.size(); ++i) {
     const ListedHatch& l = e.listed[i];
     SCOPED_TRACE(l.name);
@@ -307,7 +307,7 @@ TEST_F(DxfHatchAgainstEzdxf, LoopsPlanesAndPatternsAsEzdxfReadsThem) {
       EXPECT_EQ(chain.back().end, chain.front().start);
       // Within the tolerance of its curves (1/1000 of a curve's box, the loop's box at most)
       // plus ezdxf's flattening.
-      const double tolerance = SizeOfLoops({chain}) / 1000 + 1e-4;
+      const double tolerance = SizeOfHatchLoops({chain}) / 1000 + 1e-4;
       const test::Stray stray = test::StrayOf(chain, l.loops[k].second);
       EXPECT_LE(stray.curveFromChain, tolerance);
       EXPECT_LE(stray.chainFromCurve, tolerance);
@@ -323,7 +323,7 @@ TEST_F(DxfHatchAgainstEzdxf, LoopsPlanesAndPatternsAsEzdxfReadsThem) {
 }
 
 TEST_F(DxfHatchAgainstEzdxf, LinesLieOnThePatternInsideTheLoopsAndCoverIt) {
-  const EzdxfHatches& e = WrittenByEzdxf();
+  const EzdxfHatches& e = HatchesWrittenByEzdxf();
   for (std::size_t i = 0; i < e.listed.size(); ++i) {
     const ListedHatch& l = e.listed[i];
     SCOPED_TRACE(l.name);
@@ -338,19 +338,19 @@ TEST_F(DxfHatchAgainstEzdxf, LinesLieOnThePatternInsideTheLoopsAndCoverIt) {
     std::vector<DxfChain> clip;
     for (const DxfHatchLoop& loop : e.read[i]->loops)
       if (!loop.textBox) clip.push_back(loop.chain);
-    ExpectPatternOfLoops(clip, l.families, g.lines);
+    ExpectPatternOfHatchLoops(clip, l.families, g.lines);
     // ezdxf's own dashes lie on ours but within the tolerance of the boundary (ezdxf clips to
     // Bezier curves) and within the shift ezdxf gives a line's dashes when it rounds the line's
     // distance from the first to 4 decimals.
-    const double size = SizeOfLoops(clip), tolerance = size / 1000;
+    const double size = SizeOfHatchLoops(clip), tolerance = size / 1000;
     double shift = 0;
-    for (const FamilyLines& f : std::vector<FamilyLines>(l.families.begin(), l.families.end()))
+    for (const PatternFamily& f : std::vector<PatternFamily>(l.families.begin(), l.families.end()))
       shift = std::max(shift, 5e-5 * Length(f.offset) / std::fabs(f.spacing));
     const double close = shift + 1e-7 * size;
     int astray = 0;
     for (const auto& [p, q] : l.lines) {
       const DxfVec middle = 0.5 * (p + q);
-      if ((Length(q - p) < 2 * tolerance && p != q) || DistanceToLoops(clip, middle) <= tolerance) continue;
+      if ((Length(q - p) < 2 * tolerance && p != q) || DistanceToHatchLoops(clip, middle) <= tolerance) continue;
       const bool onOurs = std::any_of(g.lines.begin(), g.lines.end(), [&](const auto& ours) {
         return p == q ? Length(ours.first - p) <= close && Length(ours.second - p) <= close
                       : test::DistanceToSegment(ours.first, ours.second, middle) <= close;
@@ -386,15 +386,15 @@ struct HatchGroups {
 };
 
 // A closed polyline path through the points (x, y, bulge each); `flags` as group 92 gives them.
-std::string PolylinePath(const std::vector<std::array<double, 3>>& points, int flags = 3) {
+std::string HatchPolylinePath(const std::vector<std::array<double, 3>>& points, int flags = 3) {
   std::string out = " 92 " + std::to_string(flags) + " 72 1 73 1 93 " + std::to_string(points.size());
   for (const auto& [x, y, bulge] : points) out += " 10 " + HatchNumber(x) + " 20 " + HatchNumber(y) + " 42 " + HatchNumber(bulge);
   return out + " 97 0";
 }
-std::string Rectangle(double x0, double y0, double x1, double y1, int flags = 3) {
-  return PolylinePath({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}}, flags);
+std::string HatchRectangle(double x0, double y0, double x1, double y1, int flags = 3) {
+  return HatchPolylinePath({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}}, flags);
 }
-std::string Family(double angle, DxfVec base, DxfVec offset, const std::vector<double>& dashes = {}) {
+std::string HatchFamily(double angle, DxfVec base, DxfVec offset, const std::vector<double>& dashes = {}) {
   std::string out = " 53 " + HatchNumber(angle) + " 43 " + HatchNumber(base.x) + " 44 " + HatchNumber(base.y) + " 45 " +
                     HatchNumber(offset.x) + " 46 " + HatchNumber(offset.y) + " 79 " + std::to_string(dashes.size());
   for (const double d : dashes) out += " 49 " + HatchNumber(d);
@@ -410,9 +410,9 @@ std::string PatternHatch(const std::vector<std::string>& paths, const std::vecto
   return out + " 98 0";
 }
 
-std::optional<DxfHatch> HatchOfText(const std::string& text) { return ReadDxfHatch(HatchGroups(text).pairs); }
+std::optional<DxfHatch> HatchOfGroupText(const std::string& text) { return ReadDxfHatch(HatchGroups(text).pairs); }
 
-HatchLines SortedLines(HatchLines lines) {
+HatchLines SortedHatchLines(HatchLines lines) {
   for (auto& [p, q] : lines)
     if (std::make_pair(q.x, q.y) < std::make_pair(p.x, p.y)) std::swap(p, q);
   std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
@@ -422,9 +422,9 @@ HatchLines SortedLines(HatchLines lines) {
 }
 
 TEST(DxfHatchLines, SmallHatchesGiveExactlyTheirLines) {
-  const std::string across = Family(0, {0, 5, 0}, {0, 100, 0});  // the one line y = 5
-  const std::vector<std::string> nested{Rectangle(0, 0, 10, 10, 3), Rectangle(2, 2, 8, 8, 2 | 16), Rectangle(4, 4, 6, 6, 2)};
-  const std::vector<std::string> unflagged{Rectangle(0, 0, 10, 10, 2), Rectangle(2, 2, 8, 8, 2), Rectangle(4, 4, 6, 6, 2)};
+  const std::string across = HatchFamily(0, {0, 5, 0}, {0, 100, 0});  // the one line y = 5
+  const std::vector<std::string> nested{HatchRectangle(0, 0, 10, 10, 3), HatchRectangle(2, 2, 8, 8, 2 | 16), HatchRectangle(4, 4, 6, 6, 2)};
+  const std::vector<std::string> unflagged{HatchRectangle(0, 0, 10, 10, 2), HatchRectangle(2, 2, 8, 8, 2), HatchRectangle(4, 4, 6, 6, 2)};
   const double root3 = std::sqrt(3.0);
   struct Case {
     const char* name;
@@ -432,22 +432,22 @@ TEST(DxfHatchLines, SmallHatchesGiveExactlyTheirLines) {
     HatchLines lines;
   };
   const std::vector<Case> cases{
-      {"a hole cuts a line in two", PatternHatch({Rectangle(0, 0, 10, 10), Rectangle(4, 4, 6, 6)}, {across}),
+      {"a hole cuts a line in two", PatternHatch({HatchRectangle(0, 0, 10, 10), HatchRectangle(4, 4, 6, 6)}, {across}),
        {{{0, 5, 0}, {4, 5, 0}}, {{6, 5, 0}, {10, 5, 0}}}},
-      {"loops that touch make one line", PatternHatch({Rectangle(0, 0, 4, 10), Rectangle(4, 0, 8, 10)}, {across}),
+      {"loops that touch make one line", PatternHatch({HatchRectangle(0, 0, 4, 10), HatchRectangle(4, 0, 8, 10)}, {across}),
        {{{0, 5, 0}, {8, 5, 0}}}},
-      {"overlapping loops by the even-odd rule", PatternHatch({Rectangle(0, 0, 4, 10), Rectangle(2, 0, 6, 10)}, {across}),
+      {"overlapping loops by the even-odd rule", PatternHatch({HatchRectangle(0, 0, 4, 10), HatchRectangle(2, 0, 6, 10)}, {across}),
        {{{0, 5, 0}, {2, 5, 0}}, {{4, 5, 0}, {6, 5, 0}}}},
-      {"a text box lets the lines through", PatternHatch({Rectangle(0, 0, 10, 10), Rectangle(4, 4, 6, 6, 2 | 8)}, {across}),
+      {"a text box lets the lines through", PatternHatch({HatchRectangle(0, 0, 10, 10), HatchRectangle(4, 4, 6, 6, 2 | 8)}, {across}),
        {{{0, 5, 0}, {10, 5, 0}}}},
-      {"a bulge", PatternHatch({PolylinePath({{0, 0, 1}, {4, 0, 0}})}, {Family(0, {0, -1, 0}, {0, 100, 0})}),
+      {"a bulge", PatternHatch({HatchPolylinePath({{0, 0, 1}, {4, 0, 0}})}, {HatchFamily(0, {0, -1, 0}, {0, 100, 0})}),
        {{{2 - root3, -1, 0}, {2 + root3, -1, 0}}}},
       {"each line's dashes start further on by the offset's shift",
-       PatternHatch({Rectangle(0, 0, 4, 3)}, {Family(0, {0.5, 0.5, 0}, {0.3, 1, 0}, {1, -1})}),
+       PatternHatch({HatchRectangle(0, 0, 4, 3)}, {HatchFamily(0, {0.5, 0.5, 0}, {0.3, 1, 0}, {1, -1})}),
        {{{0.5, 0.5, 0}, {1.5, 0.5, 0}}, {{2.5, 0.5, 0}, {3.5, 0.5, 0}},
         {{0.8, 1.5, 0}, {1.8, 1.5, 0}}, {{2.8, 1.5, 0}, {3.8, 1.5, 0}},
         {{0, 2.5, 0}, {0.1, 2.5, 0}}, {{1.1, 2.5, 0}, {2.1, 2.5, 0}}, {{3.1, 2.5, 0}, {4, 2.5, 0}}}},
-      {"dots from the start of the inside up to its end", PatternHatch({Rectangle(0, 0, 4, 1)}, {Family(0, {0, 0.5, 0}, {0, 10, 0}, {0, -1})}),
+      {"dots from the start of the inside up to its end", PatternHatch({HatchRectangle(0, 0, 4, 1)}, {HatchFamily(0, {0, 0.5, 0}, {0, 10, 0}, {0, -1})}),
        {{{0, 0.5, 0}, {0, 0.5, 0}}, {{1, 0.5, 0}, {1, 0.5, 0}}, {{2, 0.5, 0}, {2, 0.5, 0}}, {{3, 0.5, 0}, {3, 0.5, 0}}}},
       {"the normal style takes every loop", PatternHatch(nested, {across}, 0),
        {{{0, 5, 0}, {2, 5, 0}}, {{4, 5, 0}, {6, 5, 0}}, {{8, 5, 0}, {10, 5, 0}}}},
@@ -459,11 +459,11 @@ TEST(DxfHatchLines, SmallHatchesGiveExactlyTheirLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<DxfHatch> h = HatchOfText(c.hatch);
+    const std::optional<DxfHatch> h = HatchOfGroupText(c.hatch);
     ASSERT_TRUE(h);
     const DxfHatchGeometry g = HatchGeometry(*h, 5000);
     EXPECT_FALSE(g.patternTooLarge);
-    const HatchLines made = SortedLines(g.lines), expected = SortedLines(c.lines);
+    const HatchLines made = SortedHatchLines(g.lines), expected = SortedHatchLines(c.lines);
     ASSERT_EQ(made.size(), expected.size());
     for (std::size_t i = 0; i < made.size(); ++i) {
       EXPECT_NEAR(Length(made[i].first - expected[i].first), 0, 1e-12) << i;
@@ -474,8 +474,8 @@ TEST(DxfHatchLines, SmallHatchesGiveExactlyTheirLines) {
 
 TEST(DxfHatchLines, AtMostTheLimitIsMadeElseNoneAndTheBoundaryStays) {
   // Ten lines across a square, or five dashes on each.
-  const std::string solid = PatternHatch({Rectangle(0, 0, 10, 10)}, {Family(0, {0, 0.5, 0}, {0, 1, 0})});
-  const std::string dashed = PatternHatch({Rectangle(0, 0, 10, 10)}, {Family(0, {0.5, 0.5, 0}, {0, 1, 0}, {1, -1})});
+  const std::string solid = PatternHatch({HatchRectangle(0, 0, 10, 10)}, {HatchFamily(0, {0, 0.5, 0}, {0, 1, 0})});
+  const std::string dashed = PatternHatch({HatchRectangle(0, 0, 10, 10)}, {HatchFamily(0, {0.5, 0.5, 0}, {0, 1, 0}, {1, -1})});
   struct Case {
     const std::string* hatch;
     std::size_t limit;
@@ -484,7 +484,7 @@ TEST(DxfHatchLines, AtMostTheLimitIsMadeElseNoneAndTheBoundaryStays) {
   for (const Case& c : {Case{&solid, 10, false}, Case{&solid, 9, true}, Case{&dashed, 50, false}, Case{&dashed, 49, true},
                         Case{&solid, 0, true}}) {
     SCOPED_TRACE((c.hatch == &solid ? "solid, limit " : "dashed, limit ") + std::to_string(c.limit));
-    const DxfHatchGeometry g = HatchGeometry(*HatchOfText(*c.hatch), c.limit);
+    const DxfHatchGeometry g = HatchGeometry(*HatchOfGroupText(*c.hatch), c.limit);
     EXPECT_EQ(g.patternTooLarge, c.tooLarge);
     EXPECT_EQ(g.lines.size(), c.tooLarge ? 0 : c.limit);
     ASSERT_EQ(g.boundary.size(), 1u);
@@ -493,7 +493,7 @@ TEST(DxfHatchLines, AtMostTheLimitIsMadeElseNoneAndTheBoundaryStays) {
 }
 
 TEST(DxfHatchLines, WildNumbersEndWithinBoundedWork) {
-  const std::string square = Rectangle(0, 0, 10, 10), vast = Rectangle(-1e30, -1e30, 1e30, 1e30);
+  const std::string square = HatchRectangle(0, 0, 10, 10), vast = HatchRectangle(-1e30, -1e30, 1e30, 1e30);
   enum class Outcome { Made, TooLarge, Either };
   struct Case {
     const char* name;
@@ -501,25 +501,25 @@ TEST(DxfHatchLines, WildNumbersEndWithinBoundedWork) {
     Outcome outcome;
   };
   const std::vector<Case> cases{
-      {"an offset of no length", PatternHatch({square}, {Family(0, {}, {})}), Outcome::TooLarge},
-      {"an offset along the lines", PatternHatch({square}, {Family(30, {}, {std::sqrt(3.0), 1, 0})}), Outcome::TooLarge},
-      {"an offset of 1e-30", PatternHatch({square}, {Family(45, {}, {0, 1e-30, 0})}), Outcome::TooLarge},
-      {"an offset of 1e-300", PatternHatch({square}, {Family(45, {}, {0, 1e-300, 0})}), Outcome::TooLarge},
-      {"a boundary of 1e30", PatternHatch({vast}, {Family(45, {}, {0, 1, 0})}), Outcome::TooLarge},
-      {"a boundary of 1e30, lines 1e29 apart", PatternHatch({vast}, {Family(0, {0, 0.5e29, 0}, {0, 1e29, 0})}), Outcome::Made},
-      {"dashes 1e-8 long", PatternHatch({square}, {Family(0, {0, 5, 0}, {0, 100, 0}, {1e-8, -1e-8})}), Outcome::TooLarge},
-      {"dashes 1e-12 long, solid", PatternHatch({square}, {Family(0, {0, 5, 0}, {0, 100, 0}, {1e-12, -1e-12})}), Outcome::Made},
-      {"gaps of 1e100 on a boundary of 1e30", PatternHatch({vast}, {Family(0, {0, 0.5e29, 0}, {0, 1e29, 0}, {1, -1e100})}),
+      {"an offset of no length", PatternHatch({square}, {HatchFamily(0, {}, {})}), Outcome::TooLarge},
+      {"an offset along the lines", PatternHatch({square}, {HatchFamily(30, {}, {std::sqrt(3.0), 1, 0})}), Outcome::TooLarge},
+      {"an offset of 1e-30", PatternHatch({square}, {HatchFamily(45, {}, {0, 1e-30, 0})}), Outcome::TooLarge},
+      {"an offset of 1e-300", PatternHatch({square}, {HatchFamily(45, {}, {0, 1e-300, 0})}), Outcome::TooLarge},
+      {"a boundary of 1e30", PatternHatch({vast}, {HatchFamily(45, {}, {0, 1, 0})}), Outcome::TooLarge},
+      {"a boundary of 1e30, lines 1e29 apart", PatternHatch({vast}, {HatchFamily(0, {0, 0.5e29, 0}, {0, 1e29, 0})}), Outcome::Made},
+      {"dashes 1e-8 long", PatternHatch({square}, {HatchFamily(0, {0, 5, 0}, {0, 100, 0}, {1e-8, -1e-8})}), Outcome::TooLarge},
+      {"dashes 1e-12 long, solid", PatternHatch({square}, {HatchFamily(0, {0, 5, 0}, {0, 100, 0}, {1e-12, -1e-12})}), Outcome::Made},
+      {"gaps of 1e100 on a boundary of 1e30", PatternHatch({vast}, {HatchFamily(0, {0, 0.5e29, 0}, {0, 1e29, 0}, {1, -1e100})}),
        Outcome::Made},
-      {"a base point 1e17 across", PatternHatch({square}, {Family(0, {0, 1e17, 0}, {0, 1, 0})}), Outcome::Either},
-      {"a base point 1e17 along", PatternHatch({square}, {Family(0, {1e17, 0.5, 0}, {0, 1, 0}, {1, -1})}), Outcome::Either},
-      {"an angle of 1e100 degrees", PatternHatch({square}, {Family(1e100, {}, {0, 1, 0})}), Outcome::Either},
-      {"a bulge of 1e150", PatternHatch({PolylinePath({{0, 0, 1e150}, {1, 0, 0}})}, {Family(0, {}, {0, 1, 0})}), Outcome::TooLarge},
-      {"a boundary reaching 1e150", PatternHatch({Rectangle(-1e150, 0, 1e150, 1)}, {Family(0, {}, {0, 1e149, 0})}), Outcome::Either},
+      {"a base point 1e17 across", PatternHatch({square}, {HatchFamily(0, {0, 1e17, 0}, {0, 1, 0})}), Outcome::Either},
+      {"a base point 1e17 along", PatternHatch({square}, {HatchFamily(0, {1e17, 0.5, 0}, {0, 1, 0}, {1, -1})}), Outcome::Either},
+      {"an angle of 1e100 degrees", PatternHatch({square}, {HatchFamily(1e100, {}, {0, 1, 0})}), Outcome::Either},
+      {"a bulge of 1e150", PatternHatch({HatchPolylinePath({{0, 0, 1e150}, {1, 0, 0}})}, {HatchFamily(0, {}, {0, 1, 0})}), Outcome::TooLarge},
+      {"a boundary reaching 1e150", PatternHatch({HatchRectangle(-1e150, 0, 1e150, 1)}, {HatchFamily(0, {}, {0, 1e149, 0})}), Outcome::Either},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<DxfHatch> h = HatchOfText(c.hatch);
+    const std::optional<DxfHatch> h = HatchOfGroupText(c.hatch);
     ASSERT_TRUE(h);
     const DxfHatchGeometry g = HatchGeometry(*h, 5000);
     EXPECT_LE(g.lines.size(), 5000u);
@@ -537,7 +537,7 @@ TEST(DxfHatchLines, WildNumbersEndWithinBoundedWork) {
 
 TEST(DxfHatchRead, GroupsThatDoNotReadOrDefineNoLoopMakeNoHatch) {
   // Each case spoils a hatch that reads: the first `good` in it becomes `bad`.
-  const std::string square = Rectangle(1, 2, 10, 10), family = Family(45, {}, {0, 1, 0}, {1, -1});
+  const std::string square = HatchRectangle(1, 2, 10, 10), family = HatchFamily(45, {}, {0, 1, 0}, {1, -1});
   auto edges = [](const std::string& list) { return " 92 1 93 2" + list + " 97 0"; };
   const std::string lines = edges(" 72 1 10 0 20 0 11 4 21 0 72 1 10 4 20 0 11 0 21 4");
   const std::string spline = edges(" 72 4 94 3 73 1 74 0 95 8 96 4 40 0 40 0 40 0 40 0 40 1 40 1 40 1 40 1"
@@ -549,7 +549,7 @@ TEST(DxfHatchRead, GroupsThatDoNotReadOrDefineNoLoopMakeNoHatch) {
   };
   const std::vector<Case> cases{
       {"no paths", PatternHatch({square}, {family}), square, ""},
-      {"a path of one point", PatternHatch({square}, {family}), square, PolylinePath({{5, 5, 0}})},
+      {"a path of one point", PatternHatch({square}, {family}), square, HatchPolylinePath({{5, 5, 0}})},
       {"edges of no size alone", PatternHatch({lines}, {family}), " 11 4 21 0 72 1 10 4 20 0 11 0 21 4", " 11 0 21 0"},
       {"a coordinate that is no number", PatternHatch({square}, {family}), " 10 10 ", " 10 ten "},
       {"a coordinate that is NaN", PatternHatch({square}, {family}), " 10 10 ", " 10 nan "},
@@ -566,10 +566,10 @@ TEST(DxfHatchRead, GroupsThatDoNotReadOrDefineNoLoopMakeNoHatch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(c.hatch.find(c.good), std::string::npos);
-    EXPECT_TRUE(HatchOfText(c.hatch));
+    EXPECT_TRUE(HatchOfGroupText(c.hatch));
     std::string bad = c.hatch;
     bad.replace(bad.find(c.good), c.good.size(), c.bad);
-    EXPECT_FALSE(HatchOfText(bad));
+    EXPECT_FALSE(HatchOfGroupText(bad));
   }
 }
 
@@ -580,7 +580,7 @@ TEST(DxfHatchRead, EdgesOfNoSizeAddNothingToTheirLoop) {
                            " 72 2 10 4 20 4 40 0 50 0 51 90 73 1 72 2 10 4 20 4 40 1 50 30 51 30 73 1"
                            " 72 3 10 4 20 4 11 0 21 0 40 1 50 0 51 360 73 1"
                            " 72 1 10 4 20 4 11 0 21 4 72 1 10 0 20 4 11 0 21 0 97 0";
-  const std::optional<DxfHatch> h = HatchOfText(PatternHatch({path}, {Family(0, {}, {0, 1, 0})}));
+  const std::optional<DxfHatch> h = HatchOfGroupText(PatternHatch({path}, {HatchFamily(0, {}, {0, 1, 0})}));
   ASSERT_TRUE(h);
   ASSERT_EQ(h->loops.size(), 1u);
   EXPECT_EQ(h->loops[0].chain.size(), 4u);
