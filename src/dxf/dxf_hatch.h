@@ -49,7 +49,8 @@ struct DxfHatch {
 // splines become arc chains within ChainTolerance of the curve, polyline paths their bulges.
 // An edge of no length, an arc of no radius or sweep, an ellipse of no axis adds nothing. None
 // for a hatch that defines no loop, or whose groups do not read: a number that is no number or
-// lies beyond 1e150, an edge of an unknown kind, a spline edge that defines no curve.
+// lies beyond 1e150, a y before its x, an edge of an unknown kind, an ellipse edge whose ratio is
+// not above 0, a spline edge that defines no curve.
 std::optional<DxfHatch> ReadDxfHatch(std::span<const DxfPair> groups);
 
 struct DxfHatchGeometry {
@@ -60,9 +61,11 @@ struct DxfHatchGeometry {
 
 // The boundary, and for a pattern fill its lines clipped to the loops (text boxes left out) by
 // the even-odd rule: each pattern line's spans inside, touching spans joined, then dashed. At
-// most `maxLines` lines are made: a pattern that would make more, whose lines would cross the
-// boundary more than a million times in all, or whose boundary reaches beyond 1e150 makes none
-// and is marked too large.
+// most `maxLines` lines are made. A pattern that would make more is too large and makes none; so
+// is a family whose lines all fall on one (an offset of no length, or along the lines), one
+// whose lines lie so far from its base point that the numbers no longer tell them apart, a
+// pattern whose lines would cross the boundary more than a million times in all (the bound on
+// the work), and one whose boundary reaches beyond 1e150.
 DxfHatchGeometry HatchGeometry(const DxfHatch& h, std::size_t maxLines);
 
 }  // namespace tav

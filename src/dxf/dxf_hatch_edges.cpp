@@ -43,7 +43,7 @@ constexpr double kShortestHatchSweep = 1e-9;
 
 DxfChain ReversedHatchChain(DxfChain chain) {
   std::reverse(chain.begin(), chain.end());
-  for (DxfChainPiece& p : chain) p = {p.end, p.start, -p.bulge};
+  for (DxfChainPiece& p : chain) p = {p.end, p.start, 0.0 - p.bulge};  // no bulge of -0
   return chain;
 }
 

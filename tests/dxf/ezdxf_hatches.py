@@ -122,6 +122,21 @@ def gap(msp):
     return hatch
 
 
+def scrambled(msp):
+    """A rectangle of edges out of order: the second meets the first's start, the third the
+    loop's start with its own start, the rest follow on; an open polyline path as a hole."""
+    hatch = msp.add_hatch()
+    hatch.set_pattern_fill("ANSI31", scale=0.05, angle=30)
+    path = hatch.paths.add_edge_path()
+    path.add_line((4, 0), (8, 0))
+    path.add_line((0, 0), (4, 0))
+    path.add_line((0, 0), (0, 5))
+    path.add_line((0, 5), (8, 5))
+    path.add_arc((8, 2.5), radius=2.5, start_angle=-90, end_angle=90, ccw=False)
+    hatch.paths.add_polyline_path([(2, 1), (5, 1), (3, 4)], is_closed=False)
+    return hatch
+
+
 def solid(msp):
     """A solid fill of the loops of `holes`."""
     hatch = msp.add_hatch()
@@ -130,7 +145,7 @@ def solid(msp):
     return hatch
 
 
-SAMPLES = [holes, edges, fitted, nested, outer_style, touching, mirrored, gap, solid]
+SAMPLES = [holes, edges, fitted, nested, outer_style, touching, mirrored, gap, scrambled, solid]
 
 
 def row(*fields):
