@@ -348,8 +348,8 @@ TEST_F(DxfHatchAgainstEzdxf, LinesLieOnThePatternInsideTheLoopsAndCoverIt) {
       shift = std::max(shift, 5e-5 * Length(f.offset) / std::fabs(f.spacing));
     const double close = shift + 1e-7 * size;
     int astray = 0;
-    for (const auto& [p, q] : l.lines) {
-      const DxfVec middle = 0.5 * (p + q);
+    for (const auto& line : l.lines) {
+      const DxfVec p = line.first, q = line.second, middle = 0.5 * (p + q);
       if ((Length(q - p) < 2 * tolerance && p != q) || DistanceToHatchLoops(clip, middle) <= tolerance) continue;
       const bool onOurs = std::any_of(g.lines.begin(), g.lines.end(), [&](const auto& ours) {
         return p == q ? Length(ours.first - p) <= close && Length(ours.second - p) <= close
