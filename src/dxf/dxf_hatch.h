@@ -57,15 +57,24 @@ struct DxfHatchGeometry {
   std::vector<DxfChain> boundary;               // each loop of the hatch as an arc chain
   std::vector<std::pair<DxfVec, DxfVec>> lines;  // the clipped pattern dashes; a dot is a pair of equal points
   bool patternTooLarge = false;                 // more than `maxLines` lines: `lines` left empty
+  double work = 0;  // the crossings it computed, and the boundary pieces it set up for each family
 };
+
+// The most work one hatch's pattern may take: crossings of its lines with its boundary, and the
+// boundary's pieces once for each of its families.
+inline constexpr double kMostHatchWork = 1e6;
+// The most work the patterns of all the hatches of one file may take: enough for some thousand
+// hatches of the most lines each, and a bound on the time a file of many hatches, or a block of
+// one copied many times, takes.
+inline constexpr double kMostHatchWorkOfFile = 2e7;
 
 // The boundary, and for a pattern fill its lines clipped to the loops (text boxes left out) by
 // the even-odd rule: each pattern line's spans inside, touching spans joined, then dashed. At
 // most `maxLines` lines are made. A pattern that would make more is too large and makes none; so
 // is a family whose lines all fall on one (an offset of no length, or along the lines), one
 // whose lines lie so far from its base point that the numbers no longer tell them apart, a
-// pattern whose lines would cross the boundary more than a million times in all (the bound on
-// the work), and one whose boundary reaches beyond 1e150.
-DxfHatchGeometry HatchGeometry(const DxfHatch& h, std::size_t maxLines);
+// pattern whose work would pass `mostWork` (crossings of its lines with the boundary, and the
+// boundary's pieces once for each family), and one whose boundary reaches beyond 1e150.
+DxfHatchGeometry HatchGeometry(const DxfHatch& h, std::size_t maxLines, double mostWork = kMostHatchWork);
 
 }  // namespace tav

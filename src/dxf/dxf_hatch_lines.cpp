@@ -12,8 +12,6 @@ namespace {
 
 // A boundary reaching beyond this would make squares that are no numbers.
 constexpr double kHatchReach = 1e150;
-// The bound on the work of one hatch: the crossings of its pattern lines with its boundary.
-constexpr double kMostHatchCrossings = 1e6;
 // ezdxf draws a dash pattern whose period is shorter than this as a solid line.
 constexpr double kShortestHatchPeriod = 1e-9;
 // A bulge below this is taken as a straight piece, as ezdxf takes a polyline's: the arc lies
@@ -137,12 +135,18 @@ struct HatchDashes {
 // Makes the lines of a hatch family by family, at most `most` of them.
 class HatchLineMaker {
  public:
-  HatchLineMaker(std::vector<std::pair<DxfVec, DxfVec>>& lines, std::size_t most, double near)
-      : lines_(lines), most_(most), near_(near) {}
+  HatchLineMaker(std::vector<std::pair<DxfVec, DxfVec>>& lines, std::size_t most, double near, double mostWork)
+      : lines_(lines), most_(most), near_(near), mostWork_(mostWork) {}
+
+  double work() const { return work_; }
 
   // False when the family would make the hatch too large.
   bool family(const DxfHatchPatternLine& p, const std::vector<const DxfChain*>& loops) {
     frame_ = {p.base, HatchUnitOfDegrees(p.angle)};
+    // Setting the boundary up in the family's frame is work too: many families of a large
+    // boundary must not run on unbounded.
+    for (const DxfChain* chain : loops) work_ += double(chain->size());
+    if (work_ > mostWork_) return false;
     std::vector<HatchSweepPiece> pieces;
     for (const DxfChain* chain : loops)
       for (const DxfChainPiece& piece : *chain) AddHatchChainPiece(pieces, frame_.of(piece.start), frame_.of(piece.end), piece.bulge);
@@ -173,8 +177,8 @@ class HatchLineMaker {
         if (next == pieces.size()) return true;
         following = std::max(following, std::ceil(pieces[next].vlo / spacing));
       } else {
-        crossed_ += double(active.size());
-        if (crossed_ > kMostHatchCrossings) return false;
+        work_ += double(active.size());
+        if (work_ > mostWork_) return false;
         crossings.clear();
         for (const std::size_t i : active) crossings.push_back(pieces[i].uAt(v));
         std::sort(crossings.begin(), crossings.end());
@@ -236,13 +240,14 @@ class HatchLineMaker {
   std::vector<std::pair<DxfVec, DxfVec>>& lines_;
   std::size_t most_;
   double near_;
+  double mostWork_;
   HatchFrame frame_;
-  double crossed_ = 0;
+  double work_ = 0;
 };
 
 }  // namespace
 
-DxfHatchGeometry HatchGeometry(const DxfHatch& h, std::size_t maxLines) {
+DxfHatchGeometry HatchGeometry(const DxfHatch& h, std::size_t maxLines, double mostWork) {
   DxfHatchGeometry g;
   for (const DxfHatchLoop& loop : h.loops) g.boundary.push_back(loop.chain);
   if (h.solid || h.pattern.empty()) return g;
@@ -258,15 +263,16 @@ DxfHatchGeometry HatchGeometry(const DxfHatch& h, std::size_t maxLines) {
   }
   // Crossings this close together are one point, as ezdxf takes points within 1e-9 of their size.
   const double near = 1e-9 * std::max(box[2] - box[0], box[3] - box[1]);
-  HatchLineMaker maker(g.lines, maxLines, near);
+  HatchLineMaker maker(g.lines, maxLines, near, mostWork);
   for (const DxfHatchPatternLine& p : h.pattern) {
     if (!maker.family(p, loops)) {
       g.lines.clear();
       g.lines.shrink_to_fit();
       g.patternTooLarge = true;
-      return g;
+      break;
     }
   }
+  g.work = maker.work();
   return g;
 }
 

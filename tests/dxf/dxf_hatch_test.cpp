@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "curve_checks.h"
+#include "dxf/dxf_colour_index.h"
 #include "dxf/dxf_hatch.h"
+#include "dxf/dxf_reader.h"
 #include "dxf_entity_records.h"
 #include "ezdxf_support.h"
 
@@ -131,11 +133,13 @@ struct PatternFamily {
 // one dash of it (a dot on a dot), and inside the loops by the even-odd rule wherever it is not
 // within a hundred-thousandth of their size of them; and together they cover every point of
 // every family's lines that lies inside the loops and on a dash, sampled densely, and every dot.
+// Points count as one within `closeness` of the loops' size (lines stored in single precision
+// need more than those computed).
 void ExpectPatternOfHatchLoops(const std::vector<DxfChain>& loops, const std::vector<DxfHatchPatternLine>& definition,
-                          const HatchLines& lines) {
+                          const HatchLines& lines, double closeness = 1e-7) {
   ASSERT_FALSE(loops.empty());
   const double size = SizeOfHatchLoops(loops);
-  const double margin = 1e-5 * size, close = 1e-7 * size;
+  const double margin = std::max(1e-5, 10 * closeness) * size, close = closeness * size;
   std::vector<PatternFamily> families;
   for (const DxfHatchPatternLine& f : definition) families.emplace_back(f);
 
@@ -584,6 +588,149 @@ TEST(DxfHatchRead, EdgesOfNoSizeAddNothingToTheirLoop) {
   ASSERT_TRUE(h);
   ASSERT_EQ(h->loops.size(), 1u);
   EXPECT_EQ(h->loops[0].chain.size(), 4u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Through Open DXF
+
+// A DXF file from its groups' text: each code and its value, separated by blanks.
+std::string DxfFileOfGroupText(const std::string& text) {
+  std::istringstream in(text);
+  std::string out;
+  int code = 0;
+  for (std::string value; in >> code >> value;) out += std::to_string(code) + "\n" + value + "\n";
+  return out;
+}
+
+// A hatch placed by an affine map of its plane into the plan: p goes to origin + p.x x + p.y y.
+struct HatchPlacedBy {
+  DxfVec x, y, origin;
+
+  DxfVec point(DxfVec p) const { return origin + p.x * x + p.y * y; }
+  DxfVec vector(DxfVec v) const { return v.x * x + v.y * y; }
+  bool mirrored() const { return x.x * y.y - x.y * y.x < 0; }
+  // Loops of straight pieces, or arcs under a map that keeps circles.
+  std::vector<DxfChain> loops(const std::vector<DxfChain>& own) const {
+    std::vector<DxfChain> out;
+    for (const DxfChain& loop : own) {
+      DxfChain& placed = out.emplace_back();
+      for (const DxfChainPiece& piece : loop)
+        placed.push_back({point(piece.start), point(piece.end), mirrored() ? -piece.bulge : piece.bulge});
+    }
+    return out;
+  }
+  // A family's lines, base points and dashes carried into the plan.
+  std::vector<DxfHatchPatternLine> pattern(const std::vector<DxfHatchPatternLine>& own) const {
+    std::vector<DxfHatchPatternLine> out;
+    for (const DxfHatchPatternLine& f : own) {
+      const double a = f.angle * kHatchTestPi / 180;
+      const DxfVec along = vector({std::cos(a), std::sin(a), 0});
+      DxfHatchPatternLine placed{std::atan2(along.y, along.x) * 180 / kHatchTestPi, point(f.base), vector(f.offset), {}};
+      for (const double d : f.dashes) placed.dashes.push_back(d * Length(along));
+      out.push_back(placed);
+    }
+    return out;
+  }
+};
+
+// What Open DXF stored of one colour: the boundary's segments and the pattern's lines and dots.
+struct StoredHatch {
+  std::vector<DxfChainPiece> segments;
+  HatchLines lines;
+};
+StoredHatch StoredOfColour(const DxfDrawing& d, int colourIndex) {
+  StoredHatch out;
+  for (const DxfEntity& e : d.entities) {
+    if (e.colour != ColourOfDxfIndex(colourIndex)) continue;
+    const DxfVec p{e.x1, e.y1, 0}, q{e.x2, e.y2, 0};
+    if (e.type == EntityType::PolylineSegment) out.segments.push_back({p, q, e.x3});
+    else if (e.type == EntityType::Line) out.lines.push_back({p, q});
+    else if (e.type == EntityType::Point) out.lines.push_back({p, p});
+    else ADD_FAILURE() << "an entity of type " << int(e.type);
+  }
+  return out;
+}
+
+// Hatches in a plane seen from below, raised, and in blocks inserted turned and scaled, equally
+// and unequally: Open DXF stores each loop's pieces and the pattern's lines where the placement
+// carries them, in the colour the hatch and its insert give; a solid fill and a pattern too
+// large their boundary alone, the latter counted; a hatch of no loop is passed over; and copies
+// that would take the patterns past the file's work keep their boundary and are counted.
+TEST(DxfHatchOpened, LinesLieOnThePlacedPatternInsideThePlacedLoopsAndCoverIt) {
+  const std::string outer = HatchRectangle(0, 0, 10, 10), bulgedHole = HatchPolylinePath({{3, 3, 0}, {6, 3, 1}, {6, 6, 0}, {3, 6, 0}});
+  const std::string triangleHole = HatchPolylinePath({{2, 2, 0}, {8, 2, 0}, {5, 7, 0}});
+  const double s60 = std::sqrt(3.0) / 2;
+  const std::vector<std::string> families{HatchFamily(0, {0.25, 0.25, 0}, {0.2, 0.7, 0}, {1.5, -0.5, 0, -0.5}),
+                                          HatchFamily(60, {}, {-0.6 * s60, 0.3, 0})};
+  const std::string curved = PatternHatch({outer, bulgedHole}, families), straight = PatternHatch({outer, triangleHole}, families);
+  std::string seenFromBelow = curved;
+  seenFromBelow.replace(seenFromBelow.find("30 0 210 0 220 0 230 1"), 22, "30 5 210 0 220 0 230 -1");
+  std::string solid = PatternHatch({outer, bulgedHole}, {});
+  solid.replace(solid.find(" 70 0 "), 6, " 70 1 ");
+  // Lines 1/40,000 apart whose dashes never fall inside: 800,000 crossings and no line.
+  const std::string costly = PatternHatch({HatchRectangle(1, 1, 11, 11)}, {HatchFamily(0, {}, {0, 2.5e-5, 0}, {0.1, -1e6})});
+  const std::string file = DxfFileOfGroupText(
+      "0 SECTION 2 BLOCKS"
+      " 0 BLOCK 8 0 2 CURVED 70 0 10 0 20 0 30 0 0 HATCH 8 0 62 0 " + curved + " 0 ENDBLK"
+      " 0 BLOCK 8 0 2 STRAIGHT 70 0 10 0 20 0 30 0 0 HATCH 8 0 62 0 " + straight + " 0 ENDBLK"
+      " 0 BLOCK 8 0 2 COSTLY 70 0 10 0 20 0 30 0 0 HATCH 8 0 62 0 " + costly + " 0 ENDBLK"
+      " 0 ENDSEC 0 SECTION 2 ENTITIES"
+      " 0 HATCH 8 0 62 1 " + seenFromBelow +
+      " 0 INSERT 8 0 62 3 2 CURVED 10 40 20 10 30 0 41 2 42 2 43 2 50 90"
+      " 0 INSERT 8 0 62 4 2 STRAIGHT 10 -40 20 0 30 0 41 1 42 2 43 1 50 30"
+      " 0 HATCH 8 0 62 5 " + PatternHatch({outer}, {HatchFamily(0, {}, {0, 1e-4, 0})}) +
+      " 0 HATCH 8 0 62 2 " + solid +
+      " 0 HATCH 8 0 62 6 100 AcDbHatch 10 0 20 0 30 0 210 0 220 0 230 1 2 TEST 70 1 71 0 91 0 75 0 76 1 98 0"
+      " 0 INSERT 8 0 62 7 2 COSTLY 10 100 20 100 30 0 70 30 71 1 44 20"
+      " 0 ENDSEC 0 EOF");
+  const DxfDrawing d = ParseDxf(file);
+
+  const std::optional<DxfHatch> ownCurved = HatchOfGroupText(curved), ownStraight = HatchOfGroupText(straight);
+  ASSERT_TRUE(ownCurved && ownStraight);
+  auto loopsOf = [](const DxfHatch& h) {
+    std::vector<DxfChain> out;
+    for (const DxfHatchLoop& loop : h.loops) out.push_back(loop.chain);
+    return out;
+  };
+  const double c30 = s60, s30 = 0.5;
+  struct Case {
+    const char* name;
+    int colour;
+    const DxfHatch* own;
+    HatchPlacedBy placed;
+  };
+  for (const Case& c : {Case{"seen from below", 1, &*ownCurved, {{-1, 0, 0}, {0, 1, 0}, {}}},
+                        Case{"turned and scaled", 3, &*ownCurved, {{0, 2, 0}, {-2, 0, 0}, {40, 10, 0}}},
+                        Case{"scaled unequally", 4, &*ownStraight, {{c30, s30, 0}, {-2 * s30, 2 * c30, 0}, {-40, 0, 0}}}}) {
+    SCOPED_TRACE(c.name);
+    const StoredHatch stored = StoredOfColour(d, c.colour);
+    const std::vector<DxfChain> loops = c.placed.loops(loopsOf(*c.own));
+    std::size_t pieces = 0;
+    for (const DxfChain& loop : loops) pieces += loop.size();
+    EXPECT_EQ(stored.segments.size(), pieces);
+    const double size = SizeOfHatchLoops(loops);
+    for (const DxfChainPiece& s : stored.segments) {
+      EXPECT_LE(DistanceToHatchLoops(loops, s.start), 1e-5 * size);
+      EXPECT_LE(DistanceToHatchLoops(loops, s.end), 1e-5 * size);
+      EXPECT_LE(DistanceToHatchLoops(loops, test::PointsOfChain({s}, 2)[1]), 1e-5 * size);
+    }
+    ASSERT_GT(stored.lines.size(), 50u);
+    ExpectPatternOfHatchLoops(loops, c.placed.pattern(c.own->pattern), stored.lines, 2e-6);
+  }
+  for (const int boundaryOnly : {5, 2}) {
+    const StoredHatch stored = StoredOfColour(d, boundaryOnly);
+    EXPECT_EQ(stored.segments.size(), boundaryOnly == 5 ? 4u : 8u) << boundaryOnly;
+    EXPECT_TRUE(stored.lines.empty()) << boundaryOnly;
+  }
+  EXPECT_TRUE(StoredOfColour(d, 6).segments.empty());
+  EXPECT_EQ(StoredOfColour(d, 7).segments.size(), 30u * 4);
+  EXPECT_EQ(d.passedOver.at("HATCH"), 1);
+  // The pattern too large, and the copies past the file's work: some 24 copies take it all.
+  const auto tooLarge = d.passedOver.find("HATCH pattern");
+  ASSERT_NE(tooLarge, d.passedOver.end());
+  EXPECT_GE(tooLarge->second, 1 + 5);
+  EXPECT_LE(tooLarge->second, 1 + 29);
+  EXPECT_FALSE(d.tooMany);
 }
 
 }  // namespace

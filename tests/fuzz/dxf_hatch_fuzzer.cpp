@@ -2,6 +2,7 @@
 // record's groups as a HATCH, and makes its boundary and pattern lines. Each loop must hold
 // together and close, every number must be finite, and no more lines than the limit may come:
 // any crash, sanitizer finding or broken result stops the run, and so does work without end.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,11 +25,15 @@ void BrokenHatch(const char* what) {
   std::abort();
 }
 
+// The work the patterns of the input's records may still take, as the reader bounds a file's.
+double fuzzHatchWorkLeft = 0;
+
 void CheckHatchRecord(const std::vector<DxfPair>& groups) {
   const std::optional<DxfHatch> h = ReadDxfHatch(groups);
   if (!h) return;
   if (h->loops.empty()) BrokenHatch("a hatch of no loop");
-  const DxfHatchGeometry g = HatchGeometry(*h, kFuzzHatchLines);
+  const DxfHatchGeometry g = HatchGeometry(*h, kFuzzHatchLines, std::min(kMostHatchWork, fuzzHatchWorkLeft));
+  fuzzHatchWorkLeft = std::max(0.0, fuzzHatchWorkLeft - g.work);
   if (g.boundary.size() != h->loops.size()) BrokenHatch("a loop lost");
   for (const DxfChain& loop : g.boundary) {
     if (loop.empty() || !(loop.back().end == loop.front().start)) BrokenHatch("an open loop");
@@ -48,6 +53,7 @@ void CheckHatchRecord(const std::vector<DxfPair>& groups) {
 }  // namespace tav
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tav::fuzzHatchWorkLeft = tav::kMostHatchWorkOfFile;
   tav::fuzz::ForEachDxfRecord(data, size, tav::CheckHatchRecord);
   return 0;
 }
