@@ -59,13 +59,17 @@ void BM_HatchGroupsToPatternLines(benchmark::State& state) {
   // most of them).
   const SheetHatchGroups groups(4300.0 / double(state.range(0)), {1.5, -0.5, 0, -0.5});
   std::size_t lines = 0;
+  double work = 0;
   for (auto _ : state) {
     const DxfHatchGeometry g = HatchGeometry(*ReadDxfHatch(groups.pairs), 5000);
     lines += g.lines.size();
+    work = g.work;
     benchmark::DoNotOptimize(g.lines.data());
   }
   state.SetItemsProcessed(std::int64_t(lines));
   state.counters["lines"] = double(lines) / double(state.iterations());
+  // The work it took, as the bound on a hatch's and a file's work counts it.
+  state.counters["work"] = work;
 }
 BENCHMARK(BM_HatchGroupsToPatternLines)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 

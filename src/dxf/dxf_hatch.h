@@ -62,11 +62,14 @@ struct DxfHatchGeometry {
 
 // The most work one hatch's pattern may take: crossings of its lines with its boundary, and the
 // boundary's pieces once for each of its families.
-inline constexpr double kMostHatchWork = 1e6;
-// The most work the patterns of all the hatches of one file may take: enough for some thousand
-// hatches of the most lines each, and a bound on the time a file of many hatches, or a block of
-// one copied many times, takes.
-inline constexpr double kMostHatchWorkOfFile = 2e7;
+// A pattern of 5,000 lines takes some 10,000 (a line crossing many holes more); this leaves room
+// for lines that cross the boundary without a dash inside.
+inline constexpr double kMostHatchWork = 2.5e5;
+// The most work the patterns of all the hatches of a file of `bytes` bytes may take, copies of
+// blocks included: two hatches of the most work, then 100 a byte of the file, so that the time a
+// file of many hatches, or a block of one copied many times, takes stays in proportion to the
+// file.
+inline double MostHatchWorkOfFile(std::size_t bytes) { return 2 * kMostHatchWork + 100 * double(bytes); }
 
 // The boundary, and for a pattern fill its lines clipped to the loops (text boxes left out) by
 // the even-odd rule: each pattern line's spans inside, touching spans joined, then dashed. At

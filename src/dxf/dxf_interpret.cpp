@@ -30,6 +30,7 @@ DxfInterpreter::DxfInterpreter(const DxfFile& f, std::size_t bytes, const DxfTex
   measure_ = measure ? measure : [](std::string_view text, double height) { return 0.6 * height * double(text.size()); };
   // An entity takes a hundred bytes of a file or more: reserve once, up to the table's size.
   d_.entities.reserve(std::min<std::size_t>(kLastEntitySlot, bytes / 100 + 16));
+  hatchWork = MostHatchWorkOfFile(bytes);
 }
 
 bool DxfInterpreter::readDrawingRecord(std::string_view kind, std::span<const DxfPair> groups,

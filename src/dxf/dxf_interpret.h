@@ -39,8 +39,9 @@ class DxfInterpreter {
   // Takes one from the records and places that block copies may still read: true, and the table
   // counts as full, when none is left, so that copies of copies never run on unbounded.
   bool spend();
-  // The work the patterns of hatches may still take in this file, as HatchGeometry measures it.
-  double hatchWork = kMostHatchWorkOfFile;
+  // The work the patterns of hatches may still take in this file, as HatchGeometry measures it
+  // (MostHatchWorkOfFile of its size at first).
+  double hatchWork = 0;
 
   const DxfBlocks& blocks() const { return blocks_; }
   const DxfLayer& layer(int row) const { return layers_[row]; }

@@ -667,8 +667,8 @@ TEST(DxfHatchOpened, LinesLieOnThePlacedPatternInsideThePlacedLoopsAndCoverIt) {
   seenFromBelow.replace(seenFromBelow.find("30 0 210 0 220 0 230 1"), 22, "30 5 210 0 220 0 230 -1");
   std::string solid = PatternHatch({outer, bulgedHole}, {});
   solid.replace(solid.find(" 70 0 "), 6, " 70 1 ");
-  // Lines 1/40,000 apart whose dashes never fall inside: 800,000 crossings and no line.
-  const std::string costly = PatternHatch({HatchRectangle(1, 1, 11, 11)}, {HatchFamily(0, {}, {0, 2.5e-5, 0}, {0.1, -1e6})});
+  // Lines 1/10,000 apart whose dashes never fall inside: 200,000 crossings and no line.
+  const std::string costly = PatternHatch({HatchRectangle(1, 1, 11, 11)}, {HatchFamily(0, {}, {0, 1e-4, 0}, {0.1, -1e6})});
   const std::string file = DxfFileOfGroupText(
       "0 SECTION 2 BLOCKS"
       " 0 BLOCK 8 0 2 CURVED 70 0 10 0 20 0 30 0 0 HATCH 8 0 62 0 " + curved + " 0 ENDBLK"
@@ -725,7 +725,8 @@ TEST(DxfHatchOpened, LinesLieOnThePlacedPatternInsideThePlacedLoopsAndCoverIt) {
   EXPECT_TRUE(StoredOfColour(d, 6).segments.empty());
   EXPECT_EQ(StoredOfColour(d, 7).segments.size(), 30u * 4);
   EXPECT_EQ(d.passedOver.at("HATCH"), 1);
-  // The pattern too large, and the copies past the file's work: some 24 copies take it all.
+  // The pattern too large, and the copies past the file's work: a few copies take all the work
+  // a file of this size may.
   const auto tooLarge = d.passedOver.find("HATCH pattern");
   ASSERT_NE(tooLarge, d.passedOver.end());
   EXPECT_GE(tooLarge->second, 1 + 5);

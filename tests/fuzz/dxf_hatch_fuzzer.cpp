@@ -53,7 +53,7 @@ void CheckHatchRecord(const std::vector<DxfPair>& groups) {
 }  // namespace tav
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  tav::fuzzHatchWorkLeft = tav::kMostHatchWorkOfFile;
+  tav::fuzzHatchWorkLeft = tav::MostHatchWorkOfFile(size);
   tav::fuzz::ForEachDxfRecord(data, size, tav::CheckHatchRecord);
   return 0;
 }
