@@ -326,6 +326,18 @@ TEST(DxfEllipseChain, DegenerateEllipsesGiveAShortChainOrNone) {
     EXPECT_GT(fine.size(), 100u);
     EXPECT_TRUE(test::Continuous(fine));
   }
+  // So far from the origin for its size that its points differ in x alone: the fit can place no
+  // arc, its lines merge into one, and it still ends where the ellipse ends.
+  const DxfEllipseArc far{{2.4437003146232383e-154, 9.5357358183357752e+97, 0},
+                          {12610, 5.9815471573325637e-154, 0},
+                          {5314889.3331995104, 2610, 0},
+                          1.5527960215148242e-33,
+                          1.1731683031007942e+79};
+  const DxfChain farChain = ArcChainOfEllipse(far, 8202);
+  ASSERT_FALSE(farChain.empty());
+  EXPECT_TRUE(test::Continuous(farChain));
+  EXPECT_EQ(farChain.back().end.y, far.centre.y);
+  EXPECT_NEAR(farChain.back().end.x, 12610, 1e-3);
 }
 
 // ---------------------------------------------------------------------------------------------
