@@ -308,6 +308,8 @@ TEST(DxfEllipseChain, DegenerateEllipsesGiveAShortChainOrNone) {
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 2, 1}, 0.01).empty());
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {NAN, 0, 0}, {0, 1, 0}, 0, 1}, 0.01).empty());
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 0, INFINITY}, 0.01).empty());
+  // A span so short that the parameter's numbers cannot step along it ends (it used to hang).
+  EXPECT_LE(ArcChainOfEllipse({{4.5e-72, 3e-67, 0}, {2e-62, 1e-71, 0}, {1e-71, 2e-62, 0}, 9.7e-72, 1.03e-71}, 1e-71).size(), 1u);
   // A flat ellipse runs along its axis and back, turning at the ends: the whole one from
   // (3, 1), parallel semi-diameters (2, 0) and (4, 0), turns at 1 + sqrt 20 and 1 - sqrt 20.
   const DxfChain flat = ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {4, 0, 0}, 0, 2 * kExactPi}, 0.01);
