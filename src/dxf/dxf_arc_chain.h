@@ -68,9 +68,8 @@ double DxfDistanceFromSegment(DxfVec a, DxfVec b, std::span<const DxfVec> points
 // fit already reaches half the tolerance: half the tries for a few more arcs), or kFitTries
 // tries are spent, and the longest that fitted is taken. Where no biarc fits but the curve stays within the
 // tolerance of its chord (a cusp inside the piece), that chord is taken as a line; so it is
-// when a try is 2^-40 of the whole piece wide, the chain is full, or as many rounds as a chain
-// holds pieces are spent: the rest is then one line; and the chord to the piece's end is taken
-// where the parameter no longer moves.
+// when a try is 2^-40 of the whole piece wide, or the chain is full, and the chord to the
+// piece's end is taken where the parameter no longer moves.
 //   Curve: DxfCurveNode node(double t) const (the tangent where the curve is smooth) and
 //          DxfVec point(double t) const.
 inline constexpr int kFitSamples = 12;
@@ -90,11 +89,8 @@ void DxfFitArcs(const Curve& curve, DxfCurveNode a, const DxfCurveNode& b, doubl
     DxfCurveNode end;
     DxfBiarc biarc;
   };
-  // Every round narrows the try or takes a piece, but pieces too small to tell apart in the
-  // numbers merge away and leave the chain as it was: the rounds are bounded on their own, so that
-  // a curve whose points cannot be told apart (far from the origin for its size) ends in a line.
-  for (std::size_t rounds = 0;; ++rounds) {
-    if (out.full() || rounds >= DxfChainBuilder::kMaxPieces) return out.add(b.point, 0);
+  for (;;) {
+    if (out.full()) return out.add(b.point, 0);
     const double rest = b.t - a.t;
     std::optional<Fit> fit;
     double failed = INFINITY;  // the narrowest width known not to fit

@@ -329,7 +329,7 @@ TEST(DxfEllipseChain, DegenerateEllipsesGiveAShortChainOrNone) {
     EXPECT_TRUE(test::Continuous(fine));
   }
   // So far from the origin for its size that its points differ in x alone: the fit can place no
-  // arc, its lines merge into one, and it still ends where the ellipse ends.
+  // arc, its lines merge into one, and it still ends where the ellipse ends (it used to hang).
   const DxfEllipseArc far{{2.4437003146232383e-154, 9.5357358183357752e+97, 0},
                           {12610, 5.9815471573325637e-154, 0},
                           {5314889.3331995104, 2610, 0},
