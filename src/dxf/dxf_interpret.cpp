@@ -30,6 +30,7 @@ DxfInterpreter::DxfInterpreter(const DxfFile& f, std::size_t bytes, const DxfTex
   measure_ = measure ? measure : [](std::string_view text, double height) { return 0.6 * height * double(text.size()); };
   // An entity takes a hundred bytes of a file or more: reserve once, up to the table's size.
   d_.entities.reserve(std::min<std::size_t>(kLastEntitySlot, bytes / 100 + 16));
+  hatchWork = MostHatchWorkOfFile(bytes);
 }
 
 bool DxfInterpreter::readDrawingRecord(std::string_view kind, std::span<const DxfPair> groups,
@@ -66,13 +67,15 @@ std::string DxfInterpreter::decode(std::string_view raw) const { return DecodeDx
 
 bool DxfInterpreter::read(std::string_view kind, std::span<const DxfPair> groups, std::span<const DxfPair> sequence,
                           std::int64_t blockRecord, const DxfPlacement& at, bool drawing) {
-  const auto passOver = [&](std::string_view name) {
-    if (!drawing) return false;
+  const auto count = [&](std::string_view name) {
     const auto found = d_.passedOver.find(name);
     if (found != d_.passedOver.end())
       ++found->second;
     else
       d_.passedOver.emplace(std::string(name), 1);
+  };
+  const auto passOver = [&](std::string_view name) {
+    if (drawing) count(name);
     return false;
   };
   const DxfCommon common = ReadDxfCommon(groups);
@@ -88,7 +91,7 @@ bool DxfInterpreter::read(std::string_view kind, std::span<const DxfPair> groups
   out_.look = look(common, at);
   out_.failed = false;
   const std::size_t mark = out_.size();
-  DxfReading r{groups, sequence, at, common, out_, *this, blockRecord, common.bad, {}};
+  DxfReading r{groups, sequence, at, common, out_, *this, blockRecord, common.bad, {}, {}};
   const bool read = !r.bad && reader->read(r) && !r.bad && !out_.failed;
   out_.look = outerLook;
   out_.failed = outerFailed;
@@ -97,6 +100,8 @@ bool DxfInterpreter::read(std::string_view kind, std::span<const DxfPair> groups
     return passOver(r.passedOverAs.empty() ? kind : r.passedOverAs);
   }
   const bool made = out_.size() > mark;
+  // What a record drew without is counted for each copy too: it is missing from each.
+  if (!r.leftOut.empty()) count(r.leftOut);
   if (drawing && made) ++d_.drawn;
   return made;
 }

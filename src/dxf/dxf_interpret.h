@@ -7,6 +7,7 @@
 #include "dxf/dxf_blocks.h"
 #include "dxf/dxf_collect.h"
 #include "dxf/dxf_emit.h"
+#include "dxf/dxf_hatch.h"
 #include "dxf/dxf_kinds.h"
 #include "dxf/dxf_layers.h"
 #include "dxf/dxf_reader.h"
@@ -38,6 +39,9 @@ class DxfInterpreter {
   // Takes one from the records and places that block copies may still read: true, and the table
   // counts as full, when none is left, so that copies of copies never run on unbounded.
   bool spend();
+  // The work the patterns of hatches may still take in this file, as HatchGeometry measures it
+  // (MostHatchWorkOfFile of its size at first).
+  double hatchWork = 0;
 
   const DxfBlocks& blocks() const { return blocks_; }
   const DxfLayer& layer(int row) const { return layers_[row]; }

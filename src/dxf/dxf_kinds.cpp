@@ -19,6 +19,7 @@ constexpr DxfKind kKinds[] = {
     {"ARC", ReadDxfArc},
     {"ELLIPSE", ReadDxfEllipse},
     {"SPLINE", ReadDxfSplineChain},
+    {"HATCH", ReadDxfHatchLines},
     {"TEXT", ReadDxfText},
     {"ATTRIB", ReadDxfAttrib},
     {"ATTDEF", ReadDxfAttdef, nullptr, false},

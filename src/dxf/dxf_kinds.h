@@ -43,6 +43,7 @@ struct DxfReading {
   std::int64_t blockRecord = -1;  // its index among the blocks' records; -1 for the drawing's own
   bool bad = false;               // a number it uses is none, or its extrusion has no direction
   std::string_view passedOverAs;  // the kind it is counted as when it is passed over, if not its own
+  std::string_view leftOut;       // a part of it not drawn, counted by this name although it drew
 
   // A number group; marks the record bad when the text is no finite 32-bit number.
   double real(std::string_view value) {
@@ -101,6 +102,7 @@ bool ReadDxfCircle(DxfReading& r);
 bool ReadDxfArc(DxfReading& r);
 bool ReadDxfEllipse(DxfReading& r);
 bool ReadDxfSplineChain(DxfReading& r);
+bool ReadDxfHatchLines(DxfReading& r);
 bool ReadDxfText(DxfReading& r);
 bool ReadDxfAttrib(DxfReading& r);
 bool ReadDxfAttdef(DxfReading& r);

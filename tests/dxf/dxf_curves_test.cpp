@@ -10,6 +10,7 @@
 
 #include "curve_checks.h"
 #include "dxf/dxf_curves.h"
+#include "dxf_entity_records.h"
 #include "ezdxf_support.h"
 
 namespace tav {
@@ -528,16 +529,7 @@ TEST(DxfCurvesAgainstEzdxf, ChainsStayWithinTheToleranceOfEzdxfsCurves) {
   }
   const std::string bytes = test::ReadBytes(file);
 
-  // The ENTITIES section's records, each its name and groups.
-  std::vector<std::pair<std::string, std::vector<DxfPair>>> records;
-  DxfPairs pairs(bytes);
-  bool inEntities = false;
-  for (DxfPair g; pairs.next(g) == DxfPairs::State::Pair;) {
-    if (g.code == 2 && g.value == "ENTITIES") inEntities = true;
-    else if (g.code == 0 && inEntities && g.value == "ENDSEC") break;
-    else if (g.code == 0 && inEntities) records.push_back({std::string(g.value), {}});
-    else if (inEntities && !records.empty()) records.back().second.push_back(g);
-  }
+  const auto records = test::EntityRecords(bytes);
   ASSERT_EQ(records.size(), expected.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& [kind, groups] = records[i];

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 // The kinds of ezdxf_kinds.py whose samples Open DXF shows as ezdxf draws them.
 const std::vector<std::string> kShownAsEzdxfDraws = {
     "3dface", "aligned_text", "attrib", "binary_r12", "binary_r2010", "dimension", "ellipse", "frozen_layer",
-    "insert", "insunits_mm", "leader", "lwpolyline", "mesh", "minsert", "mline", "mtext", "multileader", "point",
-    "polyface", "polymesh", "solid", "spline_fit", "tilted", "trace",
+    "hatch_pattern", "hatch_solid", "insert", "insunits_mm", "leader", "lwpolyline", "mesh", "minsert", "mline",
+    "mtext", "multileader", "point", "polyface", "polymesh", "solid", "spline_fit", "tilted", "trace",
 };
 
 // What render_compare.py printed of each file: its coverage in per cent (-1 for a file it could

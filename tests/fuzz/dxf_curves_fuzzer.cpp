@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dxf/dxf_curves.h"
+#include "dxf_record_groups.h"
 
 namespace tav {
 namespace {
@@ -45,17 +46,6 @@ void record(const std::vector<DxfPair>& groups) {
 }  // namespace tav
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tav;
-  DxfPairs pairs(std::string_view(reinterpret_cast<const char*>(data), size));
-  std::vector<DxfPair> groups;
-  for (DxfPair g; pairs.next(g) == DxfPairs::State::Pair;) {
-    if (g.code == 0) {
-      record(groups);
-      groups.clear();
-    } else {
-      groups.push_back(g);
-    }
-  }
-  record(groups);
+  tav::fuzz::ForEachDxfRecord(data, size, tav::record);
   return 0;
 }
