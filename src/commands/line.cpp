@@ -7,6 +7,7 @@
 #include "engine/commit.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 #include "render/primitives.h"
 
@@ -31,7 +32,7 @@ void measureSegment(Program& p) {
   const double dy = double(p.ptY[1]) - p.ptY[2];
   p.measValue = float(std::sqrt(dx * dx + dy * dy));
   FormatMeasurement(p);
-  p.frmMain.entry.text = p.frmMain.Text3.text;
+  ShowMessageOverTypedValue(p, p.frmMain.Text3.text);
   p.frmMain.Text3.text.clear();
 }
 

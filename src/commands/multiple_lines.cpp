@@ -10,6 +10,7 @@
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/primitives.h"
@@ -78,7 +79,7 @@ void commitSegment(Program& p, PointF c) {
   }
   SetPreviewPen(p);
   UpdateMemoryGauge(p);
-  if (!fits) p.frmMain.entry.text = kOutOfMemoryMessage;
+  if (!fits) ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void CreateMultipleLinesStep(Program& p) {
     if (p.entType[i] == EntityType::Line && p.entStatus[i] == Status::Sel) lines.push_back(i);
   if (p.mlCount < 0 || p.mlCount + int(lines.size()) > kLibraryRows) {
     // Part of a style is no style: nothing is taken, and the selection stays for another try.
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
     return;
   }
   if (!lines.empty()) {

@@ -15,6 +15,7 @@
 #include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "platform/text_metrics.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 #include "settingsui/layers.h"
 #include "settingsui/settings_display.h"
@@ -275,9 +276,9 @@ void FinishDxfImport(Program& p, bool leftOut, const std::string& note) {
   MarkDrawingSaved(p);
   ShowFunctionPrompt(p);
   if (leftOut)
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
   else if (!note.empty())
-    p.frmMain.entry.text = note;
+    ShowMessageOverTypedValue(p, note);
 }
 
 }  // namespace tav

@@ -10,6 +10,7 @@
 #include "dxf/dxf_reader.h"
 #include "engine/leave_function.h"
 #include "platform/file_system.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 
 namespace tav {
@@ -120,7 +121,7 @@ FileResult ImportDxf(Program& p, const DxfDrawing& d, const std::string& fileNam
   if (d.notDxf) return FileResult::NotRead;
   if (d.damaged) return FileResult::Damaged;
   if (d.drawn == 0 && !d.passedOver.empty()) {
-    p.frmMain.entry.text = PassedOverMessage(d, true);
+    ShowMessageOverTypedValue(p, PassedOverMessage(d, true));
     return FileResult::NothingRead;
   }
   StoreDxfDrawing(p, d, fileName);

@@ -6,6 +6,7 @@
 #include "engine/prompts.h"
 #include "libraries/associate_members.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -57,7 +58,7 @@ void PlaceAssociateStep(Program& p) {
   const long long count = (long long)placed.size();
   if (!RoomForAppends(p, count, count)) {
     endPlacement(p);
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
     return;
   }
   for (const EntityRecord& r : placed)

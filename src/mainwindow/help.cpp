@@ -1,6 +1,7 @@
 #include "mainwindow/help.h"
 
 #include "platform/file_system.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 
@@ -45,7 +46,7 @@ void hlp3_Click(Program& p) {
   const FileSystem& files = p.platform.files;
   const auto contents = files.readFile(joinPath(files.programFolder(), kHelpFileName));
   if (!contents) {
-    p.frmMain.entry.text = kHelpFileNotFound;
+    ShowMessageOverTypedValue(p, kHelpFileNotFound);
     return;
   }
   // A help file read makes an earlier "not found" untrue, so that message goes; any other

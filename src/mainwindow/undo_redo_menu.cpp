@@ -3,7 +3,7 @@
 #include <string>
 
 #include "database/journal.h"
-#include "engine/entry_line.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"

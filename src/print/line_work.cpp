@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "print/page_mapping.h"
 #include "print/printed_dimensions.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 #include "render/redraw.h"
 #include "settingsui/colours.h"
@@ -173,7 +174,7 @@ void PrintLineWork(Program& p) {
   }
   EndPrintJob(p);
   // A page that went into a file says where: nobody would look for it otherwise.
-  if (!file.empty()) p.frmMain.entry.text = "Printed to " + homeShortened(file, p.platform.files.homeFolder());
+  if (!file.empty()) ShowMessageOverTypedValue(p, "Printed to " + homeShortened(file, p.platform.files.homeFolder()));
 }
 
 void EndPrintJob(Program& p) {

@@ -7,6 +7,7 @@
 #include "edits/edit_frame.h"
 #include "engine/selection.h"
 #include "platform/desktop_services.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -103,14 +104,14 @@ namespace frmMain {
 
 void tk14_Click(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    ShowMessageOverTypedValue(p, kNothingSelected);
     return;
   }
   const std::optional<FontChoice> chosen = p.platform.desktop.chooseFont(FontChoice{.face = p.frmMain.setts.fontName});
   if (!chosen || chosen->face.empty()) {
     DeselectAll(p);  // no font chosen: the selection is dropped, nothing is replaced
   } else if (!ReplaceInFont(p, chosen->face)) {
-    p.frmMain.entry.text = kOutOfMemoryMessage;  // the selection stays for another try
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);  // the selection stays for another try
     return;
   }
   RedrawAll(p);

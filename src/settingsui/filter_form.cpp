@@ -4,6 +4,7 @@
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "mainwindow/table_entries.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -116,7 +117,7 @@ void FinishChange(Program& p) {
 
 void OpenChangeProperties(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    ShowMessageOverTypedValue(p, kNothingSelected);
   } else {
     EnterFunction(p, "Change", 0);  // a window begun in the select function is dropped
     p.editActive = 1;

@@ -6,6 +6,7 @@
 #include "database/journal.h"
 #include "database/number_text.h"
 #include "files/file_form.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -47,7 +48,7 @@ void SetAllOtherLayers(Program& p, const char* state, Accepts from, Status to) {
 
 bool TableFull(const Program& p) { return !validEntitySlot(p.entCount) || p.entCount < 1; }
 
-void RefuseForMemory(Program& p) { p.frmMain.entry.text = kOutOfMemoryMessage; }
+void RefuseForMemory(Program& p) { ShowMessageOverTypedValue(p, kOutOfMemoryMessage); }
 
 // Enter in "Add Layer" mode: a layer named as typed in the next free row.
 void AddLayer(Program& p, const std::string& name) {

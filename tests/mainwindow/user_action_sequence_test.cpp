@@ -244,6 +244,14 @@ const std::vector<Action> kOpenDrawingAfterALine =
 const std::vector<Action> kOpenDxfAfterALine =
     Then({Menu("Utilities", "Open DXF")}, Then(kDrawALine, {PickFile("part.dxf"), Dialog("Open")}));
 
+// What the Selection List lists, line by line.
+Action Listed(const std::vector<std::string>& lines) {
+  return {"the list shows its lines", [=](UserSession& s) { EXPECT_EQ(s.p().frmMain.List1.items, lines); }};
+}
+
+// The line of kDrawALine picked by Object Select.
+const std::vector<Action> kTheLinePicked = Then(kDrawALine, {Palette("OS"), ClickAt(200, 100)});
+
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
     {"LineBegunThenClose",
@@ -590,6 +598,31 @@ const Sequence kSequences[] = {
     {"UndoDuringRotateTakesTheTextBack",
      Then(kASelected, {Edits("Rotate"), ClickAt(10, 10), Type("4"), BarEntry("Undo"), Enter("90")}),
      {On(kLineB), On("line 10,10 9.999937,-90")}, "untitled.zkd", "Object Select", kObjectSelect},
+
+    // A refused name is never part of the next one.
+    {"HatchNameRefusedThenAnother",
+     Then({Menu("Hatch", "Open"), PickFile("patterns.zkh"), Dialog("Open")},
+          Then(kTheLinePicked, {Menu("Hatch", "Create"), Enter("H1"), Enter("H3"), ClickAt(100, 90),
+                                ClickAt(300, 110), Listed({"H1", "H2", "H3"})})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"AssociateNameRefusedThenAnother",
+     Then(kDrawALine, Then(kAssociateDoorMade, {Palette("OS"), ClickAt(200, 100), Menu("Associates", "Create"),
+                                                Enter("door"), Enter("window"), ClickAt(100, 100),
+                                                Listed({"door", "window"})})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"StyleNameRefusedThenAnotherThenSaved",
+     Then({Menu("Multiple Lines", "Open"), PickFile("styles.zkm"), Dialog("Open")},
+          Then(kTheLinePicked, {Menu("Multiple Lines", "Create"), Enter("S1"), Enter("S3"), ClickAt(100, 100),
+                                Listed({"S1", "S2", "S3"}), Menu("Multiple Lines", "Save"), Choose("S3"),
+                                DialogShows("Save Multiple Lines", "S3.zkm", kDocuments)})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    // Backspace on the message leaves the line empty, and Enter on an empty line takes no name.
+    {"HatchNameRefusedThenBackspaceAndEnter",
+     Then({Menu("Hatch", "Open"), PickFile("patterns.zkh"), Dialog("Open")},
+          Then(kTheLinePicked, {Menu("Hatch", "Create"), Enter("H1"), Type("\b"),
+                                {"the line is empty", [](UserSession& s) { EXPECT_EQ(s.p().frmMain.entry.text, ""); }},
+                                Enter(), ClickAt(100, 90), ClickAt(300, 110)})),
+     {Sel(kTheLine)}, "untitled.zkd", "Create Hatch", "(Enter new hatch name:)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
