@@ -38,6 +38,7 @@ void prtstp_Click(Program& p) {
   if (!p.platform.printer.available()) return;
   if (!p.platform.desktop.printerSetup(p.platform.printer)) return;
   ReadPrinterMetrics(p);
+  if (p.frmprintset.visible) RefitPrintScale(p);
 }
 
 }  // namespace frmMain

@@ -125,6 +125,7 @@ void expectSameWindows(Program& a, Program& b) {
   EXPECT_EQ(a.frmfile.drawingChangesAtSetUp, b.frmfile.drawingChangesAtSetUp);
   EXPECT_EQ(a.frmfile.openName, b.frmfile.openName);
   EXPECT_EQ(a.frmfile.openFolder, b.frmfile.openFolder);
+  EXPECT_EQ(a.frmprintset.valueTouched, b.frmprintset.valueTouched);
 }
 
 void expectSameFakes(const test::TestProgram& a, const test::TestProgram& b) {

@@ -249,6 +249,52 @@ Action Listed(const std::vector<std::string>& lines) {
   return {"the list shows its lines", [=](UserSession& s) { EXPECT_EQ(s.p().frmMain.List1.items, lines); }};
 }
 
+// Printing: lines that fit the page (US Letter, 8 by 10.5 inches once the margins are taken) at
+// 1:2.5 (a line 20 inches long), 1:5 (40 inches) and 1:6.25 (50 inches).
+constexpr char kShortLine[] = "line 100,100 340,100";
+constexpr char kLongLine[] = "line 100,200 580,200";
+constexpr char kLongerLine[] = "line 100,200 700,200";
+const std::vector<Action> kShortAndLongLines = {Palette("LI"), ClickAt(100, 100), ClickAt(340, 100), RightClick(),
+                                                ClickAt(100, 200), ClickAt(580, 200), RightClick()};
+const std::vector<Action> kShortAndLongerLines = {Palette("LI"), ClickAt(100, 100), ClickAt(340, 100), RightClick(),
+                                                  ClickAt(100, 200), ClickAt(700, 200), RightClick()};
+// Window Select around both lines, ended by the right click that shows the Edits palette.
+const std::vector<Action> kBothLinesSelected = {Palette("WS"), ClickAt(50, 50), ClickAt(750, 250), RightClick()};
+// Object Select on the short line alone.
+const std::vector<Action> kShortLineSelected = {Palette("OS"), ClickAt(200, 100), RightClick()};
+constexpr char kEditsMessage[] = "Right click to display edits:";
+
+// The Print Scale dialog's box clicked (which empties it) and a value typed, with or without
+// Enter, and its Print button.
+Action PrintBox(const std::string& keys) {
+  return {"print box " + keys, [=](UserSession& s) {
+            for (const Action& a : {ClickOn("frmprintset.Text1"), TypeInto("frmprintset.Text1", keys)}) a.run(s);
+          }};
+}
+const Action kPrintButton = Press("frmprintset", "Print");
+// File > Printer Setup, where the user turns the page to landscape.
+const Action kLandscape = {"printer setup: landscape", [](UserSession& s) {
+                             std::swap(s.printer.pageWidth, s.printer.pageHeight);
+                             s.printer.orient = 2;
+                             Menu("File", "Printer Setup").run(s);
+                           }};
+// The box of the Print Scale dialog reads `text`.
+Action PrintBoxShows(const std::string& text) {
+  return {"the print box shows " + text, [=](UserSession& s) {
+            EXPECT_TRUE(s.p().frmprintset.visible);
+            EXPECT_EQ(s.p().frmprintset.Text1.text, text);
+          }};
+}
+// One page went to the printer, at 1:scale: 120 twips of paper a drawing unit at full size.
+Action PrintedAt(float scale) {
+  return {"printed at 1:" + std::to_string(scale), [=](UserSession& s) {
+            EXPECT_EQ(s.printer.documents, 1);
+            EXPECT_NEAR(s.p().prnScale, 120 / scale, 120 / scale * 1e-6);
+            EXPECT_FALSE(s.p().frmprintset.visible);
+          }};
+}
+const Action kNothingPrinted = {"nothing printed", [](UserSession& s) { EXPECT_EQ(s.printer.documents, 0); }};
+
 // The line of kDrawALine picked by Object Select.
 const std::vector<Action> kTheLinePicked = Then(kDrawALine, {Palette("OS"), ClickAt(200, 100)});
 
@@ -598,6 +644,46 @@ const Sequence kSequences[] = {
     {"UndoDuringRotateTakesTheTextBack",
      Then(kASelected, {Edits("Rotate"), ClickAt(10, 10), Type("4"), BarEntry("Undo"), Enter("90")}),
      {On(kLineB), On("line 10,10 9.999937,-90")}, "untitled.zkd", "Object Select", kObjectSelect},
+
+    // Print prints at the scale in its box, as the selection and the page are when it is pressed.
+    {"PrintWithAnUntouchedBox",
+     Then(kShortAndLongLines, Then(kBothLinesSelected, {Menu("File", "Print"), PrintBoxShows("5"), kPrintButton,
+                                                         PrintedAt(5)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Window Select", "(Place window around objects:)", true},
+    {"PrintAfterTheLongLineWasDeselected",
+     Then(kShortAndLongLines, Then(kBothLinesSelected, {Menu("File", "Print"), PrintBox("8\r"), Palette("OS"),
+                                                         ClickAt(500, 200), RightClick(), kPrintButton,
+                                                         PrintedAt(8)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+    {"PrintAfterLandscapeWithAValueEntered",
+     Then(kShortAndLongLines, Then(kBothLinesSelected, {Menu("File", "Print"), PrintBox("5\r"), kLandscape,
+                                                         PrintBoxShows("5"), kPrintButton, PrintedAt(5)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Window Select", "(Place window around objects:)", true},
+    // An untouched box takes the value that fits the page turned to landscape: 40 / 10.5.
+    {"PrintAfterLandscapeWithTheBoxUntouched",
+     Then(kShortAndLongLines, Then(kBothLinesSelected, {Menu("File", "Print"), kLandscape,
+                                                         PrintBoxShows("3.809524"), kPrintButton,
+                                                         PrintedAt(3.809524f)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Window Select", "(Place window around objects:)", true},
+    {"PrintAfterAValueTypedWithoutEnterAndALineAdded",
+     Then(kShortAndLongLines, Then(kShortLineSelected, {Menu("File", "Print"), PrintBox("5"), Palette("OS"),
+                                                         ClickAt(500, 200), RightClick(), kPrintButton,
+                                                         PrintedAt(5)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+    // The selection grew past the value typed: nothing prints, the box takes the value that fits
+    // and the next Print prints at it.
+    {"PrintAfterALineAddedBeyondTheValueTyped",
+     Then(kShortAndLongerLines,
+          Then(kShortLineSelected,
+               {Menu("File", "Print"), PrintBox("5"), Palette("OS"), ClickAt(500, 200), RightClick(), kPrintButton,
+                kNothingPrinted, PrintBoxShows("6.25"),
+                {"focus on Print", [](UserSession& s) { EXPECT_EQ(s.p().frmprintset.focus, "Command1"); }},
+                {"the scale was set", [](UserSession& s) {
+                   EXPECT_EQ(s.p().frmMain.entry.text, "The scale was set to fit the page.");
+                 }},
+                kPrintButton, PrintedAt(6.25f)})),
+     {On(kShortLine), On("line 100,200 700,200")}, "untitled.zkd", "Object Select", kObjectSelect, true,
+     "The scale was set to fit the page."},
 
     // A refused name is never part of the next one.
     {"HatchNameRefusedThenAnother",

@@ -68,6 +68,11 @@ TAV_NO_COVERAGE bool restoreOwnState(FileForm& f, const FileForm& built) {
   return true;
 }
 
+TAV_NO_COVERAGE bool restoreOwnState(PrintScaleForm& f, const PrintScaleForm& built) {
+  f.valueTouched = built.valueTouched;
+  return true;
+}
+
 template <class F>
 void restore(F& form) {
   static const F* const built = new F;
