@@ -4,6 +4,7 @@
 
 #include "database/entity_store.h"
 #include "database/measure_format.h"
+#include "engine/chain.h"
 #include "engine/commit.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
@@ -43,10 +44,12 @@ void LineStep(Program& p) {
     ShowFunctionPrompt(p);
     p.ptX[1] = p.ptX[2] = p.ptBaseX;
     p.ptY[1] = p.ptY[2] = p.ptBaseY;
+    BeginChain(p);
     return;
   }
   SetCommitPen(p);
   p.ptX[2] = p.ptCurX, p.ptY[2] = p.ptCurY;
+  const int slot = p.entCount;
   if (p.funcName == "Measure Distance")
     measureSegment(p);
   else
@@ -56,6 +59,7 @@ void LineStep(Program& p) {
   p.ptBaseX = p.ptCurX, p.ptBaseY = p.ptCurY;
   p.stepNo = 1;
   SetPreviewPen(p);
+  AddChainPiece(p, slot);
 }
 
 void LinePreview(Program& p) {

@@ -5,6 +5,7 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "database/no_name.h"
+#include "engine/chain.h"
 #include "engine/commit.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
@@ -122,6 +123,7 @@ void MultipleLinesStep(Program& p) {
   if (p.stepNo <= 1) {
     ShowFunctionPrompt(p);
     SetPointRegister(p, kSegmentStart, BasePoint(p));
+    BeginChain(p);
     return;
   }
   const PointF c = CurrentPoint(p);
@@ -138,12 +140,27 @@ void MultipleLinesStep(Program& p) {
     });
     return;
   }
+  const int slot = p.entCount;
   commitSegment(p, c);
   SetPointRegister(p, kSegmentStart, PointRegister(p, kSegmentEnd));
   SetPointRegister(p, kSegmentEnd, c);
   p.ptBaseX = c.x, p.ptBaseY = c.y;
   for (int row = 0, end = p.mlRowsInUse(); row < end; ++row)
     p.mlStartX[row] = p.mlEndX[row], p.mlStartY[row] = p.mlEndY[row];
+  AddChainPiece(p, slot);
+}
+
+void MultipleLinesAfterUndoRedo(Program& p) {
+  const ChainPiece* piece = TakeUpChain(p);
+  if (!piece) return;
+  // The members of the next segment start at the corners that piece stored, one line per
+  // member of the style in row order.
+  int slot = piece->firstSlot;
+  forEachMember(p, [&](int row) {
+    if (slot >= piece->firstSlot + piece->slotCount || slot >= p.entCount) return;
+    p.mlStartX[row] = p.entX2[slot], p.mlStartY[row] = p.entY2[slot];
+    ++slot;
+  });
 }
 
 void MultipleLinesPreview(Program& p) {

@@ -19,6 +19,9 @@ void CreateMultipleLinesStep(Program& p);
 // Each segment is stored, one line per member in one journal group, once the point after it
 // gives the direction its end is mitred to; ending the function drops the segment under way.
 void MultipleLinesStep(Program& p);
+// After an Undo or Redo the path goes on from its newest segment still shown, its members
+// from the corners that segment stored; with none, it waits for its first point.
+void MultipleLinesAfterUndoRedo(Program& p);
 // The members along the segment under way, and from the second point on along the next one
 // too, mitred at the corner between them.
 void MultipleLinesPreview(Program& p);

@@ -295,6 +295,27 @@ Action PrintedAt(float scale) {
 }
 const Action kNothingPrinted = {"nothing printed", [](UserSession& s) { EXPECT_EQ(s.printer.documents, 0); }};
 
+// A curve through (100, 300), (200, 250), (300, 300) and (400, 300): two arcs.
+const std::vector<Action> kCurveOfTwoArcs = {Palette("CV"), ClickAt(100, 300), ClickAt(200, 250), ClickAt(300, 300),
+                                             ClickAt(400, 300)};
+constexpr char kFirstArc[] = "arc 200,375 r125";
+// The second arc, to (400, 300), and the one that goes on from it to (500, 300).
+constexpr char kSecondArc[] = "arc 350,262.5 r62.5";
+constexpr char kArcOnFromTheSecond[] = "arc 450,337.5 r62.5";
+// The arc from (300, 300) to (500, 300) that goes on from the first arc, tangent to it.
+constexpr char kArcOnFromTheFirst[] = "arc 400,225 r125";
+constexpr char kCurveStart[] = "(Enter first point on curve:)";
+// Two lines chained: (100, 100) to (300, 100), then down to (300, 300).
+const std::vector<Action> kTwoLinesChained = {Palette("LI"), ClickAt(100, 100), ClickAt(300, 100),
+                                              ClickAt(300, 300)};
+// The style S1 (one member 5 to the right) opened and chosen, and a path from (100, 100) right to
+// (300, 100), down to (300, 300) and right to (500, 300): its first two segments are stored.
+const std::vector<Action> kTwoMultipleLineSegments = {
+    Menu("Multiple Lines", "Open"), PickFile("styles.zkm"), Dialog("Open"), Palette("ML"), Choose("S1"),
+    ClickAt(100, 100), ClickAt(300, 100), ClickAt(300, 300), ClickAt(500, 300)};
+constexpr char kFirstMember[] = "line 100,105 295,105";
+constexpr char kMultipleLinesStart[] = "(Enter beginning point of reference line:)";
+
 // The line of kDrawALine picked by Object Select.
 const std::vector<Action> kTheLinePicked = Then(kDrawALine, {Palette("OS"), ClickAt(200, 100)});
 
@@ -709,6 +730,40 @@ const Sequence kSequences[] = {
                                 {"the line is empty", [](UserSession& s) { EXPECT_EQ(s.p().frmMain.entry.text, ""); }},
                                 Enter(), ClickAt(100, 90), ClickAt(300, 110)})),
      {Sel(kTheLine)}, "untitled.zkd", "Create Hatch", "(Enter new hatch name:)"},
+
+    // Chains go on from the newest piece an Undo or Redo leaves shown.
+    {"CurveAfterOneUndo",
+     Then(kCurveOfTwoArcs, {BarEntry("Undo"), ClickAt(500, 300), RightClick()}),
+     {On(kFirstArc), On(kArcOnFromTheFirst)}, "untitled.zkd", "Curve", kCurveStart},
+    {"CurveAfterTwoUndos",
+     Then(kCurveOfTwoArcs, {BarEntry("Undo"), BarEntry("Undo"), ClickAt(500, 300), ClickAt(600, 250),
+                            ClickAt(700, 300), RightClick()}),
+     {On("arc 600,375 r125")}, "untitled.zkd", "Curve", kCurveStart},
+    {"CurveAfterTwoUndosAndARedo",
+     Then(kCurveOfTwoArcs, {BarEntry("Undo"), BarEntry("Undo"), BarEntry("Redo"), ClickAt(500, 300), RightClick()}),
+     {On(kFirstArc), On(kArcOnFromTheFirst)}, "untitled.zkd", "Curve", kCurveStart},
+    {"CurveAfterAnUndoAndItsRedo",
+     Then(kCurveOfTwoArcs, {BarEntry("Undo"), BarEntry("Redo"), ClickAt(500, 300), RightClick()}),
+     {On(kFirstArc), On(kSecondArc), On(kArcOnFromTheSecond)}, "untitled.zkd", "Curve", kCurveStart},
+    {"LineAfterOneUndo",
+     Then(kTwoLinesChained, {BarEntry("Undo"), ClickAt(500, 100), RightClick()}),
+     {On("line 100,100 300,100"), On("line 300,100 500,100")}, "untitled.zkd", "Line", kLineStart},
+    {"LineAfterTwoUndos",
+     Then(kTwoLinesChained, {BarEntry("Undo"), BarEntry("Undo"), ClickAt(500, 100), ClickAt(500, 300),
+                             RightClick()}),
+     {On("line 500,100 500,300")}, "untitled.zkd", "Line", kLineStart},
+    // An Undo that takes away a line of an earlier chain leaves the point just given.
+    {"LineBegunThenAnEarlierLineUndone",
+     Then(kDrawALine, {ClickAt(500, 400), BarEntry("Undo"), ClickAt(600, 400), RightClick()}),
+     {On("line 500,400 600,400")}, "untitled.zkd", "Line", kLineStart},
+    // The first segment's corner was mitred towards (300, 300): the path goes on down from it.
+    {"MultipleLinesAfterOneUndo",
+     Then(kTwoMultipleLineSegments, {BarEntry("Undo"), ClickAt(100, 300), RightClick()}),
+     {On(kFirstMember), On("line 295,105 295,295")}, "untitled.zkd", "Multiple Lines", kMultipleLinesStart},
+    {"MultipleLinesAfterTwoUndos",
+     Then(kTwoMultipleLineSegments, {BarEntry("Undo"), BarEntry("Undo"), ClickAt(100, 400), ClickAt(300, 400),
+                                     ClickAt(300, 500), RightClick()}),
+     {On("line 100,405 295,405")}, "untitled.zkd", "Multiple Lines", kMultipleLinesStart},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
