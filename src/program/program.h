@@ -38,7 +38,9 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   Canvas& canvas() { return platform.canvas; }
   PrintScaleForm frmprintset;  // the Print Scale dialog
 
-  std::int16_t layNameRow = 0;  // the layer row the last "Name Layer" choice picked; never reset
+  // The layer row chosen in "Name Layer" mode for the next name: -1 while none is, since
+  // Layers > Name, the Enter that named a row, or the name box losing the focus.
+  std::int16_t layNameRow = -1;
 };
 
 }  // namespace tav

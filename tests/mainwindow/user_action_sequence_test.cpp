@@ -319,6 +319,12 @@ constexpr char kMultipleLinesStart[] = "(Enter beginning point of reference line
 // The line of kDrawALine picked by Object Select.
 const std::vector<Action> kTheLinePicked = Then(kDrawALine, {Palette("OS"), ClickAt(200, 100)});
 
+// Layers > Name with row 3 chosen and "doors" typed and entered in the name box.
+const std::vector<Action> kRow3NamedDoors = {Menu("Layers", "Name "), Choose("No :On :3"),
+                                             TypeInto("frmMain.Combo3", "doors\r")};
+constexpr char kRow3Doors[] = "No :On :doors";
+const Action kNameBoxClicked = ClickOn("frmMain.Combo3");
+
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
     {"LineBegunThenClose",
@@ -764,6 +770,19 @@ const Sequence kSequences[] = {
      Then(kTwoMultipleLineSegments, {BarEntry("Undo"), BarEntry("Undo"), ClickAt(100, 400), ClickAt(300, 400),
                                      ClickAt(300, 500), RightClick()}),
      {On("line 100,405 295,405")}, "untitled.zkd", "Multiple Lines", kMultipleLinesStart},
+
+    // The layer name goes to the row chosen since the menu entry or the last name.
+    {"LayerNamedThenNameChosenAgainWithNoRow",
+     Then(kRow3NamedDoors, {Menu("Layers", "Name "), kNameBoxClicked, TypeInto("frmMain.Combo3", "walls\r")}),
+     {On("layer name \"doors\"")}, "untitled.zkd", "Line", kLineStart, false, "Select a layer first!"},
+    {"LayerNamedThenTheBoxClickedAgain",
+     Then(kRow3NamedDoors, {kNameBoxClicked, TypeInto("frmMain.Combo3", "walls\r")}),
+     {On("layer name \"doors\"")}, "untitled.zkd", "Line", kLineStart, false, "Select a layer first!"},
+    {"LayerRowChosenThenNamed",
+     Then(kRow3NamedDoors, {{"row 3 is named", [](UserSession& s) {
+                               EXPECT_EQ(s.p().frmMain.List1.items.at(3), kRow3Doors);
+                             }}}),
+     {On("layer name \"doors\"")}, "untitled.zkd", "Line", kLineStart},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
