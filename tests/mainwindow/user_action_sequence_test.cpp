@@ -319,6 +319,24 @@ constexpr char kMultipleLinesStart[] = "(Enter beginning point of reference line
 // The line of kDrawALine picked by Object Select.
 const std::vector<Action> kTheLinePicked = Then(kDrawALine, {Palette("OS"), ClickAt(200, 100)});
 
+// Text > Change Select Font, the font dialog answering `face`.
+Action ChangeSelectFont(const std::string& face) {
+  return {"Change Select Font " + face, [=](UserSession& s) {
+            s.desktop.fontAnswer = FontChoice{.face = face};
+            Menu("Text", "Change Select Font").run(s);
+          }};
+}
+// The newest text of the drawing is in `face`.
+Action NewestTextIn(const std::string& face) {
+  return {"the newest text is in " + face, [=](UserSession& s) {
+            const Program& p = s.p();
+            int newest = p.entCount - 1;
+            while (newest >= 1 && p.entType[newest] != EntityType::Text) --newest;
+            ASSERT_GE(newest, 1) << "no text";
+            EXPECT_EQ(p.entFont[newest], face);
+          }};
+}
+
 // Layers > Name with row 3 chosen and "doors" typed and entered in the name box.
 const std::vector<Action> kRow3NamedDoors = {Menu("Layers", "Name "), Choose("No :On :3"),
                                              TypeInto("frmMain.Combo3", "doors\r")};
@@ -783,6 +801,13 @@ const Sequence kSequences[] = {
                                EXPECT_EQ(s.p().frmMain.List1.items.at(3), kRow3Doors);
                              }}}),
      {On("layer name \"doors\"")}, "untitled.zkd", "Line", kLineStart},
+
+    // Text > Change Select Font while Text Edit has a text picked and typed into.
+    {"ChangeSelectFontDuringTextEdit",
+     Then(kHandDrawing, {Palette("TE"), PickText(), Type("X"), ChangeSelectFont("Courier"), Enter(),
+                         NewestTextIn("Courier")}),
+     {On(kLineA), On(kLineB), On("text \"HelloX\" 200,200")}, "untitled.zkd", "Text Edit",
+     "(Click near upper-left of text:)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
