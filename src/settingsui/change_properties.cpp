@@ -96,9 +96,13 @@ void ChangeProperties(Program& p) {
   });
   // The copies are appended first, each journalled "on", then the entities they replace go
   // "out"; a change too large for the table is refused whole.
+  const int firstCopy = p.entCount;
   if (!CommitPlan(p, plan, Originals::Remove)) return;
   for (const EditResult& r : plan.results())
     if (validLibraryRow(r.layer)) p.layUsed[r.layer] = "Yes:";
+  // A copy on a hidden layer is hidden like the layer's other entities.
+  for (int i = firstCopy; i < p.entCount; ++i)
+    if (validLibraryRow(p.entLayer[i]) && p.layState[p.entLayer[i]] == "Off:") p.entStatus[i] = Status::Off;
   if (!plan.results().empty()) CloseJournalGroup(p);
   UpdateMemoryGauge(p);
   FinishChange(p);

@@ -262,7 +262,6 @@ const std::vector<Action> kShortAndLongerLines = {Palette("LI"), ClickAt(100, 10
 const std::vector<Action> kBothLinesSelected = {Palette("WS"), ClickAt(50, 50), ClickAt(750, 250), RightClick()};
 // Object Select on the short line alone.
 const std::vector<Action> kShortLineSelected = {Palette("OS"), ClickAt(200, 100), RightClick()};
-constexpr char kEditsMessage[] = "Right click to display edits:";
 
 // The Print Scale dialog's box clicked (which empties it) and a value typed, with or without
 // Enter, and its Print button.
@@ -808,6 +807,14 @@ const Sequence kSequences[] = {
                          NewestTextIn("Courier")}),
      {On(kLineA), On(kLineB), On("text \"HelloX\" 200,200")}, "untitled.zkd", "Text Edit",
      "(Click near upper-left of text:)"},
+
+    // The Filter's layer read-out clicked shows "All", and no layer is filtered any more.
+    {"FilterLayerReadOutClickedThenWindowSelectFiltered",
+     Then(kLinesOnRows1And2, {BarEntry("Filter"), ChooseIn("frmfilter.List1", "Yes:Wk :2"),
+                              ClickOn("frmfilter.Text1"), Press("frmfilter", "Accept"), Palette("WF"),
+                              ClickAt(50, 250), ClickAt(350, 450), RightClick()}),
+     {Sel(kLine400), Sel(kLine300)}, "untitled.zkd", "Window Select Filtered", "(Place window around objects:)",
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
