@@ -100,6 +100,24 @@ TEST_F(Layers, NamingARowTwiceWritesTwoRecordsThatUnnameTakesOut) {
   EXPECT_EQ(p.frmMain.Label3.caption, "Un-name Layer");
 }
 
+// An Un-name that takes a name record out changes what the next save writes, so the drawing is
+// unsaved; one that finds none to take out (the row un-named already, or never named) is none.
+TEST_F(Layers, AnUnnameThatTakesANameOutMakesTheDrawingUnsaved) {
+  click("ly9");
+  choose(3);
+  typeInLayerBox("DOORS\r");
+  click("ly9a");
+  const struct {
+    int row;
+    bool changed;
+  } cases[] = {{3, true}, {3, false}, {5, false}};
+  for (const auto& c : cases) {
+    MarkDrawingSaved(p);
+    choose(c.row);
+    EXPECT_EQ(DrawingChanged(p), c.changed) << "row " << c.row;
+  }
+}
+
 // Enter names only a row chosen since Layers > Name, the last name or the box's last loss of
 // the focus, and one that is still a layer; otherwise nothing is named and the user is told.
 TEST_F(Layers, NameEnterNamesOnlyARowChosenForItThatIsStillALayer) {
