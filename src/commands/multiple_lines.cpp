@@ -122,7 +122,7 @@ void CreateMultipleLinesStep(Program& p) {
 }
 
 void MultipleLinesStep(Program& p) {
-  if (memberCount(p) == 0) p.frmMain.entry.text = kSelectStyleFirst;
+  if (memberCount(p) == 0) ShowMessageOverTypedValue(p, kSelectStyleFirst);
   if (p.stepNo <= 1) {
     ShowFunctionPrompt(p);
     SetPointRegister(p, kSegmentStart, BasePoint(p));

@@ -71,7 +71,7 @@ void placeCurrentAssociate(Program& p) {
 void PlaceAssociateStep(Program& p) {
   const bool none = p.assocCurrent == kNoName;
   if (!none && p.stepNo == 2) placeCurrentAssociate(p);
-  if (none || AssociateMemberSlots(p, p.assocCurrent).empty()) p.frmMain.entry.text = kSelectAssociateFirst;
+  if (none || AssociateMemberSlots(p, p.assocCurrent).empty()) ShowMessageOverTypedValue(p, kSelectAssociateFirst);
 }
 
 }  // namespace tav

@@ -57,7 +57,7 @@ void takeBoundaryClick(Program& p) {
 void PlaceHatchStep(Program& p) {
   if (p.stepNo < 1) return;
   takeBoundaryClick(p);
-  if (p.lastRowOf(p.htCurrent) < 0) p.frmMain.entry.text = kSelectHatchFirst;
+  if (p.lastRowOf(p.htCurrent) < 0) ShowMessageOverTypedValue(p, kSelectHatchFirst);
 }
 
 void PlaceHatchPreview(Program& p) {
