@@ -32,6 +32,7 @@
 #include "edits/stretch.h"
 #include "edits/trim.h"
 #include "engine/blank_line.h"
+#include "engine/chain.h"
 #include "engine/command_registry.h"
 #include "engine/edited_text.h"
 #include "engine/entry_line.h"
@@ -84,8 +85,10 @@ void forgetLeaderNote(Program& p) { p.leaderNote.clear(); }
 std::span<const CommandProcs> CommandTable() {
   static const CommandProcs kTable[] = {
       // Drawing commands.
+      // Line, Curve and Multiple Lines chain their pieces: after an Undo or Redo they go on
+      // from the newest piece still shown.
       {.funcName = "Line", .step = LineStep, .preview = LinePreview, .typed = LineStep,
-       .snaps = {.perpendicularAndTangent = true},
+       .afterUndoRedo = FollowChainAfterUndoRedo, .snaps = {.perpendicularAndTangent = true},
        .prompts = {{At(0), "(Enter beginning point of line:)"}, {At(1), "(Enter ending point of line:)"}}},
       // A typed distance ends the measured segment at the point laid off.
       {.funcName = "Measure Distance", .step = LineStep, .preview = LinePreview, .typed = LineStep,
@@ -113,9 +116,9 @@ std::span<const CommandProcs> CommandTable() {
        .prompts = {
            {At(0), "(Enter beginning point of first axis:)"}, {At(1), "(Enter ending point of first axis:)"},
            {At(2), "(Enter ending point of second axis:)"}}},
-      {.funcName = "Curve", .step = CurveStep, .preview = CurvePreview, .orthoExempt = kNoOrtho,
-       .snaps = kPlainSnaps,
-       .prompts = {{At(0), "(Enter first point on curve:)"}, {At(1), "(Enter next point on curve:)"}}},
+      {.funcName = "Curve", .step = CurveStep, .preview = CurvePreview,
+       .afterUndoRedo = FollowChainAfterUndoRedo, .orthoExempt = kNoOrtho, .snaps = kPlainSnaps,
+       .prompts = {{At(0), "(Enter first point on curve:)"}, {From(1), "(Enter next point on curve:)"}}},
       {.funcName = "Point", .step = PointStep, .orthoExempt = kNoOrthoOnClicks,
        .snaps = {.objectPlain = StepSet::All()},
        .prompts = {{kEvery, "(Enter point:)"}}},
@@ -132,7 +135,7 @@ std::span<const CommandProcs> CommandTable() {
        .keyPress = SideCountKeyPress, .onStart = startPolygon, .entry = {.atStart = EntryValue::SideCount},
        .prompts = {{At(0), {}, PolygonPrompt}, {At(1), "(Enter (1) corner of polygon:)"}}},
       {.funcName = "Multiple Lines", .step = MultipleLinesStep, .preview = MultipleLinesPreview,
-       .typed = MultipleLinesStep,
+       .typed = MultipleLinesStep, .afterUndoRedo = MultipleLinesAfterUndoRedo,
        .prompts = {
            {At(0), "(Enter beginning point of reference line:)"},
            {From(1), "(Enter ending point of reference line:)"}}},

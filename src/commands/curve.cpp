@@ -5,6 +5,7 @@
 
 #include "commands/arcs.h"
 #include "commands/figure_steps.h"
+#include "engine/chain.h"
 #include "engine/commit.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
@@ -50,6 +51,7 @@ std::optional<Arc3> arcTo(const Program& p, PointF z, bool first) {
 // Stores the arc and makes the clicked point the joint of the next one.
 void storeArc(Program& p, const Arc3& arc) {
   const PointF joint = CurrentPoint(p);
+  const int slot = p.entCount;
   CommitArc(p, arc);
   p.workRadius = 0;
   ShowFunctionPrompt(p);
@@ -59,6 +61,7 @@ void storeArc(Program& p, const Arc3& arc) {
   p.curveCentreX = arc.centre.x, p.curveCentreY = arc.centre.y;
   SetPointRegister(p, 1, joint);
   SetPointRegister(p, 2, joint);
+  AddChainPiece(p, slot);
 }
 
 // The first arc, through the first three points, when there is one.
@@ -71,6 +74,7 @@ bool storeFirstArc(Program& p) {
 }  // namespace
 
 void CurveStep(Program& p) {
+  if (p.stepNo == 1) BeginChain(p);
   if (p.stepNo <= 3) return ThreePointStep(p, storeFirstArc);
   const auto arc = arcTo(p, CurrentPoint(p), false);
   if (!arc) {

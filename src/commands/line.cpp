@@ -4,9 +4,11 @@
 
 #include "database/entity_store.h"
 #include "database/measure_format.h"
+#include "engine/chain.h"
 #include "engine/commit.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 #include "render/primitives.h"
 
@@ -31,7 +33,7 @@ void measureSegment(Program& p) {
   const double dy = double(p.ptY[1]) - p.ptY[2];
   p.measValue = float(std::sqrt(dx * dx + dy * dy));
   FormatMeasurement(p);
-  p.frmMain.entry.text = p.frmMain.Text3.text;
+  ShowMessageOverTypedValue(p, p.frmMain.Text3.text);
   p.frmMain.Text3.text.clear();
 }
 
@@ -42,10 +44,12 @@ void LineStep(Program& p) {
     ShowFunctionPrompt(p);
     p.ptX[1] = p.ptX[2] = p.ptBaseX;
     p.ptY[1] = p.ptY[2] = p.ptBaseY;
+    BeginChain(p);
     return;
   }
   SetCommitPen(p);
   p.ptX[2] = p.ptCurX, p.ptY[2] = p.ptCurY;
+  const int slot = p.entCount;
   if (p.funcName == "Measure Distance")
     measureSegment(p);
   else
@@ -55,6 +59,7 @@ void LineStep(Program& p) {
   p.ptBaseX = p.ptCurX, p.ptBaseY = p.ptCurY;
   p.stepNo = 1;
   SetPreviewPen(p);
+  AddChainPiece(p, slot);
 }
 
 void LinePreview(Program& p) {

@@ -5,11 +5,13 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "database/no_name.h"
+#include "engine/chain.h"
 #include "engine/commit.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/primitives.h"
@@ -78,7 +80,7 @@ void commitSegment(Program& p, PointF c) {
   }
   SetPreviewPen(p);
   UpdateMemoryGauge(p);
-  if (!fits) p.frmMain.entry.text = kOutOfMemoryMessage;
+  if (!fits) ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void CreateMultipleLinesStep(Program& p) {
     if (p.entType[i] == EntityType::Line && p.entStatus[i] == Status::Sel) lines.push_back(i);
   if (p.mlCount < 0 || p.mlCount + int(lines.size()) > kLibraryRows) {
     // Part of a style is no style: nothing is taken, and the selection stays for another try.
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
     return;
   }
   if (lines.empty()) {
@@ -120,10 +122,11 @@ void CreateMultipleLinesStep(Program& p) {
 }
 
 void MultipleLinesStep(Program& p) {
-  if (memberCount(p) == 0) p.frmMain.entry.text = kSelectStyleFirst;
+  if (memberCount(p) == 0) ShowMessageOverTypedValue(p, kSelectStyleFirst);
   if (p.stepNo <= 1) {
     ShowFunctionPrompt(p);
     SetPointRegister(p, kSegmentStart, BasePoint(p));
+    BeginChain(p);
     return;
   }
   const PointF c = CurrentPoint(p);
@@ -140,12 +143,27 @@ void MultipleLinesStep(Program& p) {
     });
     return;
   }
+  const int slot = p.entCount;
   commitSegment(p, c);
   SetPointRegister(p, kSegmentStart, PointRegister(p, kSegmentEnd));
   SetPointRegister(p, kSegmentEnd, c);
   p.ptBaseX = c.x, p.ptBaseY = c.y;
   for (int row = 0, end = p.mlRowsInUse(); row < end; ++row)
     p.mlStartX[row] = p.mlEndX[row], p.mlStartY[row] = p.mlEndY[row];
+  AddChainPiece(p, slot);
+}
+
+void MultipleLinesAfterUndoRedo(Program& p) {
+  const ChainPiece* piece = TakeUpChain(p);
+  if (!piece) return;
+  // The members of the next segment start at the corners that piece stored, one line per
+  // member of the style in row order.
+  int slot = piece->firstSlot;
+  forEachMember(p, [&](int row) {
+    if (slot >= piece->firstSlot + piece->slotCount || slot >= p.entCount) return;
+    p.mlStartX[row] = p.entX2[slot], p.mlStartY[row] = p.entY2[slot];
+    ++slot;
+  });
 }
 
 void MultipleLinesPreview(Program& p) {

@@ -23,6 +23,9 @@ void CreateMultipleLinesStep(Program& p);
 // kSelectStyleFirst.
 void MultipleLinesStep(Program& p);
 inline constexpr char kSelectStyleFirst[] = "Select a style first!";
+// After an Undo or Redo the path goes on from its newest segment still shown, its members
+// from the corners that segment stored; with none, it waits for its first point.
+void MultipleLinesAfterUndoRedo(Program& p);
 // The members along the segment under way, and from the second point on along the next one
 // too, mitred at the corner between them.
 void MultipleLinesPreview(Program& p);

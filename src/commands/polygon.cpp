@@ -9,6 +9,7 @@
 #include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 
 namespace tav {
@@ -71,7 +72,7 @@ void PolygonStep(Program& p) {
     // Part of a polygon is no polygon: nothing is drawn or stored.
     p.canvas().restoreBackdrop();
     UpdateMemoryGauge(p);
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
   } else {
     storeSides(p, c);
   }

@@ -1,6 +1,7 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "database/undo_journal.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 
 namespace tav {
@@ -11,7 +12,7 @@ bool AppendEntity(Program& p, const StoreProc& store, GroupClose close) {
     // Refused whole: storing nothing but still journalling and counting the slot would leave
     // records and a count for an entity the table cannot hold.
     UpdateMemoryGauge(p);
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
     return false;
   }
   if (slot < 1 || !store) return false;

@@ -5,6 +5,7 @@
 
 #include "database/number_text.h"
 #include "database/units.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 
 namespace tav {
@@ -183,7 +184,7 @@ void FormatMeasurement(Program& p) {
     else
       formatFeetAndInches(p);
   }
-  if (p.commands.row(p.funcName).showsDistance) p.frmMain.entry.text = "Distance = " + p.frmMain.Text3.text;
+  if (p.commands.row(p.funcName).showsDistance) ShowMessageOverTypedValue(p, "Distance = " + p.frmMain.Text3.text);
 }
 
 }  // namespace tav

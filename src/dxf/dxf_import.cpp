@@ -14,6 +14,7 @@
 #include "dxf/zoom_to_extents.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 #include "settingsui/layers.h"
 #include "settingsui/settings_display.h"
@@ -163,9 +164,9 @@ void FinishDxfImport(Program& p, bool leftOut, const std::string& note) {
   MarkDrawingSaved(p);
   ShowFunctionPrompt(p);
   if (leftOut)
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
   else if (!note.empty())
-    p.frmMain.entry.text = note;
+    ShowMessageOverTypedValue(p, note);
 }
 
 }  // namespace tav

@@ -12,6 +12,7 @@
 #include "engine/leave_function.h"
 #include "files/file_form.h"
 #include "platform/file_system.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 
 namespace tav {
@@ -126,7 +127,7 @@ FileResult ImportDxf(Program& p, const DxfDrawing& d, const std::string& fileNam
   if (d.notDxf) return FileResult::NotRead;
   if (d.damaged) return FileResult::Damaged;
   if (d.drawn == 0 && !d.passedOver.empty()) {
-    p.frmMain.entry.text = PassedOverMessage(d, true);
+    ShowMessageOverTypedValue(p, PassedOverMessage(d, true));
     return FileResult::NothingRead;
   }
   StoreDxfDrawing(p, d, fileName);

@@ -11,6 +11,7 @@
 #include "engine/selection.h"
 #include "engine/surface_events.h"
 #include "platform/text_metrics.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -120,7 +121,7 @@ void RefuseEdit(Program& p) {
   // The end of an armed edit: the engine's right click turns the selection back "on".
   p.editActive = 1;
   frmMain::pic1_MouseDown(p, kRightButton, 0, p.ptClickX, p.ptClickY);
-  p.frmMain.entry.text = kOutOfMemoryMessage;
+  ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
 }
 
 bool CommitPlan(Program& p, const EditPlan& plan, Originals originals) {

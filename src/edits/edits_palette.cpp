@@ -6,6 +6,7 @@
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -23,7 +24,7 @@ void hidePalette(Program& p) {
 void armEdit(Program& p, const char* function, int firstStep) {
   p.selCount = CountSelected(p);
   if (p.selCount == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    ShowMessageOverTypedValue(p, kNothingSelected);
   } else {
     EnterFunction(p, function, firstStep);
     p.editActive = 1;
@@ -58,11 +59,11 @@ void Command12_Click(Program& p) {
 void Command14_Click(Program& p) {
   p.selCount = CountSelected(p);
   if (p.selCount == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    ShowMessageOverTypedValue(p, kNothingSelected);
     return;
   }
   if (!RoomForAppends(p, 0, p.selCount)) {
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
     return;
   }
   RestartFunction(p);

@@ -6,6 +6,7 @@
 #include "engine/commit.h"
 #include "engine/leave_function.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/text_renderers.h"
@@ -52,7 +53,7 @@ void commit(Program& p) {
   if (!picked(p)) return endFunction(p);
   if (!RoomForAppends(p, 1, 2)) {
     endFunction(p);
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
     return;
   }
   const int i = p.pickIndex;

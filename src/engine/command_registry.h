@@ -149,6 +149,10 @@ struct CommandProcs {
   // what a half-made figure set for its own later steps. It runs at any step, so it must leave
   // things as they are when nothing is half made.
   CommandProc onRestart = nullptr;
+  // Runs after an Undo or Redo has changed the drawing while the function runs (also while
+  // Blank Line holds it): a function that goes on from what it stored takes up from what is
+  // still shown.
+  CommandProc afterUndoRedo = nullptr;
 
   OrthoExemption orthoExempt{};
   // A click whose point, after ortho and snap, lies on the base point ends the function.

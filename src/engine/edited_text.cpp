@@ -107,6 +107,11 @@ void TextEditKeyPress(Program& p, int& key) {
   ShowWorkingText(p, text);
 }
 
+void EditGoesOnAfterFontChange(Program& p, int copy) {
+  if (copy >= 1) p.editIndex = copy;
+  if (editsLiveEntity(p)) p.entStatus[p.editIndex] = Status::Sel;
+}
+
 void EndTextEdit(Program& p) {
   // The text picked for editing was selected only to keep it out of the backdrop: it is not
   // part of the selection the next function works on.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chain.h"
 #include "engine/command_registry.h"
 #include "engine/object_pick.h"
 #include "engine/snaps.h"
@@ -99,6 +100,10 @@ struct EngineState {
   std::int32_t radialCircle = -1;
   // Set once a rubber band has placed the radial dimension's shoulder since its circle was picked.
   bool shoulderTracked = false;
+
+  // The pieces the chain under way (Line, Curve, Multiple Lines) has stored since its first
+  // point, oldest first; forgotten when the function is left or started afresh.
+  std::vector<ChainPiece> chainPieces;
 
   // Curve: the centre of the last arc stored, and whether that arc ran counter-clockwise into
   // the joint where the next one starts (1) or out of it (0).

@@ -14,6 +14,7 @@
 #include "engine/surface_events.h"
 #include "engine/typed_number.h"
 #include "engine/typed_text.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 
@@ -100,9 +101,12 @@ void takeNewName(Program& p, EntryValue value) {
   if (entry.text.empty()) return;
   const NameTable table = nameTableOf(p, value);
   if (entry.text == kNoName || table.names->anyIs(table.first, table.end, entry.text)) {
-    entry.text = kNameInUse;
-    entry.selStart = int(entry.text.size());
+    // The refused name goes, and the message shows over the emptied line: the next key takes
+    // the message away and starts a new name, and Enter on the message alone takes none.
+    entry.text.clear();
+    entry.selStart = 0;
     SetFocus(p, "entry");
+    ShowMessageOverTypedValue(p, kNameInUse);
     return;
   }
   *table.current = entry.text;
@@ -219,29 +223,6 @@ void setSize(Program& p, float DrawingSettings::*size, bool takesZero, bool retu
 }
 
 }  // namespace
-
-void ShowMessageOverTypedValue(Program& p, const std::string& message) {
-  TextBox& entry = p.frmMain.entry;
-  if (p.frmMain.focus == "entry") {
-    BringBackTypedValue(p);  // an earlier message over the value: the value is what is kept
-    p.coveredEntryValue = {message, entry.text, entry.selStart};
-  } else {
-    p.coveredEntryValue = {};
-  }
-  entry.text = message;
-  entry.selStart = int(message.size());
-}
-
-void BringBackTypedValue(Program& p) {
-  EngineState::CoveredEntryValue& covered = p.coveredEntryValue;
-  if (covered.message.empty()) return;
-  TextBox& entry = p.frmMain.entry;
-  if (entry.text == covered.message) {
-    entry.text = covered.value;
-    entry.selStart = covered.caret;
-  }
-  covered = {};
-}
 
 void SetFilletRadius(Program& p) { setSize(p, &DrawingSettings::filletRadius, true, false); }
 void SetTextSize(Program& p) { setSize(p, &DrawingSettings::textSize, false, true); }

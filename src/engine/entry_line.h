@@ -16,16 +16,6 @@ void SetFilletRadius(Program& p);
 void SetTextSize(Program& p);
 void SetArrowSize(Program& p);
 
-// Shows a message in the entry line without losing the value being typed there. While the
-// entry line has the focus, its text is that value: the value and its caret are kept under the
-// message, and the next key typed there brings them back before it acts, so the key goes after
-// the value and Enter takes the value, never the message. Without the focus the message simply
-// replaces the text, and the next key typed replaces the message.
-void ShowMessageOverTypedValue(Program& p, const std::string& message);
-// The value a message covers comes back in the entry line, with its caret, while that message
-// still shows; once anything else has replaced the message the value is let go.
-void BringBackTypedValue(Program& p);
-
 namespace frmMain {
 // Brings back a value a message covers, then filters the key for the value the current function
 // takes at its step (it may replace the key or cancel it with 0; a key left as it is goes into

@@ -29,6 +29,7 @@ void LeaveFunction(Program& p, Leaving how) {
     if (how == Leaving::Ended && row.onEnd) row.onEnd(p);
   });
   p.winCount = 0;
+  p.chainPieces.clear();
 }
 
 void RestartFunction(Program& p) {
@@ -36,6 +37,13 @@ void RestartFunction(Program& p) {
     if (row.onRestart) row.onRestart(p);
   });
   p.stepNo = 0;
+  p.chainPieces.clear();
+}
+
+void FollowUndoRedo(Program& p) {
+  forCurrentRows(p, [&](const CommandProcs& row) {
+    if (row.afterUndoRedo) row.afterUndoRedo(p);
+  });
 }
 
 void EnterFunction(Program& p, const std::string& funcName, int step) {

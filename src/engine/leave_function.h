@@ -23,6 +23,10 @@ void LeaveFunction(Program& p, Leaving how = Leaving::TakenOver);
 // onEnd, and funcName, the window begun, the armed snap and the typed text stay.
 void RestartFunction(Program& p);
 
+// An Undo or Redo has changed the drawing: the current function's afterUndoRedo runs, and so
+// does that of the function Blank Line holds suspended. The caller redraws.
+void FollowUndoRedo(Program& p);
+
 // A palette button, menu entry, Selection List choice or Edits palette button starts `funcName`
 // at `step`: the current function is left, an armed edit ends, then the new one becomes current
 // and its row's onStart runs. The armed snap and the text typed so far stay. The caller then

@@ -20,6 +20,7 @@
 #include "engine/window_select.h"
 #include "engine/zoom.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -123,7 +124,7 @@ void endFunction(Program& p, float x, float y) {
   } else {
     p.selCount = CountSelected(p);
     if (p.selCount == 0)
-      f.entry.text = kNothingSelected;
+      ShowMessageOverTypedValue(p, kNothingSelected);
     else
       p.frmedit.Show();
   }

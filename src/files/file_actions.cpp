@@ -17,6 +17,7 @@
 #include "platform/canvas.h"
 #include "platform/desktop_services.h"
 #include "platform/file_system.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/name_lists.h"
@@ -48,7 +49,7 @@ void CloseDialog(Program& p) {
 // its own there), the dialog left as it is.
 bool Failed(Program& p, FileResult result) {
   if (result == FileResult::Done) return false;
-  if (result != FileResult::NothingRead) p.frmMain.entry.text = std::string(FileResultMessage(result));
+  if (result != FileResult::NothingRead) ShowMessageOverTypedValue(p, std::string(FileResultMessage(result)));
   return true;
 }
 
@@ -68,8 +69,9 @@ bool LibraryRead(Program& p, FileResult result) {
 
 void OpenFile(Program& p, const FileType& type, const std::string& name, const std::string& path) {
   // What the entry line said belongs to what came before: the open says its own (what an import
-  // passed over, the memory warning, why the file was refused) or nothing.
-  p.frmMain.entry.text.clear();
+  // passed over, the memory warning, why the file was refused) or nothing. A value being typed
+  // there is the user's, not a message, and stays.
+  ClearEntryMessage(p);
   FileForm& f = p.frmfile;
   const std::string_view pattern = type.pattern;
   if (pattern == "*.zkd") {

@@ -5,6 +5,7 @@
 #include "engine/leave_function.h"
 #include "engine/selection.h"
 #include "libraries/associate_members.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/name_lists.h"
@@ -25,7 +26,7 @@ void CreateAssociateStep(Program& p) {
   }
   if (!RoomForAppends(p, (long long)members.size(), 0)) {
     p.stepNo = 1;  // still waiting for the reference point
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
     return;
   }
   for (EntityRecord& member : members) {

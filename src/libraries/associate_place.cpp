@@ -6,6 +6,7 @@
 #include "engine/prompts.h"
 #include "libraries/associate_members.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -55,7 +56,7 @@ void placeCurrentAssociate(Program& p) {
   const long long count = (long long)placed.size();
   if (!RoomForAppends(p, count, count)) {
     endPlacement(p);
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
     return;
   }
   for (const EntityRecord& r : placed)
@@ -70,7 +71,7 @@ void placeCurrentAssociate(Program& p) {
 void PlaceAssociateStep(Program& p) {
   const bool none = p.assocCurrent == kNoName;
   if (!none && p.stepNo == 2) placeCurrentAssociate(p);
-  if (none || AssociateMemberSlots(p, p.assocCurrent).empty()) p.frmMain.entry.text = kSelectAssociateFirst;
+  if (none || AssociateMemberSlots(p, p.assocCurrent).empty()) ShowMessageOverTypedValue(p, kSelectAssociateFirst);
 }
 
 }  // namespace tav

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "database/entity_store.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 
 namespace tav {
@@ -55,7 +56,7 @@ int BoundaryPolygon::pushPiece(EntityType type, std::int16_t element) {
 bool AddBoundaryEdge(Program& p) {
   const int k = p.bndCount;
   if (k < 0 || k >= kBoundarySlots - 1) {
-    p.frmMain.entry.text = kOutOfMemoryMessage;
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
     return false;
   }
   p.bndX1[k] = p.ptBaseX, p.bndY1[k] = p.ptBaseY;

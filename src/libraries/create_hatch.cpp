@@ -5,6 +5,7 @@
 #include "engine/geometry.h"
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/name_lists.h"
@@ -82,7 +83,7 @@ void CreateHatchStep(Program& p) {
   ReturnToLastFunction(p);
   BuildNameList(p, NameLibrary::Hatch, "Select Hatch");
   SetFocus(p, "pic1");
-  if (!fits) p.frmMain.entry.text = kOutOfMemoryMessage;
+  if (!fits) ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
 }
 
 }  // namespace tav

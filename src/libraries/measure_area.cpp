@@ -7,6 +7,7 @@
 #include "engine/commit.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 
@@ -81,7 +82,7 @@ void MeasureAreaStep(Program& p) {
   p.measValue = float(BoundaryArea(p) / 144.0);
   ClearBoundary(p);
   FormatAreaMeasurement(p);
-  p.frmMain.entry.text = p.frmMain.Text3.text + " Square";
+  ShowMessageOverTypedValue(p, p.frmMain.Text3.text + " Square");
   p.frmMain.Text3.text.clear();
   p.canvas().restoreBackdrop();
   p.funcName = p.lastFunc;

@@ -6,6 +6,7 @@
 #include "engine/prompts.h"
 #include "libraries/hatch_cells.h"
 #include "libraries/hatch_generation.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 #include "render/primitives.h"
 #include "render/redraw.h"
@@ -19,7 +20,7 @@ bool fill(Program& p) {
   const CellsResult cells = PrepareHatchCells(p);
   if (cells == CellsResult::NotFound) return false;
   const int stored = cells == CellsResult::Ready ? GenerateHatch(p) : -1;
-  if (stored < 0) p.frmMain.entry.text = kOutOfMemoryMessage;
+  if (stored < 0) ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
   // A fill that stored nothing leaves no group for Undo to spend a press on.
   if (stored > 0) CloseJournalGroup(p);
   return true;
@@ -56,7 +57,7 @@ void takeBoundaryClick(Program& p) {
 void PlaceHatchStep(Program& p) {
   if (p.stepNo < 1) return;
   takeBoundaryClick(p);
-  if (p.lastRowOf(p.htCurrent) < 0) p.frmMain.entry.text = kSelectHatchFirst;
+  if (p.lastRowOf(p.htCurrent) < 0) ShowMessageOverTypedValue(p, kSelectHatchFirst);
 }
 
 void PlaceHatchPreview(Program& p) {

@@ -8,6 +8,7 @@
 #include "files/file_form.h"
 #include "files/new_drawing.h"
 #include "platform/desktop_services.h"
+#include "program/entry_message.h"
 #include "program/forms.h"
 #include "program/program.h"
 
@@ -56,7 +57,7 @@ void fil7_Click(Program& p) { SetUpFileDialog(p, FileMode::SaveFile); }
 
 void fil9_Click(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelectedToSave;
+    ShowMessageOverTypedValue(p, kNothingSelectedToSave);
     return;
   }
   SetUpFileDialog(p, FileMode::SaveSelected);
@@ -73,7 +74,7 @@ void dd2_Click(Program& p) {
 
 void dd4_Click(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelectedToSave;
+    ShowMessageOverTypedValue(p, kNothingSelectedToSave);
     return;
   }
   // The drawing's name less its last four characters; a shorter name keeps the last DXF name.

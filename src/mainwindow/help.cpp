@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/file_system.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 
@@ -57,7 +58,7 @@ void hlp3_Click(Program& p) {
   help.Text1.fontSize = 8;
   const auto contents = ReadHelpFile(p.platform.files);
   if (!contents) {
-    p.frmMain.entry.text = kHelpFileNotFound;
+    ShowMessageOverTypedValue(p, kHelpFileNotFound);
     return;
   }
   // A help file read makes an earlier "not found" untrue, so that message goes; any other

@@ -7,6 +7,7 @@
 #include "engine/prompts.h"
 #include "engine/zoom.h"
 #include "platform/canvas.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -53,7 +54,7 @@ void StartFunctionFromMenu(Program& p, const std::string& function) { StartPalet
 namespace {
 
 void StartSelectFunction(Program& p, const std::string& button, const std::string& function) {
-  p.frmMain.entry.text = kEditsMessage;
+  ShowMessageOverTypedValue(p, kEditsMessage);
   StartPaletteFunction(p, button, function);
 }
 
@@ -154,7 +155,7 @@ void Command16_Click(Program& p) { StartPaletteFunction(p, "Command16", "Text Ed
 // runs over the end of the journal ring. The function that was running is left first, so that
 // what it puts back as it ends (the text Text Edit picked) cannot undo the selection.
 void Command17_Click(Program& p) {
-  p.frmMain.entry.text = kEditsMessage;
+  ShowMessageOverTypedValue(p, kEditsMessage);
   EnterFunction(p, "Object Select", 0);
   ForEachJournalRecord(p, p.undoGroupNo - 1, [&p](int e, Status state) {
     if (state != Status::On || e < 1 || e >= p.entCount || !validEntitySlot(e)) return;

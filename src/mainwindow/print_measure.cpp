@@ -7,6 +7,7 @@
 #include "platform/desktop_services.h"
 #include "platform/printer.h"
 #include "print/print_scale_form.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 
 namespace tav {
@@ -26,7 +27,7 @@ void picset_Click(Program& p) {
   RestartFunction(p);
   p.prnFactor = 1.0f;
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    ShowMessageOverTypedValue(p, kNothingSelected);
     return;
   }
   ShowPrintScale(p);
@@ -37,6 +38,7 @@ void prtstp_Click(Program& p) {
   if (!p.platform.printer.available()) return;
   if (!p.platform.desktop.printerSetup(p.platform.printer)) return;
   ReadPrinterMetrics(p);
+  if (p.frmprintset.visible) RefitPrintScale(p);
 }
 
 }  // namespace frmMain

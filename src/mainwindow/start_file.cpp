@@ -8,6 +8,7 @@
 #include "files/file_form.h"
 #include "files/file_result.h"
 #include "platform/file_system.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 
@@ -37,7 +38,7 @@ const StartType* startTypeOf(std::string_view name) {
 }
 
 bool notRead(Program& p) {
-  p.frmMain.entry.text = std::string(FileResultMessage(FileResult::NotRead));
+  ShowMessageOverTypedValue(p, std::string(FileResultMessage(FileResult::NotRead)));
   return false;
 }
 
@@ -78,9 +79,9 @@ bool OpenStartFile(Program& p, const std::string& path) {
 void OpenCommandLineFiles(Program& p, const std::string& path, const std::vector<std::string>& others) {
   OpenStartFile(p, path);
   for (const std::string& other : others) {
-    std::string& said = p.frmMain.entry.text;
+    std::string said = p.frmMain.entry.text;
     if (!said.empty()) said += "  ";
-    said += "Only one drawing at a time: " + other + " not opened.";
+    ShowMessageOverTypedValue(p, said + "Only one drawing at a time: " + other + " not opened.");
   }
 }
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "database/journal.h"
-#include "engine/entry_line.h"
+#include "engine/leave_function.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -11,10 +12,12 @@
 namespace tav {
 namespace {
 
-// The focus goes to the drawing surface the way every handler gives it, so a value box left
-// half-typed shows its stored value again. A step that was inverted makes an earlier "nothing
-// more" untrue, so that message goes, and a value it covered shows again; any other stays.
+// The function in progress goes on from what the step left shown. The focus goes to the
+// drawing surface the way every handler gives it, so a value box left half-typed shows its
+// stored value again. A step that was inverted makes an earlier "nothing more" untrue, so that
+// message goes, and a value it covered shows again; any other stays.
 void finishUndoRedo(Program& p) {
+  FollowUndoRedo(p);
   BringBackTypedValue(p);
   std::string& message = p.frmMain.entry.text;
   if (message == kNothingMoreToUndo || message == kNothingMoreToRedo) message.clear();

@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "print/page_mapping.h"
 #include "print/printed_dimensions.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 #include "render/redraw.h"
 #include "settingsui/colours.h"
@@ -199,9 +200,9 @@ void PrintLineWork(Program& p) {
   // A page that went into a file says where: nobody would look for it otherwise. One that could
   // not be written says so.
   if (!page.written)
-    p.frmMain.entry.text = FileResultMessage(FileResult::NotSaved);
+    ShowMessageOverTypedValue(p, std::string(FileResultMessage(FileResult::NotSaved)));
   else if (!page.file.empty())
-    p.frmMain.entry.text = "Printed to " + homeShortened(page.file, p.platform.files.homeFolder());
+    ShowMessageOverTypedValue(p, "Printed to " + homeShortened(page.file, p.platform.files.homeFolder()));
 }
 
 void EndPrintJob(Program& p) {

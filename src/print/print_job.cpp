@@ -9,6 +9,7 @@
 #include "print/line_work.h"
 #include "print/page_mapping.h"
 #include "print/selection_extents.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 #include "render/text_kit.h"
 
@@ -75,7 +76,7 @@ void FitSelectionToPage(Program& p) {
 
 void PrintDrawing(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    ShowMessageOverTypedValue(p, kNothingSelected);
     return;
   }
   Printer& printer = p.platform.printer;

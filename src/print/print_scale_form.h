@@ -24,12 +24,23 @@ struct PrintScaleForm : Form {
   Control<CommandButton> Command1{this, "Command1", {.caption = "Print", .geo = {2160, 960, 735, 375}}};
   Control<CommandButton> Command2{this, "Command2", {.caption = "Cancel", .geo = {3000, 960, 735, 375}}};
   Control<TextBox> Text2{this, "Text2", {.visible = false, .geo = {2040, 720, 1815, 285}}};
+
+  // The box was clicked or typed in since File > Print filled it: it holds the user's value.
+  bool valueTouched = false;
 };
 
-// Writes the scale at which the selection just fits the page, with half an inch to spare, into
-// the dialog's two boxes (it does not show the dialog); the view window is the visible one
-// again afterwards. A selection without width or height fits at 1.
+// The scale value (drawing inches per inch of paper) at which the selection just fits the page
+// as it is set up now, with half an inch to spare; 1 for a selection without width or height.
+// The extents are taken from the selection as it stands; the view window is the visible one
+// again afterwards.
+float FittedScaleValue(Program& p);
+
+// Writes the fitted value into the dialog's two boxes (it does not show the dialog).
 void ShowPrintScale(Program& p);
+
+// The page changed while the dialog is open (Printer Setup): the fitted value is computed
+// again for it, and a box the user has not clicked or typed in takes it too.
+void RefitPrintScale(Program& p);
 
 namespace frmprintset {
 // A click in the box empties it for a new value.
@@ -37,8 +48,11 @@ void Text1_Click(Program& p);
 // Digits, "." (also typed as ","), "-" and Backspace go in; Enter takes a value larger than
 // the fitted one, or puts the fitted one back, and moves to Print.
 void Text1_KeyPress(Program& p, int& key);
-// Print: a value below the fitted one (or none) puts the fitted one back; otherwise the
-// selection prints at that scale and the dialog closes.
+// Print acts on the box as it stands and on the selection and the page as they are now: with
+// nothing selected it says so; a value at least the value that fits now prints at exactly that
+// scale and the dialog closes; one below it but at least the fitted value shown prints nothing,
+// puts the new fitted value in both boxes, says so and leaves the focus on Print; a smaller
+// value (or none) puts the fitted value shown back.
 void Command1_Click(Program& p);
 // Cancel: the selection is released and the dialog closes without printing.
 void Command2_Click(Program& p);

@@ -42,7 +42,9 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   RecoverForm frmrecover;  // the recovery question at start-up
   RecoveryFile recovery;  // this program's recovery file
 
-  std::int16_t layNameRow = 0;  // the layer row the last "Name Layer" choice picked; never reset
+  // The layer row chosen in "Name Layer" mode for the next name: -1 while none is, since
+  // Layers > Name, the Enter that named a row, or the name box losing the focus.
+  std::int16_t layNameRow = -1;
 };
 
 }  // namespace tav

@@ -5,8 +5,10 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "edits/edit_frame.h"
+#include "engine/edited_text.h"
 #include "engine/selection.h"
 #include "platform/desktop_services.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -59,8 +61,9 @@ EditPlan PlanCopies(const Program& p, bool (*copied)(EntityType type), MakeCopy 
 // Every selected text, dimension and leader replaced by a copy in `font`, each copy's "on"
 // record followed by its entity's "out" record; every other selected entity is released. A run
 // that stores no copy leaves the journal as it was. Without room for every copy nothing is
-// written and the result is false.
-bool ReplaceInFont(Program& p, const std::string& font) {
+// written and the result is false. `editedCopy` takes the copy of the text Text Edit has
+// picked, where it is one of them.
+bool ReplaceInFont(Program& p, const std::string& font, int& editedCopy) {
   const EditPlan plan = PlanCopies(p, CarriesText, [](EditResult r) {
     r.style = CopyStyle(r, std::nullopt);
     return r;
@@ -70,7 +73,9 @@ bool ReplaceInFont(Program& p, const std::string& font) {
   for (int i : plan.released()) p.entStatus[i] = Status::On;
   for (const EditResult& r : plan.results()) {
     AppendEntityCopy(p, r);
-    p.entFont[p.entCount - 1] = font;
+    const int copy = p.entCount - 1;
+    p.entFont[copy] = font;
+    if (r.source == p.editIndex) editedCopy = copy;
     RemoveOriginal(p, r.source);
   }
   if (copies == 0) return true;
@@ -91,9 +96,13 @@ void ChangeProperties(Program& p) {
   });
   // The copies are appended first, each journalled "on", then the entities they replace go
   // "out"; a change too large for the table is refused whole.
+  const int firstCopy = p.entCount;
   if (!CommitPlan(p, plan, Originals::Remove)) return;
   for (const EditResult& r : plan.results())
     if (validLibraryRow(r.layer)) p.layUsed[r.layer] = "Yes:";
+  // A copy on a hidden layer is hidden like the layer's other entities.
+  for (int i = firstCopy; i < p.entCount; ++i)
+    if (validLibraryRow(p.entLayer[i]) && p.layState[p.entLayer[i]] == "Off:") p.entStatus[i] = Status::Off;
   if (!plan.results().empty()) CloseJournalGroup(p);
   UpdateMemoryGauge(p);
   FinishChange(p);
@@ -103,17 +112,21 @@ namespace frmMain {
 
 void tk14_Click(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    ShowMessageOverTypedValue(p, kNothingSelected);
     return;
   }
   const std::optional<FontChoice> chosen = p.platform.desktop.chooseFont(FontChoice{.face = p.frmMain.setts.fontName});
+  int editedCopy = -1;
   if (!chosen || chosen->face.empty()) {
     DeselectAll(p);  // no font chosen: the selection is dropped, nothing is replaced
-  } else if (!ReplaceInFont(p, chosen->face)) {
-    p.frmMain.entry.text = kOutOfMemoryMessage;  // the selection stays for another try
+  } else if (!ReplaceInFont(p, chosen->face, editedCopy)) {
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);  // the selection stays for another try
     return;
   }
+  // A text under edit keeps what was typed into it, now in the new font.
+  EditGoesOnAfterFontChange(p, editedCopy);
   RedrawAll(p);
+  if (const CommandProc text = p.commands.row(p.funcName).text) text(p);  // the text being typed
   SetFocus(p, "pic1");
 }
 

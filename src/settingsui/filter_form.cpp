@@ -4,6 +4,7 @@
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "mainwindow/table_entries.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -76,10 +77,18 @@ void StyleEntry(Program& p) {
   p.filtStyle = kLineStyleTable[Row].code;
 }
 
-// A read-out clicked: it shows "All", the criterion stays.
+// A read-out clicked: it shows "All", and its criterion takes its any-value, so that what the
+// box shows is what Window Select Filtered and a change apply.
 void ShowAll(Program& p, TextBox& box) {
+  FilterForm& f = p.frmfilter;
   box.text = "All";
-  if (&box == &p.frmfilter.Text3) box.foreColour = p.frmfilter.List1.foreColour;
+  if (&box == &f.Text1) p.filtLayer = -1;
+  if (&box == &f.Text2) p.filtType = -1;
+  if (&box == &f.Text3) {
+    box.foreColour = f.List1.foreColour;
+    p.filtColour = p.frmMain.pic1.backColour;
+  }
+  if (&box == &f.Text4) p.filtStyle = -1;
   SetFocus(p, "frmfilter.List1");
 }
 
@@ -116,7 +125,7 @@ void FinishChange(Program& p) {
 
 void OpenChangeProperties(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    ShowMessageOverTypedValue(p, kNothingSelected);
   } else {
     EnterFunction(p, "Change", 0);  // a window begun in the select function is dropped
     p.editActive = 1;

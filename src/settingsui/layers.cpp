@@ -6,6 +6,7 @@
 #include "database/journal.h"
 #include "database/number_text.h"
 #include "files/file_form.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -15,6 +16,8 @@ namespace tav {
 
 namespace {
 
+
+constexpr char kSelectALayerFirst[] = "Select a layer first!";
 
 // The mode label of the Selection List.
 std::string& Mode(Program& p) { return p.frmMain.Label3.caption; }
@@ -47,7 +50,7 @@ void SetAllOtherLayers(Program& p, const char* state, Accepts from, Status to) {
 
 bool TableFull(const Program& p) { return !validEntitySlot(p.entCount) || p.entCount < 1; }
 
-void RefuseForMemory(Program& p) { p.frmMain.entry.text = kOutOfMemoryMessage; }
+void RefuseForMemory(Program& p) { ShowMessageOverTypedValue(p, kOutOfMemoryMessage); }
 
 // Enter in "Add Layer" mode: a layer named as typed in the next free row.
 void AddLayer(Program& p, const std::string& name) {
@@ -67,10 +70,17 @@ void AddLayer(Program& p, const std::string& name) {
   SetFocus(p, "pic1");
 }
 
-// Enter in "Name Layer" mode: the row picked last takes the typed name.
+// Enter in "Name Layer" mode: the row chosen in the list for this name takes it; with none
+// chosen (or one no longer a layer) nothing is named.
 void NameLayer(Program& p, const std::string& name) {
   const int r = p.layNameRow;
-  if (!name.empty() && r >= 0 && r < p.layCount && AppendLayerNameRecord(p, r, name)) p.layName[r] = name;
+  p.layNameRow = -1;  // the next name needs a row chosen again
+  if (!name.empty()) {
+    if (r < 0 || r >= p.layCount)
+      ShowMessageOverTypedValue(p, kSelectALayerFirst);
+    else if (AppendLayerNameRecord(p, r, name))
+      p.layName[r] = name;
+  }
   RefillLayerList(p);
   SetFocus(p, "pic1");
 }
@@ -184,7 +194,10 @@ namespace frmMain {
 
 void ly3_Click(Program& p) { ListLayers(p, "Set Working Layer"); }
 void ly7_Click(Program& p) { ListLayers(p, "Hide/Display Layer"); }
-void ly9_Click(Program& p) { ListLayers(p, "Name Layer"); }
+void ly9_Click(Program& p) {
+  p.layNameRow = -1;
+  ListLayers(p, "Name Layer");
+}
 void ly9a_Click(Program& p) { ListLayers(p, "Un-name Layer"); }
 void ly13_Click(Program& p) { ListLayers(p, "Load Layer"); }
 void ly15_Click(Program& p) { ListLayers(p, "Save Layer"); }
@@ -215,6 +228,8 @@ void Combo3_KeyPress(Program& p, int& keyAscii) {
 }
 
 void Combo3_LostFocus(Program& p) {
+  // The box shows the working layer again, so a name typed next is for no row the user sees.
+  p.layNameRow = -1;
   if (validLibraryRow(p.workLayer)) p.frmMain.Combo3.text = p.layerLine(p.workLayer);
 }
 

@@ -47,7 +47,9 @@ void ly11_Click(Program& p);
 void ly13_Click(Program& p);
 void ly15_Click(Program& p);
 // The working-layer box: a click empties it; Enter adds or names a layer in the "Add Layer"
-// and "Name Layer" modes; losing the focus shows the working layer again.
+// and "Name Layer" modes (a name goes to the row chosen in the list since Layers > Name, the
+// last name or the box's last loss of the focus; with none, "Select a layer first!"); losing
+// the focus shows the working layer again.
 void Combo3_Click(Program& p);
 void Combo3_KeyPress(Program& p, int& keyAscii);
 void Combo3_LostFocus(Program& p);

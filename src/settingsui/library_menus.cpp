@@ -9,6 +9,7 @@
 #include "engine/selection.h"
 #include "libraries/associate_transform.h"
 #include "mainwindow/palette.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/dimension_text_menus.h"
@@ -62,7 +63,7 @@ enum class Surface { Restored, AsItIs };
 // lastFunc is kept, so the selection stays.
 void StartCreate(Program& p, const char* function, std::string& current, Surface surface) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelectedToSave;
+    ShowMessageOverTypedValue(p, kNothingSelectedToSave);
     return;
   }
   current = kNoName;

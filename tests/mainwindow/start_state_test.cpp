@@ -84,9 +84,9 @@ void expectSameRegisters(const Program& a, const Program& b) {
                    &S::blankCount, &S::blankX1, &S::blankY1, &S::blankX2, &S::blankY2, &S::blankSavedFunc,
                    &S::typedChars, &S::typedCount, &S::leaderNote, &S::editActive, &S::editIndex, &S::selCount,
                    &S::redrawLeavesSelectionOut, &S::dimChainTextAngle, &S::dimChainTextSide, &S::radialCircle,
-                   &S::shoulderTracked, &S::curveCentreX, &S::curveCentreY, &S::curveTurn, &S::xformX, &S::xformY,
-                   &S::xformStepX, &S::xformStepY, &S::stretchXMin, &S::stretchYMin, &S::stretchXMax,
-                   &S::stretchYMax);
+                   &S::shoulderTracked, &S::chainPieces, &S::curveCentreX, &S::curveCentreY, &S::curveTurn,
+                   &S::xformX, &S::xformY, &S::xformStepX, &S::xformStepY, &S::stretchXMin, &S::stretchYMin,
+                   &S::stretchXMax, &S::stretchYMax);
   EXPECT_EQ(a.commands.rows().size(), b.commands.rows().size());
   EXPECT_EQ(a.layNameRow, b.layNameRow);
   EXPECT_TRUE(a.coveredEntryValue == b.coveredEntryValue);
@@ -131,6 +131,7 @@ void expectSameWindows(Program& a, Program& b) {
   EXPECT_EQ(a.frmrecover.askedLock == nullptr, b.frmrecover.askedLock == nullptr);
   EXPECT_EQ(a.recovery.path, b.recovery.path);
   EXPECT_EQ(a.recovery.lock == nullptr, b.recovery.lock == nullptr);
+  EXPECT_EQ(a.frmprintset.valueTouched, b.frmprintset.valueTouched);
 }
 
 void expectSameFakes(const test::TestProgram& a, const test::TestProgram& b) {

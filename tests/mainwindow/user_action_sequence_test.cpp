@@ -264,6 +264,101 @@ const std::vector<Action> kTheLinePicked = Then(kDrawALine, {Palette("OS"), Clic
 const std::vector<Action> kRow3NamedWalls = {Menu("Layers", "Name "), Choose("No :On :3"),
                                              TypeInto("frmMain.Combo3", "walls\r")};
 
+// What the Selection List lists, line by line.
+Action Listed(const std::vector<std::string>& lines) {
+  return {"the list shows its lines", [=](UserSession& s) { EXPECT_EQ(s.p().frmMain.List1.items, lines); }};
+}
+
+// Printing: lines that fit the page (US Letter, 8 by 10.5 inches once the margins are taken) at
+// 1:2.5 (a line 20 inches long), 1:5 (40 inches) and 1:6.25 (50 inches).
+constexpr char kShortLine[] = "line 100,100 340,100";
+constexpr char kLongLine[] = "line 100,200 580,200";
+constexpr char kLongerLine[] = "line 100,200 700,200";
+const std::vector<Action> kShortAndLongLines = {Palette("LI"), ClickAt(100, 100), ClickAt(340, 100), RightClick(),
+                                                ClickAt(100, 200), ClickAt(580, 200), RightClick()};
+const std::vector<Action> kShortAndLongerLines = {Palette("LI"), ClickAt(100, 100), ClickAt(340, 100), RightClick(),
+                                                  ClickAt(100, 200), ClickAt(700, 200), RightClick()};
+// Window Select around both lines, ended by the right click that shows the Edits palette.
+const std::vector<Action> kBothLinesSelected = {Palette("WS"), ClickAt(50, 50), ClickAt(750, 250), RightClick()};
+// Object Select on the short line alone.
+const std::vector<Action> kShortLineSelected = {Palette("OS"), ClickAt(200, 100), RightClick()};
+
+// The Print Scale dialog's box clicked (which empties it) and a value typed, with or without
+// Enter, and its Print button.
+Action PrintBox(const std::string& keys) {
+  return {"print box " + keys, [=](UserSession& s) {
+            for (const Action& a : {ClickOn("frmprintset.Text1"), TypeInto("frmprintset.Text1", keys)}) a.run(s);
+          }};
+}
+const Action kPrintButton = Press("frmprintset", "Print");
+// File > Printer Setup, where the user turns the page to landscape.
+const Action kLandscape = {"printer setup: landscape", [](UserSession& s) {
+                             std::swap(s.printer.pageWidth, s.printer.pageHeight);
+                             s.printer.orient = 2;
+                             Menu("File", "Printer Setup").run(s);
+                           }};
+// The box of the Print Scale dialog reads `text`.
+Action PrintBoxShows(const std::string& text) {
+  return {"the print box shows " + text, [=](UserSession& s) {
+            EXPECT_TRUE(s.p().frmprintset.visible);
+            EXPECT_EQ(s.p().frmprintset.Text1.text, text);
+          }};
+}
+// One page went to the printer, at 1:scale: 120 twips of paper a drawing unit at full size.
+Action PrintedAt(float scale) {
+  return {"printed at 1:" + std::to_string(scale), [=](UserSession& s) {
+            EXPECT_EQ(s.printer.documents, 1);
+            EXPECT_NEAR(s.p().prnScale, 120 / scale, 120 / scale * 1e-6);
+            EXPECT_FALSE(s.p().frmprintset.visible);
+          }};
+}
+const Action kNothingPrinted = {"nothing printed", [](UserSession& s) { EXPECT_EQ(s.printer.documents, 0); }};
+
+// A curve through (100, 300), (200, 250), (300, 300) and (400, 300): two arcs.
+const std::vector<Action> kCurveOfTwoArcs = {Palette("CV"), ClickAt(100, 300), ClickAt(200, 250), ClickAt(300, 300),
+                                             ClickAt(400, 300)};
+constexpr char kFirstArc[] = "arc 200,375 r125";
+// The second arc, to (400, 300), and the one that goes on from it to (500, 300).
+constexpr char kSecondArc[] = "arc 350,262.5 r62.5";
+constexpr char kArcOnFromTheSecond[] = "arc 450,337.5 r62.5";
+// The arc from (300, 300) to (500, 300) that goes on from the first arc, tangent to it.
+constexpr char kArcOnFromTheFirst[] = "arc 400,225 r125";
+constexpr char kCurveStart[] = "(Enter first point on curve:)";
+// Two lines chained: (100, 100) to (300, 100), then down to (300, 300).
+const std::vector<Action> kTwoLinesChained = {Palette("LI"), ClickAt(100, 100), ClickAt(300, 100),
+                                              ClickAt(300, 300)};
+// The style S1 (one member 5 to the right) opened and chosen, and a path from (100, 100) right to
+// (300, 100), down to (300, 300) and right to (500, 300): its first two segments are stored.
+const std::vector<Action> kTwoMultipleLineSegments = {
+    Menu("Multiple Lines", "Open"), PickFile("styles.zkm"), Dialog("Open"), Palette("ML"), Choose("S1"),
+    ClickAt(100, 100), ClickAt(300, 100), ClickAt(300, 300), ClickAt(500, 300)};
+constexpr char kFirstMember[] = "line 100,105 295,105";
+
+
+// Text > Change Select Font, the font dialog answering `face`.
+Action ChangeSelectFont(const std::string& face) {
+  return {"Change Select Font " + face, [=](UserSession& s) {
+            s.desktop.fontAnswer = FontChoice{.face = face};
+            Menu("Text", "Change Select Font").run(s);
+          }};
+}
+// The newest text of the drawing is in `face`.
+Action NewestTextIn(const std::string& face) {
+  return {"the newest text is in " + face, [=](UserSession& s) {
+            const Program& p = s.p();
+            int newest = p.entCount - 1;
+            while (newest >= 1 && p.entType[newest] != EntityType::Text) --newest;
+            ASSERT_GE(newest, 1) << "no text";
+            EXPECT_EQ(p.entFont[newest], face);
+          }};
+}
+
+// Layers > Name with row 3 chosen and "doors" typed and entered in the name box.
+const std::vector<Action> kRow3NamedDoors = {Menu("Layers", "Name "), Choose("No :On :3"),
+                                             TypeInto("frmMain.Combo3", "doors\r")};
+constexpr char kRow3Doors[] = "No :On :doors";
+const Action kNameBoxClicked = ClickOn("frmMain.Combo3");
+
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
     {"LineBegunThenClose",
@@ -681,6 +776,133 @@ const Sequence kSequences[] = {
     {"UndoDuringRotateTakesTheTextBack",
      Then(kASelected, {Edits("Rotate"), ClickAt(10, 10), Type("4"), BarEntry("Undo"), Enter("90")}),
      {On(kLineB), On("line 10,10 9.999937,-90")}, "untitled.zkd", "Object Select", kObjectSelect},
+
+    // Print prints at the scale in its box, as the selection and the page are when it is pressed.
+    {"PrintWithAnUntouchedBox",
+     Then(kShortAndLongLines, Then(kBothLinesSelected, {Menu("File", "Print"), PrintBoxShows("5"), kPrintButton,
+                                                         PrintedAt(5)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Window Select", "(Place window around objects:)", true},
+    {"PrintAfterTheLongLineWasDeselected",
+     Then(kShortAndLongLines, Then(kBothLinesSelected, {Menu("File", "Print"), PrintBox("8\r"), Palette("OS"),
+                                                         ClickAt(500, 200), RightClick(), kPrintButton,
+                                                         PrintedAt(8)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+    {"PrintAfterLandscapeWithAValueEntered",
+     Then(kShortAndLongLines, Then(kBothLinesSelected, {Menu("File", "Print"), PrintBox("5\r"), kLandscape,
+                                                         PrintBoxShows("5"), kPrintButton, PrintedAt(5)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Window Select", "(Place window around objects:)", true},
+    // An untouched box takes the value that fits the page turned to landscape: 40 / 10.5.
+    {"PrintAfterLandscapeWithTheBoxUntouched",
+     Then(kShortAndLongLines, Then(kBothLinesSelected, {Menu("File", "Print"), kLandscape,
+                                                         PrintBoxShows("3.809524"), kPrintButton,
+                                                         PrintedAt(3.809524f)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Window Select", "(Place window around objects:)", true},
+    {"PrintAfterAValueTypedWithoutEnterAndALineAdded",
+     Then(kShortAndLongLines, Then(kShortLineSelected, {Menu("File", "Print"), PrintBox("5"), Palette("OS"),
+                                                         ClickAt(500, 200), RightClick(), kPrintButton,
+                                                         PrintedAt(5)})),
+     {On(kShortLine), On(kLongLine)}, "untitled.zkd", "Object Select", kObjectSelect, true},
+    // The selection grew past the value typed: nothing prints, the box takes the value that fits
+    // and the next Print prints at it.
+    {"PrintAfterALineAddedBeyondTheValueTyped",
+     Then(kShortAndLongerLines,
+          Then(kShortLineSelected,
+               {Menu("File", "Print"), PrintBox("5"), Palette("OS"), ClickAt(500, 200), RightClick(), kPrintButton,
+                kNothingPrinted, PrintBoxShows("6.25"),
+                {"focus on Print", [](UserSession& s) { EXPECT_EQ(s.p().frmprintset.focus, "Command1"); }},
+                {"the scale was set", [](UserSession& s) {
+                   EXPECT_EQ(s.p().frmMain.entry.text, "The scale was set to fit the page.");
+                 }},
+                kPrintButton, PrintedAt(6.25f)})),
+     {On(kShortLine), On("line 100,200 700,200")}, "untitled.zkd", "Object Select", kObjectSelect, true,
+     "The scale was set to fit the page."},
+
+    // A refused name is never part of the next one.
+    {"HatchNameRefusedThenAnother",
+     Then({Menu("Hatch", "Open"), PickFile("patterns.zkh"), Dialog("Open")},
+          Then(kTheLinePicked, {Menu("Hatch", "Create"), Enter("H1"), Enter("H3"), ClickAt(100, 90),
+                                ClickAt(300, 110), Listed({"H1", "H2", "H3"})})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"AssociateNameRefusedThenAnother",
+     Then(kDrawALine, Then(kAssociateDoorMade, {Palette("OS"), ClickAt(200, 100), Menu("Associates", "Create"),
+                                                Enter("door"), Enter("window"), ClickAt(100, 100),
+                                                Listed({"door", "window"})})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    {"StyleNameRefusedThenAnotherThenSaved",
+     Then({Menu("Multiple Lines", "Open"), PickFile("styles.zkm"), Dialog("Open")},
+          Then(kTheLinePicked, {Menu("Multiple Lines", "Create"), Enter("S1"), Enter("S3"), ClickAt(100, 100),
+                                Listed({"S1", "S2", "S3"}), Menu("Multiple Lines", "Save"), Choose("S3"),
+                                DialogShows("Save Multiple Lines", "S3.zkm", kDocuments)})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect},
+    // Backspace on the message leaves the line empty, and Enter on an empty line takes no name.
+    {"HatchNameRefusedThenBackspaceAndEnter",
+     Then({Menu("Hatch", "Open"), PickFile("patterns.zkh"), Dialog("Open")},
+          Then(kTheLinePicked, {Menu("Hatch", "Create"), Enter("H1"), Type("\b"),
+                                {"the line is empty", [](UserSession& s) { EXPECT_EQ(s.p().frmMain.entry.text, ""); }},
+                                Enter(), ClickAt(100, 90), ClickAt(300, 110)})),
+     {Sel(kTheLine)}, "untitled.zkd", "Create Hatch", "(Enter new hatch name:)"},
+
+    // Chains go on from the newest piece an Undo or Redo leaves shown.
+    {"CurveAfterOneUndo",
+     Then(kCurveOfTwoArcs, {BarEntry("Undo"), ClickAt(500, 300), RightClick()}),
+     {On(kFirstArc), On(kArcOnFromTheFirst)}, "untitled.zkd", "Curve", kCurveStart},
+    {"CurveAfterTwoUndos",
+     Then(kCurveOfTwoArcs, {BarEntry("Undo"), BarEntry("Undo"), ClickAt(500, 300), ClickAt(600, 250),
+                            ClickAt(700, 300), RightClick()}),
+     {On("arc 600,375 r125")}, "untitled.zkd", "Curve", kCurveStart},
+    {"CurveAfterTwoUndosAndARedo",
+     Then(kCurveOfTwoArcs, {BarEntry("Undo"), BarEntry("Undo"), BarEntry("Redo"), ClickAt(500, 300), RightClick()}),
+     {On(kFirstArc), On(kArcOnFromTheFirst)}, "untitled.zkd", "Curve", kCurveStart},
+    {"CurveAfterAnUndoAndItsRedo",
+     Then(kCurveOfTwoArcs, {BarEntry("Undo"), BarEntry("Redo"), ClickAt(500, 300), RightClick()}),
+     {On(kFirstArc), On(kSecondArc), On(kArcOnFromTheSecond)}, "untitled.zkd", "Curve", kCurveStart},
+    {"LineAfterOneUndo",
+     Then(kTwoLinesChained, {BarEntry("Undo"), ClickAt(500, 100), RightClick()}),
+     {On("line 100,100 300,100"), On("line 300,100 500,100")}, "untitled.zkd", "Line", kLineStart},
+    {"LineAfterTwoUndos",
+     Then(kTwoLinesChained, {BarEntry("Undo"), BarEntry("Undo"), ClickAt(500, 100), ClickAt(500, 300),
+                             RightClick()}),
+     {On("line 500,100 500,300")}, "untitled.zkd", "Line", kLineStart},
+    // An Undo that takes away a line of an earlier chain leaves the point just given.
+    {"LineBegunThenAnEarlierLineUndone",
+     Then(kDrawALine, {ClickAt(500, 400), BarEntry("Undo"), ClickAt(600, 400), RightClick()}),
+     {On("line 500,400 600,400")}, "untitled.zkd", "Line", kLineStart},
+    // The first segment's corner was mitred towards (300, 300): the path goes on down from it.
+    {"MultipleLinesAfterOneUndo",
+     Then(kTwoMultipleLineSegments, {BarEntry("Undo"), ClickAt(100, 300), RightClick()}),
+     {On(kFirstMember), On("line 295,105 295,295")}, "untitled.zkd", "Multiple Lines", kMultipleLinesStart},
+    {"MultipleLinesAfterTwoUndos",
+     Then(kTwoMultipleLineSegments, {BarEntry("Undo"), BarEntry("Undo"), ClickAt(100, 400), ClickAt(300, 400),
+                                     ClickAt(300, 500), RightClick()}),
+     {On("line 100,405 295,405")}, "untitled.zkd", "Multiple Lines", kMultipleLinesStart},
+
+    // The layer name goes to the row chosen since the menu entry or the last name.
+    {"LayerNamedThenNameChosenAgainWithNoRow",
+     Then(kRow3NamedDoors, {Menu("Layers", "Name "), kNameBoxClicked, TypeInto("frmMain.Combo3", "walls\r")}),
+     {On("layer name \"doors\"")}, "untitled.zkd", "Line", kLineStart, false, "Select a layer first!"},
+    {"LayerNamedThenTheBoxClickedAgain",
+     Then(kRow3NamedDoors, {kNameBoxClicked, TypeInto("frmMain.Combo3", "walls\r")}),
+     {On("layer name \"doors\"")}, "untitled.zkd", "Line", kLineStart, false, "Select a layer first!"},
+    {"LayerRowChosenThenNamed",
+     Then(kRow3NamedDoors, {{"row 3 is named", [](UserSession& s) {
+                               EXPECT_EQ(s.p().frmMain.List1.items.at(3), kRow3Doors);
+                             }}}),
+     {On("layer name \"doors\"")}, "untitled.zkd", "Line", kLineStart},
+
+    // Text > Change Select Font while Text Edit has a text picked and typed into.
+    {"ChangeSelectFontDuringTextEdit",
+     Then(kHandDrawing, {Palette("TE"), PickText(), Type("X"), ChangeSelectFont("Courier"), Enter(),
+                         NewestTextIn("Courier")}),
+     {On(kLineA), On(kLineB), On("text \"HelloX\" 200,200")}, "untitled.zkd", "Text Edit",
+     "(Click near upper-left of text:)"},
+
+    // The Filter's layer read-out clicked shows "All", and no layer is filtered any more.
+    {"FilterLayerReadOutClickedThenWindowSelectFiltered",
+     Then(kLinesOnRows1And2, {BarEntry("Filter"), ChooseIn("frmfilter.List1", "Yes:Wk :2"),
+                              ClickOn("frmfilter.Text1"), Press("frmfilter", "Accept"), Palette("WF"),
+                              ClickAt(50, 250), ClickAt(350, 450), RightClick()}),
+     {Sel(kLine400), Sel(kLine300)}, "untitled.zkd", "Window Select Filtered", "(Place window around objects:)",
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),

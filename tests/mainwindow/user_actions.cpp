@@ -9,6 +9,7 @@
 #include "files/library_files.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/palette.h"
+#include "program/focus.h"
 #include "program/program.h"
 #include "support/form_events.h"
 
@@ -29,6 +30,7 @@ std::string Describe(const Program& p, int i) {
   switch (p.entType[i]) {
     case EntityType::Line: return "line " + Point(p.entX1[i], p.entY1[i]) + " " + Point(p.entX2[i], p.entY2[i]);
     case EntityType::Circle: return "circle " + Point(p.entX1[i], p.entY1[i]) + " r" + Number(p.entRadius[i]);
+    case EntityType::Arc: return "arc " + Point(p.entX1[i], p.entY1[i]) + " r" + Number(p.entRadius[i]);
     case EntityType::Ellipse:
       return "ellipse " + Point(p.entX2[i], p.entY2[i]) + " " + Point(p.entX1[i], p.entY1[i]) + " x" +
              Number(p.entX3[i]);
@@ -184,8 +186,28 @@ Action OpenFolder(const std::string& folder) {
           }};
 }
 
+Action ClickOn(const std::string& control) {
+  return {"click on " + control, [=](UserSession& s) {
+            SetFocus(s.p(), control);
+            EXPECT_TRUE(RaiseEvent(s.p(), control, Event::Click)) << control;
+          }};
+}
+
 Action TypeInto(const std::string& control, const std::string& keys) {
   return {"type \"" + keys + "\" into " + control, [=](UserSession& s) { TypeKeys(s.p(), control, keys); }};
+}
+
+Action Press(const std::string& form, const std::string& caption) {
+  return {form + " " + caption, [=](UserSession& s) { PressButton(s, form, caption); }};
+}
+
+Action ChooseIn(const std::string& list, const std::string& line) {
+  return {"choose " + line + " in " + list, [=](UserSession& s) {
+            const ControlRow* row = FindControl(s.p(), list);
+            ListBox* box = row ? row->as<ListBox>() : nullptr;
+            ASSERT_NE(box, nullptr) << list;
+            ClickLine(s, *box, list, line);
+          }};
 }
 
 std::vector<std::string> DescribeEntities(const Program& p) {

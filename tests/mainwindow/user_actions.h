@@ -57,12 +57,20 @@ Action OpenDrawing(const std::string& name);
 Action Choose(const std::string& line);
 // The file dialog's folder list opens a folder, by its full path ("/home/user").
 Action OpenFolder(const std::string& folder);
+// A control of any window clicked, by its full name ("frmprintset.Text1", "frmMain.Combo3"): it
+// takes the focus, then its click runs.
+Action ClickOn(const std::string& control);
 // Keys typed into a text box of any window, by its full name, at its caret; "\r" is Enter.
 Action TypeInto(const std::string& control, const std::string& keys);
+// The button of a window that reads `caption`, by the form's name ("frmprintset", "frmfilter").
+Action Press(const std::string& form, const std::string& caption);
+// A line of a list box of any window clicked, by the list's full name and the line's text.
+Action ChooseIn(const std::string& list, const std::string& line);
 
 // Each entity that is shown or selected, in slot order, as text ending in its status, " on" or
 // " sel": "line 10,20 30,20 on", "circle 50,50 r10 sel", "text \"abc\" 10,10 on",
-// "leader \"\" 300,300 on", "layer name \"0\" on"; an ellipse by its centre, the end of its first
+// "leader \"\" 300,300 on", "layer name \"0\" on"; an arc by its centre and radius,
+// "arc 50,50 r10 on"; an ellipse by its centre, the end of its first
 // axis and its axis ratio, "ellipse 50,50 60,50 x0.5 on"; a radial dimension by its text, centre
 // and shoulder point, "radial dimension \"5\"\" 50,50 90,20 on"; other kinds by type number and
 // first point.

@@ -196,7 +196,8 @@ TEST_F(PrintJobTest, WithoutAPrinterTheSelectionIsStillReleasedAndRedrawn) {
   EXPECT_FALSE(p().frmprintset.visible);
 }
 
-// The selection was released while the dialog stood open: nothing to print, no page.
+// The selection was released while the dialog stood open: nothing to print, no page, and the
+// dialog stays for a new selection.
 TEST_F(PrintJobTest, PrintWithNothingSelectedAnyMoreSaysSo) {
   const int i = line(0, 0, 1200, 0);
   ASSERT_TRUE(ClickControl(p(), "picset"));
@@ -205,7 +206,7 @@ TEST_F(PrintJobTest, PrintWithNothingSelectedAnyMoreSaysSo) {
   EXPECT_EQ(p().frmMain.entry.text, "Nothing selected!");
   EXPECT_TRUE(printer.log.empty());
   EXPECT_EQ(printer.documents, 0);
-  EXPECT_FALSE(p().frmprintset.visible);
+  EXPECT_TRUE(p().frmprintset.visible);
 }
 
 // A page that went into a file says where, the home folder as "~"; a page sent to a printer

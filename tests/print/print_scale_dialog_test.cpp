@@ -121,6 +121,85 @@ TEST_F(PrintScaleDialogTest, PrintAtTwiceTheFittedValuePrintsAtHalfSizeCentred) 
   EXPECT_FALSE(dialog().visible);
 }
 
+// Print reads the box as it stands and fits the selection as it is at the press: a value at
+// least that fit prints at exactly 1:N; one below it but at least the value shown puts the fit
+// in both boxes and prints nothing. A line 1200 long fits at 12.5, one 2400 long at 25, one 600
+// long at 6.25.
+TEST_F(PrintScaleDialogTest, PrintActsOnTheBoxAndTheSelectionAsTheyAreWhenPressed) {
+  enum class Selection { AsShown, Grown, Shrunk };
+  struct Case {
+    const char* name;
+    const char* typed;  // into the emptied box, "" for a box left alone
+    Selection selection;
+    float printedAt;  // 0: nothing printed, the fit put in the boxes
+  } cases[] = {
+      {"typed without Enter", "20", Selection::AsShown, 20},
+      {"typed with Enter", "20\r", Selection::AsShown, 20},
+      {"a larger value, the selection grown", "30", Selection::Grown, 30},
+      {"a value that no longer fits", "20\r", Selection::Grown, 0},
+      {"the box left alone, the selection grown", "", Selection::Grown, 0},
+      {"the box left alone, the selection shrunk", "", Selection::Shrunk, 12.5f},
+      {"a value below the one shown that fits now", "8", Selection::Shrunk, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::PrintRig rig;
+    Program& q = rig.p();
+    const int shown = rig.line(0, 0, 1200, 0);
+    const int longer = rig.line(0, 100, 2400, 100, 0);
+    q.entStatus[longer] = Status::On;
+    ASSERT_TRUE(ClickControl(q, "picset"));
+    if (*c.typed) {
+      RaiseEvent(q, "frmprintset.Text1", Event::Click);
+      test::TypeKeys(q, "frmprintset.Text1", c.typed);
+    }
+    if (c.selection == Selection::Grown) q.entStatus[longer] = Status::Sel;
+    if (c.selection == Selection::Shrunk) q.entStatus[shown] = Status::On, rig.line(0, 200, 600, 200);
+    RaiseEvent(q, "frmprintset.Command1", Event::Click);
+    if (c.printedAt > 0) {
+      EXPECT_EQ(rig.printer.documents, 1);
+      EXPECT_NEAR(q.prnScale, 120 / c.printedAt, 120 / c.printedAt * 1e-6) << "twips per drawing unit";
+      EXPECT_FALSE(q.frmprintset.visible);
+      continue;
+    }
+    EXPECT_EQ(rig.printer.documents, 0);
+    EXPECT_EQ(q.frmprintset.Text1.text, "25");
+    EXPECT_EQ(q.frmprintset.Text2.text, "25");
+    EXPECT_EQ(q.frmprintset.focus, "Command1");
+    EXPECT_EQ(q.frmMain.entry.text, "The scale was set to fit the page.");
+    RaiseEvent(q, "frmprintset.Command1", Event::Click);
+    EXPECT_EQ(rig.printer.documents, 1) << "the second press prints at the fit";
+    EXPECT_EQ(q.prnFactor, 1.0f);
+  }
+}
+
+// A fit whose seven digits read back a little below it (a line 1001 long fits at 10.427083,
+// shown as 10.42708) still prints from the box as shown, at the fit.
+TEST_F(PrintScaleDialogTest, AFitShownRoundedDownStillPrints) {
+  openOn(1001, 0);
+  EXPECT_EQ(dialog().Text1.text, "10.42708");
+  click("Command1");
+  EXPECT_EQ(printer.documents, 1);
+  EXPECT_EQ(p().prnFactor, 1.0f);
+}
+
+// Printer Setup while the dialog is open fits the page it chose: a box the user left alone takes
+// the new value; a value the user typed stays, and Enter and Print compare it with the new fit.
+TEST_F(PrintScaleDialogTest, PrinterSetupFitsTheNewPageAndKeepsAValueTyped) {
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "a value typed" : "the box left alone");
+    test::PrintRig rig;
+    Program& q = rig.p();
+    rig.line(0, 0, 1200, 0);
+    ASSERT_TRUE(ClickControl(q, "picset"));
+    if (typed) test::TypeKeys(q, "frmprintset.Text1", "0");  // 12.50, at the caret
+    std::swap(rig.printer.pageWidth, rig.printer.pageHeight);
+    ASSERT_TRUE(ClickControl(q, "prtstp"));
+    EXPECT_EQ(q.frmprintset.Text2.text, "9.523809");  // 100 inches on 10.5
+    EXPECT_EQ(q.frmprintset.Text1.text, typed ? "12.50" : "9.523809");
+  }
+}
+
 TEST_F(PrintScaleDialogTest, CancelReleasesTheSelectionWithoutPrinting) {
   openOn(1200, 0);
   const int other = line(5, 5, 50, 5);

@@ -62,18 +62,23 @@ TEST_F(Change, AStyleReachesOnlyTheFirstFourTypes) {
   EXPECT_EQ(styles, (std::vector<int>{1, 1, 1, 1, 0, 0, 0, 0, 0, 2}));
 }
 
+// A copy moved to a hidden layer is hidden with it, and shows when the layer does.
 TEST_F(Change, ALayerChoiceMovesTheCopiesAndMarksTheLayerUsed) {
   click("ly7");
-  choose(4);  // hidden: the copy still shows
-  const int i = add(1, 1, Status::Sel);
+  choose(4);  // hidden: the copy is hidden too
+  const int i = add(1, 1, Status::Sel), shown = add(1, 1, Status::Sel);
   openChange();
   f.List1.listIndex = 4;
   raise("List1");
   accept();
-  ASSERT_EQ(p.entCount, i + 2);
-  EXPECT_EQ(p.entLayer[i + 1], 4);
-  EXPECT_EQ(p.entStatus[i + 1], Status::On);
+  ASSERT_EQ(p.entCount, shown + 3);
+  EXPECT_EQ(p.entLayer[shown + 1], 4);
+  EXPECT_EQ(statuses({i, shown, shown + 1, shown + 2}),
+            (std::vector<Status>{Status::Out, Status::Out, Status::Off, Status::Off}));
   EXPECT_EQ(p.layUsed[4], "Yes:");
+  click("ly7");
+  choose(4);
+  EXPECT_EQ(statuses({shown + 1, shown + 2}), (std::vector<Status>{Status::On, Status::On}));
 }
 
 // Each copy carries the fields its type holds, and nothing of what its slot held before.

@@ -50,19 +50,27 @@ TEST_F(FilterDialog, OpensOnTheLayerListAndKeepsEarlierChoices) {
   EXPECT_EQ(p.filtType, 7);
 }
 
-TEST_F(FilterDialog, AClickInAReadOutShowsAllButKeepsTheCriterion) {
+// A read-out clicked shows "All" and its criterion goes back to its any-value; the others stay.
+TEST_F(FilterDialog, AClickInAReadOutShowsAllAndDropsItsCriterion) {
   click("flt1");
   chooseLayer(3);
+  raise("ob5");
   raise("cu5");
+  raise("st6");
   f.focus = "Text1";
   raise("Text1");
   EXPECT_EQ(f.Text1.text, "All");
-  EXPECT_EQ(p.filtLayer, 3);
+  EXPECT_EQ(p.filtLayer, -1);
   EXPECT_EQ(f.focus, "List1");
   raise("Text3");
   EXPECT_EQ(f.Text3.text, "All");
   EXPECT_EQ(f.Text3.foreColour, kFilterTextColour);
-  EXPECT_EQ(p.filtColour, makeRgb(0, 0, 255));
+  EXPECT_EQ(p.filtColour, p.frmMain.pic1.backColour);
+  EXPECT_EQ(p.filtType, 1) << "the object criterion stays";
+  EXPECT_EQ(p.filtStyle, 1) << "the style criterion stays";
+  raise("Text2");
+  raise("Text4");
+  EXPECT_EQ((std::vector<int>{p.filtType, p.filtStyle}), (std::vector<int>{-1, -1}));
 }
 
 TEST_F(FilterDialog, ResetAndCancelReturnEveryCriterionToAnyValue) {
@@ -131,7 +139,8 @@ TEST_F(WindowSelectFiltered, DimensionTakesEveryDimensionTypeAndLeader) {
   EXPECT_EQ(selected(), (std::vector<int>{7, 8, 9, 10}));
 }
 
-TEST_F(WindowSelectFiltered, ALayerShownAsAllStillFilters) {
+// A layer chosen, then its read-out clicked to show "All": no layer is filtered any more.
+TEST_F(WindowSelectFiltered, ALayerShownAsAllNoLongerFilters) {
   const int onTwo = inWindow(1, 2), onThree = inWindow(1, 3);
   click("flt1");
   chooseLayer(2);
@@ -139,7 +148,7 @@ TEST_F(WindowSelectFiltered, ALayerShownAsAllStillFilters) {
   raise("Command1");
   EXPECT_EQ(f.Text1.text, "All");
   selectFiltered();
-  EXPECT_EQ(statuses({onTwo, onThree}), (std::vector<Status>{Status::Sel, Status::On}));
+  EXPECT_EQ(statuses({onTwo, onThree}), (std::vector<Status>{Status::Sel, Status::Sel}));
 }
 
 // Only shown entities are tested: one selected before stays selected, whatever its colour.

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "database/entity_store.h"
 #include "files/drawing_reader.h"
+#include "program/focus.h"
 #include "settings_fixture.h"
 
 namespace tav {
@@ -115,18 +118,45 @@ TEST_F(Layers, AnUnnameThatTakesANameOutMakesTheDrawingUnsaved) {
   }
 }
 
-// Enter without a choice names the row chosen last, which may have left the table since.
-TEST_F(Layers, NameEnterUsesTheLastChosenRowOnlyWhileItIsALayer) {
+// Enter names only a row chosen since Layers > Name, the last name or the box's last loss of
+// the focus, and one that is still a layer; otherwise nothing is named and the user is told.
+TEST_F(Layers, NameEnterNamesOnlyARowChosenForItThatIsStillALayer) {
+  struct Case {
+    const char* name;
+    std::function<void(Program&)> between;  // after row 3 is chosen
+    bool named;
+  } cases[] = {
+      {"the row chosen", [](Program&) {}, true},
+      {"Layers > Name again", [](Program& q) { ClickControl(q, "ly9"); }, false},
+      {"the box lost the focus", [](Program& q) { SetFocus(q, "pic1"); }, false},
+      {"the row left the table", [](Program& q) { q.layCount = 3; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram fresh;
+    Program& q = fresh.p();
+    frmMain::Form_Load(q);
+    ClickControl(q, "ly9");
+    q.frmMain.List1.listIndex = 3;
+    RaiseEvent(q, "frmMain.List1", Event::Click);
+    c.between(q);
+    ClickControl(q, "Combo3");
+    test::TypeKeys(q, "frmMain.Combo3", "DOORS\r");
+    EXPECT_EQ(q.layName[3], c.named ? "DOORS" : "3");
+    EXPECT_EQ(q.entCount, c.named ? 2 : 1);
+    EXPECT_EQ(q.frmMain.entry.text, c.named ? "" : "Select a layer first!");
+  }
+  // No row is chosen before the first choice, and a row named needs choosing again.
   click("ly9");
   click("Combo3");
   typeInLayerBox("BASE\r");
-  EXPECT_EQ(p.layName[0], "BASE") << "row 0 before any choice";
-
-  p.layNameRow = 20;  // chosen while more layers existed
+  EXPECT_EQ(p.layName[0], "0");
+  choose(3);
+  typeInLayerBox("DOORS\r");
   click("Combo3");
-  typeInLayerBox("GONE\r");
-  EXPECT_EQ(p.layName[20], "");
-  EXPECT_EQ(p.entCount, 2) << "only BASE's record";
+  typeInLayerBox("GATES\r");
+  EXPECT_EQ(p.layName[3], "DOORS");
+  EXPECT_EQ(p.entCount, 2) << "only DOORS' record";
 }
 
 // With no slot for the name record the row keeps its name, so the list never shows a name the

@@ -77,6 +77,11 @@ TAV_NO_COVERAGE bool restoreOwnState(RecoverForm& f, const RecoverForm& built) {
   return true;
 }
 
+TAV_NO_COVERAGE bool restoreOwnState(PrintScaleForm& f, const PrintScaleForm& built) {
+  f.valueTouched = built.valueTouched;
+  return true;
+}
+
 template <class F>
 void restore(F& form) {
   static const F* const built = new F;

@@ -93,7 +93,7 @@ TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
 
   RestoreForms(p);
   p.kits = TextKits{};
-  p.layNameRow = 0;
+  p.layNameRow = -1;
   t.setView(0, 0, float(t.canvas.pixelWidth()), float(t.canvas.pixelHeight()));
 }
 
