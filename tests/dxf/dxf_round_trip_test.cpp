@@ -130,10 +130,8 @@ TEST_F(DxfRoundTripTest, LinesCirclesArcsAndTextsComeBackInEveryColourAndStyle) 
   }
 }
 
-TEST_F(DxfRoundTripTest, EllipsesPointsAndDimensionsComeBackAsTheirLinesArcsAndTexts) {
+TEST_F(DxfRoundTripTest, EllipsesAndDimensionsComeBackAsTheirLinesArcsAndTexts) {
   add(4, {48, 0, 0, 0, 0.5f});
-  const int point = add(5, {12, 24});
-  p().entStyle[point] = 2;
   const int ortho = add(7, {0, 0, 36, 0, 36, 24, 0, 24, 0, 48});
   p().entTermStyle[ortho] = 1;
   p().entArrowSize[ortho] = 12;
@@ -147,14 +145,10 @@ TEST_F(DxfRoundTripTest, EllipsesPointsAndDimensionsComeBackAsTheirLinesArcsAndT
   trip();
   std::map<int, int> types;
   for (int i : shown()) ++types[TypeNumber(p().entType[i])];
-  // 36 chords, a point, 9 lines and a text, 4 lines, an arc and a text.
-  EXPECT_EQ(types, (std::map<int, int>{{1, 36 + 1 + 9 + 4}, {3, 1}, {6, 2}}));
+  // 36 chords, 9 lines and a text, 4 lines, an arc and a text.
+  EXPECT_EQ(types, (std::map<int, int>{{1, 36 + 9 + 4}, {3, 1}, {6, 2}}));
   const auto slots = shown();
-  const int pointLine = slots[36];
-  EXPECT_EQ(pt(pointLine, 1), (PointF{12, 24}));
-  EXPECT_EQ(pt(pointLine, 2), (PointF{12, 24}));
-  EXPECT_EQ(p().entStyle[pointLine], 0);
-  EXPECT_EQ(p().entText[slots[46]], "3'");
+  EXPECT_EQ(p().entText[slots[45]], "3'");
   EXPECT_EQ(p().entAngle1[slots.back()], 45);
 }
 

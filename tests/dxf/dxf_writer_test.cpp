@@ -62,7 +62,7 @@ TEST_F(DxfWriterTest, NothingSelectedGivesTheHeaderTablesAndAnEmptyEntitiesSecti
   line(0, 0, 10, 10, Status::On);
   const std::string bytes = DxfFileOfSelection(p());
   const Lines lines = linesOf(bytes);
-  ASSERT_EQ(lines.size(), 150u);
+  ASSERT_EQ(lines.size(), 180u);
   // Every line ends with CR LF, and no line holds a bare CR or LF of its own.
   EXPECT_EQ(bytes.size(), [&] {
     std::size_t n = 0;
@@ -78,7 +78,7 @@ TEST_F(DxfWriterTest, NothingSelectedGivesTheHeaderTablesAndAnEmptyEntitiesSecti
 TEST_F(DxfWriterTest, ALineIsWrittenInInchesWithYUpward) {
   const int i = line(120, 240, -6, 12);
   p().entColour[i] = 0xFFFF00;  // "3:Aqua"
-  const Lines expected = {"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "10",  " 20",
+  const Lines expected = {"LINE", "  8", "0",    "  6", "CONTINUOUS", " 62", "     4", " 10", "10",  " 20",
                           "-20",  " 30", "0.0",  " 11", "-0.5",       " 21", "-1",     " 31", "0.0", "  0"};
   const Lines lines = exportLines();
   EXPECT_EQ(Lines(lines.end() - 3 - expected.size(), lines.end() - 3), expected);
@@ -124,13 +124,13 @@ TEST_F(DxfWriterTest, CirclesArcsAndPointsTakeTheirOwnLayouts) {
   p().entStyle[point] = 3;
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0], (Lines{"CIRCLE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "2", " 20", "-3",
+  EXPECT_EQ(records[0], (Lines{"CIRCLE", "  8", "0", "  6", "CONTINUOUS", " 62", "     4", " 10", "2", " 20", "-3",
                                " 30", "0.0", " 40", "0.5"}));
-  EXPECT_EQ(records[1], (Lines{"ARC", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "0", " 20", "0",
+  EXPECT_EQ(records[1], (Lines{"ARC", "  8", "0", "  6", "CONTINUOUS", " 62", "     4", " 10", "0", " 20", "0",
                                " 30", "0.0", " 40", "1", " 50", "0", " 51", "90"}));
-  // A point is a line of no length, solid whatever its style.
-  EXPECT_EQ(records[2], (Lines{"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "1", " 20", "-2",
-                               " 30", "0.0", " 11", "1", " 21", "-2", " 31", "0.0"}));
+  // A point is a POINT, solid whatever its style.
+  EXPECT_EQ(records[2], (Lines{"POINT", "  8", "0", "  6", "CONTINUOUS", " 62", "     4", " 10", "1", " 20", "-2",
+                               " 30", "0.0"}));
 }
 
 TEST_F(DxfWriterTest, ArcAnglesAreWrittenInDegreesExactlyOnTheAxes) {
@@ -169,13 +169,14 @@ TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {
   for (float j : just) {
     const int i = add(6, {120, 240, 48, j, 0, 0, 150, 240});
     p().entText[i] = "Plan";
+    p().entFont[i] = "Garamond";
   }
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0],
-            (Lines{"TEXT", "  8", "plek", "  6",  "CONTINUOUS", " 62", "     4", " 10", "10",    " 20",      "-24",
+            (Lines{"TEXT", "  8", "0",    "  6",  "CONTINUOUS", " 62", "     4", " 10", "10",    " 20",      "-24",
                    " 30",  "0.0", " 11",  "12.5", " 21",        "-24", " 31",    "0.0", " 40",   "2.666667", " 41",
-                   "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "ROMANC", " 72", "     0"}));
+                   "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "Garamond", " 72", "     0"}));
   for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(test::ValueOf(records[k], " 72"), codes[k]) << k;
 }
 
