@@ -101,36 +101,53 @@ namespace {
 // line feed, "^@" the character 0); none of them can stand in a value line as it is.
 bool controlCharacter(char c) { return static_cast<unsigned char>(c) < 32; }
 
-// Whether a caret followed by `next` in the written line starts a caret code: `next` is a blank
-// or one of "@" to "_", a caret among them.
-bool startsCaretCode(char next) { return next == ' ' || (next >= '@' && next <= '_'); }
+bool hexDigitCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Whether a text goes on with the code "\U+" and four hex digits.
+bool startsUnicodeCode(std::string_view rest) {
+  return rest.size() >= 7 && rest.substr(0, 3) == "\\U+" && hexDigitCharacter(rest[3]) && hexDigitCharacter(rest[4]) &&
+         hexDigitCharacter(rest[5]) && hexDigitCharacter(rest[6]);
+}
+
+// A character the code page cannot hold: "\U+" and its code in four capital hex digits, the form
+// readers decode; one beyond U+FFFF, which that form cannot name, is "?".
+void appendUnicodeCode(std::string& out, char32_t c) {
+  if (c > 0xFFFF) {
+    out += '?';
+    return;
+  }
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += "\\U+";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+}
 
 }  // namespace
 
 void DxfOutput::text(std::string_view utf8) {
-  // Readers take "%%" for the start of a control code and a caret before a blank or one of "@"
-  // to "_" for a caret code. A control character is written as its caret code; a "%" followed
-  // by another as the code "%%%" that stands for one; a caret that would start a code in the
-  // line as written (also before a control character, whose code starts with a caret) as the
-  // code "^ " that stands for a caret. Read back, each of them is the character stored.
+  // Readers take "%%" for the start of a control code, a caret before any character for a
+  // caret code and "\U+" with four hex digits for a character. A control character is written
+  // as its caret code; every caret as the code "^ " that stands for a caret; a "%" followed by
+  // another as the code "%%%" that stands for one; a backslash that starts "\U+" and four hex
+  // digits as the code of the backslash. Read back, each of them is the character stored.
   std::string escaped;
   escaped.reserve(utf8.size());
   for (std::size_t k = 0; k < utf8.size(); ++k) {
     const char c = utf8[k];
-    const bool last = k + 1 == utf8.size();
-    const char next = last ? '\0' : utf8[k + 1];
+    const char next = k + 1 < utf8.size() ? utf8[k + 1] : '\0';
     if (controlCharacter(c)) {
       escaped += '^';
       escaped += char(c + '@');
+    } else if (c == '^') {
+      escaped += "^ ";
     } else if (c == '%' && next == '%') {
       escaped += "%%%";
-    } else if (c == '^' && !last && (startsCaretCode(next) || controlCharacter(next))) {
-      escaped += "^ ";
+    } else if (c == '\\' && startsUnicodeCode(utf8.substr(k))) {
+      escaped += "\\U+005C";
     } else {
       escaped += c;
     }
   }
-  AppendWindows1252(out_, escaped);
+  AppendWindows1252(out_, escaped, appendUnicodeCode);
   out_ += "\r\n";
 }
 

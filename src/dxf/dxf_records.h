@@ -20,8 +20,10 @@ class DxfOutput {
   void real(double v);  // a computed 64-bit real
   void integer(int v);  // right-justified in six characters: "     0", "    64"
   // An entity's text in the file's code page, Windows-1252, with the codes that make it read
-  // back as it is: a control character as its caret code ("^I", "^J"), a "%" followed by
-  // another as "%%%", a caret that would start a caret code as "^ ".
+  // back as it is: a control character as its caret code ("^I", "^J"), every caret as "^ ", a
+  // "%" followed by another as "%%%", a backslash that would start a "\U+" code as "\U+005C",
+  // and a character the code page cannot hold as "\U+" and its four hex digits ("?" beyond
+  // U+FFFF).
   void text(std::string_view utf8);
   std::string& bytes() { return out_; }
 

@@ -10,13 +10,15 @@ usage:
                                  value ezdxf gives it: "number r g b"
   ezdxf_forms.py index -         prints ezdxf's standard colour index, one 0xRRGGBB value a line
   ezdxf_forms.py texts FILE      prints, for each TEXT of FILE, its text with the caret codes
-                                 decoded as ezdxf decodes them: the UTF-8 bytes in hex
+                                 and then the "\\U+XXXX" codes decoded as ezdxf decodes them:
+                                 the UTF-8 bytes in hex
 """
 import math
 import sys
 
 import ezdxf
 from ezdxf.colors import DXF_DEFAULT_COLORS, aci2rgb
+from ezdxf.lldxf.encoding import decode_dxf_unicode
 from ezdxf.math import OCS, Vec3
 from ezdxf.tools.text import caret_decode
 
@@ -81,7 +83,7 @@ def colours(path):
 def texts(path):
     doc = ezdxf.readfile(path)
     for e in doc.modelspace().query("TEXT"):
-        print(caret_decode(e.dxf.text).encode("utf-8").hex())
+        print(decode_dxf_unicode(caret_decode(e.dxf.text)).encode("utf-8").hex())
 
 
 def index(_):
