@@ -8,6 +8,7 @@
 
 #include "caret_code_texts.h"
 #include "dxf_fixture.h"
+#include "layered_selection.h"
 
 namespace tav {
 namespace {
@@ -152,8 +153,8 @@ TEST_F(DxfRoundTripTest, EllipsesAndDimensionsComeBackAsTheirLinesArcsAndTexts) 
   EXPECT_EQ(p().entAngle1[slots.back()], 45);
 }
 
-// Control characters leave as caret codes and carets before them as "^ ", so that each text
-// comes back byte for byte.
+// Control characters leave as caret codes, carets as "^ " and characters the code page cannot
+// hold as "\U+" codes, so that each text comes back byte for byte.
 TEST_F(DxfRoundTripTest, TextsWithControlCharactersAndCaretsComeBackByteForByte) {
   const auto& texts = test::CaretCodeTexts();
   for (const test::CaretCodeText& t : texts) p().entText[add(6, {0, 0, 12})] = t.stored;
@@ -165,6 +166,28 @@ TEST_F(DxfRoundTripTest, TextsWithControlCharactersAndCaretsComeBackByteForByte)
   const std::vector<int> after = shown();
   ASSERT_EQ(after.size(), texts.size());
   for (std::size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(p().entText[after[k]], texts[k].stored) << k;
+}
+
+TEST_F(DxfRoundTripTest, ASelectionOnNamedLayersComesBackOnLayersOfTheirNamesWithItsTexts) {
+  const test::LayeredSelection s = test::AddLayeredSelection(*this);
+  trip();
+  std::vector<std::string> layers(p().layName.begin(), p().layName.begin() + p().layCount);
+  EXPECT_EQ(layers, s.layers);
+  auto layerOf = [&](int i) { return p().layName[p().entLayer[i]]; };
+
+  std::vector<int> texts, pieces;
+  for (int i : shown()) {
+    if (p().entType[i] == EntityType::Text) texts.push_back(i);
+    if (p().entType[i] == EntityType::Line || p().entType[i] == EntityType::Arc) pieces.push_back(i);
+  }
+  ASSERT_EQ(texts.size(), s.texts.size());
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    EXPECT_EQ(p().entText[texts[k]], s.texts[k].text) << k;
+    EXPECT_EQ(layerOf(texts[k]), s.texts[k].layer) << k;
+  }
+  // What the ellipse came back as.
+  ASSERT_FALSE(pieces.empty());
+  for (int i : pieces) EXPECT_EQ(layerOf(i), s.ellipseLayer) << i;
 }
 
 }  // namespace
