@@ -80,19 +80,19 @@ void writeTextPoint(DxfOutput& out, char n, const TextPoint& t) {
 
 void DxfOutput::real(float v) {
   AppendDxfReal(out_, v);
-  out_ += "\r\n";
+  endLine();
 }
 
 void DxfOutput::real(double v) {
   AppendDxfReal(out_, v);
-  out_ += "\r\n";
+  endLine();
 }
 
 void DxfOutput::integer(int v) {
   const std::string digits = std::to_string(v);
   if (digits.size() < 6) out_.append(6 - digits.size(), ' ');
   out_ += digits;
-  out_ += "\r\n";
+  endLine();
 }
 
 namespace {
@@ -148,7 +148,7 @@ void DxfOutput::text(std::string_view utf8) {
     }
   }
   AppendWindows1252(out_, escaped, appendUnicodeCode);
-  out_ += "\r\n";
+  endLine();
 }
 
 PointF ToDxfPoint(float x, float y) { return {x / 12.0f, y / -12.0f}; }

@@ -13,8 +13,8 @@ struct Program;
 class DxfOutput {
  public:
   void line(std::string_view text) {
-    out_ += text;
-    out_ += "\r\n";
+    out_.append(text.data(), text.size());
+    endLine();
   }
   void real(float v);   // a computed 32-bit real
   void real(double v);  // a computed 64-bit real
@@ -28,6 +28,8 @@ class DxfOutput {
   std::string& bytes() { return out_; }
 
  private:
+  void endLine() { out_.append("\r\n", 2); }
+
   std::string out_;
 };
 

@@ -111,6 +111,7 @@ DxfTables DxfTablesOfSelection(const Program& p) {
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i) {
     if (!IsWrittenToDxf(p, i)) continue;
+    ++t.entities;
     if (validLibraryRow(p.entLayer[i])) rowWritten[std::size_t(p.entLayer[i])] = true;
     if (CarriesText(p.entType[i]) && t.styleOfFont.find(p.entFont[i]) == t.styleOfFont.end()) {
       t.styleOfFont.emplace(p.entFont[i], int(t.styleFonts.size()));

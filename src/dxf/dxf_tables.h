@@ -17,6 +17,7 @@ bool IsWrittenToDxf(const Program& p, int i);
 // The layers and text styles a DXF file of the selection defines, with their names as written
 // (DxfName, then DistinctDxfNames within each table).
 struct DxfTables {
+  int entities = 0;  // the entities written
   // The LAYER entries in order: "0" first, then the layer of each row a written entity is on,
   // by row. The first such row named "0" is the entry "0" itself.
   std::vector<std::string> layers;

@@ -110,6 +110,8 @@ void WriteEllipseLines(DxfOutput& out, const DxfRecordHead& head, const Program&
 std::string DxfFileOfSelection(const Program& p) {
   const DxfTables tables = DxfTablesOfSelection(p);
   DxfOutput out;
+  // About what a line, circle, arc or text takes, so that the bytes are seldom moved as they grow.
+  out.bytes().reserve(8192 + 160 * std::size_t(tables.entities));
   WriteDxfHeaderAndTables(out, tables);
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)
