@@ -30,7 +30,7 @@ void BM_Append60000Lines(benchmark::State& state) {
   Program& p = t.p();
   for (auto _ : state) {
     state.PauseTiming();
-    p.entCount = p.savedEntCount = 1;
+    p.entCount = 1;
     EmptyJournal(p);
     state.ResumeTiming();
     for (int n = 1; n <= kTableEntities; ++n) {

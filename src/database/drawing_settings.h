@@ -9,6 +9,10 @@
 
 namespace tav {
 
+// What a Save Changes question carries across to the moment it is answered: the exit, close or
+// open that asked it, or the desktop session's end.
+enum class PendingAction : std::int16_t { None = 0, Exit = 1, Close = 2, OpenDrawing = 3, OpenDxf = 4, SessionEnd = 5 };
+
 // The drawing's current settings and the library selections, with their start-up values.
 struct DrawingSettings {
   Rgb curColour = makeRgb(0, 255, 255);  // "3:Aqua"
@@ -50,8 +54,8 @@ struct DrawingSettings {
   std::string wkDriveDrawing, wkDriveAssoc, wkDriveHatch, wkDriveMl, wkDriveDxf;
   std::string wkDirDrawing, wkDirAssoc, wkDirHatch, wkDirMl, wkDirDxf;
 
-  // 0 none, 1 exit, 2 close drawing, 3 open drawing, 4 open DXF, 5 the desktop session's end
-  std::int16_t pendingAction = 0;
+  // What follows the Save Changes question once it is answered.
+  PendingAction pendingAction = PendingAction::None;
   // The drawing's change count (drawingChanges) when the user let the desktop session end
   // without saving (End, or a copy written when the user could not be asked). The answer holds
   // for the drawing as it was then: the quit that follows ends the program without asking only

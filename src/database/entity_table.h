@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,12 +82,15 @@ struct EntityTable {
   ZeroedColumn<Status> entStatus;
   StringColumn entText, entFont, entAssoc, entBlock;
 
-  std::int32_t entCount = 1;       // next free slot; 1 = empty drawing
-  std::int32_t savedEntCount = 1;  // entCount at the last save, open or import
+  std::int32_t entCount = 1;  // next free slot; 1 = empty drawing
   // Moves with every change that leaves the drawing unsaved (see CountDrawingChange) and never
-  // goes back, not even for a new drawing: a value noted at one moment tells whether the drawing
-  // changed since then.
+  // goes back: a Close, an Open or an import does not move it, nor does a save. A value noted at
+  // one moment tells whether the drawing changed since then.
   std::uint64_t drawingChanges = 0;
+  // drawingChanges when the drawing was last saved whole, opened, imported or made new: the
+  // drawing is unsaved while the two differ (DrawingChanged). Empty for a drawing that counts
+  // as unsaved though nothing changed since it was read (a copy of unsaved work read back).
+  std::optional<std::uint64_t> savedAtChange = 0;
 
   // One past the last slot in use, entCount held within 1..kEntitySlots: the end of every loop
   // over the drawing's entities from slot 1.

@@ -22,7 +22,6 @@ void writeRecord(Program& p, int entity, Status state) {
     p.undoNext = 0;
     p.undoWrapped = true;
   }
-  p.journalSinceSave = true;
   CountDrawingChange(p);
 }
 
@@ -102,17 +101,15 @@ void EmptyJournal(Program& p) {
   p.undoFloor = p.undoGroupNo;
   p.undoGroups.clear();
   p.redoGroups.clear();
-  p.journalSinceSave = false;
 }
 
-bool DrawingChanged(const Program& p) { return p.savedEntCount < p.entCount || p.journalSinceSave; }
+bool DrawingChanged(const Program& p) { return p.savedAtChange != p.drawingChanges; }
 
 void CountDrawingChange(Program& p) { ++p.drawingChanges; }
 
-void MarkDrawingSaved(Program& p) {
-  p.savedEntCount = p.entCount;
-  p.journalSinceSave = false;
-}
+void MarkDrawingSaved(Program& p) { p.savedAtChange = p.drawingChanges; }
+
+void MarkDrawingUnsaved(Program& p) { p.savedAtChange.reset(); }
 
 bool UndoJournalGroup(Program& p) {
   if (p.entCount <= 1 || p.undoGroups.empty()) return false;

@@ -22,11 +22,13 @@ void EmptyJournal(Program& p);
 // was recorded; check it against the table before use.
 void ForEachJournalRecord(Program& p, int group, const std::function<void(int entity, Status state)>& visit);
 
-// The drawing has changes to save: entities were added since the last save, open or new
-// drawing, or a record (an edit, a deletion, an undo or a redo) was appended since then.
+// The one measure of unsaved work: the drawing changed (CountDrawingChange) since it was last
+// saved whole, opened, imported or made new, or it was marked unsaved since.
 bool DrawingChanged(const Program& p);
-// A save: what is in the table now counts as saved.
+// A whole save, an open, an import or a new drawing: what is in the table now counts as saved.
 void MarkDrawingSaved(Program& p);
+// The drawing counts as unsaved until it is next saved, though nothing changes.
+void MarkDrawingUnsaved(Program& p);
 // Moves the drawing's change count. Every journal record does (a command's, an Undo's, a
 // Redo's); so does every entity appended without one (an associate's members, a loaded layer, a
 // layer's name record).

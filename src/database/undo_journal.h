@@ -39,8 +39,6 @@ struct UndoJournal {
   // The undo groups Redo may invert, most recent last. Undo pushes the group it records, Redo
   // pops one, and a new command's record empties it.
   std::vector<std::int32_t> redoGroups;
-  // A record was appended since the last save, open or new drawing.
-  bool journalSinceSave = false;
 };
 
 }  // namespace tav

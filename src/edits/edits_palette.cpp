@@ -15,8 +15,6 @@ namespace tav {
 
 namespace {
 
-constexpr char kNothingSelected[] = "Nothing selected!";
-
 void hidePalette(Program& p) {
   SetFocus(p, "pic1");
   p.frmedit.visible = false;
@@ -73,7 +71,6 @@ void Command14_Click(Program& p) {
   for (int i = 1; i < end; ++i)
     if (p.entStatus[i] == Status::Sel) RemoveOriginal(p, i);
   CloseJournalGroup(p);
-  --p.savedEntCount;  // the drawing counts as changed although it holds no more entities
   RedrawAll(p);
   UpdateMemoryGauge(p);
   hidePalette(p);

@@ -123,7 +123,7 @@ void endFunction(Program& p, float x, float y) {
   } else {
     p.selCount = CountSelected(p);
     if (p.selCount == 0)
-      f.entry.text = "Nothing selected!";
+      f.entry.text = kNothingSelected;
     else
       p.frmedit.Show();
   }

@@ -122,8 +122,10 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
 // dialog came back, so that open goes on.
 bool AskBeforeReplacing(Program& p, const std::string& name) {
   FileForm& f = p.frmfile;
-  const int pending = f.caption == "Open Drawing" ? 3 : f.caption == "Open DXF" ? 4 : 0;
-  if (pending == 0 || p.drawingChanges == f.drawingChangesAtSetUp) return false;
+  const PendingAction pending = f.caption == "Open Drawing" ? PendingAction::OpenDrawing
+                                : f.caption == "Open DXF"   ? PendingAction::OpenDxf
+                                                            : PendingAction::None;
+  if (pending == PendingAction::None || p.drawingChanges == f.drawingChangesAtSetUp) return false;
   const std::string folder = f.folder;
   AskSaveChanges(p, pending);
   f.openName = name;
@@ -149,15 +151,22 @@ void SetUpOpenAgain(Program& p, FileMode mode) {
 // caption with the new name. The desktop session's end only waited for the save: the session
 // manager ends the program.
 void CarryOutPending(Program& p) {
-  const int pending = p.pendingAction;
-  if (pending == 1) return EndProgram(p);
-  if (pending == kPendingSessionEnd) p.pendingAction = 0;
-  if (pending >= 2 && pending <= 4) {
-    NewDrawing(p);
-    p.pendingAction = 0;
-    if (pending == 3) return SetUpOpenAgain(p, FileMode::OpenDrawing);
-    if (pending == 4) return SetUpOpenAgain(p, FileMode::OpenDxf);
-    return CloseDialog(p);
+  const PendingAction pending = p.pendingAction;
+  switch (pending) {
+    case PendingAction::Exit: return EndProgram(p);
+    case PendingAction::Close:
+    case PendingAction::OpenDrawing:
+    case PendingAction::OpenDxf:
+      NewDrawing(p);
+      p.pendingAction = PendingAction::None;
+      if (pending == PendingAction::OpenDrawing) return SetUpOpenAgain(p, FileMode::OpenDrawing);
+      if (pending == PendingAction::OpenDxf) return SetUpOpenAgain(p, FileMode::OpenDxf);
+      return CloseDialog(p);
+    case PendingAction::SessionEnd:
+      p.pendingAction = PendingAction::None;
+      break;
+    case PendingAction::None:
+      break;
   }
   ShowFunctionPrompt(p);
   CloseDialog(p);
@@ -229,27 +238,27 @@ void Command2_Click(Program& p) {
   SetFocus(p, "pic1");
   if (p.frmfile.Command1.caption == "Open") return;
   switch (p.pendingAction) {
-    case 1: return EndProgram(p);
-    case 2:
+    case PendingAction::Exit: return EndProgram(p);
+    case PendingAction::Close:
       NewDrawing(p);
-      p.pendingAction = 0;
+      p.pendingAction = PendingAction::None;
       return;
-    case 3:
+    case PendingAction::OpenDrawing:
       NewDrawing(p);
-      p.pendingAction = 0;
+      p.pendingAction = PendingAction::None;
       return SetUpOpenAgain(p, FileMode::OpenDrawing);
-    case 4:
+    case PendingAction::OpenDxf:
       p.canvas().clear();
       p.canvas().takeBackdrop();
-      p.pendingAction = 0;
+      p.pendingAction = PendingAction::None;
       return SetUpOpenAgain(p, FileMode::OpenDxf);
-    case kPendingSessionEnd:
+    case PendingAction::SessionEnd:
       // The desktop session may end; the drawing stays in memory until the program ends. The
       // answer holds only until the drawing changes.
       LetSessionEndUnsaved(p);
-      p.pendingAction = 0;
+      p.pendingAction = PendingAction::None;
       return;
-    default: return;
+    case PendingAction::None: return;
   }
 }
 

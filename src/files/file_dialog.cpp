@@ -125,7 +125,7 @@ void Drive1_Change(Program& p) {
 
 void Form_Unload(Program& p, int&) {
   p.frmfile.visible = false;
-  p.pendingAction = 0;
+  p.pendingAction = PendingAction::None;
   SetFocus(p, "pic1");
 }
 

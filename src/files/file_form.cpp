@@ -160,7 +160,7 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   FileForm& f = p.frmfile;
   // Only Save Changes carries an exit, close or open across the dialog; any other mode the
   // dialog is turned into forgets what an earlier Save Changes was asked about.
-  if (mode != FileMode::SaveChanges) p.pendingAction = 0;
+  if (mode != FileMode::SaveChanges) p.pendingAction = PendingAction::None;
   f.libraryEntry = LibraryEntry(p, mode);
   f.drawingChangesAtSetUp = p.drawingChanges;
   f.openName.clear();
@@ -178,7 +178,7 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   f.caption = std::string(row.caption);
   f.Command1.caption = row.save ? "Save" : "Open";
   // The program or the desktop session is about to end.
-  const bool ending = p.pendingAction == 1 || p.pendingAction == kPendingSessionEnd;
+  const bool ending = p.pendingAction == PendingAction::Exit || p.pendingAction == PendingAction::SessionEnd;
   f.Command2.caption = mode == FileMode::SaveChanges && ending ? "End" : "Close";
   f.Text2.text = std::string(type.typeText);
   if (row.save) {
@@ -188,8 +188,8 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   }
 }
 
-void AskSaveChanges(Program& p, int pendingAction) {
-  p.pendingAction = std::int16_t(pendingAction);
+void AskSaveChanges(Program& p, PendingAction pendingAction) {
+  p.pendingAction = pendingAction;
   SetUpFileDialog(p, FileMode::SaveChanges);
 }
 

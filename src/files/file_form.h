@@ -105,11 +105,9 @@ bool IsSaveMode(const FileForm& f);
 // Layer and Save Layer act on the layerRow the caller has set. The dialog notes the drawing's
 // change count.
 void SetUpFileDialog(Program& p, FileMode mode);
-// The pendingAction of Save Changes asked at the end of the desktop session.
-inline constexpr int kPendingSessionEnd = 5;
-// The Save Changes question: pendingAction := what follows (1 exit, 2 close, 3 open drawing,
-// 4 open DXF, 5 the desktop session's end) and the dialog set up as "Save Changes".
-void AskSaveChanges(Program& p, int pendingAction);
+// The Save Changes question: pendingAction := what follows (an exit, a close, an open of a
+// drawing or a DXF file, the desktop session's end) and the dialog set up as "Save Changes".
+void AskSaveChanges(Program& p, PendingAction pendingAction);
 
 // Opens a folder in the folder and file lists and notes it as its drive's folder. A folder that
 // does not exist leaves the lists as they are; false then.

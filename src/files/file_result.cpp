@@ -1,3 +1,4 @@
+#include "engine/selection.h"
 #include "files/file_result.h"
 
 #include "database/entity_store.h"
@@ -13,7 +14,7 @@ std::string_view FileResultMessage(FileResult result) {
     case FileResult::NotSaved: return "File not saved!";
     case FileResult::NothingRead: return "";
     case FileResult::NothingToSave: return "Nothing to save!";
-    case FileResult::NothingSelected: return "Nothing Selected!";
+    case FileResult::NothingSelected: return kNothingSelectedToSave;
   }
   return "";
 }

@@ -14,14 +14,10 @@ namespace tav {
 
 namespace {
 
-constexpr char kNothingSelected[] = "Nothing Selected!";
-
-enum Pending { kExit = 1, kClose = 2, kOpenDrawing = 3, kOpenDxf = 4 };
-
 // Asks Save Changes with `pending` to follow when the drawing has unsaved work; otherwise
 // carries on with `otherwise`.
 template <typename Otherwise>
-void UnlessChanged(Program& p, int pending, Otherwise otherwise) {
+void UnlessChanged(Program& p, PendingAction pending, Otherwise otherwise) {
   if (DrawingChanged(p))
     AskSaveChanges(p, pending);
   else
@@ -43,18 +39,18 @@ void EndProgram(Program& p) {
 namespace frmMain {
 
 void fil4_Click(Program& p) {
-  UnlessChanged(p, kOpenDrawing, [&] { SetUpFileDialog(p, FileMode::OpenDrawing); });
+  UnlessChanged(p, PendingAction::OpenDrawing, [&] { SetUpFileDialog(p, FileMode::OpenDrawing); });
 }
 
 void fil5_Click(Program& p) {
-  UnlessChanged(p, kClose, [&] { NewDrawing(p); });
+  UnlessChanged(p, PendingAction::Close, [&] { NewDrawing(p); });
 }
 
 void fil7_Click(Program& p) { SetUpFileDialog(p, FileMode::SaveFile); }
 
 void fil9_Click(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    p.frmMain.entry.text = kNothingSelectedToSave;
     return;
   }
   SetUpFileDialog(p, FileMode::SaveSelected);
@@ -62,16 +58,16 @@ void fil9_Click(Program& p) {
 
 void fil14_Click(Program& p) {
   RestartFunction(p);
-  UnlessChanged(p, kExit, [&] { EndProgram(p); });
+  UnlessChanged(p, PendingAction::Exit, [&] { EndProgram(p); });
 }
 
 void dd2_Click(Program& p) {
-  UnlessChanged(p, kOpenDxf, [&] { SetUpFileDialog(p, FileMode::OpenDxf); });
+  UnlessChanged(p, PendingAction::OpenDxf, [&] { SetUpFileDialog(p, FileMode::OpenDxf); });
 }
 
 void dd4_Click(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = kNothingSelected;
+    p.frmMain.entry.text = kNothingSelectedToSave;
     return;
   }
   // The drawing's name less its last four characters; a shorter name keeps the last DXF name.
@@ -85,10 +81,10 @@ void ml6_Click(Program& p) { SetUpFileDialog(p, FileMode::OpenMultipleLines); }
 
 void Form_Unload(Program& p, int& cancel) {
   RestartFunction(p);
-  p.pendingAction = kExit;
+  p.pendingAction = PendingAction::Exit;
   if (DrawingChanged(p)) {
     cancel = 1;
-    AskSaveChanges(p, kExit);
+    AskSaveChanges(p, PendingAction::Exit);
     return;
   }
   EndProgram(p);

@@ -26,7 +26,7 @@ void picset_Click(Program& p) {
   RestartFunction(p);
   p.prnFactor = 1.0f;
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = "Nothing selected!";
+    p.frmMain.entry.text = kNothingSelected;
     return;
   }
   ShowPrintScale(p);

@@ -48,10 +48,10 @@ bool UnsavedAtSessionEnd(Program& p) {
   return DrawingChanged(p);
 }
 
-void AskBeforeSessionEnd(Program& p) { AskSaveChanges(p, kPendingSessionEnd); }
+void AskBeforeSessionEnd(Program& p) { AskSaveChanges(p, PendingAction::SessionEnd); }
 
 bool WaitingForSessionEndAnswer(const Program& p) {
-  return p.frmfile.visible && p.pendingAction == kPendingSessionEnd;
+  return p.frmfile.visible && p.pendingAction == PendingAction::SessionEnd;
 }
 
 void LetSessionEndUnsaved(Program& p) { p.sessionEndUnsavedAt = p.drawingChanges; }

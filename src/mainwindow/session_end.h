@@ -14,8 +14,8 @@ struct Program;
 // The session is ending: whether the drawing holds unsaved work. An answer given at an earlier
 // request is forgotten: this one asks anew.
 bool UnsavedAtSessionEnd(Program& p);
-// Save Changes with its own pendingAction (5): Save saves the drawing, End keeps it in memory
-// unsaved; both let the session end.
+// Save Changes with its own pendingAction (the session's end): Save saves the drawing, End
+// keeps it in memory unsaved; both let the session end.
 void AskBeforeSessionEnd(Program& p);
 // Whether Save Changes still waits for the answer about the session's end. Closing the dialog,
 // or setting it up for anything else (another File entry, a layer's or a library's save or

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "database/journal.h"
 #include "database/settings.h"
 #include "engine/commit.h"
 #include "engine/prompts.h"
@@ -47,7 +48,7 @@ void SetStartDefaults(Program& p) {
   p.curColour = p.frmMain.setts.foreColour;
   p.filtColour = p.frmMain.pic1.backColour;
   p.entCount = 1;
-  p.savedEntCount = 1;
+  MarkDrawingSaved(p);
 }
 
 // Until a zoom sets another view, the surface shows one drawing unit per pixel from the origin;

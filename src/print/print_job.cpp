@@ -75,7 +75,7 @@ void FitSelectionToPage(Program& p) {
 
 void PrintDrawing(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = "Nothing selected!";
+    p.frmMain.entry.text = kNothingSelected;
     return;
   }
   Printer& printer = p.platform.printer;

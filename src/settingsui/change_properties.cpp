@@ -103,7 +103,7 @@ namespace frmMain {
 
 void tk14_Click(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = "Nothing selected!";
+    p.frmMain.entry.text = kNothingSelected;
     return;
   }
   const std::optional<FontChoice> chosen = p.platform.desktop.chooseFont(FontChoice{.face = p.frmMain.setts.fontName});

@@ -116,7 +116,7 @@ void FinishChange(Program& p) {
 
 void OpenChangeProperties(Program& p) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = "Nothing selected!";
+    p.frmMain.entry.text = kNothingSelected;
   } else {
     EnterFunction(p, "Change", 0);  // a window begun in the select function is dropped
     p.editActive = 1;

@@ -65,7 +65,7 @@ enum class Surface { Restored, AsItIs };
 // lastFunc is kept, so the selection stays.
 void StartCreate(Program& p, const char* function, std::string& current, Surface surface) {
   if (CountSelected(p) == 0) {
-    p.frmMain.entry.text = "Nothing Selected!";
+    p.frmMain.entry.text = kNothingSelectedToSave;
     return;
   }
   current = kNoName;

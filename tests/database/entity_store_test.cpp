@@ -271,7 +271,6 @@ TEST_F(AppendTest, TheLastSlotTakesAnEntityAndAFullTableRefusesTheNextWhole) {
   EXPECT_FALSE(AppendEntity(p, StoreLineEntity, GroupClose::KeepOpen));
 
   EXPECT_EQ(p.entCount, 60001);
-  EXPECT_EQ(p.savedEntCount, 1);
   EXPECT_EQ(p.undoNext, 1);
   EXPECT_EQ(p.undoGroupNo, 1);
   EXPECT_EQ(p.entType[60000], EntityType::Line);

@@ -352,7 +352,7 @@ TEST_F(JournalTest, ANewDrawingLeavesNoOldRecordWithinReach) {
   line();
   frmMain::undu_Click(p);
   EmptyJournal(p);
-  p.entCount = p.savedEntCount = 1;
+  p.entCount = 1;
   EXPECT_EQ(p.undoNext, 0);
   EXPECT_EQ(p.undoEnt[0], 0);
 
@@ -407,7 +407,20 @@ TEST_F(JournalTest, TheDrawingCountsAsChangedAfterAnyRecordSinceTheLastSave) {
   EXPECT_TRUE(DrawingChanged(p));
 
   EmptyJournal(p);  // a new drawing
-  p.entCount = p.savedEntCount = 1;
+  p.entCount = 1;
+  MarkDrawingSaved(p);
+  EXPECT_FALSE(DrawingChanged(p));
+}
+
+TEST_F(JournalTest, ADrawingMarkedUnsavedStaysUnsavedUntilItIsSaved) {
+  line();
+  MarkDrawingSaved(p);
+  MarkDrawingUnsaved(p);  // as a copy of unsaved work read back
+  EXPECT_TRUE(DrawingChanged(p));
+  line();
+  frmMain::undu_Click(p);  // back to the drawing as read: still unsaved
+  EXPECT_TRUE(DrawingChanged(p));
+  MarkDrawingSaved(p);
   EXPECT_FALSE(DrawingChanged(p));
 }
 

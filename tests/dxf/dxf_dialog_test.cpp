@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/journal.h"
 #include "files/file_fixture.h"
 #include "program/event_registry.h"
 
@@ -35,7 +36,7 @@ TEST_F(DxfDialogTest, OpenDxfReplacesTheDrawingWithTheFileNamedInTheDialog) {
   EXPECT_EQ(p.drawingName, "house.zkd");
   EXPECT_EQ(p.entType[1], EntityType::Line);
   EXPECT_EQ(p.entX2[1], 36);
-  EXPECT_EQ(p.savedEntCount, p.entCount);
+  EXPECT_FALSE(DrawingChanged(p));
   EXPECT_NE(p.frmMain.caption.find("house.zkd"), std::string::npos);
   EXPECT_EQ(p.frmMain.focus, "pic1");
 }
@@ -43,8 +44,7 @@ TEST_F(DxfDialogTest, OpenDxfReplacesTheDrawingWithTheFileNamedInTheDialog) {
 TEST_F(DxfDialogTest, ARefusedFileShowsItsMessageAndLeavesTheDrawingAndTheDialog) {
   drawLine(10, 10, 100, 10);
   const int count = p.entCount;
-  p.savedEntCount = p.entCount;  // nothing unsaved: the dialog opens at once
-  p.journalSinceSave = false;
+  MarkDrawingSaved(p);  // nothing unsaved: the dialog opens at once
   const std::pair<const char*, const char*> cases[] = {
       {"  0\r\nLINE\r\n 10\r\n", "File is damaged!"},
       {"", "File not read!"},
@@ -86,7 +86,7 @@ TEST_F(DxfDialogTest, SaveDxfWritesTheSelectionAndReleasesIt) {
   EXPECT_NE(written.find(" 11\r\n10\r\n 21\r\n-2\r\n"), std::string::npos);
   EXPECT_EQ(p.entStatus[1], Status::On);
   EXPECT_EQ(p.dxfName, "plan.dxf");
-  EXPECT_EQ(p.savedEntCount, 1);  // still unsaved as a drawing
+  EXPECT_TRUE(DrawingChanged(p));  // still unsaved as a drawing
 }
 
 }  // namespace

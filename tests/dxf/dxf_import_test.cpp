@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/journal.h"
 #include "dxf_fixture.h"
 
 namespace tav {
@@ -266,8 +267,7 @@ TEST_F(DxfImportTest, TheImportIsSavedFittedAndNamedInTheCaption) {
   p().entCount = 1;
   line(0, 0, 10, 10, Status::On);  // an unsaved drawing before
   importEntities({"LINE", " 10", "0", " 20", "0", " 11", "100", " 21", "50", "  0"}, "");
-  EXPECT_EQ(p().savedEntCount, p().entCount);
-  EXPECT_FALSE(p().journalSinceSave);
+  EXPECT_FALSE(DrawingChanged(p()));
   EXPECT_NE(p().frmMain.caption.find("plan.zkd"), std::string::npos) << p().frmMain.caption;
   // The 800 x 600 surface shows the line from (0, 0) to (1200, -600) with the margins.
   EXPECT_FLOAT_EQ(p().viewXMin, -30);

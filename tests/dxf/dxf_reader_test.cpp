@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/journal.h"
 #include "database/entity_store.h"
 #include "dxf_fixture.h"
 
@@ -69,7 +70,7 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
     EXPECT_EQ(pr.entStatus[i], Status::On);
   }
   EXPECT_EQ(pr.entCount, 5);
-  EXPECT_EQ(pr.savedEntCount, 5);
+  EXPECT_FALSE(DrawingChanged(pr));
   // The Selection List lists the new layers.
   EXPECT_EQ(pr.frmMain.List1.items, layerLines());
   EXPECT_EQ(pr.frmMain.Combo3.text, "Yes:Wk :0");

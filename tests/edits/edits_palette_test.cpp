@@ -96,7 +96,7 @@ TEST(EditsPalette, DeleteRemovesTheSelectionInOneGroupThatOneUndoRestores) {
   test::EditDriver d;
   Program& p = d.p();
   for (int k = 0; k < 7; ++k) d.line(0, float(10 * k), 50, float(10 * k), k >= 1 && k <= 5 ? Status::Sel : Status::On);
-  p.savedEntCount = p.entCount;
+  MarkDrawingSaved(p);
   const int group = p.undoGroupNo;
   d.palette("Command14");
 
@@ -105,7 +105,6 @@ TEST(EditsPalette, DeleteRemovesTheSelectionInOneGroupThatOneUndoRestores) {
   for (int k = 0; k < 5; ++k) EXPECT_EQ(p.undoGroup[k], group);
   EXPECT_EQ(p.undoGroupNo, group + 1);
   EXPECT_EQ(p.undoGroups, std::deque<std::int32_t>{group});
-  EXPECT_EQ(p.savedEntCount, p.entCount - 1);
   EXPECT_TRUE(DrawingChanged(p));
   EXPECT_EQ(p.funcName, "Object Select");
   EXPECT_FALSE(p.frmedit.visible);

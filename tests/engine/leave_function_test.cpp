@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/journal.h"
 #include "engine/leave_function.h"
 #include "engine/surface_driver.h"
 #include "files/library_files.h"
@@ -117,7 +118,7 @@ TEST_F(LeaveFunctionTest, EveryPathThatStartsAnEllipseAfreshGivesTheUserTheirOrt
     q.htName[0] = "brick";
     q.htCount = 1;
   };
-  const auto unsaved = [](Program& q) { q.journalSinceSave = true; };
+  const auto unsaved = [](Program& q) { MarkDrawingUnsaved(q); };
   const auto nothing = [](Program&) {};
   struct Path {
     const char* what;

@@ -80,7 +80,6 @@ TEST_F(DrawingReaderTest, AnOpenedDrawingIsShownUnselectedOnEveryLayerAndLightGr
   red.colour = makeRgb(255, 0, 0);
   ASSERT_EQ(open({Header(), grey, red}), FileResult::Done);
   EXPECT_EQ(p.entCount, 3);
-  EXPECT_EQ(p.savedEntCount, 3);
   EXPECT_FALSE(DrawingChanged(p));
   EXPECT_EQ(p.entColour[1], kWhite);
   EXPECT_EQ(p.entColour[2], makeRgb(255, 0, 0));
@@ -202,7 +201,7 @@ TEST_F(DrawingReaderTest, ALayerFileGoesOntoTheChosenRowAloneAndCountsAsAChange)
   h.x1 = 99;  // a text size the load must not take
   fs.contents[kPath] = FileOf({h, Line(0, 0, 5, 5, 2), LayerName(7, "Walls"), Line(1, 1, 6, 6, 900)});
   put(1);
-  p.savedEntCount = p.entCount;
+  MarkDrawingSaved(p);
   p.entAssoc[3] = "door";  // left in a slot past the drawing by an associate that has gone
   ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::LoadLayer, 7), FileResult::Done);
   EXPECT_EQ(p.entAssoc[3], "??????");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "database/journal.h"
 #include "files/drawing_writer.h"
 #include "files/file_fixture.h"
 #include "files/records.h"
@@ -56,12 +57,12 @@ TEST_F(DrawingWriterTest, EachModeWritesItsRecordsAndLeavesItsStatuses) {
   for (const Case& c : cases) {
     const Status start[] = {Status::On, Status::Sel, Status::Out, Status::Off, Status::On, Status::Sel};
     for (int i = 1; i < p.entCount; ++i) p.entStatus[i] = start[i - 1];
-    p.savedEntCount = 1;
+    MarkDrawingUnsaved(p);
     ASSERT_EQ(WriteDrawingFile(p, "/home/user/t.zkd", c.mode, c.layer), FileResult::Done);
     const std::string bytes = fs.contents.at("/home/user/t.zkd");
     EXPECT_EQ(SlotsIn(bytes), c.written) << int(c.mode) << " " << c.layer;
     EXPECT_EQ(StatusesOf(p), c.statuses) << int(c.mode) << " " << c.layer;
-    EXPECT_EQ(p.savedEntCount == p.entCount, c.saved) << int(c.mode) << " " << c.layer;
+    EXPECT_EQ(!DrawingChanged(p), c.saved) << int(c.mode) << " " << c.layer;
     if (c.written.empty()) {
       EXPECT_EQ(bytes.size(), 100u);  // the header alone
     }
@@ -70,11 +71,12 @@ TEST_F(DrawingWriterTest, EachModeWritesItsRecordsAndLeavesItsStatuses) {
 
 TEST_F(DrawingWriterTest, AFailedWriteKeepsTheOldFileTheSelectionAndTheUnsavedState) {
   fs.contents["/home/user/t.zkd"] = "old bytes";
+  MarkDrawingUnsaved(p);
   fs.failWrites = true;
   EXPECT_EQ(WriteDrawingFile(p, "/home/user/t.zkd", DrawingSaveMode::Whole), FileResult::NotSaved);
   EXPECT_EQ(fs.contents.at("/home/user/t.zkd"), "old bytes");
   EXPECT_EQ(StatusesOf(p), "on sel out off on sel ");
-  EXPECT_EQ(p.savedEntCount, 1);
+  EXPECT_TRUE(DrawingChanged(p));
 }
 
 TEST_F(DrawingWriterTest, ASavedSelectionIsRepaintedUnselected) {

@@ -47,7 +47,7 @@ TEST_F(FileActionsTest, ADrawingOpenedFromTheListReplacesTheDrawingUnderItsName)
   frmMain::fil5_Click(p);
   const int a = put(11, Status::Out);
   p.entAssoc[a] = "door";
-  p.savedEntCount = p.entCount;
+  MarkDrawingSaved(p);
 
   frmMain::fil4_Click(p);
   choose("plan.zkd");
@@ -89,14 +89,14 @@ TEST_F(FileActionsTest, LayersAndSelectionsAreSavedAndLoadedWithoutRenamingTheDr
 
 TEST_F(FileActionsTest, SaveSelectedNeedsASelection) {
   drawLine(10, 10, 100, 10);
-  p.pendingAction = 2;
+  p.pendingAction = PendingAction::Close;
   frmMain::fil9_Click(p);
   EXPECT_EQ(p.frmMain.entry.text, "Nothing Selected!");
   EXPECT_FALSE(f.visible);
   p.entStatus[1] = Status::Sel;
   frmMain::fil9_Click(p);
   EXPECT_TRUE(f.visible);
-  EXPECT_EQ(p.pendingAction, 0);  // the close asked about is forgotten: only Save Changes carries it
+  EXPECT_EQ(p.pendingAction, PendingAction::None);  // the close asked about is forgotten: only Save Changes carries it
 
   // The selection dropped while the dialog is open: Save writes nothing and the dialog stays.
   p.entStatus[1] = Status::On;
@@ -277,10 +277,10 @@ TEST_F(FileActionsTest, ALibraryItemChosenForSavingIsWrittenUnderItsName) {
   for (const Case& c : cases) {
     *c.current = c.name;  // as the Selection List's click leaves it
     p.stepNo = 1;
-    p.pendingAction = 3;
+    p.pendingAction = PendingAction::OpenDrawing;
     SetUpFileDialog(p, c.mode);
     EXPECT_EQ(f.Text1.text, c.file);
-    EXPECT_EQ(p.pendingAction, 0);  // only Save Changes carries a pending open
+    EXPECT_EQ(p.pendingAction, PendingAction::None);  // only Save Changes carries a pending open
     frmfile::Command1_Click(p);
     EXPECT_EQ(fs.contents.at(at(c.file)).size(), c.bytes) << c.file;
     EXPECT_EQ(*c.current, "??????") << c.file;

@@ -179,7 +179,7 @@ TEST_F(FileDialogTest, TheCloseBoxAndEscapeHideTheDialogAndDropWhatWasPending) {
   drawLine(10, 10, 100, 10);
   for (bool escape : {false, true}) {
     frmMain::fil14_Click(p);
-    ASSERT_EQ(p.pendingAction, 1);
+    ASSERT_EQ(p.pendingAction, PendingAction::Exit);
     int cancel = 0;
     if (escape) {
       p.frmMain.focus = "entry";
@@ -190,7 +190,7 @@ TEST_F(FileDialogTest, TheCloseBoxAndEscapeHideTheDialogAndDropWhatWasPending) {
     }
     EXPECT_FALSE(f.visible);
     EXPECT_EQ(cancel, 0);
-    EXPECT_EQ(p.pendingAction, 0);
+    EXPECT_EQ(p.pendingAction, PendingAction::None);
     EXPECT_EQ(d.desktop.quits, 0);
     EXPECT_EQ(p.frmMain.focus, "pic1");
   }

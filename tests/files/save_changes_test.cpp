@@ -23,7 +23,7 @@ constexpr char kUntitled[] = "/home/user/Documents/untitled.zkd";
 struct SaveChangesTest : test::FilesTest {
   FileForm& f = p.frmfile;
 
-  void expectSaveChanges(int pending, const std::string& second, const std::string& name = "untitled.zkd",
+  void expectSaveChanges(PendingAction pending, const std::string& second, const std::string& name = "untitled.zkd",
                          const std::string& button = "Save") {
     EXPECT_TRUE(f.visible);
     EXPECT_EQ(f.caption, "Save Changes");
@@ -53,7 +53,7 @@ struct SaveChangesTest : test::FilesTest {
     EXPECT_EQ(f.Text1.text, "");
     EXPECT_EQ(f.focus, "Text1");
     EXPECT_EQ(f.pattern, pattern);
-    EXPECT_EQ(p.pendingAction, 0);
+    EXPECT_EQ(p.pendingAction, PendingAction::None);
   }
 };
 
@@ -81,7 +81,7 @@ TEST_F(SaveChangesTest, ExitWithAChangeAsksAndEndsEitherWay) {
     drawLine(10, 10, 100, 10);
     d.desktop.quits = 0;
     frmMain::fil14_Click(p);
-    expectSaveChanges(1, "End");
+    expectSaveChanges(PendingAction::Exit, "End");
     EXPECT_EQ(d.desktop.quits, 0);
     if (save)
       frmfile::Command1_Click(p);
@@ -102,7 +102,7 @@ TEST_F(SaveChangesTest, ClosingTheWindowWithAChangeIsCancelledAndAsks) {
   drawLine(10, 10, 100, 10);
   frmMain::Form_Unload(p, cancel);
   EXPECT_EQ(cancel, 1);
-  expectSaveChanges(1, "End");
+  expectSaveChanges(PendingAction::Exit, "End");
   EXPECT_EQ(d.desktop.quits, 1);
 }
 
@@ -124,7 +124,7 @@ TEST_F(SaveChangesTest, CloseEmptiesTheDrawingWhicheverWayItIsAnswered) {
     p.drawingName = "plan.zkd";
     p.entAssoc[1] = "door";
     frmMain::fil5_Click(p);
-    expectSaveChanges(2, "Close", "plan.zkd");
+    expectSaveChanges(PendingAction::Close, "Close", "plan.zkd");
     if (save)
       frmfile::Command1_Click(p);
     else
@@ -132,7 +132,7 @@ TEST_F(SaveChangesTest, CloseEmptiesTheDrawingWhicheverWayItIsAnswered) {
     EXPECT_FALSE(f.visible);
     expectNewDrawing();
     EXPECT_EQ(p.entAssoc[1], "??????");
-    EXPECT_EQ(p.pendingAction, 0);
+    EXPECT_EQ(p.pendingAction, PendingAction::None);
     EXPECT_EQ(fs.contents.count("/home/user/Documents/plan.zkd"), save ? 1u : 0u);
   }
 }
@@ -141,7 +141,7 @@ TEST_F(SaveChangesTest, OpenDrawingWithAChangeEmptiesTheDrawingAndLeavesTheOpenD
   for (bool save : {false, true}) {
     drawLine(10, 10, 100, 10);
     frmMain::fil4_Click(p);
-    expectSaveChanges(3, "Close");
+    expectSaveChanges(PendingAction::OpenDrawing, "Close");
     if (save)
       frmfile::Command1_Click(p);
     else
@@ -160,7 +160,7 @@ TEST_F(SaveChangesTest, OpenDxfWithAChangeOffersTheDrawingsSaveFirst) {
   p.wkDirDxf = "/home/user/dxf";
   drawLine(10, 10, 100, 10);
   frmMain::dd2_Click(p);
-  expectSaveChanges(4, "Close");
+  expectSaveChanges(PendingAction::OpenDxf, "Close");
   frmfile::Command2_Click(p);
   expectOpenDialog("Open DXF", "*.dxf");
   EXPECT_EQ(f.folder, "/home/user/dxf");
@@ -172,7 +172,7 @@ TEST_F(SaveChangesTest, OpenDxfWithAChangeOffersTheDrawingsSaveFirst) {
   EXPECT_TRUE(d.canvas.ops.empty());
 
   frmMain::dd2_Click(p);
-  expectSaveChanges(4, "Close");
+  expectSaveChanges(PendingAction::OpenDxf, "Close");
   frmfile::Command1_Click(p);
   expectOpenDialog("Open DXF", "*.dxf");
   expectNewDrawing();
@@ -189,7 +189,7 @@ TEST_F(SaveChangesTest, AnUndoAfterASaveIsAChangeToSave) {
   frmfile::Command1_Click(p);
   frmMain::undu_Click(p);
   frmMain::fil14_Click(p);
-  expectSaveChanges(1, "End", "untitled.zkd", "Overwrite?");
+  expectSaveChanges(PendingAction::Exit, "End", "untitled.zkd", "Overwrite?");
   EXPECT_EQ(d.desktop.quits, 0);
 }
 
@@ -197,9 +197,9 @@ TEST_F(SaveChangesTest, ExitWhileCloseIsAskedTurnsTheQuestionIntoTheExitOne) {
   drawLine(10, 10, 100, 10);
   frmMain::fil5_Click(p);
   frmMain::fil14_Click(p);
-  expectSaveChanges(1, "End");
+  expectSaveChanges(PendingAction::Exit, "End");
   frmMain::fil7_Click(p);  // a plain save now: nothing pending, the second button closes
-  EXPECT_EQ(p.pendingAction, 0);
+  EXPECT_EQ(p.pendingAction, PendingAction::None);
   EXPECT_EQ(f.caption, "Save File");
   EXPECT_EQ(f.Command2.caption, "Close");
 }
@@ -216,7 +216,7 @@ TEST_F(SaveChangesTest, AWriteThatFailsPartWayKeepsTheOldFileAndTheProgram) {
   EXPECT_EQ(fs.contents.at(kUntitled), "old drawing");
   EXPECT_EQ(p.frmMain.entry.text, "File not saved!");
   EXPECT_TRUE(f.visible);
-  EXPECT_EQ(p.pendingAction, 1);
+  EXPECT_EQ(p.pendingAction, PendingAction::Exit);
   EXPECT_EQ(d.desktop.quits, 0);
   EXPECT_TRUE(DrawingChanged(p));
   EXPECT_EQ(p.drawingName, "plan.zkd");

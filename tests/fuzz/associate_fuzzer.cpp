@@ -4,20 +4,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tav;
+  static int start = 1;  // the first slot the file's members go to
   return fuzz::RunLibraryReader<EntityRecord>(
       data, size, FileMode::OpenAssociate, "in.zka", kEntityLayout,
       [](Program& p, std::uint8_t first) {
         // 0 to 250 entities in use, or a table within a few slots of full; none of them a member
         // of "in", since every slot of the program as started names no associate.
         p.entCount = first <= 250 ? 1 + first : kLastEntitySlot + 1 - 2 * (255 - first);
-        p.savedEntCount = p.entCount;
+        start = p.entCount;
         return p.entCount;
       },
       [](const Program& p) {
         const int end = p.entCount;
-        for (int i = p.savedEntCount; i < end; ++i)
+        for (int i = start; i < end; ++i)
           fuzz::Check(p.entStatus[i] == Status::Out && p.entAssoc[i] == "in", "a member is hidden and named");
-        if (end > p.savedEntCount) fuzz::Check(p.funcName == "Place Associate" && p.stepNo == 1, "placing");
+        if (end > start) fuzz::Check(p.funcName == "Place Associate" && p.stepNo == 1, "placing");
         return end;
       });
 }

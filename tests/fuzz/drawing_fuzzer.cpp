@@ -21,7 +21,7 @@ void StartDrawing(Program& p) {
     p.entAssoc[i] = "";
   }
   p.entCount = 4;
-  p.savedEntCount = 4;
+  MarkDrawingSaved(p);
 }
 
 // The entities and what an open derives from the header: equal after a save and a second open.
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 4; i < p.entCount; ++i) Check(p.entLayer[i] == p.pickIndex, "a layer file goes onto its row");
     return 0;
   }
-  Check(p.savedEntCount == p.entCount, "an opened drawing counts as saved");
+  Check(!DrawingChanged(p), "an opened drawing counts as saved");
 
   const std::string first = Opened(p);
   SetUpFileDialog(p, FileMode::SaveFile);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "database/journal.h"
 #include "dxf/dxf_reader.h"
 #include "file_fuzz_support.h"
 #include "support/table_fault.h"
@@ -34,7 +35,7 @@ void checkParse(const DxfDrawing& d) {
 void checkImport(const Program& p) {
   long long slot = 0;
   if (const char* fault = test::TableFault(p, slot)) unsound(fault, slot);
-  if (p.savedEntCount != p.entCount) unsound("not counted as saved", p.savedEntCount);
+  if (DrawingChanged(p)) unsound("not counted as saved", p.entCount);
   if (p.layCount < 1 || p.layCount > kLibraryRows) unsound("layCount", p.layCount);
   for (int i = 1; i < p.entCount; ++i) {
     const EntityType type = p.entType[i];

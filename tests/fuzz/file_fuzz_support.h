@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/journal.h"
 #include "files/file_actions.h"
 #include "files/file_dialog.h"
 #include "files/file_form.h"

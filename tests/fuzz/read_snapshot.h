@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "database/journal.h"
 #include "files/records.h"
 #include "program/program.h"
 #include "support/no_coverage.h"
@@ -160,7 +161,7 @@ class ReadSnapshot {
         s += std::to_string(value);
       s += '/';
     };
-    put(p.entCount), put(p.savedEntCount), put(p.htCount), put(p.mlCount), put(p.layCount), put(p.workLayer);
+    put(p.entCount), put(DrawingChanged(p)), put(p.htCount), put(p.mlCount), put(p.layCount), put(p.workLayer);
     put(p.undoNext), put(p.drawingName), put(p.funcName), put(p.stepNo);
     put(p.textSize), put(p.numStyle), put(p.textFont), put(p.dimStyle), put(p.curColour), put(p.viewXMin);
     put(p.viewYMax);

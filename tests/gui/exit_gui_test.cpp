@@ -220,7 +220,7 @@ void ExpectAskedBeforeTheEnd(RunningProgram& r, int status, int lines) {
   EXPECT_TRUE(r.dialog().isVisible()) << "the quit did not ask";
   EXPECT_EQ(r.dialog().windowTitle().toStdString(), "Save Changes");
   EXPECT_EQ(r.button("Command2")->text().toStdString(), "End");
-  EXPECT_EQ(r.p.pendingAction, 1);
+  EXPECT_EQ(r.p.pendingAction, PendingAction::Exit);
   EXPECT_EQ(r.p.entCount, 1 + lines);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "database/journal.h"
 #include "window_fixture.h"
 
 namespace tav {
@@ -164,18 +165,19 @@ TEST_F(FileDialogGui, EscapeAndTheCloseBoxLeaveTheSaveChangesQuestionWithNothing
   const int slot = program.entCount++;
   program.entType[slot] = EntityType::Line;
   program.entStatus[slot] = Status::On;
+  MarkDrawingUnsaved(program);
   for (bool escape : {true, false}) {
     menu("fil14");  // Exit with a change: the question
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
     EXPECT_EQ(dialog().windowTitle(), "Save Changes");
     EXPECT_EQ(in<QPushButton>("Command2")->text(), "End");
-    EXPECT_EQ(program.pendingAction, 1);
+    EXPECT_EQ(program.pendingAction, PendingAction::Exit);
     if (escape)
       QTest::keyClick(in<QPushButton>("Command1"), Qt::Key_Escape);
     else
       dialog().close();
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(program.pendingAction, 0);
+    EXPECT_EQ(program.pendingAction, PendingAction::None);
     EXPECT_TRUE(window().isVisible());
   }
 }

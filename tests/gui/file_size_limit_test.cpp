@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "database/journal.h"
 #include "files/file_actions.h"
 #include "mainwindow/file_menu.h"
 #include "mainwindow/main_events.h"
@@ -37,17 +38,18 @@ int SaveUnderTheLimit(const std::string& folder) {
     p.entX2[i] = float(i);
   }
   p.entCount = 1001;
+  MarkDrawingUnsaved(p);
 
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{4096, 4096};
   if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
   frmMain::fil14_Click(p);
-  if (p.frmfile.caption != "Save Changes" || p.pendingAction != 1) return 11;
+  if (p.frmfile.caption != "Save Changes" || p.pendingAction != PendingAction::Exit) return 11;
   p.frmfile.Text1.text = "plan.zkd";
   frmfile::Command1_Click(p);
   if (p.frmMain.entry.text != "File not saved!") return 12;
-  if (desktop.quits != 0 || !p.frmfile.visible || p.pendingAction != 1) return 13;
-  if (p.savedEntCount != 1 || p.drawingName != "untitled.zkd") return 14;
+  if (desktop.quits != 0 || !p.frmfile.visible || p.pendingAction != PendingAction::Exit) return 13;
+  if (!DrawingChanged(p) || p.drawingName != "untitled.zkd") return 14;
   return 0;
 }
 

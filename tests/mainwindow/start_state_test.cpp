@@ -47,10 +47,10 @@ void expectSameTables(const Program& a, const Program& b) {
                    &E::entX5, &E::entY5, &E::entTermStyle, &E::entArrowSize, &E::entRadius, &E::entAngle1,
                    &E::entAngle2, &E::entAngle3, &E::entColour, &E::entLayer, &E::entStyle, &E::entType,
                    &E::entStatus, &E::entText, &E::entFont, &E::entAssoc, &E::entBlock, &E::entCount,
-                   &E::savedEntCount, &E::drawingChanges);
+                   &E::savedAtChange, &E::drawingChanges);
   using U = UndoJournal;
   expectColumns<U>(a, b, &U::undoEnt, &U::undoState, &U::undoGroup, &U::undoNext, &U::undoGroupNo, &U::undoGroups,
-                   &U::undoWrapped, &U::undoFloor, &U::redoGroups, &U::journalSinceSave);
+                   &U::undoWrapped, &U::undoFloor, &U::redoGroups);
   using L = LayerTable;
   expectColumns<L>(a, b, &L::layUsed, &L::layState, &L::layName, &L::layCount, &L::workLayer);
   using H = HatchTable;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "database/journal.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/start_up.h"
 #include "support/test_program.h"
@@ -52,7 +53,7 @@ TEST(StartUp, DefaultsOfAnEmptyUnnamedDrawing) {
   frmMain::Form_Load(t.p());
   Program& p = t.p();
   EXPECT_EQ(p.entCount, 1);
-  EXPECT_EQ(p.savedEntCount, 1);
+  EXPECT_FALSE(DrawingChanged(p));
   EXPECT_EQ(p.funcName, "Line");
   EXPECT_EQ(p.lastFunc, "Line");
   EXPECT_EQ(p.stepNo, 0);

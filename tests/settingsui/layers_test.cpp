@@ -206,13 +206,13 @@ TEST_F(Layers, AChoiceInAddModeDoesNothing) {
 }
 
 TEST_F(Layers, LoadSetsTheFileDialogUpToReadADrawingIntoTheRow) {
-  p.pendingAction = 3;
+  p.pendingAction = PendingAction::OpenDrawing;
   click("ly13");
   choose(6);
   const FileForm& f = p.frmfile;
   EXPECT_EQ(f.layerRow, 6);
   EXPECT_EQ(p.frmMain.Label3.caption, "Set Working Layer");
-  EXPECT_EQ(p.pendingAction, 0);
+  EXPECT_EQ(p.pendingAction, PendingAction::None);
   EXPECT_TRUE(f.visible);
   EXPECT_EQ(f.caption, "Load Layer");
   EXPECT_EQ(f.Command1.caption, "Open");

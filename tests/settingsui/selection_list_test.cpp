@@ -110,7 +110,7 @@ TEST_F(SelectionList, ASaveChoiceSetsTheFileDialogUpForTheChosenEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     p.funcName = p.lastFunc = "Line";
-    p.pendingAction = 3;
+    p.pendingAction = PendingAction::OpenDrawing;
     showNames(c.mode, {"W", "D"});
     choose(1);
     const FileForm& f = p.frmfile;
@@ -121,7 +121,7 @@ TEST_F(SelectionList, ASaveChoiceSetsTheFileDialogUpForTheChosenEntry) {
     EXPECT_EQ(f.Command1.caption, "Save");
     EXPECT_EQ(f.Text2.text, c.typeText);
     EXPECT_EQ(f.folder, p.*c.folder);
-    EXPECT_EQ(p.pendingAction, 0);  // only Save Changes carries a pending open
+    EXPECT_EQ(p.pendingAction, PendingAction::None);  // only Save Changes carries a pending open
     EXPECT_EQ(p.funcName, "Line");
     EXPECT_EQ(p.frmMain.Label3.caption, c.mode);
   }

@@ -60,8 +60,9 @@ TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
 
   Program& p = t.p();
   p.clearSlots(0, slotsUsed);
-  p.entCount = p.savedEntCount = 1;
+  p.entCount = 1;
   p.drawingChanges = 0;
+  p.savedAtChange = 0;
 
   // The small tables are copied from ones just built; the copies reuse their memory.
   static TableReset<LayerTable> layers{&LayerTable::layUsed, &LayerTable::layState, &LayerTable::layName};
