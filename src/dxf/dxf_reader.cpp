@@ -547,15 +547,6 @@ class Parser {
 
 }  // namespace
 
-DxfDrawing ParseDxf(std::string_view bytes) {
-  // A binary DXF file opens with a 22-byte sentinel that ends in "Binary DXF", CR LF, SUB, NUL.
-  static constexpr std::string_view kBinaryTail("Binary DXF\r\n\x1A\0", 14);
-  if (bytes.size() >= 22 && bytes.substr(8, 14) == kBinaryTail) {
-    DxfDrawing d;
-    d.notDxf = true;
-    return d;
-  }
-  return Parser(bytes).run();
-}
+DxfDrawing ParseDxf(std::string_view bytes) { return Parser(bytes).run(); }
 
 }  // namespace tav

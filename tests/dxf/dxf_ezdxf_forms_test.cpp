@@ -10,6 +10,7 @@
 
 #include "caret_code_texts.h"
 #include "dxf/dxf_colour_index.h"
+#include "files/drawing_writer.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
 #include "layered_selection.h"
@@ -35,14 +36,16 @@ struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
   void TearDown() override {
     fs::remove(file);
     fs::remove(listing);
+    fs::remove(binaryFile);
   }
 
-  // Runs tests/dxf/ezdxf_forms.py in `mode` on the scratch file; its output, a row of fields a
-  // line.
-  std::vector<std::vector<std::string>> run(const std::string& mode) {
+  // Runs tests/dxf/ezdxf_forms.py in `mode` on the scratch file (then the `second` file, if
+  // any); its output, a row of fields a line.
+  std::vector<std::vector<std::string>> run(const std::string& mode, const fs::path& second = {}) {
     const fs::path script = fs::path(__FILE__).parent_path() / "ezdxf_forms.py";
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' " + mode + " '" + file.string() + "' >'" +
-                                listing.string() + "'";
+    const std::string more = second.empty() ? "" : " '" + second.string() + "'";
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' " + mode + " '" + file.string() + "'" +
+                                more + " >'" + listing.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<std::vector<std::string>> rows;
     std::ifstream in(listing);
@@ -69,6 +72,7 @@ struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
   }
 
   const fs::path file = test::ScratchPath("ezdxf_form.dxf");
+  const fs::path binaryFile = test::ScratchPath("ezdxf_form_binary.dxf");
   const fs::path listing = test::ScratchPath("ezdxf_form.txt");
 };
 
@@ -115,13 +119,31 @@ TEST_F(DxfEzdxfFormsTest, EntitiesOfTheMirroredPlaneLandWhereEzdxfPutsThemInTheW
   expectWorld(pt(copy, 2), rows[4][3], rows[4][4]);
 }
 
-TEST_F(DxfEzdxfFormsTest, ABinaryDxfFileIsNotReadAndTheDrawingStays) {
-  run("binary");
-  const int i = line(0, 0, 10, 10, Status::On);
-  const int count = p().entCount;
-  EXPECT_EQ(import(test::ReadBytes(file)), FileResult::NotRead);
-  EXPECT_EQ(p().entCount, count);
-  EXPECT_EQ(p().entX2[i], 10);
+// A drawing that ezdxf writes as text and as binary DXF is stored alike from both: the same
+// slots, layers and entry line. A binary file cut inside a pair is damaged and leaves the drawing.
+TEST_F(DxfEzdxfFormsTest, ABinaryFileIsStoredAsItsTextTwin) {
+  for (const char* version : {"R12", "R2010"}) {
+    SCOPED_TRACE(version);
+    run(std::string("twins ") + version, binaryFile);
+    ASSERT_EQ(import(test::ReadBytes(file)), FileResult::Done);
+    const std::string drawing = EncodeDrawing(p(), DrawingSaveMode::Whole);
+    const std::string said = p().frmMain.entry.text;
+    const std::vector<std::string> layers(p().layState.begin(), p().layState.begin() + p().layCount);
+    // Lines, a circle, an arc, a text, the polyline's three segments, the insert's two lines.
+    int stored = 0;
+    for (int i = 1; i < p().entCount; ++i) stored += p().entStatus[i] == Status::On;
+    EXPECT_GE(stored, 9);
+
+    const std::string binary = test::ReadBytes(binaryFile);
+    ASSERT_EQ(import(binary), FileResult::Done);
+    EXPECT_EQ(EncodeDrawing(p(), DrawingSaveMode::Whole), drawing);
+    EXPECT_EQ(p().frmMain.entry.text, said);
+    EXPECT_EQ(std::vector<std::string>(p().layState.begin(), p().layState.begin() + p().layCount), layers);
+
+    const std::size_t cut = binary.find("HCBOX") + 2;
+    EXPECT_EQ(import(binary.substr(0, cut)), FileResult::Damaged);
+    EXPECT_EQ(EncodeDrawing(p(), DrawingSaveMode::Whole), drawing);
+  }
 }
 
 TEST_F(DxfEzdxfFormsTest, OurColourIndexIsEzdxfs) {

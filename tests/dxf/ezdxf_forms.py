@@ -5,7 +5,9 @@ usage:
                                  TEXT and an INSERT of a block HCM with the extrusion (0, 0, -1),
                                  and prints where ezdxf puts them in the world: tab-separated
                                  rows "KIND x y ..." (see below)
-  ezdxf_forms.py binary FILE     writes a binary DXF file of one line
+  ezdxf_forms.py twins VERSION TEXT BINARY
+                                 writes one drawing of VERSION (R12, R2010) twice, as the text
+                                 file TEXT and as the binary file BINARY
   ezdxf_forms.py colours FILE    prints, for each entity of FILE, its colour number and the RGB
                                  value ezdxf gives it: "number r g b"
   ezdxf_forms.py index -         prints ezdxf's standard colour index, one 0xRRGGBB value a line
@@ -72,10 +74,32 @@ def mirrored(path):
         print("\t".join([row[0]] + [number(v) for v in row[1:]]))
 
 
-def binary(path):
-    doc = ezdxf.new("R12")
-    doc.modelspace().add_line((0, 0), (1, 1))
-    doc.saveas(path, fmt="bin")
+def twins(version, text_path, binary_path):
+    doc = ezdxf.new(version)
+    doc.layers.new("WALLS", dxfattribs={"color": 3})
+    doc.layers.new("NOTES", dxfattribs={"color": -5})
+    doc.appids.new("TAVOLIN_TEST")
+    msp = doc.modelspace()
+    line = msp.add_line((0, 0), (1.5, 0.1), dxfattribs={"layer": "WALLS", "color": 1})
+    # Extended data brings every kind of value: text, a chunk of bytes, a real, short and long
+    # integers and a point.
+    line.set_xdata("TAVOLIN_TEST", [(1000, "note"), (1004, b"\x00\x01\xfe"), (1040, 2.5), (1070, -7),
+                                    (1071, 123456), (1010, (1, 2, 3))])
+    msp.add_circle((3, -2), 1e-5, dxfattribs={"layer": "WALLS"})
+    msp.add_arc((-4, 7.25), 2.125, 30, 300, dxfattribs={"color": 256})
+    msp.add_text("Caf\u00e9 \u00bd" + ("" if version == "R12" else " \u03a9"),
+                 dxfattribs={"insert": (1, 9), "height": 0.7, "rotation": 12.5, "layer": "NOTES"})
+    msp.add_polyline2d([(0, 0, 0, 0, 0.5), (4, 0, 0, 0, 0), (4, 3, 0, 0, -1)], format="xyseb", close=True)
+    block = doc.blocks.new("HCBOX", base_point=(0, 0))
+    block.add_line((0, 0), (1, 0))
+    block.add_line((1, 0), (1, 1), dxfattribs={"color": 0})
+    msp.add_blockref("HCBOX", (10, 10), dxfattribs={"xscale": 2, "yscale": 3, "rotation": 33, "color": 4})
+    if version != "R12":
+        msp.add_lwpolyline([(0, 0, 0, 0, 0.3), (5, 5, 0, 0, 0)], format="xyseb")
+        msp.add_mtext("Two\\Plines", dxfattribs={"insert": (20, 20), "char_height": 0.5})
+        msp.add_ellipse((0, 20), major_axis=(3, 1), ratio=0.5)
+    doc.saveas(text_path)
+    doc.saveas(binary_path, fmt="bin")
 
 
 def colours(path):
@@ -133,5 +157,5 @@ def index(_):
 
 
 if __name__ == "__main__":
-    {"mirrored": mirrored, "binary": binary, "colours": colours, "index": index,
-     "texts": texts, "saved": saved}[sys.argv[1]](sys.argv[2])
+    {"mirrored": mirrored, "twins": twins, "colours": colours, "index": index,
+     "texts": texts, "saved": saved}[sys.argv[1]](*sys.argv[2:])

@@ -1,0 +1,425 @@
+"""Holds what Open DXF shows of a DXF file against what ezdxf's drawing add-on draws of it.
+
+usage: render_compare.py [--dump PROGRAM] [--png FOLDER] [--no-units] [--recover] FILE_OR_FOLDER...
+
+Each file's model space is drawn twice into 1000 x 1000 pixels, in the window of ezdxf's extents
+of the model space grown by 2 % about its centre, with one scale for x and y and lines one pixel
+wide:
+  - ezdxf's side: what ezdxf's Frontend hands to a backend of this script; line types drawn
+    solid, filled polygons and paths as their outlines, hatches as their boundaries;
+  - our side: what the program leaves shown after Open DXF, as tests/dxf/dxf_render_dump.cpp
+    prints it (the import's units factor undone here);
+  - on both sides each text line is the outline of its box, from its baseline to its cap height
+    and 0.8 x characters x cap height long, so that fonts do not count (an empty line has none);
+    a point is one pixel.
+
+For each file it prints the share of ezdxf's ink pixels that have ours within 2 pixels, the
+number of those pixels, the import's result, and the kinds of entity whose ink ours misses most:
+
+   97.31%  ink 12345  Done  lwpolyline.dxf  missing: HATCH 2.1%, MTEXT 0.6%
+
+A folder stands for the .dxf files in it. A file that ezdxf does not load, whose model space has
+no extents or of which ezdxf draws nothing is listed without a figure; with --recover a file
+ezdxf's readfile refuses is compared as its recover module reads it, and marked so. --png writes
+each file's two images into FOLDER as NAME.png: ezdxf's ink that ours covers green, the ink ours
+misses red, ours alone grey. --no-units takes what the program stores as in the file's own units
+(for a program that converts none).
+"""
+import argparse
+import math
+import os
+import struct
+import subprocess
+import sys
+import zlib
+
+import ezdxf
+from ezdxf import bbox, recover
+from ezdxf.addons.drawing.backend import Backend
+from ezdxf.addons.drawing.config import Configuration, HatchPolicy, LinePolicy
+from ezdxf.addons.drawing.frontend import Frontend, is_spatial_text
+from ezdxf.addons.drawing.properties import RenderContext
+from ezdxf.math import Vec3
+from ezdxf.tools import fonts
+
+SIZE = 1000  # pixels a side
+PAD = 3  # blank pixels around the image, so that growing ink by NEAR stays within a row
+STRIDE = SIZE + 2 * PAD
+NEAR = 2  # how close ours must come, in pixels
+MARGIN = 0.02  # the window's growth over the extents
+TEXT_WIDTH = 0.8  # a character's width in cap heights
+FLATNESS = 0.25  # how far a flattened curve may stray, in pixels
+
+# Inches per drawing unit of the $INSUNITS values Open DXF converts (AC1015 and later).
+INCHES_PER_UNIT = {1: 1.0, 2: 12.0, 4: 1 / 25.4, 5: 1 / 2.54, 6: 1 / 0.0254}
+
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DEFAULT_DUMP = os.path.join(REPOSITORY, "build", "tests", "dxf_render_dump")
+
+
+class Raster:
+    """A 1000 x 1000 image of one-pixel ink over the window, which it maps to pixels."""
+
+    def __init__(self, window):
+        self.x0, self.y_top, self.scale = window
+        self.ink = bytearray(STRIDE * STRIDE)
+        self.kinds = bytearray(STRIDE * STRIDE)  # which kind drew a pixel first
+        self.kind_names = [""]
+        self.kind = 0
+
+    def set_kind(self, name):
+        if name not in self.kind_names:
+            if len(self.kind_names) == 255:
+                name = "other"
+                if name not in self.kind_names:
+                    self.kind_names[-1] = name
+            else:
+                self.kind_names.append(name)
+        self.kind = self.kind_names.index(name)
+
+    def pixel_of(self, x, y):
+        return (x - self.x0) * self.scale, (self.y_top - y) * self.scale
+
+    def _mark(self, px, py):
+        if 0 <= px < SIZE and 0 <= py < SIZE:
+            at = (py + PAD) * STRIDE + px + PAD
+            if not self.ink[at]:
+                self.ink[at] = 1
+                self.kinds[at] = self.kind
+
+    def point(self, x, y):
+        px, py = self.pixel_of(x, y)
+        if math.isfinite(px) and math.isfinite(py):
+            self._mark(math.floor(px), math.floor(py))
+
+    def line(self, x1, y1, x2, y2):
+        a = self.pixel_of(x1, y1)
+        b = self.pixel_of(x2, y2)
+        clipped = clip(a, b)
+        if clipped is None:
+            return
+        (ax, ay), (bx, by) = clipped
+        steps = int(math.ceil(max(abs(bx - ax), abs(by - ay))))
+        if steps == 0:
+            self._mark(math.floor(ax), math.floor(ay))
+            return
+        dx, dy = (bx - ax) / steps, (by - ay) / steps
+        for k in range(steps + 1):
+            self._mark(math.floor(ax + dx * k), math.floor(ay + dy * k))
+
+    def polyline(self, points, closed=False):
+        points = list(points)
+        for a, b in zip(points, points[1:]):
+            self.line(a[0], a[1], b[0], b[1])
+        if closed and len(points) > 2:
+            self.line(points[-1][0], points[-1][1], points[0][0], points[0][1])
+
+    def segments_for(self, radius, sweep):
+        """How many chords keep an arc of `radius` (drawing units) within the flatness."""
+        r = radius * self.scale
+        if not math.isfinite(r) or r <= FLATNESS:
+            return 4
+        step = 2 * math.acos(1 - FLATNESS / r)
+        return max(4, min(100000, int(math.ceil(abs(sweep) / step))))
+
+    def text_box(self, x, y, angle, cap, characters, justification):
+        """The outline of a text line's box hanging from (x, y) on its baseline; an empty line
+        has none."""
+        if characters == 0:
+            return
+        width = TEXT_WIDTH * characters * cap
+        start = {"L": 0.0, "C": -width / 2, "R": -width}[justification]
+        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        corners = [(start, 0), (start + width, 0), (start + width, cap), (start, cap)]
+        self.polyline([(x + u * c - v * s, y + u * s + v * c) for u, v in corners], closed=True)
+
+
+def clip(a, b):
+    """The part of the segment a-b near the image (Liang-Barsky), or None."""
+    lo, hi = -2.0, SIZE + 2.0
+    (x1, y1), (x2, y2) = a, b
+    if not all(math.isfinite(v) for v in (x1, y1, x2, y2)):
+        return None
+    dx, dy = x2 - x1, y2 - y1
+    t0, t1 = 0.0, 1.0
+    for p, q in ((-dx, x1 - lo), (dx, hi - x1), (-dy, y1 - lo), (dy, hi - y1)):
+        if p == 0:
+            if q < 0:
+                return None
+        else:
+            t = q / p
+            if p < 0:
+                t0 = max(t0, t)
+            else:
+                t1 = min(t1, t)
+            if t0 > t1:
+                return None
+    return (x1 + t0 * dx, y1 + t0 * dy), (x1 + t1 * dx, y1 + t1 * dy)
+
+
+class OutlineBackend(Backend):
+    """ezdxf's side: every primitive as one-pixel ink, filled shapes as outlines."""
+
+    def __init__(self, raster):
+        super().__init__()
+        self.raster = raster
+
+    def enter_entity(self, entity, properties):
+        super().enter_entity(entity, properties)
+        self.raster.set_kind(self.entity_stack[0][0].dxftype())
+
+    def set_background(self, color):
+        pass
+
+    def draw_point(self, pos, properties):
+        self.raster.point(pos.x, pos.y)
+
+    def draw_line(self, start, end, properties):
+        self.raster.line(start.x, start.y, end.x, end.y)
+
+    def draw_solid_lines(self, lines, properties):
+        for start, end in lines:
+            self.draw_line(start, end, properties)
+
+    def draw_path(self, path, properties):
+        if len(path):
+            self.raster.polyline(path.flattening(FLATNESS / self.raster.scale, segments=4))
+
+    def draw_filled_paths(self, paths, holes, properties):
+        for path in list(paths) + list(holes):
+            if len(path):
+                self.raster.polyline(path.flattening(FLATNESS / self.raster.scale, segments=4), closed=True)
+
+    def draw_filled_polygon(self, points, properties):
+        self.raster.polyline([(p.x, p.y) for p in points], closed=True)
+
+    def draw_text(self, text, transform, properties, cap_height):
+        if not text:
+            return
+        width = TEXT_WIDTH * len(text) * cap_height
+        corners = [Vec3(0, 0), Vec3(width, 0), Vec3(width, cap_height), Vec3(0, cap_height)]
+        self.raster.polyline([(p.x, p.y) for p in transform.transform_vertices(corners)], closed=True)
+
+    def get_font_measurements(self, cap_height, font=None):
+        return fonts.FontMeasurements(baseline=0, cap_height=cap_height, x_height=fonts.X_HEIGHT_FACTOR * cap_height,
+                                      descender_height=fonts.DESCENDER_FACTOR * cap_height)
+
+    def get_text_line_width(self, text, cap_height, font=None):
+        return TEXT_WIDTH * len(text) * cap_height
+
+    def clear(self):
+        pass
+
+
+class LineBoxFrontend(Frontend):
+    """ezdxf's Frontend with every MTEXT laid out as plain lines, so that each line makes one box,
+    as each line of ours does: its codes removed, a stack shown as "a/b"."""
+
+    def draw_mtext_entity(self, entity, properties):
+        if is_spatial_text(Vec3(entity.dxf.extrusion)):
+            self.skip_entity(entity, "3D MTEXT not supported")
+        else:
+            self.draw_simple_mtext(entity, properties)
+
+
+def window_of(extents):
+    """The window as (left, top, pixels per unit): the extents grown by the margin about their
+    centre, square."""
+    (x1, y1), (x2, y2) = (extents.extmin.x, extents.extmin.y), (extents.extmax.x, extents.extmax.y)
+    side = max(x2 - x1, y2 - y1) * (1 + MARGIN)
+    if not side > 0:
+        side = 1.0
+    cx, cy = (x1 + x2) / 2, (y1 + y2) / 2
+    return cx - side / 2, cy + side / 2, SIZE / side
+
+
+def draw_ezdxf(doc, raster):
+    config = Configuration.defaults().with_changes(line_policy=LinePolicy.SOLID,
+                                                   hatch_policy=HatchPolicy.SHOW_OUTLINE)
+    LineBoxFrontend(RenderContext(doc), OutlineBackend(raster), config=config).draw_layout(doc.modelspace())
+
+
+def import_factor(doc):
+    """Inches per drawing unit as Open DXF converts the file."""
+    if doc.dxfversion < "AC1015":
+        return 1.0
+    return INCHES_PER_UNIT.get(doc.header.get("$INSUNITS", 0), 1.0)
+
+
+def draw_ours(dump, path, factor, raster):
+    """Draws what the dump program prints; returns the import's result."""
+    run = subprocess.run([dump, path], capture_output=True, text=True)
+    if run.returncode != 0:
+        raise RuntimeError("%s failed on %s: %s" % (dump, path, run.stderr.strip()))
+    result = "?"
+    for row in run.stdout.splitlines():
+        fields = row.split()
+        if not fields:
+            continue
+        kind, values = fields[0], fields[1:]
+        if kind == "R":
+            result = values[0]
+            continue
+        if kind == "T":
+            x, y, angle, cap = (float(v) for v in values[:4])
+            raster.text_box(x / factor, y / factor, angle, cap / factor, int(values[5]), values[4])
+            continue
+        v = [float(x) / factor for x in values]
+        if kind == "L":
+            raster.line(*v)
+        elif kind == "P":
+            raster.point(*v)
+        elif kind == "C":
+            arc(raster, v[0], v[1], v[2], 0.0, 2 * math.pi)
+        elif kind == "A":
+            start, end = float(values[3]), float(values[4])
+            sweep = (end - start) % (2 * math.pi)
+            arc(raster, v[0], v[1], v[2], start, sweep)
+        elif kind == "E":
+            ellipse(raster, v[0], v[1], v[2] - v[0], v[3] - v[1], float(values[4]))
+    return result
+
+
+def arc(raster, cx, cy, r, start, sweep):
+    n = raster.segments_for(r, sweep)
+    raster.polyline([(cx + r * math.cos(start + sweep * k / n), cy + r * math.sin(start + sweep * k / n))
+                     for k in range(n + 1)])
+
+
+def ellipse(raster, cx, cy, ux, uy, ratio):
+    """A whole ellipse: its first semi-axis (ux, uy), its second that turned a quarter turn
+    counter-clockwise times the ratio."""
+    a = math.hypot(ux, uy)
+    n = raster.segments_for(a, 2 * math.pi)
+    vx, vy = -uy * ratio, ux * ratio
+    raster.polyline([(cx + ux * math.cos(t) + vx * math.sin(t), cy + uy * math.cos(t) + vy * math.sin(t))
+                     for t in (2 * math.pi * k / n for k in range(n + 1))])
+
+
+def grown(ink):
+    """The ink grown by NEAR pixels every way (a disc), as one integer of a byte a pixel."""
+    bits = int.from_bytes(ink, "little")
+    out = 0
+    for dy in range(-NEAR, NEAR + 1):
+        for dx in range(-NEAR, NEAR + 1):
+            if dx * dx + dy * dy <= NEAR * NEAR:
+                shift = 8 * (dy * STRIDE + dx)
+                out |= bits << shift if shift >= 0 else bits >> -shift
+    return out & ((1 << (8 * len(ink))) - 1)
+
+
+def compare(theirs, ours):
+    """The share of their ink that ours covers, their ink's pixel count, and the uncovered ink by
+    kind (as shares of all their ink), largest first."""
+    their_bits = int.from_bytes(theirs.ink, "little")
+    total = their_bits.bit_count()
+    if total == 0:
+        return 1.0, 0, [], 0
+    ours_near = grown(ours.ink)
+    covered = (their_bits & ours_near).bit_count()
+    missed = (their_bits & ~ours_near).to_bytes(len(theirs.ink), "little")
+    by_kind = {}
+    at = missed.find(1)
+    while at >= 0:
+        name = theirs.kind_names[theirs.kinds[at]]
+        by_kind[name] = by_kind.get(name, 0) + 1
+        at = missed.find(1, at + 1)
+    kinds = sorted(((n / total, name) for name, n in by_kind.items()), reverse=True)
+    return covered / total, total, kinds, ours_near
+
+
+def write_png(path, theirs, ours, ours_near):
+    near = ours_near.to_bytes(len(theirs.ink), "little")
+    rows = []
+    for y in range(SIZE):
+        row = bytearray(b"\0")
+        base = (y + PAD) * STRIDE + PAD
+        for x in range(SIZE):
+            at = base + x
+            if theirs.ink[at]:
+                row += b"\x00\xa0\x00" if near[at] else b"\xff\x00\x00"
+            elif ours.ink[at]:
+                row += b"\x90\x90\x90"
+            else:
+                row += b"\xff\xff\xff"
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(b"".join(rows), 6)))
+        out.write(chunk(b"IEND", b""))
+
+
+def files_of(arguments):
+    for argument in arguments:
+        if os.path.isdir(argument):
+            for name in sorted(os.listdir(argument)):
+                if name.lower().endswith(".dxf"):
+                    yield os.path.join(argument, name)
+        else:
+            yield argument
+
+
+def load(path, recovering):
+    """ezdxf's reading of the file and a note on how it was read, or None and why not."""
+    try:
+        return ezdxf.readfile(path), ""
+    except Exception as error:  # ezdxf's reasons are many; the row says which
+        reason = str(error).splitlines()[0][:80] if str(error) else type(error).__name__
+    if recovering:
+        try:
+            return recover.readfile(path)[0], "  (ezdxf recovered it)"
+        except Exception:
+            pass
+    return None, "not loaded by ezdxf: " + reason
+
+
+def compare_file(path, dump, png, units, recovering):
+    """One row of the report."""
+    name = os.path.basename(path)
+    doc, note = load(path, recovering)
+    if doc is None:
+        return "     --              %s  %s" % (name, note)
+    extents = bbox.extents(doc.modelspace())
+    if not extents.has_data:
+        return "     --              %s  no extents%s" % (name, note)
+    window = window_of(extents)
+    theirs, ours = Raster(window), Raster(window)
+    draw_ezdxf(doc, theirs)
+    result = draw_ours(dump, path, import_factor(doc) if units else 1.0, ours)
+    share, total, kinds, ours_near = compare(theirs, ours)
+    if total == 0:
+        return "     --   ink 0       %s  %s  ezdxf draws nothing%s" % (result, name, note)
+    missing = ", ".join("%s %.1f%%" % (kind, 100 * s) for s, kind in kinds[:4])
+    if png:
+        write_png(os.path.join(png, os.path.splitext(name)[0] + ".png"), theirs, ours, ours_near)
+    return "%7.2f%%  ink %-7d %s  %s%s%s" % (100 * share, total, result, name, note,
+                                          "  missing: " + missing if missing else "")
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--dump", default=DEFAULT_DUMP, help="the dxf_render_dump program")
+    parser.add_argument("--png", help="a folder for the images")
+    parser.add_argument("--no-units", action="store_true",
+                        help="take what the program stores as in the file's units, for a program that converts none")
+    parser.add_argument("--recover", action="store_true",
+                        help="compare a file ezdxf loads only with its recover module too")
+    parser.add_argument("files", nargs="+")
+    args = parser.parse_args(argv[1:])
+    if not os.access(args.dump, os.X_OK):
+        print("%s: no dump program (build the target dxf_render_dump)" % args.dump, file=sys.stderr)
+        return 2
+    if args.png:
+        os.makedirs(args.png, exist_ok=True)
+    for path in files_of(args.files):
+        print(compare_file(path, args.dump, args.png, not args.no_units, args.recover), flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
