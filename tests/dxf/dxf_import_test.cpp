@@ -94,7 +94,6 @@ TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
       {"right without its own alignment point", "2", false, {-0.825f * 36, -18}, {0, -18}, 1},
       // Fitted: centred between the points, the width taken as 0.8 of the measured one.
       {"fit", "5", true, {60 - 0.4f * 36, -18}, {60 - 0.4f * 36, -18}, 0},
-      {"aligned as fit", "3", true, {60 - 0.4f * 36, -18}, {60 - 0.4f * 36, -18}, 0},
       {"other values as left", "7", true, {0, -18}, {0, -18}, 0},
   };
   for (const Case& c : cases) {

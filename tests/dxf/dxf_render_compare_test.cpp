@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 // The kinds of ezdxf_kinds.py whose samples Open DXF shows as ezdxf draws them.
 const std::vector<std::string> kShownAsEzdxfDraws = {
+    "aligned_text",
     "binary_r12",
     "binary_r2010",
     "frozen_layer",

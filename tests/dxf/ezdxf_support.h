@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,5 +27,24 @@ inline std::filesystem::path ScratchPath(const std::string& name) {
 
 // Whether the ezdxf package of Debian's python3 can be run.
 inline bool EzdxfAvailable() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
+
+// Runs a Python script of this folder on the file `bytes` (written to a scratch file first):
+// "python3 SCRIPT FILE ARGUMENTS". Gives the lines it printed, or none when it failed.
+inline std::optional<std::vector<std::string>> EzdxfScriptLines(const std::string& script, const std::string& bytes,
+                                                                const std::string& arguments = "") {
+  const std::filesystem::path file = ScratchPath(script + ".input"), listing = ScratchPath(script + ".txt");
+  std::ofstream(file, std::ios::binary) << bytes;
+  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / script;
+  const std::string command = "/usr/bin/python3 '" + path.string() + "' '" + file.string() + "' " + arguments + " >'" +
+                              listing.string() + "'";
+  const bool ran = std::system(command.c_str()) == 0;
+  std::vector<std::string> lines;
+  std::ifstream in(listing);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::filesystem::remove(file);
+  std::filesystem::remove(listing);
+  if (!ran) return std::nullopt;
+  return lines;
+}
 
 }  // namespace tav::test

@@ -11,7 +11,7 @@ namespace tav::test {
 
 float FakeTextMetrics::textWidth(const std::string& utf8, const std::string&, float size, bool) const {
   ++measured;
-  return 0.5f * size * float(utf8.size());
+  return advance * size * float(utf8.size());
 }
 
 std::string MemorySettingsStore::get(const std::string& app, const std::string& section,

@@ -13,11 +13,12 @@
 
 namespace tav::test {
 
-// Text width = 0.5 x size per character (and the same with underline), so tests can work
-// widths out by hand. It counts the texts it measured.
+// Text width = `advance` (0.5 unless a test sets it) x size per byte of the UTF-8 text (and the
+// same with underline), so tests can work widths out by hand. It counts the texts it measured.
 class FakeTextMetrics : public TextMetrics {
  public:
   float textWidth(const std::string& utf8, const std::string&, float size, bool) const override;
+  float advance = 0.5f;
   mutable int measured = 0;
 };
 

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/utf8_text.h"
+#include "dxf/dxf_mtext.h"
+#include "dxf/dxf_pairs.h"
+#include "dxf/dxf_text_layout.h"
+#include "ezdxf_support.h"
+#include "support/fakes.h"
+#include "text_box.h"
+
+namespace tav {
+namespace {
+
+using ParagraphTexts = std::vector<std::string>;
+
+// The groups of every MTEXT of a DXF file, in file order (views into `bytes`).
+std::vector<std::vector<DxfPair>> MTextRecords(std::string_view bytes) {
+  std::vector<std::vector<DxfPair>> records;
+  DxfPairs pairs(bytes);
+  DxfPair pair;
+  bool inside = false;
+  while (pairs.next(pair) == DxfPairs::State::Pair) {
+    if (pair.code == 0) {
+      inside = pair.value == "MTEXT";
+      if (inside) records.emplace_back();
+    } else if (inside) {
+      records.back().push_back(pair);
+    }
+  }
+  return records;
+}
+
+// An MTEXT of ezdxf_mtexts.py's input.
+struct MTextSpec {
+  std::string text;
+  int attachment = 1;
+  double height = 1, width = 0, spacing = 1, rotation = 0;
+  double x = 0, y = 0;
+};
+
+std::string MTextSpecJson(const MTextSpec& s) {
+  std::string text;
+  for (const char c : s.text) {
+    if (c == '\\' || c == '"') text += '\\';
+    text += c;
+  }
+  return "{\"text\": \"" + text + "\", \"attachment\": " + std::to_string(s.attachment) +
+         ", \"height\": " + std::to_string(s.height) + ", \"width\": " + std::to_string(s.width) +
+         ", \"spacing\": " + std::to_string(s.spacing) + ", \"rotation\": " + std::to_string(s.rotation) +
+         ", \"insert\": [" + std::to_string(s.x) + ", " + std::to_string(s.y) + "]}\n";
+}
+
+// What ezdxf wrote and read of the MTEXTs `specs`.
+struct EzdxfMTexts {
+  std::string file;                        // the DXF file ezdxf wrote
+  std::vector<ParagraphTexts> exact, fast;     // plain_text(split=True), fast=False and fast=True
+};
+
+std::optional<EzdxfMTexts> WrittenByEzdxf(const std::vector<MTextSpec>& specs) {
+  std::string input;
+  for (const MTextSpec& s : specs) input += MTextSpecJson(s);
+  const std::filesystem::path out = test::ScratchPath("mtexts.dxf");
+  const auto lines = test::EzdxfScriptLines("ezdxf_mtexts.py", input, "'" + out.string() + "'");
+  if (!lines) return std::nullopt;
+  EzdxfMTexts e;
+  e.file = test::ReadBytes(out);
+  std::filesystem::remove(out);
+  for (const std::string& line : *lines) {
+    ParagraphTexts fields;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+      fields.push_back(line.substr(from, tab - from));
+    fields.push_back(line.substr(from));
+    const std::string mode = fields.front();
+    fields.erase(fields.begin());
+    (mode == "A" ? e.exact : e.fast).push_back(fields);
+  }
+  return e;
+}
+
+TEST(DxfMTextTest, TheTextIsWhatEzdxfReadsInTheFileItWrote) {
+  if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
+  std::string longText;
+  for (int k = 0; k < 60; ++k) longText += "Chunk " + std::to_string(k) + " ";
+  // Only "/" stacks: ezdxf reads a caret, the divider of a "^" stack, as a caret code first.
+  const std::vector<MTextSpec> specs = {
+      {"Plain text"},
+      {"First\\PSecond\\P\\PFourth"},
+      {"Ends with a break\\P"},
+      {"Other column\\Nstarts a line"},
+      {"Line^Jfeed"},
+      {"{\\fArial|b1|i0|c0|p34;Bold} and {\\H2.5x;big}, \\C1;red, \\c255;blue, \\H0.5;small"},
+      {"\\LUnder\\l \\OOver\\o \\KStrike\\k \\A1;middle \\Q15;slanted \\W0.8;narrow \\T1.1;spaced"},
+      {"\\pxqc;Centred, \\pi-1,l2;indented"},
+      {"Rise 1\\S1/2; inch, \\S\\;a/b\\/c; escaped"},
+      {"Escapes \\\\ \\{ \\} and an unknown \\a"},
+      {"Angle 45%%d, %%p0.5, %%c10, 50% off"},
+      {"Unicode \\U+00B0 \\U+2300 Größe €"},
+      {"Non\\~breaking"},
+      {"Colour {\\C3;green\\Pnext} line"},
+      {longText},
+  };
+  const auto ezdxf = WrittenByEzdxf(specs);
+  ASSERT_TRUE(ezdxf);
+  const auto records = MTextRecords(ezdxf->file);
+  ASSERT_EQ(records.size(), specs.size());
+  ASSERT_EQ(ezdxf->exact.size(), specs.size());
+  for (std::size_t k = 0; k < specs.size(); ++k) {
+    SCOPED_TRACE(specs[k].text);
+    const auto m = ReadDxfMText(records[k]);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->content, specs[k].text);
+    const ParagraphTexts ours = MTextParagraphs(m->content, true);
+    // ezdxf's exact reading; its fast one, where it agrees (the fast one takes "\N" for a blank
+    // and "\~" for the start of a code that runs to the next ";").
+    EXPECT_EQ(ours, ezdxf->exact[k]);
+    if (ezdxf->fast[k] == ezdxf->exact[k]) EXPECT_EQ(ours, ezdxf->fast[k]);
+  }
+}
+
+TEST(DxfMTextTest, StacksOfEveryKindAndTheCodesATextTakes) {
+  struct Case {
+    const char* content;
+    bool utf8;
+    ParagraphTexts expected;
+  };
+  const Case cases[] = {
+      // A diagonal ("#") and a tolerance ("^") stack show as the "/" one does; "^ " is the
+      // caret, which divides too.
+      {"\\S3#4; in, \\S+0.1^-0.2; and \\S+0.1^ -0.2;", true, {"3/4 in, +0.1/-0.2 and +0.1/-0.2"}},
+      // A stack without its ";" runs to the end; one without a divider is its text.
+      {"\\S1/2 and more", true, {"1/2 and more"}},
+      {"\\S12;", true, {"12"}},
+      // As in a TEXT: "%%%" a percent sign, "%%u" removed, "^I" a tab, "^ " a caret, "%%176".
+      {"100%%% %%uunder%%u^Itab ^ caret %%176", true, {"100% under\ttab ^caret \u00B0"}},
+      // A file before release 2007 is Windows-1252.
+      {"Gr\xF6\xDF" "e \x80", false, {"Gr\u00F6\u00DF" "e \u20AC"}},
+      // "^M^J", the line break this program's writer gives a text, ends a line.
+      {"One^M^JTwo", true, {"One", "Two"}},
+      // A backslash that ends the text is dropped; braces alone leave nothing.
+      {"Tail \\", true, {"Tail "}},
+      {"{}", true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    EXPECT_EQ(MTextParagraphs(c.content, c.utf8), c.expected);
+  }
+}
+
+TEST(DxfMTextTest, ReadingTheGroups) {
+  auto read = [](std::vector<DxfPair> groups) { return ReadDxfMText(groups); };
+  // Chunks in order, then the last group 1; an embedded object's groups stand in for missing
+  // ones only.
+  const auto m = read({{100, "AcDbMText"}, {10, "1"},  {20, "2"},  {30, "3"},  {40, "0.5"}, {41, "0"},
+                       {71, "5"},          {3, "ab"},  {3, "cd"},  {1, "x"},   {1, "ef"},   {50, "30"},
+                       {44, "9"},          {210, "0"}, {220, "0"}, {230, "0"}, {101, "Embedded Object"},
+                       {10, "0"},          {20, "1"},  {11, "7"},  {21, "7"},  {40, "12"},  {1, "no"}});
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->content, "abcdef");
+  EXPECT_EQ(m->insert, (DxfVec{1, 2, 3}));
+  EXPECT_EQ(m->xAxis, (DxfVec{0, 1, 0}));  // the embedded object's, the MTEXT giving none
+  EXPECT_EQ(m->rotation, 30);
+  EXPECT_EQ(m->extrusion, (DxfVec{0, 0, 1}));  // a null extrusion
+  EXPECT_EQ(m->height, 0.5);
+  EXPECT_EQ(m->width, 0);  // its own 41, not the embedded object's 40
+  EXPECT_EQ(m->lineSpacing, 4);
+  EXPECT_EQ(m->attachment, 5);
+
+  const auto defaults = read({{40, "2"}, {11, "0"}, {21, "0"}, {71, "12"}, {44, "0"}, {41, "-3"}});
+  ASSERT_TRUE(defaults);
+  EXPECT_EQ(defaults->xAxis, std::nullopt);  // a null x axis leaves the rotation to count
+  EXPECT_EQ(defaults->attachment, 1);
+  EXPECT_EQ(defaults->lineSpacing, 0.25);
+  EXPECT_EQ(defaults->width, 0);
+
+  // A number group that holds no number, or no height to draw at.
+  EXPECT_FALSE(read({{40, "1"}, {10, "nan"}}));
+  EXPECT_FALSE(read({{40, "1"}, {21, "1e39"}}));
+  EXPECT_FALSE(read({{40, "0"}, {1, "text"}}));
+  EXPECT_FALSE(read({{1, "text"}}));
+}
+
+// Width 0.8 x characters x cap height: the rule of ezdxf_text_boxes.py.
+double WidthByCharacters(std::string_view text, double height) {
+  return 0.8 * double(Utf8Characters(std::string(text)).size()) * height;
+}
+
+TEST(DxfMTextTest, EachAttachmentHangsTheLinesWhereEzdxfDrawsThem) {
+  if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
+  std::vector<MTextSpec> specs;
+  for (int attachment = 1; attachment <= 9; ++attachment)
+    specs.push_back({"Ground floor\\PPlan\\P\\PNorth wing", attachment, 0.5, 0, 1, 0, 2, 1});
+  specs.push_back({"One line", 5, 0.25, 0, 1, 0, -1, 4});
+  specs.push_back({"Turned\\Pand spaced\\Pout", 8, 0.5, 0, 1.5, 30, 3, -2});
+  specs.push_back({"alpha beta gamma delta epsilon zeta", 6, 0.5, 6, 1, 0, 0, 0});
+  specs.push_back({"Größe {\\C1;über} \\S1/2; Maß\\Pzwei", 3, 1, 0, 1, 0, 0, 0});
+  const auto ezdxf = WrittenByEzdxf(specs);
+  ASSERT_TRUE(ezdxf);
+  const auto rows = test::EzdxfScriptLines("ezdxf_text_boxes.py", ezdxf->file, "0.8");
+  ASSERT_TRUE(rows);
+  std::vector<std::vector<test::EzdxfBoxRow>> theirs(specs.size());
+  for (const std::string& row : *rows) {
+    const test::EzdxfBoxRow r = test::ReadEzdxfBoxRow(row);
+    ASSERT_LT(r.entity, specs.size());
+    if (!r.text.empty()) theirs[r.entity].push_back(r);  // ezdxf draws an empty line as nothing
+  }
+  const auto records = MTextRecords(ezdxf->file);
+  ASSERT_EQ(records.size(), specs.size());
+  for (std::size_t k = 0; k < specs.size(); ++k) {
+    SCOPED_TRACE(specs[k].text + ", attachment " + std::to_string(specs[k].attachment));
+    const auto m = ReadDxfMText(records[k]);
+    ASSERT_TRUE(m);
+    const std::vector<DxfMTextLine> lines = LayOutMText(*m, true, WidthByCharacters);
+    ASSERT_EQ(lines.size(), theirs[k].size());
+    // ezdxf takes the letters' descent as 0.333 of the height and their small letters as 0.666
+    // of it, not a third and two thirds.
+    const double r = m->rotation * std::numbers::pi / 180;
+    const test::BoxPoint along{std::cos(r), std::sin(r)}, up{-std::sin(r), std::cos(r)};
+    const test::BoxPoint insert{m->insert.x, m->insert.y};
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+      const DxfMTextLine& line = lines[j];
+      EXPECT_EQ(line.text, theirs[k][j].text);
+      const double length = WidthByCharacters(line.text, m->height);
+      const double start = line.along - length * (line.justification == 1 ? 0.5 : line.justification == 2 ? 1 : 0);
+      test::ExpectSameBox(test::BoxAlong(insert + start * along + line.up * up, along, up, length, m->height),
+                          theirs[k][j].box, 1e-3 * m->height);
+    }
+  }
+}
+
+TEST(DxfMTextTest, LinesHangFromTheAttachmentPoint) {
+  // Height 1, baseline to baseline 5/3, three lines of which the middle one is empty: from the
+  // top the baselines lie at -1, -8/3 and -13/3. From the middle the point lies halfway between
+  // the top of the first line's small letters (-1/3) and the last baseline, at -7/3; from the
+  // bottom the last baseline lies a third of the height above it.
+  struct Case {
+    int attachment;
+    double a, b;  // the two lines' heights above the point
+    int justification;
+  };
+  const Case cases[] = {
+      {1, -1, -13 / 3.0, 0},
+      {5, 4 / 3.0, -2, 1},
+      {9, 11 / 3.0, 1 / 3.0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attachment);
+    DxfMText m;
+    m.height = 1;
+    m.attachment = c.attachment;
+    m.content = "a\\P\\Pb";
+    const std::vector<DxfMTextLine> lines = LayOutMText(m, true, WidthByCharacters);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "a");
+    EXPECT_EQ(lines[1].text, "b");
+    EXPECT_NEAR(lines[0].up, c.a, 1e-12);
+    EXPECT_NEAR(lines[1].up, c.b, 1e-12);
+    for (const DxfMTextLine& line : lines) {
+      EXPECT_EQ(line.along, 0);
+      EXPECT_EQ(line.justification, c.justification);
+    }
+  }
+}
+
+TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
+  // The test metrics make a byte of a line 0.6 x its height wide, as an imported text measures
+  // it: at height 1 a width of 5 holds 8 bytes.
+  const test::FakeTextMetrics metrics;
+  const DxfTextMeasure measure = ImportedTextMeasure(metrics, "Garamond");
+  struct Case {
+    const char* content;
+    double height, width;
+    ParagraphTexts lines;
+  };
+  const Case cases[] = {
+      // A word wider than the width stands alone.
+      {"ab cd ef ghijklmnopq rs", 1, 5, {"ab cd ef", "ghijklmnopq", "rs"}},
+      {"ghijklmnopq", 1, 5, {"ghijklmnopq"}},
+      // Each paragraph wraps on its own; blanks inside a line and an indent stay, blanks at a
+      // break and at a line's end go.
+      {"ab cd ef gh\\Pij", 1, 5, {"ab cd ef", "gh", "ij"}},
+      {"  ab  cd ef   ", 1, 5, {"  ab  cd", "ef"}},
+      // The height the lines are measured at.
+      {"ab cd ef", 2, 5, {"ab", "cd", "ef"}},
+      // No reference width: no wrapping.
+      {"ab cd ef ghijklmnopq rs", 1, 0, {"ab cd ef ghijklmnopq rs"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    DxfMText m;
+    m.height = c.height;
+    m.width = c.width;
+    m.content = c.content;
+    ParagraphTexts got;
+    for (const DxfMTextLine& line : LayOutMText(m, true, measure)) got.push_back(line.text);
+    EXPECT_EQ(got, c.lines);
+  }
+}
+
+}  // namespace
+}  // namespace tav
