@@ -193,6 +193,23 @@ void WriteDxfPointRecord(DxfOutput& out, const DxfRecordHead& head, PointF at) {
   out.line("  0");
 }
 
+void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const DxfChain& chain) {
+  writeRecordHead(out, "POLYLINE", head);
+  for (std::string_view l : {" 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0", " 70", "     1", "  0"})
+    out.line(l);
+  for (const DxfChainPiece& piece : chain) {
+    out.line("VERTEX");
+    out.line("  8");
+    out.line(head.layer);
+    writePoint(out, '0', piece.start.x, piece.start.y);  // 64-bit: tangent where the arcs meet
+    out.line(" 42");
+    out.real(piece.bulge);
+    out.line("  0");
+  }
+  out.line("SEQEND");
+  out.line("  0");
+}
+
 void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
                         PointF position, PointF alignment, float h, double angleDegrees) {
   // The direction 90 degrees clockwise from the text's, counter-clockwise on the screen.

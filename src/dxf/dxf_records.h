@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "dxf/dxf_vec.h"
 #include "engine/geometry.h"
 #include "platform/colour.h"
 
@@ -55,6 +56,10 @@ void WriteDxfCircleRecord(DxfOutput& out, const DxfRecordHead& head, PointF cent
 void WriteDxfArcRecord(DxfOutput& out, const DxfRecordHead& head, PointF centre, float radius, double startDegrees,
                        double endDegrees);
 void WriteDxfPointRecord(DxfOutput& out, const DxfRecordHead& head, PointF at);
+// A closed 2D POLYLINE (flag 1) of the pieces of an arc chain in the file's units: one VERTEX at
+// the start of each piece with the piece's bulge, then SEQEND. Vertices and bulges are 64-bit
+// values, so that short arcs still meet at the tangents they were made with.
+void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const DxfChain& chain);
 
 // The TEXT record of entity i in the text style `style` from its position P and alignment point
 // Q (drawing units), its size h (drawing units) and its angle (degrees): both points move h to

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "dxf/dxf_angles.h"
+#include "dxf/dxf_curves.h"
 #include "dxf/dxf_dimension_lines.h"
 #include "dxf/dxf_records.h"
 #include "dxf/dxf_tables.h"
@@ -17,9 +19,6 @@
 namespace tav {
 
 namespace {
-
-// The angle step of the ellipse's chords: 10 degrees, 18 to a half turn.
-constexpr double kEllipseStep = 0.1745329;
 
 // A dimension's or leader's text: at its text point, as high as the arrows, left-justified; it
 // has no alignment point of its own, so the text point stands for it.
@@ -48,7 +47,7 @@ void writeEntity(DxfOutput& out, const DxfTables& tables, const Program& p, int 
                         RadiansToDxfDegrees(p.entAngle2[i]));
       break;
     case EntityType::Ellipse:
-      WriteEllipseLines(out, head, p, i);
+      WriteDxfEllipse(out, head, p, i);
       break;
     case EntityType::Point:
       WriteDxfPointRecord(out, solid, p1);
@@ -87,24 +86,19 @@ void writeEntity(DxfOutput& out, const DxfTables& tables, const Program& p, int 
 
 }  // namespace
 
-void WriteEllipseLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
+void WriteDxfEllipse(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
   const PointF end = ToDxfPoint(p.entX1[i], p.entY1[i]), centre = ToDxfPoint(p.entX2[i], p.entY2[i]);
   const double k = p.entX3[i];
-  const double ux = double(end.x) - centre.x, uy = double(end.y) - centre.y;
-  const double r = std::hypot(ux, uy);
-  const UnitVec u = UnitVector(ux, uy);
-  const UnitVec w{u.y, -u.x};
-  PointF previous = end;
-  for (const double sign : {1.0, -1.0}) {
-    double t = 0;
-    for (int n = 0; n < 18; ++n) {
-      t += kEllipseStep;
-      const double along = sign * r * std::cos(t), across = sign * k * r * std::sin(t);
-      const PointF s{float(centre.x + along * u.x + across * w.x), float(centre.y + along * u.y + across * w.y)};
-      WriteDxfLineRecord(out, head, s, previous);
-      previous = s;
-    }
-  }
+  const DxfVec c{centre.x, centre.y}, u{double(end.x) - centre.x, double(end.y) - centre.y};
+  if (u.x == 0 && u.y == 0) return WriteDxfPointRecord(out, head, centre);
+  if (k == 0 || !std::isfinite(k)) return WriteDxfLineRecord(out, head, end, {float(c.x - u.x), float(c.y - u.y)});
+  // The second semi-diameter a quarter turn counter-clockwise from the first: the chain runs
+  // counter-clockwise from the end of the first axis.
+  const DxfVec v = std::fabs(k) * DxfVec{-u.y, u.x};
+  const DxfVec semiMajor[] = {{0, 0}, {Length(u) * std::max(1.0, std::fabs(k)), 0}};
+  const DxfChain chain = ArcChainOfEllipse({c, u, v, 0, 2 * std::numbers::pi}, ChainTolerance(semiMajor));
+  if (chain.empty()) return WriteDxfPointRecord(out, head, centre);  // numbers that are no numbers
+  WriteDxfClosedPolyline(out, head, chain);
 }
 
 std::string DxfFileOfSelection(const Program& p) {

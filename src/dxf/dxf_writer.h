@@ -22,8 +22,9 @@ FileResult WriteDxfFile(Program& p, const std::string& path);
 // The whole file WriteDxfFile writes, as bytes.
 std::string DxfFileOfSelection(const Program& p);
 
-// The 36 LINE records that stand for ellipse i: two half turns of 18 chords each, from the end
-// of the first axis round and back.
-void WriteEllipseLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i);
+// Ellipse i as one closed POLYLINE of tangent arcs, counter-clockwise from the end of its first
+// axis, that strays from it by no more than 1/1000 of its semi-major axis; an ellipse of ratio
+// 0 as a LINE along its first axis, one whose axis has no length as a POINT at its centre.
+void WriteDxfEllipse(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i);
 
 }  // namespace tav

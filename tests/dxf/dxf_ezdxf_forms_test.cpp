@@ -186,7 +186,8 @@ TEST_F(DxfEzdxfFormsTest, EzdxfReadsTheTextsOurWriterCodesAsStored) {
 }
 
 // What ezdxf makes of a selection on named layers: an audit without errors or fixes, every layer
-// and text style defined, the texts as the program holds them, the point a POINT.
+// and text style defined, the texts as the program holds them, the point a POINT, the ellipse a
+// closed polyline of arcs along it.
 TEST_F(DxfEzdxfFormsTest, ASelectionOnNamedLayersReadsInEzdxfAsTheProgramHoldsIt) {
   const test::LayeredSelection s = test::AddLayeredSelection(*this);
   std::ofstream(file, std::ios::binary) << DxfFileOfSelection(p());
@@ -219,11 +220,28 @@ TEST_F(DxfEzdxfFormsTest, ASelectionOnNamedLayersReadsInEzdxfAsTheProgramHoldsIt
   EXPECT_EQ(point[1], s.pointLayer);
   EXPECT_EQ(std::stod(point[3]), 5);
   EXPECT_EQ(std::stod(point[4]), 3);
-  for (std::size_t k = 2 + s.texts.size(); k < rows.size(); ++k) {
-    if (rows[k][0] != "PIECE") {
-      EXPECT_EQ(rows[k][1], s.ellipseLayer) << k;
+
+  // The ellipse: one closed POLYLINE whose arcs run once round it within 1/1000 of its
+  // semi-major axis.
+  ASSERT_GT(rows.size(), 3 + s.texts.size());
+  const auto& polyline = rows[2 + s.texts.size()];
+  EXPECT_EQ(polyline, (std::vector<std::string>{"POLYLINE", s.ellipseLayer, "1", "closed"}));
+  const test::PlanEllipse& e = s.ellipseInFile;
+  double stray = 0, swept = 0;
+  for (std::size_t k = 3 + s.texts.size(); k < rows.size(); ++k) {
+    const auto& piece = rows[k];
+    ASSERT_EQ(piece.size(), 7u) << k;
+    EXPECT_EQ(piece[1], "ARC") << k;
+    const double cx = std::stod(piece[2]), cy = std::stod(piece[3]), r = std::stod(piece[4]);
+    const double from = std::stod(piece[5]), to = std::stod(piece[6]) + (std::stod(piece[6]) < from ? 360 : 0);
+    swept += to - from;
+    for (int n = 0; n <= 32; ++n) {
+      const double t = (from + (to - from) * n / 32) * kRadiansPerDegree;
+      stray = std::max(stray, e.distance(cx + r * std::cos(t), cy + r * std::sin(t)));
     }
   }
+  EXPECT_NEAR(swept, 360, 1e-6);
+  EXPECT_LE(stray, e.semiMajor() / 1000 * (1 + 1e-6));
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(DxfRoundTripTest, LinesCirclesArcsAndTextsComeBackInEveryColourAndStyle) 
   }
 }
 
-TEST_F(DxfRoundTripTest, EllipsesAndDimensionsComeBackAsTheirLinesArcsAndTexts) {
+TEST_F(DxfRoundTripTest, EllipsesAndDimensionsComeBackAsTheirArcsLinesAndTexts) {
   add(4, {48, 0, 0, 0, 0.5f});
   const int ortho = add(7, {0, 0, 36, 0, 36, 24, 0, 24, 0, 48});
   p().entTermStyle[ortho] = 1;
@@ -143,13 +143,16 @@ TEST_F(DxfRoundTripTest, EllipsesAndDimensionsComeBackAsTheirLinesArcsAndTexts) 
   p().entRadius[angular] = 48;
   p().entAngle2[angular] = 1.5707963;
   p().entAngle3[angular] = 45;
+  const auto records = exportRecords();
+  const auto arcs = std::count_if(records.begin(), records.end(), [](const auto& r) { return r[0] == "VERTEX"; });
+  ASSERT_GT(arcs, 2);
   trip();
   std::map<int, int> types;
   for (int i : shown()) ++types[TypeNumber(p().entType[i])];
-  // 36 chords, 9 lines and a text, 4 lines, an arc and a text.
-  EXPECT_EQ(types, (std::map<int, int>{{1, 36 + 9 + 4}, {3, 1}, {6, 2}}));
+  // The ellipse's arcs, 9 lines and a text, 4 lines, an arc and a text.
+  EXPECT_EQ(types, (std::map<int, int>{{1, 9 + 4}, {3, int(arcs) + 1}, {6, 2}}));
   const auto slots = shown();
-  EXPECT_EQ(p().entText[slots[45]], "3'");
+  EXPECT_EQ(p().entText[slots[arcs + 9]], "3'");
   EXPECT_EQ(p().entAngle1[slots.back()], 45);
 }
 
@@ -185,9 +188,23 @@ TEST_F(DxfRoundTripTest, ASelectionOnNamedLayersComesBackOnLayersOfTheirNamesWit
     EXPECT_EQ(p().entText[texts[k]], s.texts[k].text) << k;
     EXPECT_EQ(layerOf(texts[k]), s.texts[k].layer) << k;
   }
-  // What the ellipse came back as.
-  ASSERT_FALSE(pieces.empty());
-  for (int i : pieces) EXPECT_EQ(layerOf(i), s.ellipseLayer) << i;
+  // The ellipse comes back as arcs once round it, within 1/1000 of its semi-major axis and the
+  // 32-bit values the drawing holds.
+  ASSERT_GT(pieces.size(), 2u);
+  const test::PlanEllipse& e = s.ellipseInFile;
+  double stray = 0, swept = 0;
+  for (int i : pieces) {
+    EXPECT_EQ(layerOf(i), s.ellipseLayer) << i;
+    ASSERT_EQ(p().entType[i], EntityType::Arc) << i;
+    const double a1 = p().entAngle1[i], a2 = p().entAngle2[i] + (p().entAngle2[i] < a1 ? 2 * kPi : 0);
+    swept += a2 - a1;
+    for (int k = 0; k <= 32; ++k) {
+      const PointF at = ComputePointAtAngle(pt(i, 1).x, pt(i, 1).y, p().entRadius[i], a1 + (a2 - a1) * k / 32);
+      stray = std::max(stray, e.distance(at.x / 12.0, at.y / -12.0));
+    }
+  }
+  EXPECT_NEAR(swept, 2 * kPi, 1e-3);  // the arcs stored from 32-bit points and bulges
+  EXPECT_LE(stray, e.semiMajor() / 1000 + 1e-4);
 }
 
 }  // namespace

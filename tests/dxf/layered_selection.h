@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dxf_fixture.h"
+#include "ellipse_stray.h"
 
 namespace tav::test {
 
@@ -19,6 +20,8 @@ struct LayeredSelection {
   int ellipse = 0;
   std::string pointLayer, ellipseLayer;
   std::vector<std::string> layers;  // the file's LAYER entries, in order
+  // The ellipse in the file's axes: centre (10, -5), a first axis of 8 at 30 degrees.
+  PlanEllipse ellipseInFile{10, -5, 8 * 0.8660254, 8 * 0.5, 0.3};
 };
 
 inline LayeredSelection AddLayeredSelection(DxfFixture& t) {
