@@ -1,6 +1,6 @@
 // The print job over a full drawing: 60,000 selected entities, a third each lines, dashed
 // lines and circles, on a printer that only counts what reaches the page. What remains is the
-// job's own cost: extents, fit, chords and patterns, release and redraw.
+// job's own cost: extents, fit, curves and patterns, release and redraw.
 #include <benchmark/benchmark.h>
 
 #include "platform/printer.h"
@@ -21,10 +21,12 @@ class CountingPrinter : public Printer {
   int logicalDpiY() const override { return 600; }
   void setScale(float, float, float, float) override {}
   void setPenWidth(int) override {}
+  void setDashes(const std::vector<float>&, float) override {}
   void line(float, float, float, float) override { ++lines; }
   void point(float, float) override {}
+  void ellipticArc(float, float, float, float, float, double, double) override { ++lines; }
   void textOut(int, int, const std::string&, const DeviceFont&) override {}
-  std::string endDocument() override { return {}; }
+  PrintedPage endDocument() override { return {true, {}}; }
   long long lines = 0;
 };
 

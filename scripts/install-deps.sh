@@ -11,6 +11,10 @@ packages+=(python3-ezdxf)
 packages+=(libdxflib-dev)
 # libICE's headers: the program handles a broken connection to the session manager itself.
 packages+=(libice-dev)
+# The install test checks the desktop entry and the file types with the desktop's own tools
+# (xdg-mime reads the MIME database through libfile-mimeinfo-perl's mimetype) and builds the
+# Debian package (dpkg-shlibdeps, from dpkg-dev, computes its Depends).
+packages+=(desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,11 +2,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "mainwindow/command_line.h"
 #include "program/program.h"
 #include "qt/form_view.h"
+#include "qt/open_when_shown.h"
+#include "qt/print_command.h"
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
 #include "qt/session_guard.h"
@@ -25,10 +32,35 @@ class QuitWhenShown : public QObject {
   }
 };
 
+// What ends the program before the window system starts: the usage, the version, a print, a
+// command line not understood. Empty: the window starts.
+std::optional<int> RunWithoutWindow(const tav::CommandLine& command, char* programName) {
+  using Action = tav::CommandLine::Action;
+  switch (command.action) {
+    case Action::Help: std::fputs(tav::UsageText().c_str(), stdout); return 0;
+    case Action::Version: std::puts("Tavolin 4.00"); return 0;
+    case Action::Usage:
+      std::fprintf(stderr, "%s\n%s", command.error.c_str(), tav::UsageText().c_str());
+      return 2;
+    case Action::Print: return tav::RunPrintCommand(command, programName);
+    case Action::Run: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const tav::CommandLine command = tav::ParseCommandLine(argc, argv);
+  if (const std::optional<int> status = RunWithoutWindow(command, argv[0])) return *status;
+  // The window system sees only its own options.
+  std::vector<std::string> qtArgs{argv[0]};
+  qtArgs.insert(qtArgs.end(), command.qtArgs.begin(), command.qtArgs.end());
+  std::vector<char*> qtArgv;
+  for (std::string& arg : qtArgs) qtArgv.push_back(arg.data());
+  qtArgv.push_back(nullptr);
+  int qtArgc = int(qtArgs.size());
+  QApplication app(qtArgc, qtArgv.data());
   QApplication::setApplicationName("tavolin");
   tav::QtPlatform platform;
   // The Program holds the whole drawing in fixed tables: it lives on the heap.
@@ -38,6 +70,7 @@ int main(int argc, char** argv) {
   tav::SessionGuard sessionGuard(*program, windows);
   QuitWhenShown quitWhenShown;
   if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
+  tav::OpenWhenShown openWhenShown(*program, windows, command.files);
   windows.start();
   return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/help.h"
 
+#include <optional>
+
 #include "platform/file_system.h"
 #include "program/focus.h"
 #include "program/program.h"
@@ -27,6 +29,17 @@ namespace {
 
 constexpr char kHelpFileNotFound[] = "Help file not found!";
 
+// The help file beside the program (the build folder), else where an install puts it: the
+// folder share/tavolin beside the program's bin folder.
+std::optional<std::string> ReadHelpFile(const FileSystem& files) {
+  const std::string folder = files.programFolder();
+  if (auto beside = files.readFile(joinPath(folder, kHelpFileName))) return beside;
+  const std::size_t slash = folder.find_last_of('/');
+  if (slash == std::string::npos) return std::nullopt;
+  const std::string prefix = folder.substr(0, slash);
+  return files.readFile(joinPath(prefix + "/share/tavolin", kHelpFileName));
+}
+
 }  // namespace
 
 namespace frmMain {
@@ -42,8 +55,7 @@ void hlp3_Click(Program& p) {
     help.Text1.geo.height = height - 700;
   }
   help.Text1.fontSize = 8;
-  const FileSystem& files = p.platform.files;
-  const auto contents = files.readFile(joinPath(files.programFolder(), kHelpFileName));
+  const auto contents = ReadHelpFile(p.platform.files);
   if (!contents) {
     p.frmMain.entry.text = kHelpFileNotFound;
     return;

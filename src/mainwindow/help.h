@@ -14,7 +14,8 @@ constexpr const char* kHelpFileName = "tavolinhelp.txt";
 std::string HelpText(const std::string& fileContents);
 
 namespace frmMain {
-// Help > Display Help: reads the help file beside the program afresh and shows it in the help
+// Help > Display Help: reads the help file afresh (beside the program, else in ../share/tavolin
+// from the program's folder, where an install puts it) and shows it in the help
 // window, as high as the drawing surface less 1000 twips; when the file cannot be read the entry
 // line says "Help file not found!", and a later read takes that message away.
 void hlp3_Click(Program& p);

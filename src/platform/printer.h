@@ -1,12 +1,20 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/device_font.h"
 
 namespace tav {
 
-// The printer: a page with a user coordinate system, a pen width, lines, points and rotated
-// text, and the end of the document that sends the page out.
+// How the end of a document went: whether the page was written or sent, and, when it went into
+// a file instead of to a printer, the path of that file.
+struct PrintedPage {
+  bool written = false;
+  std::string file;
+};
+
+// The printer: a page with a user coordinate system, a pen width and dash pattern, lines, points,
+// elliptic arcs and rotated text, and the end of the document that sends the page out.
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -22,12 +30,20 @@ class Printer {
   virtual void setScale(float left, float top, float width, float height) = 0;
   // The pen width in dots of 1/600 inch, whatever the device's resolution.
   virtual void setPenWidth(int dots) = 0;
+  // The dash pattern of the lines and arcs that follow, in page units: lengths drawn and left
+  // blank in turn, beginning with one drawn, the first line or arc starting `offset` into the
+  // pattern. An empty pattern draws them solid.
+  virtual void setDashes(const std::vector<float>& pattern, float offset) = 0;
   virtual void line(float x1, float y1, float x2, float y2) = 0;
   virtual void point(float x, float y) = 0;
+  // An arc of the ellipse with centre (cx, cy), first semi-axis (ax, ay) and the second semi-axis
+  // `ratio` times as long, a quarter turn counter-clockwise on the page from the first: the
+  // points C + cos t A + ratio sin t (ay, -ax) for t from `start` through `sweep` radians. A
+  // circle of radius r is the axis (r, 0) at ratio 1.
+  virtual void ellipticArc(float cx, float cy, float ax, float ay, float ratio, double start, double sweep) = 0;
   virtual void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) = 0;
-  // Sends the page out. When it went into a file instead of to a printer: the path of the file
-  // written; otherwise "".
-  virtual std::string endDocument() = 0;
+  // Sends the page out.
+  virtual PrintedPage endDocument() = 0;
 };
 
 }  // namespace tav

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "database/number_text.h"
 #include "engine/geometry.h"
 #include "engine/selection.h"
+#include "files/file_result.h"
 #include "mainwindow/main_events.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
@@ -27,15 +29,6 @@ constexpr std::array<int, kColourTable.size()> kPenDotsByNumber = {1, 2, 4, 6, 8
 // Chord and piece counts stay within 16 bits whatever the size or sweep.
 constexpr double kMostPieces = 32767;
 constexpr double kTwoDegrees = 0.0349066;
-
-// Counts the pieces of a chain 1, 2, ..., 8, 1, 2, ...
-class PieceCounter {
- public:
-  int next() { return c_ = c_ % 8 + 1; }
-
- private:
-  int c_ = 0;
-};
 
 DrawPt along(DrawPt from, UnitVec d, double length) {
   return {float(from.x + length * d.x), float(from.y + length * d.y)};
@@ -59,65 +52,96 @@ bool BlankPiece(int style, int piece) {
   return (kBlanks[style] >> (piece - 1)) & 1u;
 }
 
+std::vector<float> DashPattern(int style, float piece) {
+  std::vector<float> pattern;
+  if (style < 1 || style > 4) return pattern;
+  // Runs of pieces drawn and left blank, in turn; piece 1 is drawn in every style.
+  bool blank = false;
+  for (int k = 1; k <= 8; ++k) {
+    if (k == 1 || BlankPiece(style, k) != blank) {
+      pattern.push_back(0);
+      blank = BlankPiece(style, k);
+    }
+    pattern.back() += piece;
+  }
+  return pattern;
+}
+
+namespace {
+
+// Whether a piece length makes a pattern the printer can draw.
+bool usablePiece(double piece) { return piece > 0 && std::isfinite(piece); }
+
+// Draws the next lines and arcs in the style's pattern of pieces `piece` long, the first
+// starting `offsetPieces` pieces into it.
+void setPattern(Program& p, int style, double piece, int offsetPieces = 0) {
+  p.platform.printer.setDashes(DashPattern(style, float(piece)), float(piece * offsetPieces));
+}
+void setSolid(Program& p) { p.platform.printer.setDashes({}, 0); }
+
+void printEllipticArc(Program& p, DrawPt centre, DrawPt axis, float ratio, double start, double sweep) {
+  if (IsFinite(centre) && IsFinite(axis)) p.platform.printer.ellipticArc(centre.x, centre.y, axis.x, axis.y, ratio, start, sweep);
+}
+
+}  // namespace
+
 void PrintPatternedLine(Program& p, DrawPt a, DrawPt b, int style) {
-  if (style == kSolid) {
+  const float length = Distance(a, b);
+  if (style < 1 || style > 4 || !(length > 0)) {
     PrintPageLine(p, a, b);
     return;
   }
-  const float length = Distance(a, b);
   const UnitVec d = UnitVector(double(b.x) - a.x, double(b.y) - a.y);
   const double pieceOfPage = double(p.prnPageWidth) / 200.0;
   const double n = std::min(kMostPieces, std::max(16.0, roundHalfEven(length / pieceOfPage)));
   const double piece = length / n;
-  PieceCounter counter;
-  DrawPt prev = a;
-  for (int k = 1; k <= int(n); ++k) {
-    const int c = counter.next();
-    const DrawPt next = along(prev, d, piece);
-    if (!(k <= n - 2 && BlankPiece(style, c))) PrintPageLine(p, prev, next);
-    prev = next;
-  }
+  if (!usablePiece(piece)) return PrintPageLine(p, a, b);
+  // The pattern runs from a; the last two pieces always print.
+  const DrawPt lastTwo = along(a, d, piece * (n - 2));
+  setPattern(p, style, piece);
+  PrintPageLine(p, a, lastTwo);
+  setSolid(p);
+  PrintPageLine(p, lastTwo, b);
 }
 
-void PrintArcChords(Program& p, DrawPt centre, float radius, double start, double end, int style) {
+void PrintArc(Program& p, DrawPt centre, float radius, double start, double end, int style) {
   const double sweep = ArcSweep(start, end);
   if (!std::isfinite(sweep) || !std::isfinite(start)) return;
+  const DrawPt axis{radius, 0};
   double n = roundHalfEven(sweep / kTwoDegrees);
   if (n * kTwoDegrees > sweep) n -= 1;
   n = std::clamp(n, 8.0, kMostPieces);
-  const double step = sweep / n;
-  auto pointAt = [&](double angle) { return ComputePointAtAngle(centre.x, centre.y, radius, angle); };
-  double angle = start;
-  DrawPt prev = pointAt(angle);
-  PieceCounter counter;
-  for (int k = 1; k <= int(n); ++k) {
-    const int c = counter.next();
-    angle += step;
-    if (angle > kTwoPi) angle -= kTwoPi;
-    const DrawPt next = pointAt(angle);
-    if (!(k <= n - 2 && BlankPiece(style, c))) PrintPageLine(p, prev, next);
-    prev = next;
-  }
+  const double step = sweep / n, piece = double(radius) * step;
+  if (style < 1 || style > 4 || !usablePiece(piece)) return printEllipticArc(p, centre, axis, 1, start, sweep);
+  // The pattern runs from the start; the last two pieces always print.
+  setPattern(p, style, piece);
+  printEllipticArc(p, centre, axis, 1, start, step * (n - 2));
+  setSolid(p);
+  printEllipticArc(p, centre, axis, 1, start + step * (n - 2), step * 2);
 }
 
-void PrintEllipseChords(Program& p, DrawPt axisEnd, DrawPt centre, float ratio, int style) {
+void PrintEllipse(Program& p, DrawPt axisEnd, DrawPt centre, float ratio, int style) {
+  const DrawPt axis{axisEnd.x - centre.x, axisEnd.y - centre.y};
+  if (style < 1 || style > 4) return printEllipticArc(p, centre, axis, ratio, 0, kTwoPi);
+  // 90 pieces to each half, of equal length along the curve. The count of pieces runs on from
+  // the first half into the second, one more for the pass that ends the first half: the second
+  // half starts at piece 92 of the count, 3 pieces into the pattern.
   const EllipseAxes ellipse = EllipseFromStored(axisEnd, centre, ratio);
-  PieceCounter counter;
+  double halfLength = 0;
   DrawPt prev = axisEnd;
-  // The first half runs from the axis end to the opposite one, the second half back; the
-  // count of pieces runs on across the halves, the pass that ends the first half included.
-  for (const double half : {1.0, -1.0}) {
-    float degrees = 0;
-    for (;;) {
-      const int c = counter.next();
-      degrees += 2;
-      if (degrees > 180) break;
-      const double theta = degrees * kRadiansPerDegree;
-      const DrawPt next = EllipsePointAt(ellipse, half * std::cos(theta), half * std::sin(theta));
-      if (!BlankPiece(style, c)) PrintPageLine(p, prev, next);
-      prev = next;
-    }
+  for (int degrees = 2; degrees <= 180; degrees += 2) {
+    const double theta = degrees * kRadiansPerDegree;
+    const DrawPt next = EllipsePointAt(ellipse, std::cos(theta), std::sin(theta));
+    halfLength += Distance(prev, next);
+    prev = next;
   }
+  const double piece = halfLength / 90;
+  if (!usablePiece(piece)) return printEllipticArc(p, centre, axis, ratio, 0, kTwoPi);
+  setPattern(p, style, piece);
+  printEllipticArc(p, centre, axis, ratio, 0, kPi);
+  setPattern(p, style, piece, 3);
+  printEllipticArc(p, centre, axis, ratio, kPi, kPi);
+  setSolid(p);
 }
 
 namespace {
@@ -138,10 +162,10 @@ void printEntity(Program& p, int i) {
       // A circle is printed as an arc of one whole turn, and keeps those angles.
       p.entAngle1[i] = 0;
       p.entAngle2[i] = kTwoPi;
-      PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), 0, kTwoPi, style);
+      PrintArc(p, pt1, PageLength(p, p.entRadius[i]), 0, kTwoPi, style);
       break;
-    case EntityType::Arc: PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], style); break;
-    case EntityType::Ellipse: PrintEllipseChords(p, pt1, pt2, p.entX3[i], style); break;
+    case EntityType::Arc: PrintArc(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], style); break;
+    case EntityType::Ellipse: PrintEllipse(p, pt1, pt2, p.entX3[i], style); break;
     case EntityType::Point: PrintPagePoint(p, pt1); break;
     case EntityType::OrthoDimension: PrintOrthoDimension(p, i, pt1, pt2, pt3, pt4); break;
     case EntityType::RadialDimension: PrintRadialDimension(p, i, pt1, pt2, pt3, pt4); break;
@@ -149,7 +173,7 @@ void printEntity(Program& p, int i) {
     case EntityType::AngularDimension:
       PrintAngularDimension(p, i, pt1, pt2, pt3);
       // Its style field holds the terminator: the dimension arc prints unbroken.
-      PrintArcChords(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], kSolid);
+      PrintArc(p, pt1, PageLength(p, p.entRadius[i]), p.entAngle1[i], p.entAngle2[i], kSolid);
       break;
     // Texts went out with the text pass; nothing else is drawn.
     case EntityType::Text: case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle:
@@ -165,15 +189,19 @@ void printEntity(Program& p, int i) {
 
 void PrintLineWork(Program& p) {
   Printer& printer = p.platform.printer;
-  std::string file;
+  PrintedPage page{true, {}};
   if (printer.available()) {
     for (int i = 1, end = p.liveEnd(); i < end; ++i)
       if (p.entStatus[i] == Status::Sel) printEntity(p, i);
-    file = printer.endDocument();
+    page = printer.endDocument();
   }
   EndPrintJob(p);
-  // A page that went into a file says where: nobody would look for it otherwise.
-  if (!file.empty()) p.frmMain.entry.text = "Printed to " + homeShortened(file, p.platform.files.homeFolder());
+  // A page that went into a file says where: nobody would look for it otherwise. One that could
+  // not be written says so.
+  if (!page.written)
+    p.frmMain.entry.text = FileResultMessage(FileResult::NotSaved);
+  else if (!page.file.empty())
+    p.frmMain.entry.text = "Printed to " + homeShortened(page.file, p.platform.files.homeFolder());
 }
 
 void EndPrintJob(Program& p) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -55,11 +56,17 @@ std::vector<std::string> QtFileSystem::folders(const std::string& folder) const 
 }
 
 std::vector<std::string> QtFileSystem::files(const std::string& folder, const std::string& pattern) const {
-  const QString filter = qs(pattern);
+  // The pattern's wildcards, compared without letter case as the file patterns expect ("*.zkd"
+  // finds "A.ZKD"), made into expressions once for the whole folder rather than for each file.
+  std::vector<QRegularExpression> filters;
+  for (const QString& filter : QDir::nameFiltersFromString(qs(pattern)))
+    filters.emplace_back(QRegularExpression::wildcardToRegularExpression(filter),
+                         QRegularExpression::CaseInsensitiveOption);
   return entriesOf(folder, [&](const fs::directory_entry& e) {
     std::error_code ec;
-    // QDir::match compares case-insensitively, as the file patterns expect ("*.zkd" finds "A.ZKD").
-    return e.is_regular_file(ec) && QDir::match(filter, qs(e.path().filename().string()));
+    if (!e.is_regular_file(ec)) return false;
+    const QString name = qs(e.path().filename().string());
+    return std::any_of(filters.begin(), filters.end(), [&](const QRegularExpression& f) { return f.match(name).hasMatch(); });
   });
 }
 

@@ -1,7 +1,10 @@
 #include "qt/qt_printer.h"
 
 #include <QPageLayout>
+#include <QPainterPath>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "qt/device_text.h"
@@ -11,10 +14,38 @@ namespace tav {
 namespace {
 constexpr double kTwipsPerPoint = 20.0;
 constexpr double kPenDotsPerInch = 600.0;
+constexpr double kTurn = 2 * M_PI;
+constexpr double kPointsPerInch = 72.0;
+
+// The angle one cubic of an arc of `radius` points may span: a quarter turn, or less on a large
+// arc, so that it strays from the true curve by at most a hundredth of a point. A cubic of
+// angle a strays by at most 4/27 sin^6(a/4) / cos^2(a/4) of the radius.
+double cubicSpan(double radius) {
+  constexpr double kMostAstray = 0.01;
+  double span = M_PI / 2;
+  const auto astray = [](double a) { return 4.0 / 27 * std::pow(std::sin(a / 4), 6) / std::pow(std::cos(a / 4), 2); };
+  while (span > M_PI / 64 && radius * astray(span) > kMostAstray) span /= 2;
+  return span;
 }
+
+// The unit circle from angle t0 to t1 (radians, counter-clockwise in the mathematical sense) as
+// one cubic: its four control points.
+std::array<QPointF, 4> unitArcCubic(double t0, double t1) {
+  const double k = 4.0 / 3.0 * std::tan((t1 - t0) / 4);
+  const QPointF a(std::cos(t0), std::sin(t0)), b(std::cos(t1), std::sin(t1));
+  return {a, a + k * QPointF(-a.y(), a.x()), b - k * QPointF(-b.y(), b.x()), b};
+}
+// Strokes go to the nearest of the printer's dots, which is as fine as it prints: 1/1200 inch
+// into a PDF file, where whole numbers also take half the room of fractions.
+QPointF onDots(QPointF device) { return {std::round(device.x()), std::round(device.y())}; }
+}  // namespace
 
 QtPrinter::QtPrinter(const QString& pdfFallbackFile) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   if (QPrinterInfo::availablePrinters().isEmpty()) printToPdf(pdfFallbackFile);
+}
+
+QtPrinter::QtPrinter(const QString& pdfFile, PdfOnly) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  printToPdf(pdfFile);
 }
 
 void QtPrinter::printToPdf(const QString& file) {
@@ -45,30 +76,87 @@ void QtPrinter::setOrientation(int orientation) {
 
 void QtPrinter::setScale(float left, float top, float width, float height) {
   left_ = left, top_ = top, width_ = width, height_ = height;
+  // The page's size in device pixels, asked once for the job rather than for every point.
+  deviceWidth_ = printer_->width();
+  deviceHeight_ = printer_->height();
 }
 
 bool QtPrinter::begin() { return painter_.isActive() || painter_.begin(printer_.get()); }
 
 QPointF QtPrinter::toDevice(float x, float y) const {
-  return {(double(x) - left_) * printer_->width() / width_, (double(y) - top_) * printer_->height() / height_};
+  return {(double(x) - left_) * deviceWidth_ / width_, (double(y) - top_) * deviceHeight_ / height_};
 }
 
-QPen QtPrinter::pen() const {
-  return QPen(Qt::black, std::max(penWidth_, 1) * printer_->resolution() / kPenDotsPerInch);
+QPen QtPrinter::pen(const PenKey& key) const {
+  const auto& [dots, dashes, offset] = key;
+  QPen pen(Qt::black, std::max(dots, 1) * printer_->resolution() / kPenDotsPerInch);
+  if (dashes.empty()) return pen;
+  // Qt measures a dash pattern in pen widths; ours is in page units.
+  const double unit = deviceWidth_ / double(width_) / pen.widthF();
+  QList<qreal> pattern;
+  for (const float length : dashes) pattern.append(length * unit);
+  const bool usable = pattern.size() % 2 == 0 && std::all_of(pattern.begin(), pattern.end(), [](qreal v) {
+                        return v > 0 && std::isfinite(v);
+                      });
+  if (!usable) return pen;
+  pen.setDashPattern(pattern);
+  if (std::isfinite(offset * unit)) pen.setDashOffset(offset * unit);
+  return pen;
+}
+
+QPainterPath& QtPrinter::strokes() { return strokes_[PenKey{penWidth_, dashes_, dashOffset_}]; }
+
+void QtPrinter::drawStrokes() {
+  painter_.setBrush(Qt::NoBrush);
+  for (const auto& [key, path] : strokes_) {
+    painter_.setPen(pen(key));
+    painter_.drawPath(path);
+  }
+  strokes_.clear();
+}
+
+void QtPrinter::setDashes(const std::vector<float>& pattern, float offset) {
+  dashes_ = pattern;
+  dashOffset_ = offset;
 }
 
 void QtPrinter::line(float x1, float y1, float x2, float y2) {
   const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
   if (!std::isfinite(a.x() + a.y() + b.x() + b.y()) || !begin()) return;
-  painter_.setPen(pen());
-  painter_.drawLine(a, b);
+  QPainterPath& path = strokes();
+  path.moveTo(onDots(a));
+  path.lineTo(onDots(b));
 }
 
 void QtPrinter::point(float x, float y) {
   const QPointF a = toDevice(x, y);
   if (!std::isfinite(a.x() + a.y()) || !begin()) return;
-  painter_.setPen(pen());
+  painter_.setPen(pen(PenKey{penWidth_, {}, 0}));
   painter_.drawPoint(a);
+}
+
+// The arc is made of cubics on the unit circle carried onto the ellipse by the affine map
+// (u, v) -> C + u A + v B, B the second semi-axis: the image of a cubic is the cubic of the
+// images, so the ellipse is as exact as the circle. The PDF keeps the cubics as curves.
+void QtPrinter::ellipticArc(float cx, float cy, float ax, float ay, float ratio, double start, double sweep) {
+  if (!std::isfinite(start) || !std::isfinite(sweep) || !std::isfinite(ratio)) return;
+  sweep = std::clamp(sweep, -kTurn, kTurn);
+  const double bx = double(ratio) * ay, by = -double(ratio) * ax;
+  const auto onPage = [&](QPointF u) {
+    return toDevice(float(cx + u.x() * ax + u.y() * bx), float(cy + u.x() * ay + u.y() * by));
+  };
+  const QPointF centre = onPage({0, 0}), a = onPage({1, 0}) - centre, b = onPage({0, 1}) - centre;
+  const double radius = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
+  if (!std::isfinite(radius) || !begin()) return;
+  const int cubics = std::max(1, int(std::ceil(std::fabs(sweep) / cubicSpan(radius * kPointsPerInch /
+                                                                              printer_->resolution()))));
+  QPainterPath& path = strokes();
+  path.moveTo(onDots(onPage({std::cos(start), std::sin(start)})));
+  for (int k = 0; k < cubics; ++k) {
+    const auto c = unitArcCubic(start + sweep * k / cubics, start + sweep * (k + 1) / cubics);
+    path.cubicTo(onDots(onPage(c[1])), onDots(onPage(c[2])), onDots(onPage(c[3])));
+  }
+  if (std::fabs(sweep) >= kTurn - 1e-6 && dashes_.empty()) path.closeSubpath();
 }
 
 void QtPrinter::textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) {
@@ -76,10 +164,13 @@ void QtPrinter::textOut(int deviceX, int deviceY, const std::string& utf8, const
   drawDeviceText(painter_, deviceX, deviceY, utf8, font, Qt::black);
 }
 
-std::string QtPrinter::endDocument() {
+PrintedPage QtPrinter::endDocument() {
   // A page that never began (the file could not be opened) wrote nothing.
-  if (!painter_.isActive() || !painter_.end() || !printsToPdf()) return {};
-  return printer_->outputFileName().toStdString();
+  if (!painter_.isActive()) return {};
+  drawStrokes();
+  if (!painter_.end()) return {};
+  if (!printsToPdf()) return {true, {}};
+  return {true, printer_->outputFileName().toStdString()};
 }
 
 }  // namespace tav

@@ -1,18 +1,28 @@
 #pragma once
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QString>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "platform/printer.h"
 
 namespace tav {
 
 // The system's default printer through QPrinter. With no printer installed the pages go to a
-// PDF file instead, so printing still gives a result.
+// PDF file instead, so printing still gives a result. Lines and arcs wait in one path per pen
+// until the page ends: all line work prints in black, where the order of strokes does not show,
+// and one path per pen is far less for a printer (or a PDF file) to take than a pen and a path
+// for each line.
 class QtPrinter : public Printer {
  public:
   explicit QtPrinter(const QString& pdfFallbackFile);
+  // Pages go to this PDF file, without asking the system for its printers.
+  struct PdfOnly {};
+  QtPrinter(const QString& pdfFile, PdfOnly);
   ~QtPrinter() override;
 
   bool available() const override { return true; }
@@ -24,10 +34,12 @@ class QtPrinter : public Printer {
 
   void setScale(float left, float top, float width, float height) override;
   void setPenWidth(int dots) override { penWidth_ = dots; }
+  void setDashes(const std::vector<float>& pattern, float offset) override;
   void line(float x1, float y1, float x2, float y2) override;
   void point(float x, float y) override;
+  void ellipticArc(float cx, float cy, float ax, float ay, float ratio, double start, double sweep) override;
   void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
-  std::string endDocument() override;
+  PrintedPage endDocument() override;
 
   QPrinter& qprinter() { return *printer_; }
   // Sends the pages to a PDF file from now on, whether or not a printer is installed.
@@ -38,12 +50,22 @@ class QtPrinter : public Printer {
   // Starts the page on first use; false when the printer refuses.
   bool begin();
   QPointF toDevice(float x, float y) const;
-  QPen pen() const;
+  // A pen: its width in dots, its dash pattern and offset in page units.
+  using PenKey = std::tuple<int, std::vector<float>, float>;
+  QPen pen(const PenKey& key) const;
+  // The path that collects the strokes of the current pen.
+  QPainterPath& strokes();
+  // Draws the collected strokes, each path with its pen.
+  void drawStrokes();
 
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+  double deviceWidth_ = 1, deviceHeight_ = 1;  // the page in device pixels, as setScale found it
   int penWidth_ = 1;  // dots of 1/600 inch
+  std::vector<float> dashes_;  // page units; empty: solid
+  float dashOffset_ = 0;
+  std::map<PenKey, QPainterPath> strokes_;
 };
 
 }  // namespace tav

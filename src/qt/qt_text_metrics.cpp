@@ -18,8 +18,17 @@ const QFontMetricsF& QtTextMetrics::metrics(const std::string& face, bool underl
 
 float QtTextMetrics::textWidth(const std::string& utf8, const std::string& font, float size, bool underline) const {
   if (!std::isfinite(size) || size <= 0 || utf8.empty()) return 0;
-  const double width = metrics(font, underline).horizontalAdvance(QString::fromUtf8(utf8));
-  return float(width * size / kReferencePixels);
+  constexpr std::size_t kMostWidthsKept = 1 << 18;
+  std::string key;
+  key.reserve(font.size() + utf8.size() + 3);
+  ((key += font) += '\0') += underline ? '1' : '0';
+  (key += '\0') += utf8;
+  auto it = widths_.find(key);
+  if (it == widths_.end()) {
+    if (widths_.size() >= kMostWidthsKept) widths_.clear();
+    it = widths_.emplace(std::move(key), metrics(font, underline).horizontalAdvance(QString::fromUtf8(utf8))).first;
+  }
+  return float(it->second * size / kReferencePixels);
 }
 
 }  // namespace tav

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/text_metrics.h"
@@ -13,8 +14,11 @@ namespace tav {
 // scaled to the requested size, so the result does not depend on the zoom or the screen.
 //
 // The font and its metrics at the reference size are made once per face and underline and kept,
-// not made again for every text. Widths are measured on the thread that owns the metrics (the
-// program's), as Qt's fonts are not shared between threads.
+// not made again for every text; so is each text's width at the reference size (up to a bound,
+// past which the widths kept are dropped), since the same texts are measured again and again:
+// for their layout, for the extents of a view or a print, for every pick. Widths are measured
+// on the thread that owns the metrics (the program's), as Qt's fonts are not shared between
+// threads.
 class QtTextMetrics : public TextMetrics {
  public:
   static constexpr int kReferencePixels = 1000;
@@ -25,6 +29,8 @@ class QtTextMetrics : public TextMetrics {
   const QFontMetricsF& metrics(const std::string& face, bool underline) const;
 
   mutable std::map<std::pair<std::string, bool>, QFontMetricsF, std::less<>> byFace_;
+  // Reference widths by face, underline and text, joined with NUL characters.
+  mutable std::unordered_map<std::string, double> widths_;
 };
 
 }  // namespace tav

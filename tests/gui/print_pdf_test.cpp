@@ -7,30 +7,27 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTransform>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "mainwindow/main_events.h"
 #include "program/event_registry.h"
 #include "program/program.h"
+#include "gui/pdf_read_back.h"
 #include "qt/qt_platform.h"
 
 namespace tav {
 namespace {
 
-// Runs a PDF tool and gives what it printed; fails the test when the tool is missing.
-QString run(const QString& tool, const QStringList& args) {
-  if (QStandardPaths::findExecutable(tool).isEmpty()) {
-    ADD_FAILURE() << tool.toStdString() << " not found: scripts/install-deps.sh installs poppler-utils";
-    return {};
-  }
-  QProcess process;
-  process.start(tool, args);
-  EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
-  EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::RunPdfTool;
+using test::StrokedPath;
+using test::StrokedPaths;
 
 struct PrintPdfTest : testing::Test {
   QTemporaryDir folder;
@@ -74,14 +71,14 @@ TEST_F(PrintPdfTest, OneLineAndOneTextOnALetterPage) {
   if (said.startsWith("Printed to ~/")) said.replace(said.indexOf(QChar(u'~')), 1, QDir::homePath());
   EXPECT_EQ(said.toStdString(), ("Printed to " + pdf).toStdString());
 
-  EXPECT_TRUE(run("pdfinfo", {pdf}).contains("612 x 792 pts")) << "a Letter page";
-  const QString words = run("pdftotext", {pdf, "-"});
+  EXPECT_TRUE(RunPdfTool("pdfinfo", {pdf}).contains("612 x 792 pts")) << "a Letter page";
+  const QString words = RunPdfTool("pdftotext", {pdf, "-"});
   EXPECT_TRUE(words.contains("Tavolin 4.00")) << words.toStdString();
   EXPECT_TRUE(words.contains("SAMPLE")) << words.toStdString();
 
   // Rendered at 300 dpi, 15 pixels to the point of 20 twips; the page mapping counts from the
   // printable area.
-  run("pdftoppm", {"-gray", "-r", "300", "-singlefile", pdf, folder.path() + "/page"});
+  RunPdfTool("pdftoppm", {"-gray", "-r", "300", "-singlefile", pdf, folder.path() + "/page"});
   const QImage page(folder.path() + "/page.pgm");
   ASSERT_FALSE(page.isNull());
   EXPECT_EQ(page.size(), QSize(2550, 3300));
@@ -104,6 +101,84 @@ TEST_F(PrintPdfTest, OneLineAndOneTextOnALetterPage) {
     EXPECT_LE(across, 9);
   }
   EXPECT_EQ(darkAcross(-p.prnOffsetX + p.prnScale * 600, y + 1440), 0) << "an inch below the line is blank";
+}
+
+// The distance from a point to a polyline.
+double DistanceToChain(QPointF q, const std::vector<QPointF>& chain) {
+  double best = std::numeric_limits<double>::max();
+  for (std::size_t k = 1; k < chain.size(); ++k) {
+    const QPointF a = chain[k - 1], d = chain[k] - a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double u = len2 > 0 ? std::clamp(QPointF::dotProduct(q - a, d) / len2, 0.0, 1.0) : 0;
+    const QPointF f = a + u * d - q;
+    best = std::min(best, std::hypot(f.x(), f.y()));
+  }
+  return best;
+}
+
+// Circles, arcs and ellipses reach the PDF as curves and line styles as dash patterns, within
+// 0.1 pt of the chains of two-degree chords they were printed as before.
+TEST_F(PrintPdfTest, CurvesAndDashesStayWithinATenthOfAPointOfTheChords) {
+  Program& p = *program;
+  const int circle = add(2);
+  p.entX1[circle] = 0, p.entY1[circle] = 0, p.entRadius[circle] = 1000;
+  const int arc = add(3);
+  p.entX1[arc] = 0, p.entY1[arc] = 0, p.entRadius[arc] = 700;
+  p.entAngle1[arc] = 0.3, p.entAngle2[arc] = 2.8;
+  const int ellipse = add(4);
+  p.entX1[ellipse] = 600, p.entY1[ellipse] = 400, p.entX2[ellipse] = 0, p.entY2[ellipse] = 0;
+  p.entX3[ellipse] = 0.4f;
+  const int dashed = add(1);
+  p.entX1[dashed] = -1000, p.entY1[dashed] = 1100, p.entX2[dashed] = 1000, p.entY2[dashed] = 1100;
+  p.entStyle[dashed] = 1;
+  ASSERT_TRUE(ClickControl(p, "picset"));
+  ASSERT_TRUE(RaiseEvent(p, "frmprintset.Command1", Event::Click));
+  RunPdfTool("pdftocairo", {"-svg", pdf, folder.path() + "/page.svg"});
+  QFile file(folder.path() + "/page.svg");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::vector<StrokedPath> paths = StrokedPaths(QString::fromUtf8(file.readAll()));
+
+  // The chords as the print job drew them: page twips to points from the page's corner.
+  const QPointF origin = platform->printer.qprinter().pageLayout().paintRect(QPageLayout::Point).topLeft();
+  const auto onPage = [&](double x, double y) {
+    return origin + QPointF(p.prnScale * x - p.prnOffsetX, p.prnScale * y - p.prnOffsetY) / 20;
+  };
+  const auto arcChords = [&](double r, double a1, double sweep, int n) {
+    std::vector<QPointF> chain;
+    for (int k = 0; k <= n; ++k) chain.push_back(onPage(r * std::cos(a1 + sweep * k / n), -r * std::sin(a1 + sweep * k / n)));
+    return chain;
+  };
+  std::vector<QPointF> ellipseChords;
+  for (int k = 0; k <= 180; ++k) {
+    const double t = k * 2 * M_PI / 180, a = std::hypot(600.0, 400.0), cA = 600 / a, sA = -400 / a;
+    ellipseChords.push_back(onPage(a * std::cos(t) * cA - 0.4 * a * std::sin(t) * sA,
+                                   -a * std::cos(t) * sA - 0.4 * a * std::sin(t) * cA));
+  }
+  const struct {
+    const char* what;
+    std::vector<QPointF> chords;
+    bool curved, dashed;
+  } cases[] = {
+      {"circle", arcChords(1000, 0, 6.2831853, 179), true, false},
+      {"arc", arcChords(700, 0.3, 2.5, 71), true, false},
+      {"ellipse", ellipseChords, true, false},
+      {"dashed line", {onPage(-1000, 1100), onPage(1000, 1100)}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The path whose points all lie near these chords, and every chord's end near the path.
+    const auto match = std::find_if(paths.begin(), paths.end(), [&](const StrokedPath& path) {
+      return std::all_of(path.points.begin(), path.points.end(),
+                         [&](QPointF q) { return DistanceToChain(q, c.chords) <= 0.1; }) &&
+             DistanceToChain(c.chords.front(), path.points) <= 0.1;
+    });
+    ASSERT_NE(match, paths.end()) << "no path within 0.1 pt";
+    EXPECT_EQ(match->curved, c.curved);
+    EXPECT_EQ(match->dashed, c.dashed);
+    if (!c.dashed) {
+      for (const QPointF& end : c.chords) EXPECT_LE(DistanceToChain(end, match->points), 0.1);
+    }
+  }
 }
 
 }  // namespace

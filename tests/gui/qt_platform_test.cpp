@@ -197,15 +197,17 @@ TEST_F(PrinterTest, PageInTwipsOrientationAndThePdfFallback) {
   printer.setScale(0, 0, 1000, 1000);
   printer.line(0, 0, 1000, 1000);
   printer.textOut(100, 100, "Tavolin", DeviceFont{"Sans Serif", 50, 0, false});
-  EXPECT_EQ(printer.endDocument(), pdf.toStdString()) << "where the page went";
+  const PrintedPage page = printer.endDocument();
+  EXPECT_TRUE(page.written);
+  EXPECT_EQ(page.file, pdf.toStdString()) << "where the page went";
   QFile out(pdf);
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));
   EXPECT_TRUE(out.read(5) == "%PDF-");
 
-  // A file that cannot be written takes no page, and the printer names none.
+  // A file that cannot be written takes no page, and the printer says so.
   printer.printToPdf(dir.path() + "/no such folder/print.pdf");
   printer.line(0, 0, 1000, 1000);
-  EXPECT_EQ(printer.endDocument(), "");
+  EXPECT_FALSE(printer.endDocument().written);
 }
 
 }  // namespace

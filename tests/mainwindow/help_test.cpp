@@ -55,6 +55,17 @@ TEST_F(HelpTest, ShowsTheFileBesideTheProgram) {
   EXPECT_EQ(t->frmMain.entry.text, "");
 }
 
+// An installed program finds its help file in share/tavolin beside its bin folder, and one
+// beside the program first.
+TEST_F(HelpTest, AnInstalledProgramFindsItsHelpInShareTavolin) {
+  t.files.contents["/opt/share/tavolin/tavolinhelp.txt"] = "installed\r\n";
+  ASSERT_TRUE(ClickControl(t.p(), "hlp3"));
+  EXPECT_EQ(t->frmhelp.Text1.text, "installed\n");
+  t.files.contents[kHelpPath] = "beside\r\n";
+  ASSERT_TRUE(ClickControl(t.p(), "hlp3"));
+  EXPECT_EQ(t->frmhelp.Text1.text, "beside\n");
+}
+
 // Each display takes the heights afresh from the drawing surface, which leaves the menu bar and the
 // entry line free whatever the size of the main window; the widths stay as designed.
 TEST_F(HelpTest, IsAsHighAsTheDrawingSurfaceLessRoomForItsFrame) {

@@ -68,6 +68,13 @@ struct PrintRig {
 
 struct PrintFixture : ::testing::Test, PrintRig {};
 
+// The point of a printed arc at parameter t (radians, counted as its start and sweep are).
+PointF CurvePoint(const RecordingPrinter::PageCurve& c, double t);
+inline PointF CurveStart(const RecordingPrinter::PageCurve& c) { return CurvePoint(c, c.start); }
+inline PointF CurveEnd(const RecordingPrinter::PageCurve& c) { return CurvePoint(c, c.start + c.sweep); }
+// Whether a dash pattern (with its offset) inks the spot `at` page units along its line or arc.
+bool Inked(const std::vector<float>& dashes, float offset, double at);
+
 // Near-equality of page points, in twips.
 inline void expectPagePoint(float x, float y, float wantX, float wantY, float tolerance = 1e-3f) {
   EXPECT_NEAR(x, wantX, tolerance);

@@ -65,15 +65,17 @@ TEST_F(PrintJobTest, ABulgingArcIsFittedByItsTrueExtent) {
   arc(0, 0, 100, 1.3, 4.98);  // spans 200 down and 126.75 across: the height governs
   printAt();
   float top = std::numeric_limits<float>::max(), left = top, bottom = -top, right = -top;
-  for (const auto& l : printer.lines) {
-    top = std::min({top, l.y1, l.y2});
-    bottom = std::max({bottom, l.y1, l.y2});
-    left = std::min({left, l.x1, l.x2});
-    right = std::max({right, l.x1, l.x2});
+  ASSERT_EQ(printer.curves.size(), 1u);
+  const auto& curve = printer.curves[0];
+  for (int k = 0; k <= 1000; ++k) {
+    const PointF at = test::CurvePoint(curve, curve.start + curve.sweep * k / 1000);
+    top = std::min(top, at.y);
+    bottom = std::max(bottom, at.y);
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
   }
-  // Chords of two degrees cut the curve by at most 1.2 twips at this size.
-  EXPECT_NEAR(top, 360, 2);
-  EXPECT_NEAR(bottom, 15480, 2);
+  EXPECT_NEAR(top, 360, 1);
+  EXPECT_NEAR(bottom, 15480, 1);
   EXPECT_NEAR(left + right, 12240, 3) << "centred across";
   EXPECT_GT(left, 360);
 }

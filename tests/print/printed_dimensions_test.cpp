@@ -99,12 +99,16 @@ TEST(PrintedDimensions, AngularDimensionThenItsArc) {
     q.entAngle1[i] = 0, q.entAngle2[i] = kHalfPi;
     rig.lineWorkAt(0.5f);
     const Lines& lines = rig.printer.lines;
-    ASSERT_EQ(lines.size(), c.ownLines + 44);  // a quarter arc is 44 chords
+    ASSERT_EQ(lines.size(), c.ownLines);
     if (c.style == 1)
       expectLines(lines, {{106.66f, 0, 60, 0}, {52.5f, -10, 50, 0}, {47.5f, -10, 50, 0}, {52.5f, -10, 47.5f, -10},
                           {0, -106.66f, 0, -60}, {10, -52.5f, 0, -50}, {10, -47.5f, 0, -50}, {10, -52.5f, 10, -47.5f}});
-    test::expectPagePoint(lines[c.ownLines].x1, lines[c.ownLines].y1, 50, 0);
-    test::expectPagePoint(lines.back().x2, lines.back().y2, 0, -50);
+    ASSERT_EQ(rig.printer.curves.size(), 1u);
+    const auto& arc = rig.printer.curves[0];
+    EXPECT_TRUE(arc.dashes.empty());
+    const PointF from = test::CurveStart(arc), to = test::CurveEnd(arc);
+    test::expectPagePoint(from.x, from.y, 50, 0);
+    test::expectPagePoint(to.x, to.y, 0, -50, 1e-3f);
   }
 }
 

@@ -30,13 +30,19 @@ void RecordingPrinter::setScale(float l, float t, float w, float h) {
                 std::to_string(h));
 }
 void RecordingPrinter::line(float x1, float y1, float x2, float y2) {
-  lines.push_back({x1, y1, x2, y2, penWidth});
+  lines.push_back({x1, y1, x2, y2, penWidth, dashes, dashOffset});
   log.push_back("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
                 std::to_string(y2));
 }
 void RecordingPrinter::point(float x, float y) {
   points.push_back({x, y, x, y, penWidth});
   log.push_back("point " + std::to_string(x) + " " + std::to_string(y));
+}
+void RecordingPrinter::ellipticArc(float cx, float cy, float ax, float ay, float ratio, double start, double sweep) {
+  curves.push_back({cx, cy, ax, ay, ratio, start, sweep, penWidth, dashes, dashOffset});
+  log.push_back("arc " + std::to_string(cx) + " " + std::to_string(cy) + " " + std::to_string(ax) + " " +
+                std::to_string(ay) + " " + std::to_string(ratio) + " " + std::to_string(start) + " " +
+                std::to_string(sweep));
 }
 void RecordingPrinter::textOut(int x, int y, const std::string& utf8, const DeviceFont& font) {
   texts.push_back({x, y, utf8, font});

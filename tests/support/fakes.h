@@ -41,26 +41,43 @@ class RecordingPrinter : public Printer {
   int logicalDpiY() const override { return 600; }
   void setScale(float l, float t, float w, float h) override;
   void setPenWidth(int px) override { penWidth = px; }
+  void setDashes(const std::vector<float>& pattern, float offset) override {
+    dashes = pattern;
+    dashOffset = offset;
+  }
   void line(float x1, float y1, float x2, float y2) override;
   void point(float x, float y) override;
+  void ellipticArc(float cx, float cy, float ax, float ay, float ratio, double start, double sweep) override;
   void textOut(int x, int y, const std::string& utf8, const DeviceFont& font) override;
-  std::string endDocument() override {
+  PrintedPage endDocument() override {
     ++documents;
-    return outputFile;
+    return {writes, writes ? outputFile : std::string()};
   }
 
   bool isAvailable = true;
   double pageWidth = 12240, pageHeight = 15840;  // US Letter in twips
   int orient = 1;
   int penWidth = 1;
+  std::vector<float> dashes;
+  float dashOffset = 0;
   int documents = 0;
+  bool writes = true;      // false: the page cannot be written
   std::string outputFile;  // the file endDocument() reports the pages went to; "" a printer
   std::vector<std::string> log;
 
-  // What reached the page, in order, each with the pen width it was given.
+  // What reached the page, in order, each with the pen width and dash pattern it was given.
   struct PageLine {
     float x1, y1, x2, y2;
     int penWidth;
+    std::vector<float> dashes = {};
+    float dashOffset = 0;
+  };
+  struct PageCurve {
+    float cx, cy, ax, ay, ratio;
+    double start, sweep;
+    int penWidth;
+    std::vector<float> dashes;
+    float dashOffset;
   };
   struct PageText {
     int x, y;
@@ -69,6 +86,7 @@ class RecordingPrinter : public Printer {
   };
   std::vector<PageLine> lines;
   std::vector<PageLine> points;  // x1, y1 only
+  std::vector<PageCurve> curves;
   std::vector<PageText> texts;
 };
 
