@@ -4,7 +4,7 @@
 #include <span>
 
 #include "database/layer_table.h"
-#include "dxf/dxf_names.h"
+#include "dxf/dxf_table_names.h"
 #include "dxf/dxf_records.h"
 #include "program/program.h"
 

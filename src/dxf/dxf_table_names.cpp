@@ -1,4 +1,4 @@
-#include "dxf/dxf_names.h"
+#include "dxf/dxf_table_names.h"
 
 #include <unordered_set>
 
