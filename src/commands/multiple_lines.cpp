@@ -94,7 +94,9 @@ void CreateMultipleLinesStep(Program& p) {
     p.frmMain.entry.text = kOutOfMemoryMessage;
     return;
   }
-  if (!lines.empty()) {
+  if (lines.empty()) {
+    p.mlCurrent = kNoName;  // no style was made
+  } else {
     // The first line gives the reference direction; the reference line runs through the click.
     const int first = lines.front();
     const PointF a{p.entX1[first], p.entY1[first]}, b{p.entX2[first], p.entY2[first]};
@@ -112,12 +114,13 @@ void CreateMultipleLinesStep(Program& p) {
   p.funcName = p.lastFunc;
   ShowFunctionPrompt(p);
   RedrawAll(p);
-  // The list ends with the new style's name, which becomes the current style.
+  // The list ends with the new style's name, which stays the current style.
   FillMultiLineNameList(p);
   SetFocus(p, "pic1");
 }
 
 void MultipleLinesStep(Program& p) {
+  if (memberCount(p) == 0) p.frmMain.entry.text = kSelectStyleFirst;
   if (p.stepNo <= 1) {
     ShowFunctionPrompt(p);
     SetPointRegister(p, kSegmentStart, BasePoint(p));

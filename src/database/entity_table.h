@@ -91,6 +91,9 @@ struct EntityTable {
   // drawing is unsaved while the two differ (DrawingChanged). Empty for a drawing that counts
   // as unsaved though nothing changed since it was read (a copy of unsaved work read back).
   std::optional<std::uint64_t> savedAtChange = 0;
+  // Rises with every replacement of the drawing (a close, an open, a DXF import): a value noted
+  // at one moment tells whether the drawing in memory is still the one it was then.
+  std::uint64_t drawingNumber = 0;
 
   // One past the last slot in use, entCount held within 1..kEntitySlots: the end of every loop
   // over the drawing's entities from slot 1.

@@ -9,6 +9,7 @@
 #include "dxf/dxf_import.h"
 #include "dxf/dxf_reader.h"
 #include "engine/leave_function.h"
+#include "files/file_form.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
@@ -103,6 +104,7 @@ void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileNam
   p.unnameAllSlots();
   setLayers(p, d);
   EmptyJournal(p);
+  DrawingReplaced(p);
   p.entCount = 1;
   for (const DxfEntity& e : d.entities) {
     if (p.entCount > kLastEntitySlot) break;

@@ -75,8 +75,8 @@ DxfDrawing ParseDxf(std::string_view bytes);
 // (EndFunctionForNewDrawing), the name becomes the file's with ".zkd" (a name ending in ".dxf", in
 // any case, loses it), drawings are next saved in the DXF folder, every slot's associate, block,
 // layer, style and colour are reset, the layers are the file's (row 0 the working layer; row 0
-// named "0" when the file has no LAYER table), the journal is emptied and each entity is stored in
-// a cleared slot from 1 on, an arc's angles and an insert's rotation in radians
+// named "0" when the file has no LAYER table), the journal is emptied, a save dialog set up for
+// the old drawing goes away (DrawingReplaced) and each entity is stored in a cleared slot from 1 on, an arc's angles and an insert's rotation in radians
 // (DxfDegreesToRadians).
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName);
 

@@ -11,6 +11,7 @@
 #include "engine/geometry.h"
 #include "engine/leave_function.h"
 #include "files/drawing_extents.h"
+#include "files/file_form.h"
 #include "platform/canvas.h"
 #include "platform/file_system.h"
 #include "platform/text_metrics.h"
@@ -178,6 +179,7 @@ FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode 
   if (open) {
     EndFunctionForNewDrawing(p);
     CommitOpen(p, records);
+    DrawingReplaced(p);
   } else {
     CommitLayer(p, records, layerRow);
   }

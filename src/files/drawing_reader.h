@@ -25,11 +25,12 @@ FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capaci
 
 // Reads the file at `path` into the drawing. Nothing changes unless the whole file reads.
 //
-// Open: the function in progress ends (EndFunctionForNewDrawing), the journal is emptied, the
-// records fill the table from slot 0 (all "on"; light grey &HE0E0E0 becomes white), every associate
-// name is reset, the drawing counts as saved, the settings come from the header, the layer rows up
-// to the highest one used or named are rebuilt and listed, text anchors, line midpoints and circle
-// quadrant points are recomputed, the view is fitted to the drawing and the drawing repainted.
+// Open: the function in progress ends (EndFunctionForNewDrawing), the journal is emptied, a save
+// dialog set up for the old drawing goes away (DrawingReplaced), the records fill the table from
+// slot 0 (all "on"; light grey &HE0E0E0 becomes white), every associate name is reset, the drawing
+// counts as saved, the settings come from the header, the layer rows up to the highest one used
+// or named are rebuilt and listed, text anchors, line midpoints and circle quadrant points are
+// recomputed, the view is fitted to the drawing and the drawing repainted.
 //
 // Load Layer: the entities are appended on `layerRow`, which is marked used; the layer list
 // is refilled and the drawing repainted; nothing else changes.

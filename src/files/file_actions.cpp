@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/leave_function.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "files/drawing_reader.h"
@@ -20,6 +19,7 @@
 #include "program/focus.h"
 #include "program/program.h"
 #include "settingsui/name_lists.h"
+#include "settingsui/selection_list.h"
 
 namespace tav {
 
@@ -86,7 +86,6 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
   } else if (pattern == "*.zkh") {
     if (HatchLoaded(p, base)) return CloseDialog(p);
     if (Failed(p, ReadHatchFile(p, path))) return;
-    p.htCurrent = name;
     CloseDialog(p);
     FillHatchNameList(p);
     SetFocus(p, "List1");
@@ -95,12 +94,8 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
     if (Failed(p, ReadAssociateFile(p, path, base))) return;
     CloseDialog(p);
     FillAssociateNameList(p);
-    RestartFunction(p);  // what the function it replaces had half made is undone
-    p.stepNo = 1;
-    p.funcName = p.lastFunc = "Place Associate";
-    p.canvas().restoreBackdrop();
-    ShowFunctionPrompt(p);
-    SetFocus(p, "pic1");
+    // The associate read is placed next, under the name its members were given.
+    StartPlaceAssociate(p, base);
   } else if (pattern == "*.zkm") {
     if (MultiLineLoaded(p, base)) return CloseDialog(p);
     if (Failed(p, ReadMultiLineFile(p, path))) return;
@@ -172,11 +167,19 @@ void CarryOutPending(Program& p) {
   CloseDialog(p);
 }
 
+// A whole drawing or a layer of it is written only while the drawing the dialog was set up for is
+// still the one in memory: a close, an open or an import since has taken it away.
+bool DrawingReplacedSinceSetUp(const Program& p) {
+  const FileForm& f = p.frmfile;
+  return (f.caption == "Save File" || f.caption == "Save Layer") && p.drawingNumber != f.drawingNumberAtSetUp;
+}
+
 void SaveFile(Program& p, const FileType& type, const std::string& name, const std::string& path) {
   FileForm& f = p.frmfile;
   p.*type.folder = f.folder;
   const std::string_view pattern = type.pattern;
   if (pattern == "*.zkd") {
+    if (DrawingReplacedSinceSetUp(p)) return void(Failed(p, FileResult::NothingToSave));
     const DrawingSaveMode mode = f.caption == "Save Layer"      ? DrawingSaveMode::Layer
                                  : f.caption == "Save Selected" ? DrawingSaveMode::Selected
                                                                 : DrawingSaveMode::Whole;

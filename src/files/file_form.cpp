@@ -27,19 +27,16 @@ std::string LayerName(const Program& p) {
   const int row = p.frmfile.layerRow;
   return validLibraryRow(row) ? p.layName[row] + ".zkd" : std::string();
 }
-std::string HatchName(const Program& p) { return p.htCurrent + ".zkh"; }
-std::string AssociateName(const Program& p) { return p.assocCurrent + ".zka"; }
-std::string MultiLineName(const Program& p) { return p.mlCurrent + ".zkm"; }
+std::string HatchName(const Program& p) { return p.frmfile.libraryEntry + ".zkh"; }
+std::string AssociateName(const Program& p) { return p.frmfile.libraryEntry + ".zka"; }
+std::string MultiLineName(const Program& p) { return p.frmfile.libraryEntry + ".zkm"; }
 std::string DxfName(const Program& p) { return p.dxfName; }
 
-// The entry a library save writes: the one current when the dialog is set up.
+// The entry a library save writes: the one its caller chose; no other mode writes one.
 std::string LibraryEntry(const Program& p, FileMode mode) {
-  switch (mode) {
-    case FileMode::SaveHatch: return p.htCurrent;
-    case FileMode::SaveAssociate: return p.assocCurrent;
-    case FileMode::SaveMultipleLines: return p.mlCurrent;
-    default: return kNoName;
-  }
+  const bool librarySave =
+      mode == FileMode::SaveHatch || mode == FileMode::SaveAssociate || mode == FileMode::SaveMultipleLines;
+  return librarySave ? p.frmfile.libraryEntry : std::string(kNoName);
 }
 
 struct ModeRow {
@@ -163,6 +160,7 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   if (mode != FileMode::SaveChanges) p.pendingAction = PendingAction::None;
   f.libraryEntry = LibraryEntry(p, mode);
   f.drawingChangesAtSetUp = p.drawingChanges;
+  f.drawingNumberAtSetUp = p.drawingNumber;
   f.openName.clear();
   f.openFolder.clear();
   if (!row.save) {
@@ -186,6 +184,16 @@ void SetUpFileDialog(Program& p, FileMode mode) {
     f.focus = "File1";
     frmfile::File1_GotFocus(p);
   }
+}
+
+void DrawingReplaced(Program& p) {
+  ++p.drawingNumber;
+  FileForm& f = p.frmfile;
+  const bool savesOldDrawing = f.caption == "Save File" || f.caption == "Save Selected" ||
+                               f.caption == "Save Layer" || f.caption == "Save DXF";
+  if (!savesOldDrawing) return;
+  f.visible = false;
+  f.layerRow = -1;
 }
 
 void AskSaveChanges(Program& p, PendingAction pendingAction) {

@@ -76,11 +76,14 @@ struct FileForm : Form {
   // The drawing's change count when the dialog was set up: an open that would replace the
   // drawing tells by it whether the drawing changed while the dialog was shown.
   std::uint64_t drawingChangesAtSetUp = 0;
+  // The drawing's number when the dialog was set up: a save of the whole drawing or of a layer
+  // writes nothing once that drawing has been replaced.
+  std::uint64_t drawingNumberAtSetUp = 0;
   // The file, and its folder, that an open asked Save Changes about: once the question is
   // answered, the open dialog comes back with them. Any set-up forgets them.
   std::string openName, openFolder;
 
-  // What a layer or library dialog acts on, kept from the moment the user chose it, so that
+  // What a layer or library dialog acts on, set by the caller from the user's choice, so that
   // picks, snaps, edits and list choices made while the dialog stays open do not change it: the
   // layer row Load Layer reads into and Save Layer writes (-1 none), and the hatch pattern,
   // associate or multiple-line style a library save writes ("??????" none).
@@ -101,13 +104,19 @@ bool IsSaveMode(const FileForm& f);
 // An open mode focuses the name box; a save mode focuses the file list, which turns the action
 // button into "Overwrite?" when the proposed name is listed. Every mode but Save Changes resets
 // pendingAction; the second button reads "End" only in Save Changes before an exit or the end of
-// the desktop session. A library save keeps the entry current now as the one it writes; Load
-// Layer and Save Layer act on the layerRow the caller has set. The dialog notes the drawing's
-// change count.
+// the desktop session. A library save writes the libraryEntry the caller has set, and proposes
+// its name; Load Layer and Save Layer act on the layerRow the caller has set. The dialog notes the
+// drawing's change count and number.
 void SetUpFileDialog(Program& p, FileMode mode);
 // The Save Changes question: pendingAction := what follows (an exit, a close, an open of a
 // drawing or a DXF file, the desktop session's end) and the dialog set up as "Save Changes".
 void AskSaveChanges(Program& p, PendingAction pendingAction);
+
+// The drawing in memory has been replaced (a close, an open, a DXF import): its number rises, and
+// a dialog set up to save the old drawing, its selection, one of its layers or its DXF (Save
+// File, Save Selected, Save Layer, Save DXF) is hidden and forgets the layer it was to write. The
+// open modes, the library modes and Save Changes stay as they are.
+void DrawingReplaced(Program& p);
 
 // Opens a folder in the folder and file lists and notes it as its drive's folder. A folder that
 // does not exist leaves the lists as they are; false then.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "database/no_name.h"
-#include "engine/leave_function.h"
 #include "files/records.h"
 #include "libraries/associate_members.h"
 #include "platform/file_system.h"
@@ -52,15 +51,11 @@ FileResult ReadLibraryRows(Program& p, const std::string& path, const Layout& la
   return FileResult::Done;
 }
 
-// The rows of a hatch or style. The current name is cleared once they are written, unless another
-// entry has become current since (its Place goes on).
+// The rows of a hatch or style.
 template <typename Record, typename Layout>
 FileResult WriteLibraryRows(Program& p, const std::string& path, const Layout& layout, std::int32_t count,
-                            const StringColumn& names, std::string& current, const std::string& entry) {
-  const FileResult result =
-      WriteNamed<Record>(p, path, layout, 0, std::clamp(count, 0, kLibraryRows), names, entry);
-  if (result == FileResult::Done && current == entry) current = kNoName;
-  return result;
+                            const StringColumn& names, const std::string& entry) {
+  return WriteNamed<Record>(p, path, layout, 0, std::clamp(count, 0, kLibraryRows), names, entry);
 }
 
 }  // namespace
@@ -70,7 +65,7 @@ FileResult ReadHatchFile(Program& p, const std::string& path) {
 }
 
 FileResult WriteHatchFile(Program& p, const std::string& path, const std::string& entry) {
-  return WriteLibraryRows<HatchElementRecord>(p, path, kHatchLayout, p.htCount, p.htName, p.htCurrent, entry);
+  return WriteLibraryRows<HatchElementRecord>(p, path, kHatchLayout, p.htCount, p.htName, entry);
 }
 
 FileResult ReadAssociateFile(Program& p, const std::string& path, const std::string& name) {
@@ -88,11 +83,7 @@ FileResult WriteAssociateFile(Program& p, const std::string& path, const std::st
   // An ordinary entity's associate name is empty: it names no associate.
   if (entry.empty()) return FileResult::NothingToSave;
   const int end = std::clamp(p.entCount, 0, kLastEntitySlot + 1);
-  const FileResult result = WriteNamed<EntityRecord>(p, path, kEntityLayout, 0, end, p.entAssoc, entry);
-  if (result != FileResult::Done || p.assocCurrent != entry) return result;
-  RestartFunction(p);
-  p.assocCurrent = kNoName;
-  return result;
+  return WriteNamed<EntityRecord>(p, path, kEntityLayout, 0, end, p.entAssoc, entry);
 }
 
 FileResult ReadMultiLineFile(Program& p, const std::string& path) {
@@ -100,8 +91,7 @@ FileResult ReadMultiLineFile(Program& p, const std::string& path) {
 }
 
 FileResult WriteMultiLineFile(Program& p, const std::string& path, const std::string& entry) {
-  return WriteLibraryRows<MultiLineMemberRecord>(p, path, kMultiLineLayout, p.mlCount, p.mlName, p.mlCurrent,
-                                                 entry);
+  return WriteLibraryRows<MultiLineMemberRecord>(p, path, kMultiLineLayout, p.mlCount, p.mlName, entry);
 }
 
 }  // namespace tav

@@ -11,25 +11,24 @@ struct Program;
 // records to its library after checking the whole file (a non-finite number or more rows than
 // the table has left refuses it, and nothing changes); a writer writes, in row or slot order,
 // every row of the entry it is given in one atomic write. An entry that names no row ("??????",
-// removed, or gone with its drawing) gives NothingToSave and writes nothing. On success the
-// writer clears the current name when it is still that entry; a Place of another entry chosen
-// since goes on.
+// removed, or gone with its drawing) gives NothingToSave and writes nothing. A writer changes
+// nothing in memory: the current names, the function in progress and its step stay as they are,
+// so a Place or a Create under way goes on with its own entry.
 
 // Hatch pattern (*.zkh): rows appended at htCount, each with the name its record carries.
 FileResult ReadHatchFile(Program& p, const std::string& path);
-// The rows named `entry`; then htCurrent := "??????" if it was `entry`.
+// The rows named `entry`.
 FileResult WriteHatchFile(Program& p, const std::string& path, const std::string& entry);
 
 // Associate (*.zka): members appended at entCount as "out" entities named `name` (the file's
 // base name), their layers marked used. No journal record: the drawing counts as changed.
 FileResult ReadAssociateFile(Program& p, const std::string& path, const std::string& name);
-// Every slot named `entry`, whatever its type or status; then, if assocCurrent was `entry`,
-// stepNo 0 and assocCurrent := "??????".
+// Every slot named `entry`, whatever its type or status.
 FileResult WriteAssociateFile(Program& p, const std::string& path, const std::string& entry);
 
 // Multiple-line style (*.zkm): rows appended at mlCount, each with the name its record carries.
 FileResult ReadMultiLineFile(Program& p, const std::string& path);
-// The rows named `entry`; then mlCurrent := "??????" if it was `entry`.
+// The rows named `entry`.
 FileResult WriteMultiLineFile(Program& p, const std::string& path, const std::string& entry);
 
 }  // namespace tav

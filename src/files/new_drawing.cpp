@@ -4,6 +4,7 @@
 #include "database/journal.h"
 #include "engine/leave_function.h"
 #include "engine/prompts.h"
+#include "files/file_form.h"
 #include "mainwindow/start_up.h"
 #include "platform/canvas.h"
 #include "program/program.h"
@@ -18,6 +19,7 @@ void NewDrawing(Program& p) {
   p.entCount = 1;
   EmptyJournal(p);
   MarkDrawingSaved(p);
+  DrawingReplaced(p);
   BuildStartLayers(p);
   p.drawingName = "untitled.zkd";
   p.drawingFolder.clear();

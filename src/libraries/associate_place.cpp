@@ -46,10 +46,8 @@ void endPlacement(Program& p) {
   SetFocus(p, "pic1");
 }
 
-}  // namespace
-
-void PlaceAssociateStep(Program& p) {
-  if (p.assocCurrent == kNoName || p.stepNo != 2) return;
+// The placing click: every member of the current associate becomes an entity.
+void placeCurrentAssociate(Program& p) {
   p.stepNo = 0;
   p.canvas().restoreBackdrop();  // wipes the preview
 
@@ -65,6 +63,14 @@ void PlaceAssociateStep(Program& p) {
   CloseJournalGroup(p);
   RedrawAll(p);
   endPlacement(p);
+}
+
+}  // namespace
+
+void PlaceAssociateStep(Program& p) {
+  const bool none = p.assocCurrent == kNoName;
+  if (!none && p.stepNo == 2) placeCurrentAssociate(p);
+  if (none || AssociateMemberSlots(p, p.assocCurrent).empty()) p.frmMain.entry.text = kSelectAssociateFirst;
 }
 
 }  // namespace tav

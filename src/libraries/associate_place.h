@@ -10,8 +10,10 @@ struct Program;
 // so that one Undo takes the placement back. The group advances even when nothing is placed.
 // Step 0 follows: the next click only re-arms the preview, the one after places again. A
 // placement the table has no room for is refused whole with the memory message. At any other
-// step, or with no associate chosen, a click does nothing.
+// step, or with no associate chosen, a click does nothing. A click with no associate to place
+// (none chosen, or its members gone) says kSelectAssociateFirst.
 void PlaceAssociateStep(Program& p);
+inline constexpr char kSelectAssociateFirst[] = "Select an associate first!";
 
 // Every mouse move at step 1: the backdrop back on the surface, then every member drawn where a
 // click at the cursor would place it, in the surface's pen; texts at the zoom's size, turned to

@@ -77,6 +77,8 @@ void CreateHatchStep(Program& p) {
     p.entStatus[e] = Status::On;
     if (fits && makesRow(p.entType[e])) appendRow(p, e, cell);
   }
+  // The new hatch stays current; a Create that made none leaves no hatch current.
+  if (!fits || rows == 0) p.htCurrent = kNoName;
   ReturnToLastFunction(p);
   BuildNameList(p, NameLibrary::Hatch, "Select Hatch");
   SetFocus(p, "pic1");

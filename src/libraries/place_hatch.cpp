@@ -33,10 +33,8 @@ void resetAfterFill(Program& p) {
   RedrawAll(p);
 }
 
-}  // namespace
-
-void PlaceHatchStep(Program& p) {
-  if (p.stepNo < 1) return;
+// One click of the boundary: a vertex, or the close and the fill.
+void takeBoundaryClick(Program& p) {
   if (p.stepNo == 1) {
     p.bndCount = 0;
     ShowFunctionPrompt(p);
@@ -51,6 +49,14 @@ void PlaceHatchStep(Program& p) {
   p.stepNo = 0;
   if (p.bndCount >= 2 && !fill(p)) return;
   resetAfterFill(p);
+}
+
+}  // namespace
+
+void PlaceHatchStep(Program& p) {
+  if (p.stepNo < 1) return;
+  takeBoundaryClick(p);
+  if (p.lastRowOf(p.htCurrent) < 0) p.frmMain.entry.text = kSelectHatchFirst;
 }
 
 void PlaceHatchPreview(Program& p) {

@@ -151,8 +151,14 @@ void PickLayerToName(Program& p, int row) {
 void UnnameLayer(Program& p, int row) {
   p.layName[row] = std::to_string(row);
   const float named = LayerNameX1(row);
-  for (int i = 1; i < p.liveEnd(); ++i)
-    if (p.entType[i] == kLayerNameType && p.entX1[i] == named) p.entStatus[i] = Status::Out;
+  bool removed = false;
+  for (int i = 1; i < p.liveEnd(); ++i) {
+    if (p.entType[i] != kLayerNameType || p.entX1[i] != named || p.entStatus[i] == Status::Out) continue;
+    p.entStatus[i] = Status::Out;
+    removed = true;
+  }
+  // The next save writes the layer's name no more: the drawing has a change to save.
+  if (removed) CountDrawingChange(p);
   RefillLayerList(p);
 }
 

@@ -27,6 +27,8 @@ double LayerNameRow(float x1);
 void SetWorkingLayer(Program& p, int row);
 void HideOrDisplayLayer(Program& p, int row);
 void PickLayerToName(Program& p, int row);
+// The row's number is its name again and each of its name records is set "out"; one set "out"
+// is a change the next save writes, so the drawing counts as unsaved.
 void UnnameLayer(Program& p, int row);
 void PrepareLoadLayer(Program& p, int row);
 void PrepareSaveLayer(Program& p, int row);

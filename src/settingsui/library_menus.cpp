@@ -26,15 +26,14 @@ bool AnyNamed(Program& p, NameLibrary library) {
                         [&s](const std::string& n) { return n != kNoName && !(s.skipEmpty && n.empty()); });
 }
 
-// The names are listed in the mode and the list takes the keys at once.
+// The names are listed in the mode and the list takes the keys at once. The list only lists: the
+// current names and the function in progress, at its step, stay as they are.
 void ListNames(Program& p, NameLibrary library, const char* mode) {
   BuildNameList(p, library, mode);
   SetFocus(p, "List1");
 }
 
 void ListHatches(Program& p, const char* mode) {
-  if (p.htCount == 0) return;
-  RestartFunction(p);
   if (AnyNamed(p, NameLibrary::Hatch)) ListNames(p, NameLibrary::Hatch, mode);
 }
 
@@ -45,9 +44,7 @@ void ListAssociates(Program& p, const char* mode) {
   bool any = false;
   for (int i = 1; i < end && !any; ++i)
     any = IsAssociateMemberType(p.entType[i]) && p.entAssoc[i] != kNoName && !p.entAssoc[i].empty();
-  if (!any) return;
-  RestartFunction(p);
-  ListNames(p, NameLibrary::Associate, mode);
+  if (any) ListNames(p, NameLibrary::Associate, mode);
 }
 
 // With no style at all, Save still sends the keys to the list and Remove to the drawing.

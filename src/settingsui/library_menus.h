@@ -6,7 +6,8 @@ struct Program;
 
 // The Hatch, Associates and Multiple Lines menus (their Open entries are the file dialog's).
 // List entries fill the Selection List with the library's names in their mode and give it the
-// focus; Create entries start the function that turns the selection into a new entry, or say
+// focus, and change nothing else: the current names and the function in progress, at its step,
+// stay as they are. Create entries start the function that turns the selection into a new entry, or say
 // "Nothing Selected!".
 namespace frmMain {
 void ht3_Click(Program& p);    // Hatch > Place: "Select Hatch"
@@ -25,7 +26,8 @@ void ml9_Click(Program& p);    // Multiple Lines > Remove: "Remove Multiple Line
 }  // namespace frmMain
 
 // The palette button "ML": the multiple-line styles under "Select Multiple Lines", where a
-// click starts Multiple Lines with the style chosen. With no style rows at all the drawing
+// click starts Multiple Lines with the style chosen; the style current and the function in
+// progress stay until then. With no style rows at all the drawing
 // surface keeps the keys; when every row has been removed nothing changes.
 void OfferMultiLineStyles(Program& p);
 

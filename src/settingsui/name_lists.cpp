@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "database/no_name.h"
-#include "engine/leave_function.h"
 #include "libraries/associate_transform.h"
 #include "program/program.h"
 
@@ -21,13 +20,11 @@ bool AnyAssociateMember(const Program& p) {
 
 NameSource SourceOf(Program& p, NameLibrary library) {
   switch (library) {
-    case NameLibrary::Hatch: return {0, p.rowsInUse(), &p.htName, &p.htCurrent, false};
-    case NameLibrary::Associate:
-      return {1, p.liveEnd(), &p.entAssoc, &p.assocCurrent, true};
-    case NameLibrary::MultiLine:
-      return {0, p.mlRowsInUse(), &p.mlName, &p.mlCurrent, false};
+    case NameLibrary::Hatch: return {0, p.rowsInUse(), &p.htName, false};
+    case NameLibrary::Associate: return {1, p.liveEnd(), &p.entAssoc, true};
+    case NameLibrary::MultiLine: return {0, p.mlRowsInUse(), &p.mlName, false};
   }
-  return {0, 0, &p.htName, &p.htCurrent, false};
+  return {0, 0, &p.htName, false};
 }
 
 void BuildNameList(Program& p, NameLibrary library, const std::string& mode) {
@@ -36,25 +33,21 @@ void BuildNameList(Program& p, NameLibrary library, const std::string& mode) {
   p.frmMain.Label3.caption = mode;
   list.items.clear();
   list.listIndex = -1;
-  std::string& current = *source.current;
-  current = kNoName;
   for (int row = source.first; row < source.end; ++row) {
     const std::string& name = (*source.names)[row];
-    if (name == kNoName || name == current || (source.skipEmpty && name.empty())) continue;
-    current = name;
+    const bool sameRun = !list.items.empty() && list.items.back() == name;
+    if (name == kNoName || sameRun || (source.skipEmpty && name.empty())) continue;
     list.items.push_back(name);
   }
 }
 
 void FillHatchNameList(Program& p) {
   if (p.htCount == 0) return;
-  RestartFunction(p);
   BuildNameList(p, NameLibrary::Hatch, "Select Hatch");
 }
 
 void FillAssociateNameList(Program& p) {
   if (!AnyAssociateMember(p)) return;
-  RestartFunction(p);
   BuildNameList(p, NameLibrary::Associate, "Select Associate");
 }
 

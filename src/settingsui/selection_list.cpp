@@ -43,10 +43,7 @@ void SelectHatch(Program& p, const Choice& c) {
   StartPlacing(p, "Place Hatch", 0);
 }
 
-void SelectAssociate(Program& p, const Choice& c) {
-  p.assocCurrent = c.text;
-  StartPlacing(p, "Place Associate", 1);
-}
+void SelectAssociate(Program& p, const Choice& c) { StartPlaceAssociate(p, c.text); }
 
 void SelectMultipleLines(Program& p, const Choice& c) {
   p.mlCurrent = c.text;
@@ -67,13 +64,12 @@ void RemoveName(Program& p, const Choice& c) {
   list.listIndex = -1;
 }
 
-// A Save mode makes the chosen entry current and sets the file dialog up to save it under its
-// name; the dialog keeps that entry as the one it writes, whatever becomes current while it is
-// open. The mode and the current function stay, and pendingAction is forgotten as by every mode
-// but Save Changes.
-template <NameLibrary Library, FileMode Mode>
+// A Save mode sets the file dialog up to save the chosen entry under its name; the dialog keeps
+// that entry as the one it writes. The current names, the mode and the current function stay,
+// and pendingAction is forgotten as by every mode but Save Changes.
+template <FileMode Mode>
 void SaveName(Program& p, const Choice& c) {
-  *SourceOf(p, Library).current = c.text;
+  p.frmfile.libraryEntry = c.text;
   SetUpFileDialog(p, Mode);
 }
 
@@ -95,13 +91,18 @@ constexpr ModeRow kModes[] = {
     {"Select Hatch", SelectHatch},
     {"Remove Hatch", RemoveName<NameLibrary::Hatch>},
     {"Select Associate", SelectAssociate},
-    {"Save Associate", SaveName<NameLibrary::Associate, FileMode::SaveAssociate>},
+    {"Save Associate", SaveName<FileMode::SaveAssociate>},
     {"Remove Associate", RemoveName<NameLibrary::Associate>},
-    {"Save Hatch", SaveName<NameLibrary::Hatch, FileMode::SaveHatch>},
-    {"Save Multiple Lines", SaveName<NameLibrary::MultiLine, FileMode::SaveMultipleLines>},
+    {"Save Hatch", SaveName<FileMode::SaveHatch>},
+    {"Save Multiple Lines", SaveName<FileMode::SaveMultipleLines>},
 };
 
 }  // namespace
+
+void StartPlaceAssociate(Program& p, const std::string& name) {
+  p.assocCurrent = name;
+  StartPlacing(p, "Place Associate", 1);
+}
 
 namespace frmMain {
 

@@ -158,6 +158,17 @@ TEST_F(MultipleLinesTest, CreateWantsASelectionAndANewName) {
   EXPECT_EQ(p.mlCurrent, "??????");
 }
 
+// Only lines make members: a Create over a selection without one leaves no style current.
+TEST_F(MultipleLinesTest, ACreateWithNoLineSelectedLeavesNoStyleCurrent) {
+  addStyle("WALL", {0});
+  const int circle = addLine({0, 100, 200, 100}, kRed, 0);
+  p.entType[circle] = EntityType::Circle;
+  create("PIPE", 50, 100);
+  EXPECT_EQ(p.mlCount, 1);
+  EXPECT_EQ(p.mlCurrent, "??????");
+  EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"WALL"}));
+}
+
 TEST_F(MultipleLinesTest, AStyleThatDoesNotFitInTheTableIsRefusedWhole) {
   p.mlCount = 999;
   addWalls(false);
@@ -273,6 +284,7 @@ TEST_F(MultipleLinesTest, WithoutACurrentStyleNothingIsStoredNotEvenRemovedRows)
   d.click(100, 100);
   EXPECT_EQ(p.entCount, entCount);
   EXPECT_EQ(p.undoNext, 0);
+  EXPECT_EQ(p.frmMain.entry.text, "Select a style first!");
 }
 
 TEST_F(MultipleLinesTest, ARemovedStyleLeavesTheListAndIsOfferedNoMore) {

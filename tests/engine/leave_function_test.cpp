@@ -107,24 +107,42 @@ TEST_F(LeaveFunctionTest, StartingAfreshRunsOnlyOnRestart) {
   EXPECT_TRUE(g_left.empty());
 }
 
+struct EllipsePath {
+  const char* what;
+  std::function<void(Program&)> prepare, act;  // before the ellipse is begun, and after
+};
+
+// An ellipse given its first axis with the user's Ortho off (which it turns on along the axis),
+// then the path's action.
+void HalfMakeAnEllipseThen(test::SurfaceDriver& fresh, const EllipsePath& path) {
+  Program& q = fresh.p();
+  q.frmMain.freecurs.caption = q.orthoCaptionSaved = "Ortho/Off";
+  q.orthoAngle = q.orthoAngleSaved = 0.25;
+  path.prepare(q);
+  frmMain::Command7_Click(q);  // EL
+  fresh.moveAndClick(100, 100);
+  fresh.moveAndClick(200, 200);
+  ASSERT_EQ(q.frmMain.freecurs.caption, "Ortho/On") << "the ellipse turns ortho along its first axis";
+  path.act(q);
+  EXPECT_EQ(q.funcName, "Ellipse");
+}
+
+void AddDoorMember(Program& q) {
+  const int i = q.entCount++;
+  q.entType[i] = EntityType(11), q.entStatus[i] = Status::Out, q.entAssoc[i] = q.assocCurrent = "door";
+}
+
+void AddBrickHatch(Program& q) {
+  q.htName[0] = "brick";
+  q.htCount = 1;
+}
+
 // Every entry that puts the current function back to its first step without leaving it gives
 // the ortho a half-made ellipse turned back to the user.
 TEST_F(LeaveFunctionTest, EveryPathThatStartsAnEllipseAfreshGivesTheUserTheirOrthoBack) {
-  const auto addMember = [](Program& q) {
-    const int i = q.entCount++;
-    q.entType[i] = EntityType(11), q.entStatus[i] = Status::Out, q.entAssoc[i] = q.assocCurrent = "door";
-  };
-  const auto addHatch = [](Program& q) {
-    q.htName[0] = "brick";
-    q.htCount = 1;
-  };
   const auto unsaved = [](Program& q) { MarkDrawingUnsaved(q); };
   const auto nothing = [](Program&) {};
-  struct Path {
-    const char* what;
-    std::function<void(Program&)> prepare, act;  // before the ellipse is begun, and after
-  };
-  const Path paths[] = {
+  const EllipsePath paths[] = {
       {"File > Print, nothing selected", nothing, frmMain::picset_Click},
       {"File > Exit, work unsaved", unsaved, frmMain::fil14_Click},
       {"the main window closed, work unsaved",
@@ -132,11 +150,6 @@ TEST_F(LeaveFunctionTest, EveryPathThatStartsAnEllipseAfreshGivesTheUserTheirOrt
          int cancel = 0;
          frmMain::Form_Unload(q, cancel);
        }},
-      {"Hatch > Place", addHatch, [](Program& q) { ClickControl(q, "ht3"); }},
-      {"Associates > Save", addMember, [](Program& q) { ClickControl(q, "ass9"); }},
-      {"a hatch file read", addHatch, FillHatchNameList},
-      {"an associate file read", addMember, FillAssociateNameList},
-      {"an associate written", addMember, [](Program& q) { WriteAssociateFile(q, "/door.zka", "door"); }},
       // The Print Scale dialog left open while an ellipse is begun.
       {"Print Scale > Print",
        [](Program& q) {
@@ -148,22 +161,34 @@ TEST_F(LeaveFunctionTest, EveryPathThatStartsAnEllipseAfreshGivesTheUserTheirOrt
        },
        [](Program& q) { EXPECT_TRUE(RaiseEvent(q, "frmprintset.Command1", Event::Click)); }},
   };
-  for (const Path& path : paths) {
+  for (const EllipsePath& path : paths) {
     SCOPED_TRACE(path.what);
     test::SurfaceDriver fresh;
-    Program& q = fresh.p();
-    q.frmMain.freecurs.caption = q.orthoCaptionSaved = "Ortho/Off";
-    q.orthoAngle = q.orthoAngleSaved = 0.25;
-    path.prepare(q);
-    frmMain::Command7_Click(q);  // EL
-    fresh.moveAndClick(100, 100);
-    fresh.moveAndClick(200, 200);
-    ASSERT_EQ(q.frmMain.freecurs.caption, "Ortho/On") << "the ellipse turns ortho along its first axis";
-    path.act(q);
-    EXPECT_EQ(q.funcName, "Ellipse");
+    HalfMakeAnEllipseThen(fresh, path);
+    const Program& q = fresh.p();
     EXPECT_EQ(q.stepNo, 0);
     EXPECT_EQ(q.orthoAngle, 0.25);
     EXPECT_EQ(q.frmMain.freecurs.caption, "Ortho/Off");
+  }
+}
+
+// A library list, or a library file read or written, leaves the half-made ellipse as it was: its
+// step, and the ortho it turned along its first axis, so the next click gives its third point.
+TEST_F(LeaveFunctionTest, ALibraryListReadOrWriteLeavesAHalfMadeEllipseAsItWas) {
+  const EllipsePath paths[] = {
+      {"Hatch > Place", AddBrickHatch, [](Program& q) { ClickControl(q, "ht3"); }},
+      {"Associates > Save", AddDoorMember, [](Program& q) { ClickControl(q, "ass9"); }},
+      {"a hatch file read", AddBrickHatch, FillHatchNameList},
+      {"an associate file read", AddDoorMember, FillAssociateNameList},
+      {"an associate written", AddDoorMember, [](Program& q) { WriteAssociateFile(q, "/door.zka", "door"); }},
+  };
+  for (const EllipsePath& path : paths) {
+    SCOPED_TRACE(path.what);
+    test::SurfaceDriver fresh;
+    HalfMakeAnEllipseThen(fresh, path);
+    const Program& q = fresh.p();
+    EXPECT_EQ(q.stepNo, 2);
+    EXPECT_EQ(q.frmMain.freecurs.caption, "Ortho/On");
   }
 }
 

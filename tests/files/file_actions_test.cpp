@@ -6,6 +6,8 @@
 #include "database/entity_store.h"
 #include "database/entity_table.h"
 #include "database/journal.h"
+#include "dxf/dxf_reader.h"
+#include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "files/file_actions.h"
 #include "files/file_dialog.h"
@@ -107,18 +109,89 @@ TEST_F(FileActionsTest, SaveSelectedNeedsASelection) {
   EXPECT_EQ(f.caption, "Save Selected");
 }
 
+// A close, an open or an import takes away the dialogs set up to save the old drawing, its
+// selection, a layer or its DXF; their button, were it reached all the same, writes nothing. An
+// open, a load and a library dialog keep their set-up.
+TEST_F(FileActionsTest, ANewDrawingHidesTheSaveDialogsSetUpForTheOldOne) {
+  WriteDrawingFile(p, at("plan.zkd"), DrawingSaveMode::Whole);
+  fs.contents[at("part.dxf")] =
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n20\n2\n11\n5\n21\n2\n0\nENDSEC\n0\nEOF\n";
+  const std::pair<const char*, std::function<void()>> replacements[] = {
+      {"close", [&] { frmMain::fil5_Click(p); }},
+      {"open", [&] { ASSERT_EQ(ReadDrawingFile(p, at("plan.zkd"), DrawingReadMode::Open), FileResult::Done); }},
+      {"import", [&] { ASSERT_EQ(ReadDxfFile(p, at("part.dxf")), FileResult::Done); }},
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    bool hidden;
+    const char* message = "";  // what the button says under the new drawing
+    const char* file = "";     // the file it would have written
+  };
+  const Case cases[] = {
+      {"Save File", [&] { frmMain::fil7_Click(p); }, true, "Nothing to save!", "untitled.zkd"},
+      {"Save Selected", [&] { frmMain::fil9_Click(p); }, true, "Nothing Selected!", "selected.zkd"},
+      {"Save Layer",
+       [&] {
+         f.layerRow = 1;
+         SetUpFileDialog(p, FileMode::SaveLayer);
+       },
+       true, "Nothing to save!", "1.zkd"},
+      {"Save DXF", [&] { frmMain::dd4_Click(p); }, true, "Nothing Selected!", "untitled.dxf"},
+      {"Open Drawing", [&] { frmMain::fil4_Click(p); }, false},
+      {"Load Layer",
+       [&] {
+         f.layerRow = 5;
+         SetUpFileDialog(p, FileMode::LoadLayer);
+       },
+       false},
+      {"Save Hatch",
+       [&] {
+         f.libraryEntry = "brick";
+         SetUpFileDialog(p, FileMode::SaveHatch);
+       },
+       false},
+  };
+  p.htName[0] = "brick";
+  p.htCount = 1;
+  for (const auto& [replacement, replace] : replacements) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(replacement) + " under " + c.what);
+      p.drawingName = "untitled.zkd";
+      put(1, Status::Sel, 1);
+      MarkDrawingSaved(p);  // nothing unsaved: Close asks nothing
+      c.setUp();
+      ASSERT_TRUE(f.visible);
+      replace();
+      EXPECT_EQ(f.visible, !c.hidden);
+      EXPECT_EQ(f.caption, c.what);
+      if (!c.hidden) continue;
+      f.visible = true;
+      p.frmMain.entry.text.clear();
+      frmfile::Command1_Click(p);
+      EXPECT_EQ(p.frmMain.entry.text, c.message);
+      EXPECT_FALSE(fs.contents.count(at(c.file)));
+    }
+  }
+}
+
+// The hatch read is listed; the hatch being placed, and the boundary under way, stay.
 TEST_F(FileActionsTest, AHatchFileIsListedForPlacingUnlessItIsLoadedAlready) {
   hatchFile("C.zkh", "C", 2);
   hatchFile("A.zkh", "A", 1);
   p.htName[0] = "A";
   p.htName[1] = "B";
   p.htCount = 2;
+  p.htCurrent = "A";
+  p.funcName = p.lastFunc = "Place Hatch";
+  p.stepNo = 2;
   frmMain::ht8_Click(p);
   choose("C.zkh");
   EXPECT_EQ(p.htCount, 4);
   EXPECT_EQ(p.frmMain.Label3.caption, "Select Hatch");
   EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"A", "B", "C"}));
-  EXPECT_EQ(p.htCurrent, "C");
+  EXPECT_EQ(p.htCurrent, "A");
+  EXPECT_EQ(p.stepNo, 2);
   EXPECT_EQ(p.frmMain.focus, "List1");
 
   p.frmMain.List1.items.clear();
@@ -275,7 +348,8 @@ TEST_F(FileActionsTest, ALibraryItemChosenForSavingIsWrittenUnderItsName) {
       {FileMode::SaveAssociate, &p.assocCurrent, "door", "door.zka", 90},
   };
   for (const Case& c : cases) {
-    *c.current = c.name;  // as the Selection List's click leaves it
+    f.libraryEntry = c.name;  // as the Selection List's choice sets it
+    *c.current = "??????";    // none being placed: the save leaves it so
     p.stepNo = 1;
     p.pendingAction = PendingAction::OpenDrawing;
     SetUpFileDialog(p, c.mode);
@@ -284,7 +358,7 @@ TEST_F(FileActionsTest, ALibraryItemChosenForSavingIsWrittenUnderItsName) {
     frmfile::Command1_Click(p);
     EXPECT_EQ(fs.contents.at(at(c.file)).size(), c.bytes) << c.file;
     EXPECT_EQ(*c.current, "??????") << c.file;
-    EXPECT_EQ(p.stepNo, c.mode == FileMode::SaveAssociate ? 0 : 1) << c.file;
+    EXPECT_EQ(p.stepNo, 1) << c.file;
     EXPECT_FALSE(f.visible) << c.file;
   }
 }

@@ -24,9 +24,7 @@ TEST_F(LibraryFilesTest, AHatchIsWrittenRecordByRecordAndReadBackAfterTheRowsInM
   hatchRow("stone", 2);
   hatchRow("brick", 3);
   hatchRow("brick", 4);
-  p.htCurrent = "brick";
   ASSERT_EQ(WriteHatchFile(p, "/home/user/brick.zkh", "brick"), FileResult::Done);
-  EXPECT_EQ(p.htCurrent, "??????");
   const std::string bytes = fs.contents.at("/home/user/brick.zkh");
   ASSERT_EQ(bytes.size(), 225u);
   for (int r = 0; r < 3; ++r) EXPECT_EQ(bytes.substr(r * 75 + 68, 7), std::string("\x05\x00" "brick", 7)) << r;
@@ -49,10 +47,8 @@ TEST_F(LibraryFilesTest, AMultipleLineStyleGoesToItsFileAndBack) {
     p.mlColour[row] = makeRgb(row, 2, 3);
     p.mlStyle[row] = std::int16_t(row);
   }
-  p.mlCurrent = "wall";
   ASSERT_EQ(WriteMultiLineFile(p, "/home/user/wall.zkm", "wall"), FileResult::Done);
   EXPECT_EQ(fs.contents.at("/home/user/wall.zkm").size(), 2u * (28 + 4));
-  EXPECT_EQ(p.mlCurrent, "??????");
   ASSERT_EQ(ReadMultiLineFile(p, "/home/user/wall.zkm"), FileResult::Done);
   ASSERT_EQ(p.mlCount, 5);
   EXPECT_EQ(p.mlOffset[4], 0.5f);
@@ -66,11 +62,7 @@ TEST_F(LibraryFilesTest, AnAssociatesMembersAreHiddenNamedAfterTheFileAndMarkThe
   const int b = put(16, Status::Out, 6);
   put(1, Status::On, 9);
   p.entAssoc[a] = p.entAssoc[b] = "door";
-  p.assocCurrent = "door";
-  p.stepNo = 2;
   ASSERT_EQ(WriteAssociateFile(p, "/home/user/door.old.zka", "door"), FileResult::Done);
-  EXPECT_EQ(p.stepNo, 0);
-  EXPECT_EQ(p.assocCurrent, "??????");
 
   frmMain::Form_Load(p);
   ASSERT_EQ(ReadAssociateFile(p, "/home/user/door.old.zka", "door"), FileResult::Done);
@@ -140,23 +132,21 @@ struct LibraryWriters : LibraryFilesTest {
   };
 };
 
-// The entry written is the one given, whatever is current: another entry made current since
-// keeps its place (and an associate's step, so its Place goes on); the entry itself, still
-// current, is cleared as the entry saved.
-TEST_F(LibraryWriters, WriteTheEntryGivenAndClearTheCurrentNameOnlyWhenItIsThatEntry) {
+// The entry written is the one given, whatever is current; the writer changes nothing in memory:
+// the entry current, the entry written among them, and the step of the function in progress stay,
+// so a Place or a Create under way goes on with its own entry.
+TEST_F(LibraryWriters, WriteTheEntryGivenAndLeaveTheCurrentNameAndTheStepAlone) {
   for (const LibraryWrite& w : kWriters) {
-    SCOPED_TRACE(w.library);
-    p.*w.current = "b";
-    p.stepNo = 1;
-    ASSERT_EQ(w.write(p, w.file, "a"), FileResult::Done);
-    EXPECT_EQ(fs.contents.at(w.file).size(), w.bytes);
-    EXPECT_EQ(p.*w.current, "b");
-    EXPECT_EQ(p.stepNo, 1);
-
-    p.*w.current = "a";
-    ASSERT_EQ(w.write(p, w.file, "a"), FileResult::Done);
-    EXPECT_EQ(p.*w.current, "??????");
-    EXPECT_EQ(p.stepNo, w.current == &Program::assocCurrent ? 0 : 1);
+    for (const char* current : {"b", "a"}) {
+      SCOPED_TRACE(std::string(w.library) + ", " + current + " current");
+      fs.contents.erase(w.file);
+      p.*w.current = current;
+      p.stepNo = 1;
+      ASSERT_EQ(w.write(p, w.file, "a"), FileResult::Done);
+      EXPECT_EQ(fs.contents.at(w.file).size(), w.bytes);
+      EXPECT_EQ(p.*w.current, current);
+      EXPECT_EQ(p.stepNo, 1);
+    }
   }
 }
 

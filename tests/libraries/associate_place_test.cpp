@@ -188,7 +188,7 @@ TEST_F(PlaceAssociateTest, TheFirstClickAfterArmingPlacesThenEverySecondClick) {
   }
 }
 
-TEST_F(PlaceAssociateTest, WithNoAssociateChosenAClickChangesOnlyTheStep) {
+TEST_F(PlaceAssociateTest, WithNoAssociateChosenAClickChangesOnlyTheStepAndSaysSo) {
   d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
   d.arm("Door");
   p.assocCurrent = "??????";  // as a Create Associate made meanwhile leaves it
@@ -200,6 +200,7 @@ TEST_F(PlaceAssociateTest, WithNoAssociateChosenAClickChangesOnlyTheStep) {
   EXPECT_EQ(p.undoGroupNo, group);
   EXPECT_EQ(p.undoNext, next);
   EXPECT_EQ(p.frmMain.caption, caption);
+  EXPECT_EQ(p.frmMain.entry.text, "Select an associate first!");
 }
 
 TEST_F(PlaceAssociateTest, OneUndoTakesBackOnePlacementAndNothingElse) {
@@ -219,13 +220,13 @@ TEST_F(PlaceAssociateTest, OneUndoTakesBackOnePlacementAndNothingElse) {
 TEST_F(PlaceAssociateTest, AnAssociateWithoutMembersPlacesNothingButStillAdvancesTheGroupAndRepaints) {
   d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
   d.arm("Door");
-  d.remove("Door");        // the list leaves Place Associate at step 0:
-  d.moveAndClick(50, 50);  // a click brings the preview back
+  d.remove("Door");  // the list leaves Place Associate waiting for the location
   const int group = p.undoGroupNo, clears = d.canvas.clears;
   d.moveAndClick(100, 100);
   EXPECT_EQ(p.entCount, 2);
   EXPECT_EQ(p.undoGroupNo, group + 1);
   EXPECT_EQ(d.canvas.clears, clears + 1);
+  EXPECT_EQ(p.frmMain.entry.text, "Select an associate first!");
 }
 
 // Placed entities take cleared slots: what the placement does not write is empty.

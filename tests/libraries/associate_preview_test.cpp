@@ -154,8 +154,7 @@ TEST_F(PlaceAssociatePreviewTest, OnlyTheMembersOfTheExactNameAreShown) {
 TEST_F(PlaceAssociatePreviewTest, AnAssociateWithoutMembersShowsTheBareBackdrop) {
   d.member("Door", {.x2 = 10, .type = EntityType::MemberLine});
   d.arm("Door");
-  d.remove("Door");        // the list leaves Place Associate at step 0:
-  d.moveAndClick(50, 50);  // a click brings the preview back
+  d.remove("Door");  // the list leaves Place Associate waiting for the location
   d.canvas.line(1, 2, 3, 4);
   d.canvas.takeBackdrop();
   d.canvas.line(5, 6, 7, 8);  // the last frame of the preview

@@ -122,9 +122,21 @@ TEST_F(CreateHatchTest, AHatchThatWouldPassTheLastRowIsRefusedWhole) {
   addLine({0, 2}, {5, 2});
   create("big", {0, 0}, {12, 12});
   EXPECT_EQ(p.htCount, 998);
+  EXPECT_EQ(p.htCurrent, "??????");
   EXPECT_EQ(p.frmMain.entry.text, kOutOfMemoryMessage);
   EXPECT_EQ(p.entStatus[1], Status::On);
   EXPECT_EQ(p.funcName, "Line");
+}
+
+// Only lines, circles, arcs and points make rows: a Create that made none leaves no hatch current,
+// and the list offers the hatches there were.
+TEST_F(CreateHatchTest, ASelectionThatMakesNoRowLeavesNoHatchCurrent) {
+  addLineRow("old", {0, 6}, {12, 6});
+  add(6);  // a text
+  create("new", {0, 0}, {12, 12});
+  EXPECT_EQ(p.htCount, 1);
+  EXPECT_EQ(p.htCurrent, "??????");
+  EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"old"}));
 }
 
 TEST_F(CreateHatchTest, CornersClickedBeforeANameAreHeldAtTheFirstStep) {

@@ -145,6 +145,7 @@ TEST_F(PlaceHatchTest, NothingIsFilledWithoutALiveRowOfTheCurrentName) {
     armPlaceHatch(current);
     clickClosed(kSquare36);
     EXPECT_EQ(p.entCount, 1);
+    EXPECT_EQ(p.frmMain.entry.text, "Select a hatch first!");
     // The closed boundary stays, and the next click starts a new one.
     EXPECT_EQ(p.bndCount, 3);
     EXPECT_EQ(p.stepNo, 0);

@@ -47,7 +47,7 @@ void expectSameTables(const Program& a, const Program& b) {
                    &E::entX5, &E::entY5, &E::entTermStyle, &E::entArrowSize, &E::entRadius, &E::entAngle1,
                    &E::entAngle2, &E::entAngle3, &E::entColour, &E::entLayer, &E::entStyle, &E::entType,
                    &E::entStatus, &E::entText, &E::entFont, &E::entAssoc, &E::entBlock, &E::entCount,
-                   &E::savedAtChange, &E::drawingChanges);
+                   &E::savedAtChange, &E::drawingChanges, &E::drawingNumber);
   using U = UndoJournal;
   expectColumns<U>(a, b, &U::undoEnt, &U::undoState, &U::undoGroup, &U::undoNext, &U::undoGroupNo, &U::undoGroups,
                    &U::undoWrapped, &U::undoFloor, &U::redoGroups);
@@ -123,6 +123,7 @@ void expectSameWindows(Program& a, Program& b) {
   EXPECT_EQ(a.frmfile.layerRow, b.frmfile.layerRow);
   EXPECT_EQ(a.frmfile.libraryEntry, b.frmfile.libraryEntry);
   EXPECT_EQ(a.frmfile.drawingChangesAtSetUp, b.frmfile.drawingChangesAtSetUp);
+  EXPECT_EQ(a.frmfile.drawingNumberAtSetUp, b.frmfile.drawingNumberAtSetUp);
   EXPECT_EQ(a.frmfile.openName, b.frmfile.openName);
   EXPECT_EQ(a.frmfile.openFolder, b.frmfile.openFolder);
 }

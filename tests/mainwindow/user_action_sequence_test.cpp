@@ -73,8 +73,9 @@ std::string PlanBytes() {
 }
 
 // Library files written by the program's own writers: patterns.zkh holds the hatch patterns H1
-// (a line from 0,0 to 10,0) and H2 (0,0 to 0,10), styles.zkm the multiple-line styles S1 (offset
-// 5) and S2 (offset 8), A1.zka and A2.zka one member line each, from 0,0 and from 0,5.
+// (a line from 0,0 to 10,0) and H2 (0,0 to 0,10), each in a cell of 100 by 100, styles.zkm the
+// multiple-line styles S1 (offset 5) and S2 (offset 8), A1.zka and A2.zka one member line each,
+// from 0,0 and from 0,5.
 std::vector<std::pair<std::string, std::string>> LibraryFiles() {
   UserSession scratch;
   Program& p = scratch.p();
@@ -82,6 +83,7 @@ std::vector<std::pair<std::string, std::string>> LibraryFiles() {
   const std::string folder = kFolder;
   p.htName[0] = "H1", p.htX2[0] = 10;
   p.htName[1] = "H2", p.htY2[1] = 10;
+  for (int row : {0, 1}) p.htType[row] = EntityType::Line, p.htCellW[row] = p.htCellH[row] = 100;
   p.mlName[0] = "S1", p.mlOffset[0] = 5;
   p.mlName[1] = "S2", p.mlOffset[1] = 8;
   p.htCount = p.mlCount = 2;
@@ -243,6 +245,24 @@ const std::vector<Action> kOpenDrawingAfterALine =
 // The same with Utilities > Open DXF and part.dxf.
 const std::vector<Action> kOpenDxfAfterALine =
     Then({Menu("Utilities", "Open DXF")}, Then(kDrawALine, {PickFile("part.dxf"), Dialog("Open")}));
+
+// The hatch patterns H1 and H2, and the multiple-line styles S1 and S2, read from their files:
+// each file leaves the Selection List offering its names for placing.
+const std::vector<Action> kPatternsOpened = {Menu("Hatch", "Open"), PickFile("patterns.zkh"), Dialog("Open")};
+const std::vector<Action> kStylesOpened = {Menu("Multiple Lines", "Open"), PickFile("styles.zkm"), Dialog("Open")};
+// A square boundary from (100, 100) round to (100, 100) again, which closes it.
+const std::vector<Action> kSquareBoundary = {ClickAt(100, 100), ClickAt(300, 100), ClickAt(300, 300),
+                                             ClickAt(100, 300), ClickAt(100, 100)};
+constexpr char kHatchFilled[] = "(Select hatch from list:)";
+constexpr char kAssociatePlaced[] = "(Select associate from list:)";
+constexpr char kMultipleLinesStart[] = "(Enter beginning point of reference line:)";
+// The square filled with H1: its line from each cell corner, kept where it lies inside the square.
+const std::vector<std::string> kSquareOfH1 = {On("line 100,200 110,200"), On("line 200,200 210,200")};
+// The line of kDrawALine picked by Object Select.
+const std::vector<Action> kTheLinePicked = Then(kDrawALine, {Palette("OS"), ClickAt(200, 100)});
+// Row 3 of the layers named "walls".
+const std::vector<Action> kRow3NamedWalls = {Menu("Layers", "Name "), Choose("No :On :3"),
+                                             TypeInto("frmMain.Combo3", "walls\r")};
 
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
@@ -583,6 +603,77 @@ const Sequence kSequences[] = {
      {Menu("Layers", "Load"), Choose("No :On :5"), Palette("LI"), ClickAt(100, 300), ClickAt(300, 300),
       RightClick(), PickFile("plan.zkd"), Dialog("Open"), kDialogHidden},
      {On("line 100,300 300,300"), On(kPlanLine1), On(kPlanLine2)}, "untitled.zkd", "Line", kLineStart},
+
+    // A drawing replaced under a save dialog set up for it: the dialog goes away, and its button,
+    // were it still pressed, writes nothing over the file it named.
+    {"SaveDrawingShownThenCloseThenOverwrite",
+     {OpenDrawing("plan.zkd"), Menu("File", "Save Drawing"), DialogShows("Save File", "plan.zkd", kDocuments),
+      Menu("File", "Close"), kDialogHidden, Dialog("Overwrite?")},
+     {}, "untitled.zkd", "Line", kLineStart, false, "Nothing to save!", "", "Ortho/On",
+     {{"plan.zkd", {On(kPlanLine1), On(kPlanLine2)}}}},
+    {"SaveLayerShownThenCloseThenOverwrite",
+     Then(kLinesOnRows1And2, {Menu("Layers", "Save"), Choose("Yes:Wk :2"), Dialog("Save"),
+                              Menu("File", "Save Drawing"), Dialog("Save"), Menu("Layers", "Save"),
+                              Choose("Yes:Wk :2"), DialogShows("Save Layer", "2.zkd", kDocuments),
+                              Menu("File", "Close"), kDialogHidden, Dialog("Overwrite?")}),
+     {}, "untitled.zkd", "Line", kLineStart, false, "Nothing to save!", "", "Ortho/On", {{"2.zkd", {On(kLine300)}}}},
+
+    // A library list opened only to look: the entry being made or placed stays the one named.
+    {"CreateHatchThenPlaceListThenCorners",
+     Then(kPatternsOpened, Then(kTheLinePicked, {Menu("Hatch", "Create"), Enter("H3"), Menu("Hatch", "Place"),
+                                                 ClickAt(100, 90), ClickAt(300, 110), Menu("Hatch", "Save"),
+                                                 Choose("H3"), Dialog("Save")})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect, false, "", "", "Ortho/On",
+     {{"H3.zkh", {"H3 0,10 200,10"}}}},
+    {"CreateAssociateThenPlaceListThenReference",
+     Then(kTwoAssociatesOpened,
+          Then(kTheLinePicked, {Menu("Associates", "Create"), Enter("door"), Menu("Associates", "Place"),
+                                ClickAt(100, 100), Menu("Associates", "Save"), Choose("door"), Dialog("Save")})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect, false, "", "", "Ortho/On",
+     {{"door.zka", {"type 11 0,0"}}}},
+    {"CreateStyleThenMLThenReference",
+     Then(kStylesOpened, Then(kTheLinePicked, {Menu("Multiple Lines", "Create"), Enter("S3"), Palette("ML"),
+                                               ClickAt(200, 150), Menu("Multiple Lines", "Save"), Choose("S3"),
+                                               Dialog("Save")})),
+     {On(kTheLine)}, "untitled.zkd", "Object Select", kObjectSelect, false, "", "", "Ortho/On",
+     {{"S3.zkm", {"S3 offset -50"}}}},
+    {"PlaceHatchThenSaveListThenBoundary",
+     Then(Then(kPatternsOpened, {Choose("H1"), Menu("Hatch", "Save")}), kSquareBoundary),
+     kSquareOfH1, "untitled.zkd", "Place Hatch", kHatchFilled},
+    {"PlaceAssociateThenSaveListThenClick",
+     Then(kTwoAssociatesOpened, {Menu("Associates", "Place"), Choose("A1"), Menu("Associates", "Save"),
+                                 ClickAt(500, 500)}),
+     {On("line 500,500 520,500")}, "untitled.zkd", "Place Associate", kAssociatePlaced},
+    {"MultipleLinesMidPathThenSaveListThenClick",
+     Then(kStylesOpened, {Choose("S1"), ClickAt(100, 100), ClickAt(300, 100), Menu("Multiple Lines", "Save"),
+                          ClickAt(300, 300), RightClick()}),
+     {On("line 100,105 295,105")}, "untitled.zkd", "Multiple Lines", kMultipleLinesStart},
+    // A Place whose entry is gone stores nothing and says so.
+    {"PlaceHatchOfARemovedHatch",
+     Then(Then(kPatternsOpened, {Choose("H1"), Menu("Hatch", "Remove"), Choose("H1")}), kSquareBoundary),
+     {}, "untitled.zkd", "Place Hatch", "(Enter the next point on the boundary:)", false, "Select a hatch first!"},
+    {"PlaceAssociateOfARemovedAssociate",
+     Then(kTwoAssociatesOpened, {Menu("Associates", "Remove"), Choose("A2"), ClickAt(500, 500)}),
+     {}, "untitled.zkd", "Place Associate", kAssociatePlaced, false, "Select an associate first!"},
+    {"MultipleLinesOfARemovedStyle",
+     Then(kStylesOpened, {Choose("S1"), Menu("Multiple Lines", "Remove"), Choose("S1"), ClickAt(100, 100),
+                          ClickAt(300, 100), ClickAt(300, 300)}),
+     {}, "untitled.zkd", "Multiple Lines", "(Enter ending point of reference line:)", false, "Select a style first!"},
+    // What keeps working: an associate opened waits for its location, and a choice in the Place
+    // list starts the Place with it.
+    {"AssociateOpenedThenPlaced",
+     {Menu("Associates", "Open"), PickFile("A1.zka"), Dialog("Open"), ClickAt(500, 500)},
+     {On("line 500,500 520,500")}, "untitled.zkd", "Place Associate", kAssociatePlaced},
+    {"HatchChosenFromThePlaceListFills",
+     Then(Then(kPatternsOpened, {Menu("Hatch", "Place"), Choose("H1")}), kSquareBoundary),
+     kSquareOfH1, "untitled.zkd", "Place Hatch", kHatchFilled},
+
+    // An Un-name changes what the next save writes: Exit asks first.
+    {"UnnameThenExit",
+     Then(kRow3NamedWalls, {Menu("File", "Save Drawing"), Dialog("Save"), Menu("Layers", "Un-name"),
+                            Choose("No :On :walls"), Menu("File", "Exit"),
+                            DialogShows("Save Changes", "untitled.zkd", kDocuments, "End"), kProgramRuns}),
+     {}, "untitled.zkd", "Line", kLineStart},
 
     // Undo and Redo in the middle of a typed value.
     // An Undo that takes a step back ends the typing: the digit typed before it is dropped, and

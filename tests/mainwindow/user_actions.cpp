@@ -10,6 +10,7 @@
 #include "mainwindow/main_events.h"
 #include "mainwindow/palette.h"
 #include "program/program.h"
+#include "support/form_events.h"
 
 namespace tav::test {
 
@@ -181,6 +182,10 @@ Action OpenFolder(const std::string& folder) {
             f.Dir1.listIndex = int(found - f.dirPaths.begin());
             EXPECT_TRUE(RaiseEvent(s.p(), "frmfile.Dir1", Event::Change));
           }};
+}
+
+Action TypeInto(const std::string& control, const std::string& keys) {
+  return {"type \"" + keys + "\" into " + control, [=](UserSession& s) { TypeKeys(s.p(), control, keys); }};
 }
 
 std::vector<std::string> DescribeEntities(const Program& p) {

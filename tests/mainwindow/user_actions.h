@@ -57,6 +57,8 @@ Action OpenDrawing(const std::string& name);
 Action Choose(const std::string& line);
 // The file dialog's folder list opens a folder, by its full path ("/home/user").
 Action OpenFolder(const std::string& folder);
+// Keys typed into a text box of any window, by its full name, at its caret; "\r" is Enter.
+Action TypeInto(const std::string& control, const std::string& keys);
 
 // Each entity that is shown or selected, in slot order, as text ending in its status, " on" or
 // " sel": "line 10,20 30,20 on", "circle 50,50 r10 sel", "text \"abc\" 10,10 on",

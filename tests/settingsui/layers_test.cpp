@@ -97,6 +97,24 @@ TEST_F(Layers, NamingARowTwiceWritesTwoRecordsThatUnnameTakesOut) {
   EXPECT_EQ(p.frmMain.Label3.caption, "Un-name Layer");
 }
 
+// An Un-name that takes a name record out changes what the next save writes, so the drawing is
+// unsaved; one that finds none to take out (the row un-named already, or never named) is none.
+TEST_F(Layers, AnUnnameThatTakesANameOutMakesTheDrawingUnsaved) {
+  click("ly9");
+  choose(3);
+  typeInLayerBox("DOORS\r");
+  click("ly9a");
+  const struct {
+    int row;
+    bool changed;
+  } cases[] = {{3, true}, {3, false}, {5, false}};
+  for (const auto& c : cases) {
+    MarkDrawingSaved(p);
+    choose(c.row);
+    EXPECT_EQ(DrawingChanged(p), c.changed) << "row " << c.row;
+  }
+}
+
 // Enter without a choice names the row chosen last, which may have left the table since.
 TEST_F(Layers, NameEnterUsesTheLastChosenRowOnlyWhileItIsALayer) {
   click("ly9");

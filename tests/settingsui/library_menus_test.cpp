@@ -1,3 +1,4 @@
+#include "engine/prompts.h"
 #include "platform/canvas.h"
 #include "settings_fixture.h"
 
@@ -31,15 +32,20 @@ TEST_F(LibraryMenus, HatchListEntriesListEachRunOfNamesInTheirMode) {
     const char* entry;
     const char* mode;
   } cases[] = {{"ht3", "Select Hatch"}, {"ht7", "Save Hatch"}, {"ht11", "Remove Hatch"}};
+  // A list only lists: the hatch being placed, the line between its clicks and its prompt stay.
+  p.htCurrent = "A";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     lineUnderWay();
+    ShowFunctionPrompt(p);
+    const std::string caption = p.frmMain.caption;
     click(c.entry);
     EXPECT_EQ(listed(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(p.frmMain.Label3.caption, c.mode);
-    EXPECT_EQ(p.htCurrent, "B");
-    EXPECT_EQ(p.stepNo, 0) << "the next click starts a new line";
+    EXPECT_EQ(p.htCurrent, "A");
+    EXPECT_EQ(p.stepNo, 1) << "the next click ends the line";
     EXPECT_EQ(p.funcName, "Line");
+    EXPECT_EQ(p.frmMain.caption, caption);
     EXPECT_EQ(p.frmMain.focus, "List1");
   }
 }
@@ -54,7 +60,7 @@ TEST_F(LibraryMenus, RemovedHatchesAreNotListedAndAnEmptyLibraryListsNothing) {
   lineUnderWay();
   click("ly7");
   click("ht3");
-  EXPECT_EQ(p.stepNo, 0);
+  EXPECT_EQ(p.stepNo, 1);
   EXPECT_EQ(p.frmMain.Label3.caption, "Hide/Display Layer") << "the list stays as it was";
   EXPECT_EQ(listed().size(), 16u);
 
@@ -74,7 +80,7 @@ TEST_F(LibraryMenus, AssociateNamesComeInTheirRunsFromEveryLiveEntity) {
   click("ass3");
   EXPECT_EQ(listed(), (std::vector<std::string>{"D", "W", "D"}));
   EXPECT_EQ(p.frmMain.Label3.caption, "Select Associate");
-  EXPECT_EQ(p.assocCurrent, "D");
+  EXPECT_EQ(p.assocCurrent, "??????") << "none is current until one is chosen";
 }
 
 TEST_F(LibraryMenus, AssociateEntriesNeedANamedMember) {
@@ -102,7 +108,7 @@ TEST_F(LibraryMenus, MultipleLineEntriesKeepTheStepAndSendTheKeysWhereTheySay) {
   click("ml9");
   EXPECT_EQ(listed(), (std::vector<std::string>{"WALL", "CURB"}));
   EXPECT_EQ(p.frmMain.Label3.caption, "Remove Multiple Lines");
-  EXPECT_EQ(p.mlCurrent, "CURB");
+  EXPECT_EQ(p.mlCurrent, "??????") << "none is current until one is chosen";
   EXPECT_EQ(p.stepNo, 1) << "the line goes on";
 }
 

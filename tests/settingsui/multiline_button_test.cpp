@@ -29,12 +29,14 @@ struct MultiLineButtonTest : ::testing::Test {
   void pressML() { ASSERT_TRUE(ClickControl(p, "Command10")); }
 };
 
-TEST_F(MultiLineButtonTest, ListsEachRunOfStyleRowsAndLeavesTheFunctionAlone) {
+// The list only lists: the style current and the function in progress stay until a choice.
+TEST_F(MultiLineButtonTest, ListsEachRunOfStyleRowsAndLeavesTheStyleAndTheFunctionAlone) {
   rows({"WALL", "WALL", "FENCE", "??????", "WALL"});
+  p.mlCurrent = "FENCE";
   pressML();
   EXPECT_EQ(p.frmMain.Label3.caption, "Select Multiple Lines");
   EXPECT_EQ(p.frmMain.List1.items, (Names{"WALL", "FENCE", "WALL"}));
-  EXPECT_EQ(p.mlCurrent, "WALL");
+  EXPECT_EQ(p.mlCurrent, "FENCE");
   EXPECT_EQ(p.frmMain.focus, "List1");
   EXPECT_EQ(p.funcName, "Line");
   EXPECT_EQ(p.stepNo, 1);

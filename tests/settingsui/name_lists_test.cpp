@@ -11,22 +11,25 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-TEST(NameLists, EachRunOfRowsGivesOneLineAndTheLastNameBecomesCurrent) {
+// A list only lists: the name current before it (here one the list does not hold) and the step
+// of the function in progress stay as they were.
+TEST(NameLists, EachRunOfRowsGivesOneLineAndTheCurrentNameStays) {
   test::TestProgram t;
   Program& p = t.p();
   const char* hatch[] = {"A", "A", "??????", "B", "B", "A", "", "C"};
   for (const char* name : hatch) p.htName[p.htCount++] = name;
+  p.htCurrent = "H9";
   p.stepNo = 2;
   FillHatchNameList(p);
   EXPECT_EQ(p.frmMain.List1.items, (Names{"A", "B", "A", "", "C"}));
   EXPECT_EQ(p.frmMain.Label3.caption, "Select Hatch");
-  EXPECT_EQ(p.htCurrent, "C");
-  EXPECT_EQ(p.stepNo, 0);
+  EXPECT_EQ(p.htCurrent, "H9");
+  EXPECT_EQ(p.stepNo, 2);
 
   for (int row = 0; row < p.htCount; ++row) p.htName[row] = "??????";
   FillHatchNameList(p);
   EXPECT_TRUE(p.frmMain.List1.items.empty());
-  EXPECT_EQ(p.htCurrent, "??????");
+  EXPECT_EQ(p.htCurrent, "H9");
 }
 
 TEST(NameLists, AssociatesComeFromTheDrawingAndSkipUnnamedEntities) {
@@ -43,11 +46,12 @@ TEST(NameLists, AssociatesComeFromTheDrawingAndSkipUnnamedEntities) {
     p.entType[p.entCount] = EntityType(type);
     p.entAssoc[p.entCount++] = name;
   }
+  p.assocCurrent = "W";
   FillAssociateNameList(p);
   EXPECT_EQ(p.frmMain.List1.items, (Names{"D", "W", "D"}));
   EXPECT_EQ(p.frmMain.Label3.caption, "Select Associate");
-  EXPECT_EQ(p.assocCurrent, "D");
-  EXPECT_EQ(p.stepNo, 0);
+  EXPECT_EQ(p.assocCurrent, "W");
+  EXPECT_EQ(p.stepNo, 3);
 }
 
 TEST(NameLists, MultipleLineStylesAreListedEvenWhenThereAreNoneAndKeepTheStep) {
@@ -63,9 +67,10 @@ TEST(NameLists, MultipleLineStylesAreListedEvenWhenThereAreNoneAndKeepTheStep) {
   p.mlName[1] = "wall";
   p.mlName[2] = "pipe";
   p.mlCount = 3;
+  p.mlCurrent = "wall";
   FillMultiLineNameList(p);
   EXPECT_EQ(p.frmMain.List1.items, (Names{"wall", "pipe"}));
-  EXPECT_EQ(p.mlCurrent, "pipe");
+  EXPECT_EQ(p.mlCurrent, "wall");
   EXPECT_EQ(p.stepNo, 2);
 }
 

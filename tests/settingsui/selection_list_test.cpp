@@ -92,8 +92,8 @@ TEST_F(SelectionList, RemoveReachesAssociateMembersAndMultipleLineRows) {
   EXPECT_EQ(p.mlCount, 2);
 }
 
-// A Save choice proposes the entry's name in its library's work folder; the action button then
-// writes the entry of that name.
+// A Save choice proposes the entry's name in its library's work folder, and the dialog keeps that
+// entry as the one its action button writes; the entry current (W, being placed) stays.
 TEST_F(SelectionList, ASaveChoiceSetsTheFileDialogUpForTheChosenEntry) {
   struct Case {
     const char* mode;
@@ -111,10 +111,12 @@ TEST_F(SelectionList, ASaveChoiceSetsTheFileDialogUpForTheChosenEntry) {
     SCOPED_TRACE(c.mode);
     p.funcName = p.lastFunc = "Line";
     p.pendingAction = PendingAction::OpenDrawing;
+    p.*c.current = "W";
     showNames(c.mode, {"W", "D"});
     choose(1);
     const FileForm& f = p.frmfile;
-    EXPECT_EQ(p.*c.current, "D");
+    EXPECT_EQ(p.*c.current, "W");
+    EXPECT_EQ(f.libraryEntry, "D");
     EXPECT_TRUE(f.visible);
     EXPECT_EQ(f.caption, c.mode);
     EXPECT_EQ(f.Text1.text, c.name);

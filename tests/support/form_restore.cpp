@@ -61,6 +61,7 @@ TAV_NO_COVERAGE bool restoreOwnState(FileForm& f, const FileForm& built) {
   f.layerRow = built.layerRow;
   copyIfChanged(f.libraryEntry, built.libraryEntry);
   f.drawingChangesAtSetUp = built.drawingChangesAtSetUp;
+  f.drawingNumberAtSetUp = built.drawingNumberAtSetUp;
   copyIfChanged(f.openName, built.openName);
   copyIfChanged(f.openFolder, built.openFolder);
   f.readDxf = built.readDxf;

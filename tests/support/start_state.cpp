@@ -63,6 +63,7 @@ TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
   p.entCount = 1;
   p.drawingChanges = 0;
   p.savedAtChange = 0;
+  p.drawingNumber = 0;
 
   // The small tables are copied from ones just built; the copies reuse their memory.
   static TableReset<LayerTable> layers{&LayerTable::layUsed, &LayerTable::layState, &LayerTable::layName};
