@@ -251,7 +251,9 @@ TEST_F(DxfWriterTest, AnEllipseIsOneClosedPolylineOfTangentArcsWithinAThousandth
     ASSERT_LT(r, records.size());
     EXPECT_EQ(records[r++], Lines{"SEQEND"});
     ASSERT_GE(vertices.size(), 2u);
-    if (c.arcs != 0) EXPECT_EQ(vertices.size(), c.arcs);
+    if (c.arcs != 0) {
+      EXPECT_EQ(vertices.size(), c.arcs);
+    }
 
     const double a = c.degrees * kRadiansPerDegree;
     const test::PlanEllipse e{10, -5, 8 * std::cos(a), 8 * std::sin(a), c.ratio};
