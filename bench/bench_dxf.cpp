@@ -6,11 +6,12 @@
 //  - opened whole as a drawing: read, finished, fitted to the window and drawn once on the Qt
 //    canvas at 1600 x 1000 pixels, warm, at 7,500, 15,000, 30,000 and 60,000 entities of the mix;
 //  - opened once in a fresh process (BM_FirstOpenInFreshProcess, run alone, see there);
-// and 60,000 selected entities of the same mix are written as a DXF file.
+// and 60,000 selected entities of the same mix, and 6,000 ellipses, are written as a DXF file.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
@@ -213,6 +214,29 @@ void BM_WriteDxfFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * written);
 }
 BENCHMARK(BM_WriteDxfFile)->Unit(benchmark::kMillisecond);
+
+// The file of 6,000 selected ellipses, of 20 ratios from 0.05 to 1 at every angle, built in
+// memory: what writing an ellipse costs, which the mix above does not hold.
+void BM_WriteDxfEllipses(benchmark::State& state) {
+  Bench b;
+  Program& p = *b.program;
+  constexpr int kEllipses = kEntities / 10;
+  for (int k = 0; k < kEllipses; ++k) {
+    const int i = p.entCount++;
+    p.clearSlot(i);
+    p.entType[i] = EntityType::Ellipse;
+    p.entStatus[i] = Status::Sel;
+    const float cx = float(k % 100) * 48, cy = float(k / 100) * 48, a = float(k) * 0.37f;
+    p.entX1[i] = cx + 20 * std::cos(a);
+    p.entY1[i] = cy + 20 * std::sin(a);
+    p.entX2[i] = cx;
+    p.entY2[i] = cy;
+    p.entX3[i] = 0.05f + 0.95f * float(k % 20) / 19;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(DxfFileOfSelection(p));
+  state.SetItemsProcessed(state.iterations() * kEllipses);
+}
+BENCHMARK(BM_WriteDxfEllipses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tav
