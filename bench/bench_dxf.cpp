@@ -6,6 +6,9 @@
 //  - opened whole as a drawing: read, finished, fitted to the window and drawn once on the Qt
 //    canvas at 1600 x 1000 pixels, warm, at 7,500, 15,000, 30,000 and 60,000 entities of the mix;
 //  - opened once in a fresh process (BM_FirstOpenInFreshProcess, run alone, see there);
+//  - beside it, a file of the kinds today's programs write (dxf_modern_mix.h: lightweight
+//    polylines, splines, nested inserts, MTEXT) opened the same way, its time per stored entity
+//    to set beside the mix's (items per second of both);
 // and 60,000 selected entities of the same mix, and 6,000 ellipses, are written as a DXF file.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +24,7 @@
 #include <string>
 
 #include "dxf_mix.h"
+#include "dxf_modern_mix.h"
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
 #include "program/program.h"
@@ -158,6 +162,27 @@ BENCHMARK(BM_ReadDxfFileZoomAndRedrawOnQtCanvas)
     ->Arg(60000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Opening the generated file of modern kinds, filling about 50,000 slots (splines about 25 arcs), as the mix above is
+// opened: items are the entities stored, so that its rate compares with the mix's per entity.
+void BM_ReadModernDxfFileZoomAndRedrawOnQtCanvas(benchmark::State& state) {
+  ensureApplication();
+  QtCanvas canvas(1600, 1000, 96);
+  QtTextMetrics metrics;
+  Bench b(canvas, metrics, 1);
+  const std::string file = GeneratedModernDxfMix(585);
+  b.files.contents[kPath] = file;
+  openedBefore = true;
+  for (auto _ : state) {
+    if (ReadDxfFile(*b.program, kPath) != FileResult::Done) state.SkipWithError("not read");
+    benchmark::DoNotOptimize(canvas.image().constBits());
+  }
+  const int stored = b.program->entCount - 1;
+  state.SetItemsProcessed(state.iterations() * stored);
+  state.counters["stored"] = stored;
+  state.counters["MB"] = double(file.size()) / 1e6;
+}
+BENCHMARK(BM_ReadModernDxfFileZoomAndRedrawOnQtCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first open of a program just started: run alone in a process of its own,
 //   bench_dxf --benchmark_filter=FirstOpen

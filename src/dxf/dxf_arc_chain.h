@@ -68,7 +68,8 @@ double DxfDistanceFromSegment(DxfVec a, DxfVec b, std::span<const DxfVec> points
 // fit already reaches half the tolerance: half the tries for a few more arcs), or kFitTries
 // tries are spent, and the longest that fitted is taken. Where no biarc fits but the curve stays within the
 // tolerance of its chord (a cusp inside the piece), that chord is taken as a line; so it is
-// when a try is 2^-40 of the whole piece wide, or the chain is full.
+// when a try is 2^-40 of the whole piece wide, or the chain is full, and the chord to the
+// piece's end is taken where the parameter no longer moves.
 //   Curve: DxfCurveNode node(double t) const (the tangent where the curve is smooth) and
 //          DxfVec point(double t) const.
 inline constexpr int kFitSamples = 12;
@@ -141,6 +142,8 @@ void DxfFitArcs(const Curve& curve, DxfCurveNode a, const DxfCurveNode& b, doubl
     }
     // The last try, the narrowest, failed: a line where the curve allows one, else narrower.
     const double tried = e.t - a.t;
+    // A parameter too fine for its numbers to tell apart: nothing is left to fit but the chord.
+    if (!(tried > 0)) return out.add(b.point, 0);
     if (!complete) fillOdd(tried);
     const bool lineFits = Length(e.point - a.point) <= tolerance && DxfDistanceFromSegment(a.point, e.point, samples) <= limit;
     if (!lineFits && tried > narrowest) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "database/entity_store.h"
@@ -97,8 +96,15 @@ void convertToDrawingUnits(Program& p, std::vector<float>& measured) {
       case EntityType::PolylineSegment:
         convertSegment(p, i);
         break;
-      // An insert is placed when its block's lines are copied; the file gives no other type.
-      case EntityType::Ellipse: case EntityType::Point: case EntityType::OrthoDimension:
+      case EntityType::Ellipse:
+        setPoint(p.entX1, p.entY1, i, toDrawing(p.entX1[i], p.entY1[i]));
+        setPoint(p.entX2, p.entY2, i, toDrawing(p.entX2[i], p.entY2[i]));
+        break;
+      case EntityType::Point:
+        setPoint(p.entX1, p.entY1, i, toDrawing(p.entX1[i], p.entY1[i]));
+        break;
+      // The reader makes no other type.
+      case EntityType::OrthoDimension:
       case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension:
       case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
       case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
@@ -110,49 +116,6 @@ void convertToDrawingUnits(Program& p, std::vector<float>& measured) {
   }
 }
 
-// The copies of the lines of each insert's block (`members`) among slots 1..inserts-1.
-bool copyBlockLines(Program& p, int inserts, const std::unordered_map<std::string, std::vector<int>>& members) {
-  for (int i = 1; i < inserts; ++i) {
-    if (p.entType[i] != EntityType::Insert || p.entBlock[i] == kNoName) continue;
-    const auto block = members.find(p.entBlock[i]);
-    if (block == members.end()) continue;
-    const PointF base = toDrawing(p.entX1[i], p.entY1[i]);
-    const float sx = p.entX2[i], sy = p.entY2[i];
-    const double rotation = p.entAngle1[i];
-    auto place = [&](float x, float y) {
-      const PointF q{base.x + sx * x, base.y + sy * y};
-      return rotation != 0 ? RotatePointAboutBase(q, base, rotation) : q;
-    };
-    for (const int j : block->second) {
-      if (p.entCount > kLastEntitySlot) return false;
-      const int k = p.entCount++;
-      p.clearSlot(k);
-      setLine(p, k, place(p.entX1[j], p.entY1[j]), place(p.entX2[j], p.entY2[j]));
-      p.entLayer[k] = p.layName[p.entLayer[j]] == "0" ? p.entLayer[i] : p.entLayer[j];
-      p.entStyle[k] = p.entStyle[j];
-      p.entColour[k] = (p.entColour[j] & kDxfColourByBlock) != 0 ? p.entColour[i] : p.entColour[j];
-      p.entStatus[k] = p.layState[p.entLayer[k]] == "Off:" ? Status::Off : Status::On;
-      p.entBlock[k] = kNoName;
-    }
-  }
-  return true;
-}
-
-// Copies the lines of each insert's block into new slots while slots remain; false when one
-// found no slot. A line drawn by block takes the insert's colour, a line on layer "0" the
-// insert's layer; a copy on a hidden layer is hidden. The lines of the blocks then keep their
-// own colour.
-bool expandInserts(Program& p) {
-  const int inserts = p.entCount;
-  std::unordered_map<std::string, std::vector<int>> members;
-  for (int i = 1; i < inserts; ++i)
-    if (p.entType[i] == EntityType::Line && p.entBlock[i] != kNoName) members[p.entBlock[i]].push_back(i);
-  const bool expanded = copyBlockLines(p, inserts, members);
-  for (const auto& block : members)
-    for (const int j : block.second) p.entColour[j] &= ~kDxfColourByBlock;
-  return expanded;
-}
-
 // Whether every point and the radius of slot i are numbers a drawing can hold: values at the
 // edge of the file's range may leave it on the way to drawing units.
 bool finiteGeometry(const Program& p, int i) {
@@ -162,9 +125,8 @@ bool finiteGeometry(const Program& p, int i) {
   return true;
 }
 
-// The current settings from the imported entities; the raw material of the import (inserts and
-// the lines of blocks) and any entity that cannot be drawn are set "out".
-void takeSettingsAndHideMaterial(Program& p) {
+// The current settings from the imported entities; any entity that cannot be drawn is set "out".
+void takeSettings(Program& p) {
   for (int i = 1; i < p.entCount; ++i) {
     if (!finiteGeometry(p, i)) {
       p.entStatus[i] = Status::Out;
@@ -177,10 +139,8 @@ void takeSettingsAndHideMaterial(Program& p) {
       p.textFont = p.entFont[i];
       p.textJust = std::int16_t(p.entY2[i]);
     }
-    if (p.entType[i] == EntityType::Insert || (p.entType[i] == EntityType::Line && p.entBlock[i] != kNoName)) p.entStatus[i] = Status::Out;
   }
 }
-
 
 }  // namespace
 
@@ -188,13 +148,14 @@ void FinishDxfImport(Program& p, bool leftOut, const std::string& note) {
   p.entCount = p.liveEnd();
   std::vector<float> textWidths;
   convertToDrawingUnits(p, textWidths);
-  if (!expandInserts(p)) leftOut = true;
-  takeSettingsAndHideMaterial(p);
+  takeSettings(p);
 
   // Each text is measured once: the fit takes the widths the layout measured, in the same font
   // and size, without underline.
   ZoomToDrawingExtents(p, textWidths);
   p.workLayer = 0;
+  for (int r = 0; r < p.layCount; ++r)
+    if (p.layState[r] == "Wk :") p.workLayer = std::int16_t(r);
   SyncSettingsDisplay(p);
   for (int r = 0; r < p.layCount; ++r)
     if (!AppendLayerNameRecord(p, r, p.layName[r])) leftOut = true;

@@ -21,17 +21,16 @@ struct Program;
 //     centre or right (0, 2, 1), not underlined, in "Garamond", its radius 0.8 of its width.
 //     Polyline segments become lines, or arcs through the middle point their bulge gives (a
 //     positive bulge runs counter-clockwise from start to end); a segment whose points give no
-//     arc becomes a line.
-//  2. Each insert of a named block gets a copy of every line of that block, scaled from the
-//     file's origin, then turned about the insertion point by its rotation, while slots remain.
-//  3. The current colour and line style are those of the last entity, the text settings (text
-//     and arrow size, font, justification) those of the last text; inserts and the lines of
-//     blocks are set "out".
-// Then the view is fitted to the drawing, row 0 becomes the working layer, the settings display
-// follows the settings, every layer gets a layer-name record while slots remain, the Selection
-// List shows the layers, the drawing counts as saved and the caption shows its name. When the
-// file held more than the table takes (`leftOut`), or expansions or records found no slot, the
-// entry line shows the memory message; otherwise `note` (what the reader passed over), if any.
+//     arc becomes a line. Ellipses and points are moved into drawing units as they are.
+//  2. The current colour and line style are those of the last entity, the text settings (text
+//     and arrow size, font, justification) those of the last text; an entity that drawing units
+//     cannot hold is set "out".
+// Then the view is fitted to the drawing, the row whose state is "Wk :" (row 0 when none is)
+// becomes the working layer, the settings display follows the settings, every layer gets a
+// layer-name record while slots remain, the Selection List shows the layers, the drawing counts
+// as saved and the caption shows its name. When the file held more than the table takes
+// (`leftOut`), or records found no slot, the entry line shows the memory message; otherwise
+// `note` (what the reader passed over), if any.
 void FinishDxfImport(Program& p, bool leftOut, const std::string& note = "");
 
 }  // namespace tav

@@ -8,6 +8,7 @@
 #include "dxf/dxf_angles.h"
 #include "dxf/dxf_import.h"
 #include "dxf/dxf_reader.h"
+#include "dxf/dxf_text_layout.h"
 #include "engine/leave_function.h"
 #include "files/file_form.h"
 #include "platform/file_system.h"
@@ -29,23 +30,24 @@ std::string drawingNameOf(const std::string& fileName) {
   return base + ".zkd";
 }
 
-// The layers of the file, or the one layer "0" when it has no LAYER table; every row is in
-// use, the first is the working layer and every other layer the file switched off is hidden.
+// The file's layers (the one layer "0" when it gives none): every row in use, the working layer
+// `workLayer` and every other hidden layer switched off.
 void setLayers(Program& p, const DxfDrawing& d) {
   const std::vector<DxfLayer> fallback = {DxfLayer{"0"}};
   const std::vector<DxfLayer>& layers = d.layers.empty() ? fallback : d.layers;
   p.layCount = std::int16_t(std::min<std::size_t>(layers.size(), kLibraryRows));
   for (int r = 0; r < p.layCount; ++r) {
-    p.layName[r] = layers[std::size_t(r)].name;
-    p.layState[r] = r == 0 ? "Wk :" : layers[std::size_t(r)].hidden ? "Off:" : "On :";
+    const DxfLayer& layer = layers[std::size_t(r)];
+    p.layName[r] = layer.name;
+    p.layState[r] = r == d.workLayer ? "Wk :" : layer.hidden ? "Off:" : "On :";
     p.layUsed[r] = "Yes:";
   }
 }
 
-void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
+void storeEntity(Program& p, const DxfEntity& e, int i) {
   p.clearSlot(i);
   p.entType[i] = e.type;
-  p.entStatus[i] = p.layState[e.layer] == "Off:" ? Status::Off : Status::On;
+  p.entStatus[i] = e.hidden || p.layState[e.layer] == "Off:" ? Status::Off : Status::On;
   p.entX1[i] = e.x1, p.entY1[i] = e.y1;
   p.entX2[i] = e.x2, p.entY2[i] = e.y2;
   // A text without a second alignment point is aligned on its first.
@@ -53,7 +55,7 @@ void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
   p.entX3[i] = ownAlignment ? e.x3 : e.x1;
   p.entY3[i] = ownAlignment ? e.y3 : e.y1;
   p.entRadius[i] = e.radius;
-  // An arc's angles and an insert's rotation turn into radians; a text's rotation stays degrees.
+  // An arc's angles turn into radians; a text's rotation stays degrees.
   if (e.type == EntityType::Text) {
     p.entAngle1[i] = e.angle1;
   } else {
@@ -61,7 +63,7 @@ void storeEntity(Program& p, const DxfDrawing& d, const DxfEntity& e, int i) {
     p.entAngle2[i] = DxfDegreesToRadians(e.angle2);
   }
   p.entLayer[i] = e.layer, p.entStyle[i] = e.style, p.entColour[i] = e.colour;
-  p.entBlock[i] = e.block >= 0 ? d.blocks[std::size_t(e.block)] : kNoName;
+  p.entBlock[i] = kNoName;
   if (e.type == EntityType::Text) {
     p.entText[i] = e.text;
     p.entFont[i] = "Garamond";
@@ -108,14 +110,16 @@ void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileNam
   p.entCount = 1;
   for (const DxfEntity& e : d.entities) {
     if (p.entCount > kLastEntitySlot) break;
-    storeEntity(p, d, e, p.entCount++);
+    storeEntity(p, e, p.entCount++);
   }
 }
 
 FileResult ReadDxfFile(Program& p, const std::string& path) {
   const std::optional<std::string> bytes = p.platform.files.readFile(path);
   if (!bytes) return FileResult::NotRead;
-  return ImportDxf(p, ParseDxf(*bytes), std::filesystem::path(path).filename().string());
+  // An MTEXT's lines are broken as wide as the program draws them in the font imported texts get.
+  const DxfDrawing d = ParseDxf(*bytes, ImportedTextMeasure(p.platform.metrics, "Garamond"));
+  return ImportDxf(p, d, std::filesystem::path(path).filename().string());
 }
 
 FileResult ImportDxf(Program& p, const DxfDrawing& d, const std::string& fileName) {

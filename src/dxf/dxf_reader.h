@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/entity_table.h"
+#include "dxf/dxf_mtext.h"
 #include "dxf/dxf_vocabulary.h"
 #include "files/file_result.h"
 
@@ -14,69 +15,70 @@ namespace tav {
 
 struct Program;
 
-// One entity of a DXF file as read, in the file's units (inches, y upward): what becomes one
+// One primitive of a DXF file as read, in the world's plan in inches (y upward): what becomes one
 // slot of the entity table.
 struct DxfEntity {
-  EntityType type = EntityType::Empty;  // line, circle, arc, text, polyline segment or insert
-  // Line: start 1, end 2. Circle and arc: centre 1. Text: first alignment point 1, height x2,
-  // justification (group 72) y2, second alignment point 3. Segment: start 1, end 2, bulge x3.
-  // Insert: insertion point 1, scales x2 and y2.
+  EntityType type = EntityType::Empty;  // line, circle, arc, ellipse, point, text or polyline segment
+  // Line: start 1, end 2. Circle and arc: centre 1. Ellipse: the end of its first axis 1, centre
+  // 2, the ratio of its second semi-axis to its first x3. Point: 1. Text: first alignment point 1,
+  // height x2, justification (group 72) y2, second alignment point 3. Segment: start 1, end 2,
+  // bulge x3.
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
   float radius = 0;
-  // Arc: start and end angle, whole turns dropped. Text and insert: rotation. All in degrees,
-  // as the file gives them; the slot takes an arc's and an insert's in radians.
+  // Arc: start and end angle. Text: rotation. In degrees; the slot takes an arc's in radians.
   double angle1 = 0, angle2 = 0;
   std::int16_t layer = 0, style = 0;
-  Rgb colour = kDxfDefaultColour;  // a block's line may carry kDxfColourByBlock
-  int block = -1;          // index into DxfDrawing::blocks; -1 for none
+  Rgb colour = kDxfDefaultColour;
+  bool hidden = false;     // an insert that placed it lies on a hidden layer
   bool alignment = false;  // a text's second alignment point was given
   int vertical = 0;        // a text's vertical alignment (group 73): 1 bottom, 2 middle, 3 top, else 0
   std::string text;        // a text's value, UTF-8
 };
 
-// Marks the colour of a block's line drawn "by block": each copy an insert makes of it takes the
-// insert's colour. The rest of the value is the line's own colour by its layer.
-inline constexpr Rgb kDxfColourByBlock = 0x01000000;
-
-// A layer of the LAYER table: its name (UTF-8), its colour, and whether it is switched off (a
-// negative colour number).
+// A layer row: its name (UTF-8), its colour, whether it is hidden (a negative colour number or
+// frozen) and its line style.
 struct DxfLayer {
   std::string name;
   Rgb colour = kDxfDefaultColour;
   bool hidden = false;
+  std::int16_t style = 0;
 };
 
 // A whole DXF file as read. Names and texts are UTF-8.
 struct DxfDrawing {
-  std::vector<DxfLayer> layers;     // the LAYER table's entries, at most 1000
-  std::vector<std::string> blocks;  // the names of the "HC..." blocks entities refer to
+  std::vector<DxfLayer> layers;     // at most 1000, at least one
+  int workLayer = 0;                // the row that becomes the working layer
   std::vector<DxfEntity> entities;  // in file order, at most one per entity slot
-  int drawn = 0;                    // entities of the drawing itself, blocks' lines not counted
-  // What the drawing's entities passed over, by kind ("LWPOLYLINE", "PAPER" for paper space).
+  int drawn = 0;                    // the records of the drawing that made an entity
+  // What the drawing's records passed over, by kind ("LWPOLYLINE", "PAPER" for paper space,
+  // "XREF" for an insert of an external reference).
   std::map<std::string, int, std::less<>> passedOver;
   bool notDxf = false;   // empty, binary, or without any section or entity
-  bool damaged = false;  // not in pairs, or cut short inside a pair, an entity or a polyline
+  bool damaged = false;  // not in pairs, or cut short inside a pair, an entity or a layer entry
   bool tooMany = false;  // entities beyond the last slot were left out
 };
 
-// Reads a text DXF file pair by pair (DxfPairs). Sections and tables are named by the group 2
-// after them; a record kind counts only as the value of group 0. The LAYER table gives the
-// layers with their colours; the header's $ACADVER tells UTF-8 (AC1021 and later) from
-// Windows-1252. Inside BLOCKS the lines of a block whose name begins with "HC" are its members
-// and nothing else is read. The ENTITIES section (and entities outside any section) gives LINE,
-// CIRCLE, ARC, TEXT, 2D and 3D POLYLINE (one segment per pair of vertices, in plan) and INSERT of
-// an "HC" block; every other entity, an entity in paper space, in a plane other than the
-// drawing's or its mirror, or with a number that is no finite 32-bit value is counted in
-// `passedOver`. Colours are the standard index, by layer and by block resolved. Reading stops at
-// the pair (0, EOF).
-DxfDrawing ParseDxf(std::string_view bytes);
+// Reads a DXF file in two steps. The first collects it (DxfCollect): the header's $ACADVER
+// (UTF-8 texts from AC1021 on, Windows-1252 before), $INSUNITS and $CLAYER, the LAYER and LTYPE
+// tables, the blocks and the ENTITIES section's records (entities outside any section too). The
+// second reads the drawing's records in file order, each through its placement (the world's, in
+// inches by $INSUNITS), into the entities of the plan: what each kind makes is in
+// dxf_kinds.cpp's table; an INSERT (and a DIMENSION's or a table's block) makes copies of its
+// block's records, placed, with the layer, colour and line type it passes down. A record of a
+// kind the table lacks, in paper space, or whose numbers or block define nothing that can be
+// drawn is counted in `passedOver`. Layers and colours as DxfLayerRows and DxfLook say. Reading
+// stops at the pair (0, EOF).
+// An MTEXT's lines are broken to its reference width as `measure` measures them; without a
+// measure a character is taken to be 0.6 of the height wide.
+DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure = {});
 
 // Replaces the drawing by a parsed DXF file, in the file's units: the function in progress ends
 // (EndFunctionForNewDrawing), the name becomes the file's with ".zkd" (a name ending in ".dxf", in
 // any case, loses it), drawings are next saved in the DXF folder, every slot's associate, block,
-// layer, style and colour are reset, the layers are the file's (row 0 the working layer; row 0
-// named "0" when the file has no LAYER table), the journal is emptied, a save dialog set up for
-// the old drawing goes away (DrawingReplaced) and each entity is stored in a cleared slot from 1 on, an arc's angles and an insert's rotation in radians
+// layer, style and colour are reset, the layers are the file's (`workLayer` the working layer,
+// every other hidden one switched off), the journal is emptied, a save dialog set up for the old
+// drawing goes away (DrawingReplaced) and each entity is stored in a cleared slot from 1 on,
+// hidden when its layer is or an insert hid it, an arc's angles in radians
 // (DxfDegreesToRadians).
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName);
 

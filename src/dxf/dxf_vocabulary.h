@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/colour.h"
@@ -24,7 +25,14 @@ std::string_view DxfColourNumber(Rgb colour);
 // right 1 becomes 2; any other value is left, "     0".
 std::string_view DxfJustificationCode(float justification);
 
-// The line style of a line-type name the reader knows, exact spelling only.
+// The line style of a line-type name the reader knows, by the look of the line type (the table
+// in the README), without regard to case; none for another name.
 std::optional<std::int16_t> DxfLineTypeStyle(std::string_view name);
+
+// The line style a line type's pattern looks like (the lengths of its elements, group 49 of its
+// LTYPE entry: a dash when positive, a dot when 0, a gap when negative): solid without a gap, dots
+// alone "Dot", dashes alone "Dash", dashes with one dot (or a dash of at most a quarter of the
+// longest) in each repeat "Dash-Dot", with more "Dash-Dot-Dot".
+std::int16_t DxfLineTypeStyleOfPattern(std::span<const double> elements);
 
 }  // namespace tav

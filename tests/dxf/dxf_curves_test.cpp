@@ -307,6 +307,8 @@ TEST(DxfEllipseChain, DegenerateEllipsesGiveAShortChainOrNone) {
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 2, 1}, 0.01).empty());
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {NAN, 0, 0}, {0, 1, 0}, 0, 1}, 0.01).empty());
   EXPECT_TRUE(ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {0, 1, 0}, 0, INFINITY}, 0.01).empty());
+  // A span so short that the parameter's numbers cannot step along it ends (it used to hang).
+  EXPECT_LE(ArcChainOfEllipse({{4.5e-72, 3e-67, 0}, {2e-62, 1e-71, 0}, {1e-71, 2e-62, 0}, 9.7e-72, 1.03e-71}, 1e-71).size(), 1u);
   // A flat ellipse runs along its axis and back, turning at the ends: the whole one from
   // (3, 1), parallel semi-diameters (2, 0) and (4, 0), turns at 1 + sqrt 20 and 1 - sqrt 20.
   const DxfChain flat = ArcChainOfEllipse({{1, 1, 0}, {2, 0, 0}, {4, 0, 0}, 0, 2 * kExactPi}, 0.01);
@@ -325,6 +327,18 @@ TEST(DxfEllipseChain, DegenerateEllipsesGiveAShortChainOrNone) {
     EXPECT_GT(fine.size(), 100u);
     EXPECT_TRUE(test::Continuous(fine));
   }
+  // So far from the origin for its size that its points differ in x alone: the fit can place no
+  // arc, its lines merge into one, and it still ends where the ellipse ends (it used to hang).
+  const DxfEllipseArc far{{2.4437003146232383e-154, 9.5357358183357752e+97, 0},
+                          {12610, 5.9815471573325637e-154, 0},
+                          {5314889.3331995104, 2610, 0},
+                          1.5527960215148242e-33,
+                          1.1731683031007942e+79};
+  const DxfChain farChain = ArcChainOfEllipse(far, 8202);
+  ASSERT_FALSE(farChain.empty());
+  EXPECT_TRUE(test::Continuous(farChain));
+  EXPECT_EQ(farChain.back().end.y, far.centre.y);
+  EXPECT_NEAR(farChain.back().end.x, 12610, 1e-3);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,18 +68,19 @@ TEST_F(DxfForeignFilesTest, RecordsAreReadByTheirGroupZeroAndWhatIsPassedOverIsS
        ""},
       {"paper space", Entities({"LINE", " 67", "1", "  0", "CIRCLE", " 40", "1", "  0"}), {2},
        "Passed over 1 entities: PAPER 1"},
-      {"a circle in space", Entities({"CIRCLE", " 40", "1", "210", "1", "230", "0", "  0", "LINE", "  0"}), {1},
-       "Passed over 1 entities: CIRCLE 1"},
-      {"an insert of another block", Entities({"INSERT", "  2", "DOOR", "  0", "LINE", "  0"}), {1},
+      {"a circle on edge is its plan, an ellipse without width",
+       Entities({"CIRCLE", " 40", "1", "210", "1", "230", "0", "  0", "LINE", "  0"}), {4, 1}, ""},
+      {"an insert of a block the file lacks", Entities({"INSERT", "  2", "DOOR", "  0", "LINE", "  0"}), {1},
        "Passed over 1 entities: INSERT 1"},
-      {"a viewport is no drawing", Entities({"VIEWPORT", " 69", "1", "  0", "LINE", "  0"}), {1}, ""},
+      {"a viewport is no drawing", Entities({"VIEWPORT", " 69", "1", "  0", "LINE", "  0"}), {1},
+       "Passed over 1 entities: VIEWPORT 1"},
       {"what follows EOF", Entities({"LINE", "  0"}) + DxfText({"  0", "CIRCLE", "junk"}), {1}, ""},
       {"no EOF", DxfText({"  0", "SECTION", "  2", "ENTITIES"}) + line + DxfText({"  0", "ENDSEC"}), {1}, ""},
       {"the five largest kinds",
-       Entities({"LWPOLYLINE", "  0", "SPLINE", "  0", "MTEXT", "  0", "POINT", "  0", "LWPOLYLINE", "  0", "ELLIPSE",
-                 "  0", "SOLID", "  0", "MTEXT", "  0", "LWPOLYLINE", "  0", "POINT", "  0", "LINE", "  0"}),
+       Entities({"3DSOLID", "  0", "TOLERANCE", "  0", "IMAGE", "  0", "XLINE", "  0", "3DSOLID", "  0", "RAY", "  0",
+                 "SHAPE", "  0", "IMAGE", "  0", "3DSOLID", "  0", "XLINE", "  0", "LINE", "  0"}),
        {1},
-       "Passed over 10 entities: LWPOLYLINE 3, MTEXT 2, POINT 2, ELLIPSE 1, SOLID 1, \u2026"},
+       "Passed over 10 entities: 3DSOLID 3, IMAGE 2, XLINE 2, RAY 1, SHAPE 1, \u2026"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,8 +106,9 @@ TEST_F(DxfForeignFilesTest, FilesThatAreNoDxfOrGiveNothingLeaveTheDrawing) {
       {"empty", "", FileResult::NotRead, ""},
       {"text that is no DXF", "Dear reader,\nthis is a letter.\n", FileResult::NotRead, ""},
       {"pairs without a section or an entity", DxfText({"  0", "FOO", "  1", "bar"}), FileResult::NotRead, ""},
-      {"only kinds passed over", Entities({"LWPOLYLINE", " 10", "1", "  0", "MTEXT", "  0", "LWPOLYLINE", "  0"}),
-       FileResult::NothingRead, "Nothing read: 3 entities passed over: LWPOLYLINE 2, MTEXT 1"},
+      {"only kinds passed over and polylines without two vertices",
+       Entities({"LWPOLYLINE", " 10", "1", "  0", "OLE2FRAME", "  0", "LWPOLYLINE", "  0"}), FileResult::NothingRead,
+       "Nothing read: 3 entities passed over: LWPOLYLINE 2, OLE2FRAME 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -209,7 +211,7 @@ TEST_F(DxfForeignFilesTest, ByLayerAndByBlockColoursResolveThroughTheLayerAndThe
                 "LINE", "  8", "PLAIN", "  0", "LINE", "  8", "WALLS", " 62", "0", "  0", "INSERT", "  2", "HCB", "  8",
                 "OFF", " 62", "3", "  0", "INSERT", "  2", "HCB", "  8", "WALLS", "  0"});
   ASSERT_EQ(import(file), FileResult::Done);
-  // Slots: the block's two lines, five lines, two inserts, then each insert's two copies.
+  // Slots: five lines, then each insert's two copies where the insert stands.
   struct Expected {
     int slot;
     Rgb colour;
@@ -217,15 +219,15 @@ TEST_F(DxfForeignFilesTest, ByLayerAndByBlockColoursResolveThroughTheLayerAndThe
     Status status;
   };
   const Expected expected[] = {
-      {3, 0x0000FF, 1, Status::On},   // by layer: WALLS is red
-      {4, 0x0000FF, 1, Status::On},   // 256 is by layer
-      {5, 0xFF0000, 2, Status::Off},  // OFF is blue (-5) and hidden
-      {6, 0xFFFFFF, 3, Status::On},   // a layer without a colour: white
-      {7, 0x0000FF, 1, Status::On},   // by block outside a block is by layer
-      {10, 0x00FF00, 2, Status::Off},  // by block, on layer 0: the insert's colour and hidden layer
-      {11, 0x0000FF, 1, Status::On},  // by layer: its own layer's
-      {12, 0x0000FF, 1, Status::On},  // the second insert is by layer: red on WALLS
-      {13, 0x0000FF, 1, Status::On},
+      {1, 0x0000FF, 1, Status::On},   // by layer: WALLS is red
+      {2, 0x0000FF, 1, Status::On},   // 256 is by layer
+      {3, 0xFF0000, 2, Status::Off},  // OFF is blue (-5) and hidden
+      {4, 0xFFFFFF, 3, Status::On},   // a layer without a colour: white
+      {5, 0x0000FF, 1, Status::On},   // by block outside a block is by layer
+      {6, 0x00FF00, 2, Status::Off},  // by block, on layer 0: the insert's colour and hidden layer
+      {7, 0x0000FF, 1, Status::Off},  // by layer: its own layer's, hidden with the insert
+      {8, 0x0000FF, 1, Status::On},   // the second insert is by layer: red on WALLS
+      {9, 0x0000FF, 1, Status::On},
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.slot);
@@ -235,9 +237,7 @@ TEST_F(DxfForeignFilesTest, ByLayerAndByBlockColoursResolveThroughTheLayerAndThe
     EXPECT_EQ(p().entStatus[e.slot], e.status);
   }
   EXPECT_EQ(p().layState[2], "Off:");
-  // The block's own lines keep their colours by layer, the marks of "by block" gone.
-  EXPECT_EQ(p().entColour[1], 0xFFFFFF);
-  EXPECT_EQ(p().entColour[2], 0x0000FF);
+  EXPECT_EQ(p().entCount, 10 + p().layCount);
 }
 
 }  // namespace

@@ -210,11 +210,8 @@ TEST_F(DxfImportTest, AnInsertCopiesItsBlocksLinesScaledThenTurnedAboutItsPoint)
   const auto slots = importEntities({"INSERT", "  2",    "HCX", " 10", "10",  " 20", "0",   " 41", "2",   " 50", "90",
                                      "  0",    "INSERT", "  2", "HCX", " 10", "0",   " 20", "1",   " 42", "3",   "  0"},
                                     kBlock);
-  ASSERT_EQ(slots.size(), 5u);  // the member, two inserts, two copies
-  EXPECT_EQ(p().entStatus[slots[0]], Status::Out);
-  EXPECT_EQ(p().entStatus[slots[1]], Status::Out);
-  EXPECT_EQ(p().entStatus[slots[2]], Status::Out);
-  const int first = slots[3], second = slots[4];
+  ASSERT_EQ(slots.size(), 2u);  // the two copies: neither the block nor an insert takes a slot
+  const int first = slots[0], second = slots[1];
   // Turned by a quarter turn exactly.
   EXPECT_EQ(pt(first, 1), (PointF{120, 0}));
   EXPECT_EQ(pt(first, 2), (PointF{120, -24}));
@@ -233,11 +230,10 @@ TEST_F(DxfImportTest, AnInsertCopiesItsBlocksLinesScaledThenTurnedAboutItsPoint)
 TEST_F(DxfImportTest, AnInsertWithoutABlockNameOrOfAnUnknownBlockCopiesNothing) {
   const auto slots =
       importEntities({"LINE", " 11", "1", "  0", "INSERT", " 10", "5", "  0", "INSERT", "  2", "HCY", "  0"}, kBlock);
-  // The insert without a name is passed over: the member, the line and the insert of HCY remain.
-  ASSERT_EQ(slots.size(), 3u);
-  EXPECT_EQ(p().entStatus[slots[1]], Status::On);  // the drawing's own line
-  EXPECT_EQ(p().entType[slots[2]], EntityType::Insert);
-  EXPECT_EQ(p().frmMain.entry.text, "Passed over 1 entities: INSERT 1");
+  // Both inserts are passed over: the drawing's own line remains.
+  ASSERT_EQ(slots.size(), 1u);
+  EXPECT_EQ(p().entStatus[slots[0]], Status::On);
+  EXPECT_EQ(p().frmMain.entry.text, "Passed over 2 entities: INSERT 2");
 }
 
 TEST_F(DxfImportTest, TheLastEntityGivesTheCurrentSettingsAndTheLastTextTheTextSettings) {

@@ -43,7 +43,8 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
                      " 20", "0",       " 40", "1",        "  0", "ENDSEC", "  0", "EOF"});
   ASSERT_EQ(import(file), FileResult::Done);
   Program& pr = p();
-  EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0", "Yes:On :WALLS"}));
+  // DOORS, which the table lacks, gets a row of its own.
+  EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0", "Yes:On :WALLS", "Yes:On :DOORS"}));
   EXPECT_EQ(pr.workLayer, 0);
 
   EXPECT_EQ(pr.entType[1], EntityType::Line);
@@ -56,12 +57,12 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
   EXPECT_EQ(pr.entType[2], EntityType::Circle);
   EXPECT_EQ(pt(2, 1), (PointF{0, 0}));
   EXPECT_EQ(pr.entRadius[2], 12);
-  EXPECT_EQ(pr.entLayer[2], 0);  // DOORS is not in the table
+  EXPECT_EQ(pr.entLayer[2], 2);
   EXPECT_EQ(pr.entStyle[2], 0);
   EXPECT_EQ(pr.entColour[2], 0xFFFFFF);  // by the layer DOORS, which gives no colour
   for (int i : {1, 2}) EXPECT_EQ(pr.entStatus[i], Status::On);
 
-  for (int r : {0, 1}) {
+  for (int r : {0, 1, 2}) {
     const int i = 3 + r;
     EXPECT_EQ(pr.entType[i], EntityType::LayerName);
     EXPECT_EQ(pr.entX1[i], r + 2);
@@ -69,7 +70,7 @@ TEST_F(DxfReaderTest, AFileBecomesANewDrawingWithItsLayers) {
     EXPECT_EQ(pr.entLayer[i], r);
     EXPECT_EQ(pr.entStatus[i], Status::On);
   }
-  EXPECT_EQ(pr.entCount, 5);
+  EXPECT_EQ(pr.entCount, 6);
   EXPECT_FALSE(DrawingChanged(pr));
   // The Selection List lists the new layers.
   EXPECT_EQ(pr.frmMain.List1.items, layerLines());
@@ -162,49 +163,40 @@ TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesDropTheir
 
 TEST_F(DxfReaderTest, AnglesTurnIntoRadiansWithTheAxesExactlyTheDrawingsOwn) {
   // An arc's angle loses whole turns and what is left of a turn above 359.9999 degrees is
-  // nothing; an insert's rotation has no such test. A whole number of quarter turns is the
-  // drawing's own axis constant, every other angle pi / 180 a degree. Seen from below (extrusion
-  // (0, 0, -1)) an arc's angle a is 180 - a and an insert's rotation r is -r.
+  // nothing. A whole number of quarter turns is the drawing's own axis constant, every other angle
+  // pi / 180 a degree. Seen from below (extrusion (0, 0, -1)) an arc's angle a is 180 - a.
   const double perDegree = std::numbers::pi / 180;
   struct Case {
-    const char* kind;
     const char* degrees;
     bool mirrored;
     double radians, tolerance;
   };
   const Case cases[] = {
-      {"ARC", "0", false, 0, 0},
-      {"ARC", "90", false, kHalfPi, 0},
-      {"ARC", "180", false, kPi, 0},
-      {"ARC", "270", false, kThreeHalfPi, 0},
-      {"ARC", "360", false, 0, 0},
-      {"ARC", "359.99995", false, 0, 0},
-      {"ARC", "450", false, kHalfPi, 0},
-      {"ARC", "-90", false, -kHalfPi, 0},
-      {"ARC", "30", false, 30 * perDegree, 1e-15},
-      {"ARC", "720.5", false, 0.5 * perDegree, 1e-15},
-      {"ARC", "-45", false, -45 * perDegree, 1e-15},
-      {"ARC", "90", true, kHalfPi, 0},
-      {"ARC", "180", true, 0, 0},
-      {"ARC", "30", true, 150 * perDegree, 1e-15},
-      {"ARC", "270", true, kThreeHalfPi, 0},  // 180 - 270 is -90: a turn is added
-      {"ARC", "-200", true, 20 * perDegree, 1e-15},  // 180 + 200 is 380: a turn is taken off
-      {"INSERT", "90", false, kHalfPi, 0},
-      {"INSERT", "-270", false, -kThreeHalfPi, 0},
-      {"INSERT", "30", false, 30 * perDegree, 1e-15},
-      {"INSERT", "400", false, 400 * perDegree, 1e-14},
-      {"INSERT", "30", true, -30 * perDegree, 1e-15},
+      {"0", false, 0, 0},
+      {"90", false, kHalfPi, 0},
+      {"180", false, kPi, 0},
+      {"270", false, kThreeHalfPi, 0},
+      {"360", false, 0, 0},
+      {"359.99995", false, 0, 0},
+      {"450", false, kHalfPi, 0},
+      {"-90", false, -kHalfPi, 0},
+      {"30", false, 30 * perDegree, 1e-15},
+      {"720.5", false, 0.5 * perDegree, 1e-15},
+      {"-45", false, -45 * perDegree, 1e-15},
+      {"90", true, kHalfPi, 0},
+      {"180", true, 0, 0},
+      {"30", true, 150 * perDegree, 1e-15},
+      {"270", true, kThreeHalfPi, 0},  // 180 - 270 is -90: a turn is added
+      {"-200", true, 20 * perDegree, 1e-15},  // 180 + 200 is 380: a turn is taken off
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kind) + " " + c.degrees + (c.mirrored ? ", mirrored" : ""));
+    SCOPED_TRACE(std::string(c.degrees) + (c.mirrored ? ", mirrored" : ""));
     p().entCount = 1;
     const char* z = c.mirrored ? "-1" : "1";
-    ASSERT_EQ(import(Entities({c.kind, "  2", "HCX", " 40", "1", " 50", c.degrees, " 51", c.degrees, "230", z, "  0"})),
+    ASSERT_EQ(import(Entities({"ARC", " 40", "1", " 50", c.degrees, " 51", c.degrees, "230", z, "  0"})),
               FileResult::Done);
     EXPECT_NEAR(p().entAngle1[1], c.radians, c.tolerance);
-    if (c.kind == std::string_view("ARC")) {
-      EXPECT_NEAR(p().entAngle2[1], c.radians, c.tolerance);
-    }
+    EXPECT_NEAR(p().entAngle2[1], c.radians, c.tolerance);
   }
 }
 
@@ -220,7 +212,7 @@ TEST_F(DxfReaderTest, ColoursAndLineTypesComeFromTheirTables) {
   const Case cases[] = {
       {"0", "BYBLOCK", 0xFFFFFF, 0},    {"256", "BYLAYER", 0xFFFFFF, 0},  {"8", "HIDDEN", 0xE0E0E0, 1},
       {"15", "DOT", 0x0000FF, 2},       {"9", "BORDER", 0xE0E0E0, 3},     {"6", "GENLT_7", 0xFF00FF, 4},
-      {"  3 ", "GENLT_9", 0x00FF00, 2}, {"abc", "dashed", 0xFFFFFF, 0},   {"70000", "DIVIDE", 0xFFFFFF, 4},
+      {"  3 ", "GENLT_9", 0x00FF00, 2}, {"abc", "dashed", 0xFFFFFF, 1},   {"70000", "DIVIDE", 0xFFFFFF, 4},
       {"-5", "GENLT_0", 0xFF0000, 0},   {"30", "CONTINUOUS", 0x0080FF, 0}, {"7", "DASHED", 0xFFFFFF, 1},
       {"255", "DOT", 0xFFFFFF, 2},      {"252", "DOT", 0xE0E0E0, 2},       {"2", "DOT", 0x00FFFF, 2},
       {"4", "DOT", 0xFFFF00, 2},        {"1.5", "DOT", 0xFFFFFF, 2},       {"257", "DOT", 0xFFFFFF, 2},
@@ -269,8 +261,8 @@ TEST_F(DxfReaderTest, AnEntityByALayerThatGivesNoColourIsWhite) {
       {"no layer table, a layer named", false, "WALLS", "", 0xFFFFFF, 0},
       {"no layer table, no layer named", false, "", "", 0xFFFFFF, 0},
       {"no layer table, by layer", false, "0", "256", 0xFFFFFF, 0},
-      {"a layer the table lacks", true, "DOORS", "", 0xFFFFFF, 0},
-      {"a layer the table lacks, by block", true, "DOORS", "0", 0xFFFFFF, 0},
+      {"a layer the table lacks", true, "DOORS", "", 0xFFFFFF, 4},
+      {"a layer the table lacks, by block", true, "DOORS", "0", 0xFFFFFF, 4},
       {"an entry without a colour", true, "WALLS", "", 0xFFFFFF, 1},
       {"an entry without a colour, by layer", true, "WALLS", "256", 0xFFFFFF, 1},
       {"an entry whose colour is none", true, "BAD", "", 0xFFFFFF, 3},
@@ -349,23 +341,17 @@ TEST_F(DxfReaderTest, AVertexWithoutCoordinatesEndsThePolylinesSegments) {
   EXPECT_EQ(pt(slots[1], 2), (PointF{0, 0}));
 }
 
-TEST_F(DxfReaderTest, OnlyTheLinesOfAnHcBlockAreItsMembers) {
+TEST_F(DxfReaderTest, ABlockDefinitionTakesNoSlotAndIsNotCounted) {
   const std::string blocks = test::DxfText(
       {"  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK",  "  2", "HCDOOR", "  0", "LINE",   " 11", "1",
        "  0", "LINE",    " 21", "1",      "  0", "CIRCLE", " 40", "1",      "  0", "ENDBLK", "  0", "BLOCK",
-       "  2", "DOOR",    "  0", "LINE",   " 11", "2",      "  0", "ENDBLK", "  0", "ENDSEC"});
+       "  2", "DOOR",    "  0", "LINE",   " 11", "2",      "  0", "HATCH",  "  0", "ENDBLK", "  0", "ENDSEC"});
   ASSERT_EQ(import(blocks + Entities({"LINE", " 11", "3", "  0"})), FileResult::Done);
-  // The circle of HCDOOR and the line of DOOR stay out of the drawing and are not counted.
   const auto slots = drawingSlots();
-  ASSERT_EQ(slots.size(), 3u);
-  const Status statuses[] = {Status::Out, Status::Out, Status::On};
-  const char* blockNames[] = {"HCDOOR", "HCDOOR", "??????"};
-  for (std::size_t k = 0; k < 3; ++k) {
-    EXPECT_EQ(p().entStatus[slots[k]], statuses[k]) << k;
-    EXPECT_EQ(p().entBlock[slots[k]], blockNames[k]) << k;
-    EXPECT_EQ(p().entType[slots[k]], EntityType::Line) << k;
-  }
-  EXPECT_EQ(pt(slots[2], 2), (PointF{36, 0}));
+  ASSERT_EQ(slots.size(), 1u);
+  EXPECT_EQ(p().entStatus[slots[0]], Status::On);
+  EXPECT_EQ(p().entBlock[slots[0]], "??????");
+  EXPECT_EQ(pt(slots[0], 2), (PointF{36, 0}));
   EXPECT_EQ(p().frmMain.entry.text, "");
 }
 
@@ -381,15 +367,23 @@ TEST_F(DxfReaderTest, TheLayerTableGivesTheLayersAndAnEntryWithoutANameIsSkipped
   EXPECT_EQ(p().entLayer[1], 1);
 }
 
-TEST_F(DxfReaderTest, WithoutALayerTableRowZeroIsTheOneLayer) {
-  for (const std::string& file : {Entities({}), Entities({"LINE", "  8", "WALLS", "  0"})}) {
+TEST_F(DxfReaderTest, WithoutALayerTableTheLayersAreThoseTheEntitiesName) {
+  const std::pair<std::string, Lines> cases[] = {
+      {Entities({}), {"Yes:Wk :0"}},
+      {Entities({"LINE", "  8", "WALLS", "  0"}), {"Yes:Wk :WALLS"}},
+      {Entities({"LINE", "  0", "LINE", "  8", "walls", "  0", "LINE", "  8", "WALLS", "  0"}),
+       {"Yes:Wk :0", "Yes:On :walls"}},
+  };
+  for (const auto& [file, layers] : cases) {
     p().entCount = 1;
     ASSERT_EQ(import(file), FileResult::Done);
-    EXPECT_EQ(layerLines(), (Lines{"Yes:Wk :0"}));
+    EXPECT_EQ(layerLines(), layers);
     EXPECT_EQ(p().entType[p().entCount - 1], EntityType::LayerName);
-    EXPECT_EQ(p().frmMain.List1.items, (Lines{"Yes:Wk :0"}));
+    EXPECT_EQ(p().frmMain.List1.items, layers);
   }
-  EXPECT_EQ(p().entLayer[1], 0);
+  // Layer names match without regard to case.
+  EXPECT_EQ(p().entLayer[2], 1);
+  EXPECT_EQ(p().entLayer[3], 1);
 }
 
 // A drawing that an import must not touch when it refuses the file.
@@ -488,19 +482,55 @@ TEST_F(DxfReaderTest, TablesStopAtTheirLastRowAndSlot) {
 }
 
 TEST_F(DxfReaderTest, ExpansionsAndLayerRecordsTakeTheSlotsThatRemain) {
-  // A block of three lines, 59,994 lines of the drawing and one insert: 59,998 slots, so two of
-  // the insert's three copies find a slot and the layer-name record none.
-  std::string file = test::DxfText({"  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK", "  2", "HCX", "  0"});
+  // A block of three lines, 59,998 lines of the drawing, one insert and a last line: two of the
+  // insert's three copies find a slot, and neither the last line nor the layer-name record does.
+  std::string file = test::DxfText({"  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK", "  2", "X", "  0"});
   for (int k = 0; k < 3; ++k) file += test::DxfText({"LINE", " 11", std::to_string(k + 1), "  0"});
   file += test::DxfText({"ENDBLK", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES", "  0"});
-  for (int k = 0; k < kLastEntitySlot - 6; ++k) file += test::DxfText({"LINE", " 10", "1", "  0"});
-  file += test::DxfText({"INSERT", "  2", "HCX", "  0", "ENDSEC", "  0", "EOF"});
+  for (int k = 0; k < kLastEntitySlot - 2; ++k) file += test::DxfText({"LINE", " 10", "1", "  0"});
+  file += test::DxfText({"INSERT", "  2", "X", "  0", "LINE", " 11", "9", "  0", "ENDSEC", "  0", "EOF"});
   ASSERT_EQ(import(file), FileResult::Done);
   EXPECT_EQ(p().entCount, kLastEntitySlot + 1);
-  EXPECT_EQ(p().entType[kLastEntitySlot - 2], EntityType::Insert);
+  EXPECT_EQ(pt(kLastEntitySlot - 2, 2), (PointF{0, 0}));
   EXPECT_EQ(pt(kLastEntitySlot - 1, 2), (PointF{12, 0}));
   EXPECT_EQ(pt(kLastEntitySlot, 2), (PointF{24, 0}));
   EXPECT_EQ(p().frmMain.entry.text, kOutOfMemoryMessage);
+}
+
+TEST_F(DxfReaderTest, BadEntitiesArePassedOverByKindAndTheRestIsRead) {
+  // A cubic of four control points, its knots and weights as each case gives them.
+  const auto spline = [](std::initializer_list<std::string_view> knotsAndWeights) {
+    return test::DxfText({"SPLINE", " 71", "3", " 10", "0", " 20", "0", " 10", "1", " 20", "1", " 10", "2", " 20",
+                          "0", " 10", "3", " 20", "1"}) +
+           test::DxfText(knotsAndWeights) + test::DxfText({"  0"});
+  };
+  struct Case {
+    const char* what;
+    std::string record;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"a weight of 0", spline({" 40", "0", " 40", "0", " 40", "0", " 40", "0", " 40", "1", " 40", "1", " 40", "1",
+                                " 40", "1", " 41", "1", " 41", "0", " 41", "1", " 41", "1"}),
+       "SPLINE"},
+      {"knots that do not fit", spline({" 40", "0", " 40", "0", " 40", "1", " 40", "1"}), "SPLINE"},
+      {"falling knots", spline({" 40", "0", " 40", "0", " 40", "0", " 40", "1", " 40", "0", " 40", "1", " 40", "1",
+                                " 40", "1"}),
+       "SPLINE"},
+      {"an ellipse without an axis", test::DxfText({"ELLIPSE", " 40", "0.5", "  0"}), "ELLIPSE"},
+      {"a coordinate of 10^30", test::DxfText({"LINE", " 10", "1e30", "  0"}), "LINE"},
+      {"an extrusion of no direction", test::DxfText({"CIRCLE", " 40", "1", "230", "0", "  0"}), "CIRCLE"},
+      {"a polyline of one vertex", test::DxfText({"LWPOLYLINE", " 10", "1", " 20", "1", "  0"}), "LWPOLYLINE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p().entCount = 1;
+    ASSERT_EQ(import(InEntities(c.record + test::DxfText({"LINE", " 11", "7", "  0"}))), FileResult::Done);
+    const auto slots = drawingSlots();
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(pt(slots[0], 2), (PointF{84, 0}));
+    EXPECT_EQ(p().frmMain.entry.text, std::string("Passed over 1 entities: ") + c.kind + " 1");
+  }
 }
 
 }  // namespace

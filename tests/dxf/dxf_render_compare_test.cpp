@@ -17,10 +17,8 @@ namespace fs = std::filesystem;
 
 // The kinds of ezdxf_kinds.py whose samples Open DXF shows as ezdxf draws them.
 const std::vector<std::string> kShownAsEzdxfDraws = {
-    "aligned_text",
-    "binary_r12",
-    "binary_r2010",
-    "frozen_layer",
+    "aligned_text", "attrib", "binary_r12", "binary_r2010", "dimension", "ellipse", "frozen_layer", "insert",
+    "insunits_mm",  "lwpolyline", "minsert", "mtext", "point", "spline_fit", "tilted",
 };
 
 // What render_compare.py printed of each file: its coverage in per cent (-1 for a file it could

@@ -289,7 +289,7 @@ TEST_F(FileActionsTest, ASuccessfulOpenReplacesTheMessageBeforeIt) {
     return "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + entities + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
   };
   fs.contents[at("house.dxf")] = dxf(line);
-  fs.contents[at("mixed.dxf")] = dxf(line + "  0\r\nPOINT\r\n 10\r\n1\r\n 20\r\n2\r\n");
+  fs.contents[at("mixed.dxf")] = dxf(line + "  0\r\nXLINE\r\n 10\r\n1\r\n 20\r\n2\r\n");
   // A drawing at the gauge's warning (the associate member, "out", is not saved).
   while (p.entCount <= kMemoryWarningCount) put(1);
   ASSERT_EQ(WriteDrawingFile(p, at("full.zkd"), DrawingSaveMode::Whole, 0), FileResult::Done);
@@ -310,7 +310,7 @@ TEST_F(FileActionsTest, ASuccessfulOpenReplacesTheMessageBeforeIt) {
          SetUpFileDialog(p, FileMode::LoadLayer);
        }, "plan.zkd", ""},
       {"Open DXF", openDxf, "house.dxf", ""},
-      {"Open DXF passing over a point", openDxf, "mixed.dxf", "Passed over 1 entities: POINT 1"},
+      {"Open DXF passing over an infinite line", openDxf, "mixed.dxf", "Passed over 1 entities: XLINE 1"},
       {"Hatch > Open", [&] { frmMain::ht8_Click(p); }, "brick.zkh", ""},
       {"Associates > Open", [&] { frmMain::ass10_Click(p); }, "door.zka", ""},
       {"Multiple Lines > Open", [&] { frmMain::ml6_Click(p); }, "wall.zkm", ""},

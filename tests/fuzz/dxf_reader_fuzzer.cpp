@@ -2,6 +2,7 @@
 // of that parse into the run's program (see file_fuzz_support.h), after which the entity and
 // layer tables must be sound and the drawing counted as saved. Any crash, sanitizer finding or
 // unsound table stops the run.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,24 +24,35 @@ namespace {
 void checkParse(const DxfDrawing& d) {
   if (d.layers.size() > std::size_t(kLibraryRows)) unsound("layers beyond the table", long(d.layers.size()));
   if (d.entities.size() > std::size_t(kLastEntitySlot)) unsound("entities beyond the table", long(d.entities.size()));
+  const bool read = !d.notDxf && !d.damaged;
+  if (read && d.layers.empty()) unsound("no layer", 0);
+  if (read && (d.workLayer < 0 || std::size_t(d.workLayer) >= d.layers.size() || d.layers[std::size_t(d.workLayer)].hidden))
+    unsound("working layer", d.workLayer);
   for (std::size_t k = 0; k < d.entities.size(); ++k) {
     const DxfEntity& e = d.entities[k];
-    if (e.block < -1 || e.block >= int(d.blocks.size())) unsound("block index", long(k));
-    if (e.layer < 0 || (e.layer > 0 && std::size_t(e.layer) >= d.layers.size())) unsound("layer row", long(k));
+    if (e.layer < 0 || std::size_t(e.layer) >= d.layers.size()) unsound("layer row", long(k));
+    const bool made = e.type == EntityType::Line || e.type == EntityType::Circle || e.type == EntityType::Arc ||
+                      e.type == EntityType::Ellipse || e.type == EntityType::Point || e.type == EntityType::Text ||
+                      e.type == EntityType::PolylineSegment;
+    if (!made) unsound("primitive type", long(k));
+    for (const float v : {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.radius})
+      if (!std::isfinite(v)) unsound("number", long(k));
   }
 }
 
 // The table sound, entCount counted as saved, and every entity of a type the import makes, on a
-// layer of the table, shown, kept out, or hidden with its layer.
+// layer of the table, shown, kept out, or hidden; the working layer shown.
 void checkImport(const Program& p) {
   long long slot = 0;
   if (const char* fault = test::TableFault(p, slot)) unsound(fault, slot);
   if (DrawingChanged(p)) unsound("not counted as saved", p.entCount);
   if (p.layCount < 1 || p.layCount > kLibraryRows) unsound("layCount", p.layCount);
+  if (p.workLayer < 0 || p.workLayer >= p.layCount || p.layState[p.workLayer] != "Wk :") unsound("working layer", p.workLayer);
   for (int i = 1; i < p.entCount; ++i) {
     const EntityType type = p.entType[i];
     const bool made = type == EntityType::Line || type == EntityType::Circle || type == EntityType::Arc ||
-                      type == EntityType::Text || type == EntityType::LayerName || type == EntityType::Insert;
+                      type == EntityType::Ellipse || type == EntityType::Point || type == EntityType::Text ||
+                      type == EntityType::LayerName;
     if (!made) unsound("type", i);
     if (p.entLayer[i] < 0 || p.entLayer[i] >= p.layCount) unsound("layer", i);
     const Status s = p.entStatus[i];

@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace tav {
+
+// A number group of an entity: a finite number that a 32-bit field can hold (either decimal
+// separator, blanks around it); none for any other text.
+std::optional<double> ReadDxfReal(std::string_view value);
+
+// A whole-number group (flags, counts): the number rounded to the nearest whole one, 0 for a text
+// that is none.
+int ReadDxfInt(std::string_view value);
+
+}  // namespace tav

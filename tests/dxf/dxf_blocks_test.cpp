@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dxf/dxf_blocks.h"
+#include "dxf_fixture.h"
+
+namespace tav {
+namespace {
+
+using test::DxfText;
+
+// A block definition: its records run from the first one's name to the last one's closing "  0".
+std::string BlockOf(const std::string& name, const std::string& records, int flags = 0) {
+  return DxfText({"  0", "BLOCK", "  2", name, " 70", std::to_string(flags), " 10", "0", " 20", "0", "  0"}) + records +
+         DxfText({"ENDBLK"});
+}
+
+// A file of these blocks and these records of the drawing (in the same form).
+std::string FileOfBlocks(const std::string& blocks, const std::string& entities) {
+  return DxfText({"  0", "SECTION", "  2", "BLOCKS"}) + blocks +
+         DxfText({"  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES", "  0"}) + entities +
+         DxfText({"ENDSEC", "  0", "EOF"});
+}
+
+std::string LineTo(const std::string& x2) { return DxfText({"LINE", " 11", x2, "  0"}); }
+std::string InsertOf(const std::string& name, std::initializer_list<std::string_view> groups = {}) {
+  return DxfText({"INSERT", "  2", name}) + DxfText(groups) + DxfText({"  0"});
+}
+
+// The x of the end of every line the parse made, in order.
+std::vector<float> LineEndsOf(const DxfDrawing& d) {
+  std::vector<float> out;
+  for (const DxfEntity& e : d.entities)
+    if (e.type == EntityType::Line) out.push_back(e.x2);
+  return out;
+}
+
+TEST(DxfBlocksTest, ABlockThatInsertsItselfIsCopiedOnceAndStops) {
+  struct Case {
+    const char* what;
+    std::string blocks;
+    std::vector<float> ends;
+  };
+  const Case cases[] = {
+      {"itself", BlockOf("A", LineTo("1") + InsertOf("A")), {1}},
+      {"through another", BlockOf("A", LineTo("1") + InsertOf("B")) + BlockOf("B", LineTo("2") + InsertOf("a")), {1, 2}},
+      {"through two others, twice each",
+       BlockOf("A", LineTo("1") + InsertOf("B") + InsertOf("B")) + BlockOf("B", LineTo("2") + InsertOf("C")) +
+           BlockOf("C", LineTo("3") + InsertOf("A") + InsertOf("B")),
+       {1, 2, 3, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DxfDrawing d = ParseDxf(FileOfBlocks(c.blocks, InsertOf("A")));
+    EXPECT_EQ(LineEndsOf(d), c.ends);
+    EXPECT_TRUE(d.passedOver.empty());
+  }
+}
+
+// A chain of blocks B0 .. B(n-1), each inserting the next, the last holding a line.
+std::string ChainOfBlocks(int n) {
+  std::string blocks;
+  for (int k = 0; k < n; ++k)
+    blocks += BlockOf("B" + std::to_string(k), k + 1 < n ? InsertOf("B" + std::to_string(k + 1)) : LineTo("5"));
+  return blocks;
+}
+
+TEST(DxfBlocksTest, AnInsertNestedTooDeepIsPassedOverAndTheRestIsRead) {
+  struct Case {
+    int levels;  // of inserts, the one in the drawing included
+    bool read;
+  };
+  for (const Case c : {Case{kDxfMaxNesting, true}, Case{kDxfMaxNesting + 1, false}, Case{1000, false}}) {
+    SCOPED_TRACE(c.levels);
+    const DxfDrawing d = ParseDxf(FileOfBlocks(ChainOfBlocks(c.levels), InsertOf("B0") + LineTo("7")));
+    EXPECT_EQ(LineEndsOf(d), c.read ? (std::vector<float>{5, 7}) : (std::vector<float>{7}));
+    EXPECT_EQ(d.passedOver.count("INSERT"), c.read ? 0u : 1u);
+  }
+}
+
+TEST(DxfBlocksTest, BadInsertsArePassedOverByKindAndTheRestIsRead) {
+  const std::string blocks = BlockOf("DOOR", LineTo("1")) + BlockOf("EMPTY", "") + BlockOf("ONLYDEF", DxfText({"ATTDEF", "  2", "T", "  0"})) +
+                             BlockOf("PLAN", LineTo("1"), 4) + BlockOf("OVER", LineTo("1"), 8) +
+                             BlockOf("FAR", DxfText({"LINE", " 10", "1e30", " 11", "1", "  0"}));
+  struct Case {
+    const char* what;
+    std::string insert;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"a block the file lacks", InsertOf("WINDOW"), "INSERT"},
+      {"no block name", DxfText({"INSERT", " 10", "1", "  0"}), "INSERT"},
+      {"an X scale of 0", InsertOf("DOOR", {" 41", "0"}), "INSERT"},
+      {"a Y scale of 0", InsertOf("DOOR", {" 42", "0"}), "INSERT"},
+      {"an empty block", InsertOf("EMPTY"), "INSERT"},
+      {"a block of attribute definitions alone", InsertOf("ONLYDEF"), "INSERT"},
+      {"a block whose only line lies beyond the numbers", InsertOf("FAR"), "INSERT"},
+      {"copies beyond the numbers", InsertOf("DOOR", {" 41", "1e38", " 42", "1e38", " 10", "1e38"}), "INSERT"},
+      {"a point beyond the numbers", InsertOf("DOOR", {" 10", "1e39"}), "INSERT"},
+      {"an external reference", InsertOf("PLAN"), "XREF"},
+      {"an overlaid external reference", InsertOf("over"), "XREF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DxfDrawing d = ParseDxf(FileOfBlocks(blocks, c.insert + LineTo("7")));
+    EXPECT_EQ(LineEndsOf(d), (std::vector<float>{7}));
+    EXPECT_EQ(d.passedOver, (std::map<std::string, int, std::less<>>{{c.kind, 1}}));
+  }
+}
+
+TEST(DxfBlocksTest, ColumnsAndRowsRepeatTheBlockAtDistinctPlacesOnly) {
+  struct Case {
+    const char* columns;
+    const char* rows;
+    const char* columnSpacing;
+    const char* rowSpacing;
+    std::size_t copies;
+  };
+  const Case cases[] = {
+      {"3", "2", "1", "1", 6}, {"3", "2", "0", "1", 2}, {"3", "2", "1", "0", 3},
+      {"3", "2", "0", "0", 1}, {"0", "-2", "1", "1", 1}, {"1", "1", "5", "5", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.columns) + " x " + c.rows + " at " + c.columnSpacing + ", " + c.rowSpacing);
+    const DxfDrawing d = ParseDxf(FileOfBlocks(BlockOf("DOOR", LineTo("1")), InsertOf("DOOR", {" 70", c.columns, " 71", c.rows, " 44", c.columnSpacing, " 45", c.rowSpacing})));
+    EXPECT_EQ(d.entities.size(), c.copies);
+  }
+}
+
+TEST(DxfBlocksTest, CopiesThatWouldOverfillTheTableStopAtItsLastSlot) {
+  // Ten levels of blocks that insert the next ten times: ten billion copies of the line at the
+  // bottom, of which the table takes what fits. A like nesting of blocks that hold nothing is
+  // an insert of nothing.
+  std::string lines, empty;
+  for (int k = 0; k < 10; ++k) {
+    std::string next;
+    for (int n = 0; n < 10; ++n) next += InsertOf("L" + std::to_string(k + 1));
+    lines += BlockOf("L" + std::to_string(k), next);
+    std::string nothing;
+    for (int n = 0; n < 10; ++n) nothing += InsertOf("E" + std::to_string(k + 1));
+    empty += BlockOf("E" + std::to_string(k), nothing);
+  }
+  lines += BlockOf("L10", LineTo("1"));
+  empty += BlockOf("E10", DxfText({"CIRCLE", " 60", "1", " 40", "1", "  0"}));
+  const DxfDrawing full = ParseDxf(FileOfBlocks(lines, InsertOf("L0")));
+  EXPECT_EQ(full.entities.size(), std::size_t(kLastEntitySlot));
+  EXPECT_TRUE(full.tooMany);
+
+  const DxfDrawing none = ParseDxf(FileOfBlocks(empty, InsertOf("E0") + LineTo("7")));
+  EXPECT_EQ(LineEndsOf(none), (std::vector<float>{7}));
+  EXPECT_EQ(none.passedOver.count("INSERT"), 1u);
+  EXPECT_FALSE(none.tooMany);
+}
+
+TEST(DxfBlocksTest, AttributesStandWhereTheyAreAndOnlyVisibleOnesAreStored) {
+  // The block's attribute definition is not stored; of the insert's attributes, the invisible
+  // one (flag 1) is not either. An attribute's vertical alignment is its group 74 (73 is its
+  // field length); it is not moved by the insert's turn.
+  const std::string blocks = BlockOf("DOOR", LineTo("1") + DxfText({"ATTDEF", "  2", "TAG", "  1", "x", " 40", "1", "  0"}));
+  const std::string insert = DxfText({"INSERT", " 66", "1", "  2", "DOOR", " 10", "10", " 50", "90", "  0", "ATTRIB",
+                                      " 10", "1", " 20", "2", " 40", "0.5", "  1", "Shown", " 73", "5", " 74", "2", "  0",
+                                      "ATTRIB", " 10", "3", " 20", "4", " 40", "0.5", "  1", "Hidden", " 70", "1", "  0",
+                                      "SEQEND", "  0"});
+  // An attribute definition of the drawing's own shows its default value, as ezdxf shows it.
+  const std::string definitions = DxfText({"ATTDEF", "  2", "TAG", "  1", "Default", " 40", "1", "  0", "ATTDEF",
+                                           "  2", "OFF", "  1", "Hidden", " 70", "1", " 40", "1", "  0"});
+  const DxfDrawing d = ParseDxf(FileOfBlocks(blocks, insert + LineTo("7") + definitions));
+  ASSERT_EQ(d.entities.size(), 4u);
+  EXPECT_EQ(d.entities[3].text, "Default");
+  const DxfEntity& copy = d.entities[0];
+  EXPECT_EQ(copy.type, EntityType::Line);
+  EXPECT_EQ(copy.x1, 10);
+  EXPECT_EQ(copy.y2, 1);  // turned a quarter turn exactly
+  const DxfEntity& text = d.entities[1];
+  ASSERT_EQ(text.type, EntityType::Text);
+  EXPECT_EQ(text.text, "Shown");
+  EXPECT_EQ(text.x1, 1);
+  EXPECT_EQ(text.y1, 2);
+  EXPECT_EQ(text.angle1, 0);
+  EXPECT_EQ(text.vertical, 2);
+  EXPECT_EQ(d.entities[2].x2, 7);
+}
+
+TEST(DxfBlocksTest, ATextCopiedThroughAMirrorReadsForwardsOverTheSameBox) {
+  // Mirrored by an X scale of -1 (and twice as tall): a left-justified text ends where it began,
+  // a right-justified one begins where it ended; both keep reading left to right.
+  const std::string blocks =
+      BlockOf("SIGN", DxfText({"TEXT", " 10", "1", " 20", "0", " 40", "1", "  1", "Left", "  0", "TEXT", " 10", "0",
+                             " 20", "0", " 11", "2", " 21", "0", " 40", "1", " 72", "2", "  1", "Right", "  0"}));
+  const DxfDrawing d = ParseDxf(FileOfBlocks(blocks, InsertOf("SIGN", {" 10", "10", " 41", "-1", " 42", "2"})));
+  ASSERT_EQ(d.entities.size(), 2u);
+  const DxfEntity& left = d.entities[0];
+  EXPECT_EQ(left.y2, 2);  // right-justified now
+  EXPECT_EQ(left.x3, 9);
+  EXPECT_EQ(left.angle1, 0);
+  EXPECT_EQ(left.x2, 2);
+  const DxfEntity& right = d.entities[1];
+  EXPECT_EQ(right.y2, 0);  // left-justified now
+  EXPECT_EQ(right.x1, 8);
+  EXPECT_EQ(right.angle1, 0);
+}
+
+TEST(DxfBlocksTest, ATextWrittenBackwardsOrUpsideDownReadsForwardsOverTheSameBox) {
+  // A left-justified text at (1, 0): backwards its letters run to the left of its point, upside
+  // down they hang below its baseline; seen from below its point is (-1, 0) and backwards there
+  // it runs to the right.
+  struct Case {
+    const char* flags;  // group 71
+    bool fromBelow;
+    float justification, x;  // where it stands as a left- or right-justified text
+    double angle;
+  };
+  const Case cases[] = {
+      {"0", false, 0, 1, 0},   {"2", false, 2, 1, 0}, {"4", false, 2, 1, 180},
+      {"6", false, 0, 1, 180}, {"2", true, 0, -1, 0}, {"0", true, 2, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.flags) + (c.fromBelow ? ", seen from below" : ""));
+    const DxfDrawing d = ParseDxf(FileOfBlocks("", DxfText({"TEXT", " 10", "1", " 20", "0", " 40", "1", "  1", "AB",
+                                                            " 71", c.flags, "230", c.fromBelow ? "-1" : "1", "  0"})));
+    ASSERT_EQ(d.entities.size(), 1u);
+    const DxfEntity& e = d.entities[0];
+    EXPECT_EQ(e.y2, c.justification);
+    EXPECT_EQ(c.justification == 2 ? e.x3 : e.x1, c.x);
+    EXPECT_EQ(e.angle1, c.angle);
+  }
+}
+
+TEST(DxfBlocksTest, ADimensionShowsItsBlockAsItStandsAndIsPassedOverWithoutIt) {
+  const std::string blocks = BlockOf("*D1", LineTo("3") + DxfText({"POINT", " 10", "4", "  0"}));
+  const std::string dimensions = DxfText({"DIMENSION", "  2", "*D1", "  0", "DIMENSION", "  2", "*D1", " 12", "10", "  0",
+                                          "DIMENSION", "  2", "*D9", "  0", "DIMENSION", "  0"});
+  const DxfDrawing d = ParseDxf(FileOfBlocks(blocks, dimensions));
+  ASSERT_EQ(d.entities.size(), 4u);
+  EXPECT_EQ(d.entities[0].x2, 3);
+  EXPECT_EQ(d.entities[1].x1, 4);
+  EXPECT_EQ(d.entities[2].x2, 13);  // moved by its insertion point
+  EXPECT_EQ(d.passedOver, (std::map<std::string, int, std::less<>>{{"DIMENSION", 2}}));
+}
+
+TEST(DxfBlocksTest, TablesAndBlocksThatComeAfterTheDrawingStillApplyToIt) {
+  // The drawing first, then its layer table and its block: the drawing is read again once they
+  // are known.
+  const std::string file =
+      DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0"}) + InsertOf("DOOR", {" 10", "5"}) +
+      DxfText({"LINE", "  8", "WALLS", " 11", "7", "  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES", "  0", "TABLE",
+               "  2", "LAYER", "  0", "LAYER", "  2", "WALLS", " 62", "1", "  0", "ENDTAB", "  0", "ENDSEC", "  0",
+               "SECTION", "  2", "BLOCKS"}) +
+      BlockOf("DOOR", LineTo("1")) + DxfText({"  0", "ENDSEC", "  0", "EOF"});
+  const DxfDrawing d = ParseDxf(file);
+  EXPECT_EQ(LineEndsOf(d), (std::vector<float>{6, 7}));
+  ASSERT_EQ(d.entities.size(), 2u);
+  EXPECT_EQ(d.entities[1].colour, 0x0000FFu);
+  EXPECT_EQ(d.layers.size(), 2u);  // WALLS from the table, and "0" for the copy
+  EXPECT_TRUE(d.passedOver.empty());
+}
+
+}  // namespace
+}  // namespace tav
