@@ -171,15 +171,16 @@ TEST_F(DxfRoundTripTest, TextsWithControlCharactersAndCaretsComeBackByteForByte)
   for (std::size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(p().entText[after[k]], texts[k].stored) << k;
 }
 
-TEST_F(DxfRoundTripTest, ASelectionOnNamedLayersComesBackOnLayersOfTheirNamesWithItsTexts) {
+TEST_F(DxfRoundTripTest, ASelectionOnNamedLayersComesBackOnLayersOfTheirNamesWithItsTextsAndPoint) {
   const test::LayeredSelection s = test::AddLayeredSelection(*this);
   trip();
   std::vector<std::string> layers(p().layName.begin(), p().layName.begin() + p().layCount);
   EXPECT_EQ(layers, s.layers);
   auto layerOf = [&](int i) { return p().layName[p().entLayer[i]]; };
 
-  std::vector<int> texts, pieces;
+  std::vector<int> texts, pieces, points;
   for (int i : shown()) {
+    if (p().entType[i] == EntityType::Point) points.push_back(i);
     if (p().entType[i] == EntityType::Text) texts.push_back(i);
     if (p().entType[i] == EntityType::Line || p().entType[i] == EntityType::Arc) pieces.push_back(i);
   }
@@ -188,6 +189,9 @@ TEST_F(DxfRoundTripTest, ASelectionOnNamedLayersComesBackOnLayersOfTheirNamesWit
     EXPECT_EQ(p().entText[texts[k]], s.texts[k].text) << k;
     EXPECT_EQ(layerOf(texts[k]), s.texts[k].layer) << k;
   }
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_EQ(pt(points[0], 1), (PointF{60, -36}));
+  EXPECT_EQ(layerOf(points[0]), s.pointLayer);
   // The ellipse comes back as arcs once round it, within 1/1000 of its semi-major axis and the
   // 32-bit values the drawing holds.
   ASSERT_GT(pieces.size(), 2u);
