@@ -11,6 +11,9 @@ packages+=(python3-ezdxf)
 packages+=(libdxflib-dev)
 # libICE's headers: the program handles a broken connection to the session manager itself.
 packages+=(libice-dev)
+# A test runs the real program on Xvfb under openbox, draws with xdotool, ends it with signals and
+# reads its window back with xwd.
+packages+=(xdotool openbox x11-apps)
 # The install test checks the desktop entry and the file types with the desktop's own tools
 # (xdg-mime reads the MIME database through libfile-mimeinfo-perl's mimetype) and builds the
 # Debian package (dpkg-shlibdeps, from dpkg-dev, computes its Depends).

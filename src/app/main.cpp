@@ -17,6 +17,7 @@
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
 #include "qt/session_guard.h"
+#include "qt/work_keeper.h"
 
 namespace {
 
@@ -68,9 +69,11 @@ int main(int argc, char** argv) {
   tav::ProgramWindows windows(*program, platform.canvas);
   platform.desktop.setParent(&windows.main());
   tav::SessionGuard sessionGuard(*program, windows);
+  tav::WorkKeeper workKeeper(*program, windows, platform.settings);
   QuitWhenShown quitWhenShown;
   if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
   tav::OpenWhenShown openWhenShown(*program, windows, command.files);
   windows.start();
+  workKeeper.start(/*plainStart=*/command.files.empty());
   return app.exec();
 }

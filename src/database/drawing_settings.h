@@ -6,6 +6,7 @@
 
 #include "database/no_name.h"
 #include "platform/colour.h"
+#include "platform/file_system.h"
 
 namespace tav {
 
@@ -49,6 +50,9 @@ struct DrawingSettings {
   // scaled drawing point loses to land on the page (twips).
   float prnScale = 0, prnOffsetX = 0, prnOffsetY = 0;
 
+  // Seconds between two automatic saves of unsaved work; 0 for none.
+  std::int32_t autoSaveSeconds = 300;
+
   // Work drives (volume roots) and folders of drawings, associates, hatches, multiple-line
   // styles and DXF files.
   std::string wkDriveDrawing, wkDriveAssoc, wkDriveHatch, wkDriveMl, wkDriveDxf;
@@ -56,14 +60,24 @@ struct DrawingSettings {
 
   // What follows the Save Changes question once it is answered.
   PendingAction pendingAction = PendingAction::None;
-  // The drawing's change count (drawingChanges) when the user let the desktop session end
-  // without saving (End, or a copy written when the user could not be asked). The answer holds
-  // for the drawing as it was then: the quit that follows ends the program without asking only
-  // while the count is still the same. Empty when no such answer holds.
-  std::optional<std::uint64_t> sessionEndUnsavedAt;
-  // The copies of unsaved drawings this program wrote at the desktop session's end: each file's
-  // path and a hash of the bytes written. Only a file that still holds those bytes is replaced.
-  std::map<std::string, std::size_t> sessionEndCopies;
+  // The drawing's change count (drawingChanges) when the user answered End to the Save Changes
+  // of the desktop session's end: the answer covers the drawing as it was then. Empty when no
+  // such answer holds; the next request to commit forgets it.
+  std::optional<std::uint64_t> sessionEndAnsweredAt;
+  // The change count when the copy of the unsaved drawing was last written beside it: the copy
+  // holds the drawing as it was then.
+  std::optional<std::uint64_t> sessionEndCopiedAt;
+  // A copy of an unsaved drawing this program wrote at the desktop session's end or at a signal:
+  // where, which file it is (noted again after each write) and a hash of the bytes written. Only
+  // that file, still holding those bytes, is ever replaced.
+  struct SessionEndCopy {
+    std::string path;
+    FileIdentity identity;
+    std::size_t hash = 0;
+    bool operator==(const SessionEndCopy&) const = default;
+  };
+  // By the copy's first choice of path (the drawing's folder and name less its extension).
+  std::map<std::string, SessionEndCopy> sessionEndCopies;
 
   bool operator==(const DrawingSettings&) const = default;
 };

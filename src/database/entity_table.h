@@ -91,6 +91,10 @@ struct EntityTable {
   // drawing is unsaved while the two differ (DrawingChanged). Empty for a drawing that counts
   // as unsaved though nothing changed since it was read (a copy of unsaved work read back).
   std::optional<std::uint64_t> savedAtChange = 0;
+  // drawingChanges when the unsaved drawing was last written to the recovery file: the drawing
+  // holds changes neither saved nor auto-saved while it differs from drawingChanges and the
+  // drawing is unsaved. Empty when the recovery file holds nothing of this drawing.
+  std::optional<std::uint64_t> autoSavedAtChange;
   // Rises with every replacement of the drawing (a close, an open, a DXF import): a value noted
   // at one moment tells whether the drawing in memory is still the one it was then.
   std::uint64_t drawingNumber = 0;

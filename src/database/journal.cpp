@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "database/recovery_file.h"
 #include "program/program.h"
 
 namespace tav {
@@ -107,9 +108,14 @@ bool DrawingChanged(const Program& p) { return p.savedAtChange != p.drawingChang
 
 void CountDrawingChange(Program& p) { ++p.drawingChanges; }
 
-void MarkDrawingSaved(Program& p) { p.savedAtChange = p.drawingChanges; }
+void MarkDrawingSaved(Program& p) {
+  p.savedAtChange = p.drawingChanges;
+  DropRecoveryFile(p);
+}
 
 void MarkDrawingUnsaved(Program& p) { p.savedAtChange.reset(); }
+
+bool ChangedSinceAutoSave(const Program& p) { return DrawingChanged(p) && p.autoSavedAtChange != p.drawingChanges; }
 
 bool UndoJournalGroup(Program& p) {
   if (p.entCount <= 1 || p.undoGroups.empty()) return false;

@@ -25,10 +25,13 @@ void ForEachJournalRecord(Program& p, int group, const std::function<void(int en
 // The one measure of unsaved work: the drawing changed (CountDrawingChange) since it was last
 // saved whole, opened, imported or made new, or it was marked unsaved since.
 bool DrawingChanged(const Program& p);
-// A whole save, an open, an import or a new drawing: what is in the table now counts as saved.
+// A whole save, an open, an import or a new drawing: what is in the table now counts as saved,
+// and the recovery file of the unsaved work is removed.
 void MarkDrawingSaved(Program& p);
 // The drawing counts as unsaved until it is next saved, though nothing changes.
 void MarkDrawingUnsaved(Program& p);
+// Whether the drawing holds changes that are neither saved nor written to the recovery file.
+bool ChangedSinceAutoSave(const Program& p);
 // Moves the drawing's change count. Every journal record does (a command's, an Undo's, a
 // Redo's); so does every entity appended without one (an associate's members, a loaded layer, a
 // layer's name record).

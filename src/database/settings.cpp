@@ -1,5 +1,7 @@
 #include "database/settings.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -62,6 +64,19 @@ void loadChoice(const Program& p, const std::string& key, std::initializer_list<
     if (v == a) target = std::int16_t(a);
 }
 
+// The automatic save's interval: digits only, a whole number of seconds from 0 to a day. Anything
+// else, an absent key included, gives the usual interval.
+constexpr char kAutoSaveKey[] = "AutoSaveSeconds";
+void loadInterval(Program& p) {
+  const std::string stored = readKey(p, kAutoSaveKey);
+  std::int32_t seconds = -1;
+  const char* end = stored.data() + stored.size();
+  const auto [stop, error] = std::from_chars(stored.data(), end, seconds);
+  const bool whole = !stored.empty() && std::isdigit(static_cast<unsigned char>(stored[0])) && error == std::errc() &&
+                     stop == end;
+  p.autoSaveSeconds = whole && seconds <= kMostAutoSaveSeconds ? seconds : kAutoSaveSeconds;
+}
+
 // Clears the check mark of every entry of a menu group, then checks entry `chosen` (none when
 // it is -1).
 void checkOne(Program& p, std::initializer_list<const char*> entries, int chosen) {
@@ -119,6 +134,8 @@ void LoadSettings(Program& p) {
     if (!stored.empty()) p.*w.field = stored;
   }
 
+  loadInterval(p);
+
   CheckSettingsMenus(p);
   ApplyDecimalSeparator(p);
 }
@@ -135,6 +152,7 @@ void SaveSettings(Program& p) {
   writeKey(p, "acom", formatInteger(p.angleFormat));
   writeKey(p, "nstyle", p.numStyle);
   for (const WorkKey& w : kWorkKeys) writeKey(p, w.key, p.*w.field);
+  writeKey(p, kAutoSaveKey, formatInteger(p.autoSaveSeconds));
 }
 
 void ApplyDecimalSeparator(Program& p) {

@@ -22,16 +22,23 @@ inline constexpr SettingEntry<float> kToleranceEntries[] = {
 // The justification entries and the text justifications they choose.
 inline constexpr SettingEntry<std::int16_t> kJustificationEntries[] = {{"tk7", 0}, {"tk8", 2}, {"tk9", 1}};
 
+// The interval of the automatic save in seconds, when the settings give none or one out of range,
+// and the longest they may give: a day. 0 turns the automatic save off.
+inline constexpr std::int32_t kAutoSaveSeconds = 300;
+inline constexpr std::int32_t kMostAutoSaveSeconds = 86400;
+
 // The nineteen persistent settings under application "Tavolin 4.00", section "datest": font,
 // text and arrow size, dimension style, justification, tolerance, decimal comma, angle format,
 // display units and the ten work drives and folders.
+// A twentieth, "AutoSaveSeconds" in the same section, is the interval of the automatic save.
 // LoadSettings takes a stored value only when it is present and valid (a number that reads,
 // with '.' or ',', and lies in its range; one of the four display units; a non-empty text);
-// anything else keeps the current value. It then sets the check marks of the Numeric Display,
+// anything else keeps the current value, but an interval that is not a whole number from 0 to
+// 86400 is 300. It then sets the check marks of the Numeric Display,
 // terminator, Tolerance, Angular Display and justification menus and applies the separator.
 void LoadSettings(Program& p);
-// Writes all nineteen keys; numbers always with '.', a float in as many digits as it needs to
-// read back as the same float.
+// Writes all twenty keys; numbers always with '.', a float in as many digits as it needs to read
+// back as the same float.
 void SaveSettings(Program& p);
 // Puts the check marks of the Numeric Display, terminator, Tolerance, Angular Display and
 // justification menus in line with the settings; a value no entry shows leaves its group

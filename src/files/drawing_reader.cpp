@@ -169,13 +169,18 @@ FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capaci
 }
 
 FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow) {
-  const bool open = mode == DrawingReadMode::Open;
-  if (!open && !validLibraryRow(layerRow)) return FileResult::NotRead;
+  if (mode != DrawingReadMode::Open && !validLibraryRow(layerRow)) return FileResult::NotRead;
   const std::optional<std::string> bytes = p.platform.files.readFile(path);
   if (!bytes) return FileResult::NotRead;
+  return ReadDrawingBytes(p, *bytes, mode, layerRow);
+}
+
+FileResult ReadDrawingBytes(Program& p, std::string_view bytes, DrawingReadMode mode, int layerRow) {
+  const bool open = mode == DrawingReadMode::Open;
+  if (!open && !validLibraryRow(layerRow)) return FileResult::NotRead;
   const int capacity = open ? kEntitySlots : p.freeSlots();
   std::vector<EntityRecord> records;
-  if (FileResult result = ParseDrawing(*bytes, mode, capacity, records); result != FileResult::Done) return result;
+  if (FileResult result = ParseDrawing(bytes, mode, capacity, records); result != FileResult::Done) return result;
   if (open) {
     EndFunctionForNewDrawing(p);
     CommitOpen(p, records);

@@ -35,5 +35,7 @@ FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capaci
 // Load Layer: the entities are appended on `layerRow`, which is marked used; the layer list
 // is refilled and the drawing repainted; nothing else changes.
 FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow = -1);
+// The same for the bytes of a drawing file already read.
+FileResult ReadDrawingBytes(Program& p, std::string_view bytes, DrawingReadMode mode, int layerRow = -1);
 
 }  // namespace tav

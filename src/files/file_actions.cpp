@@ -11,6 +11,7 @@
 #include "files/file_names.h"
 #include "files/library_files.h"
 #include "files/new_drawing.h"
+#include "mainwindow/auto_save.h"
 #include "mainwindow/file_menu.h"
 #include "mainwindow/session_end.h"
 #include "platform/canvas.h"
@@ -51,19 +52,18 @@ bool Failed(Program& p, FileResult result) {
   return true;
 }
 
-// A library item is loaded already when a row in use (first..end-1) carries the file's base
-// name.
-bool Loaded(const StringColumn& names, int first, int end, const std::string& base) {
-  return names.anyIs(first, end, base);
-}
-bool HatchLoaded(const Program& p, const std::string& base) {
-  return Loaded(p.htName, 0, p.rowsInUse(), base);
-}
-bool MultiLineLoaded(const Program& p, const std::string& base) {
-  return Loaded(p.mlName, 0, p.mlRowsInUse(), base);
-}
-bool AssociateLoaded(const Program& p, const std::string& base) {
-  return Loaded(p.entAssoc, 1, p.liveEnd(), base);
+// An associate is loaded already when a member in the drawing carries the name it would be
+// stored under.
+bool AssociateLoaded(const Program& p, const std::string& name) { return p.entAssoc.anyIs(1, p.liveEnd(), name); }
+
+// A hatch or multiple-line file read: listed in the Selection List, or, when its names are in
+// memory already, nothing read and nothing said.
+bool LibraryRead(Program& p, FileResult result) {
+  if (result == FileResult::LoadedAlready) {
+    CloseDialog(p);
+    return false;
+  }
+  return !Failed(p, result);
 }
 
 void OpenFile(Program& p, const FileType& type, const std::string& name, const std::string& path) {
@@ -71,7 +71,6 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
   // passed over, the memory warning, why the file was refused) or nothing.
   p.frmMain.entry.text.clear();
   FileForm& f = p.frmfile;
-  const std::string base = BaseName(name);
   const std::string_view pattern = type.pattern;
   if (pattern == "*.zkd") {
     const bool layer = f.caption == "Load Layer";
@@ -80,25 +79,25 @@ void OpenFile(Program& p, const FileType& type, const std::string& name, const s
     if (!layer) {
       p.drawingName = name;
       p.drawingFolder = f.folder;
+      SayIfOpenInAnotherProgram(p);
     }
     CloseDialog(p);
     ShowFunctionPrompt(p);
   } else if (pattern == "*.zkh") {
-    if (HatchLoaded(p, base)) return CloseDialog(p);
-    if (Failed(p, ReadHatchFile(p, path))) return;
+    if (!LibraryRead(p, ReadHatchFile(p, path, WhenLoaded::Refuse))) return;
     CloseDialog(p);
     FillHatchNameList(p);
     SetFocus(p, "List1");
   } else if (pattern == "*.zka") {
-    if (AssociateLoaded(p, base)) return CloseDialog(p);
-    if (Failed(p, ReadAssociateFile(p, path, base))) return;
+    const std::string associate = NameLessExtension(name);
+    if (AssociateLoaded(p, associate)) return CloseDialog(p);
+    if (Failed(p, ReadAssociateFile(p, path, associate))) return;
     CloseDialog(p);
     FillAssociateNameList(p);
     // The associate read is placed next, under the name its members were given.
-    StartPlaceAssociate(p, base);
+    StartPlaceAssociate(p, associate);
   } else if (pattern == "*.zkm") {
-    if (MultiLineLoaded(p, base)) return CloseDialog(p);
-    if (Failed(p, ReadMultiLineFile(p, path))) return;
+    if (!LibraryRead(p, ReadMultiLineFile(p, path, WhenLoaded::Refuse))) return;
     CloseDialog(p);
     FillMultiLineNameList(p);
     SetFocus(p, "List1");

@@ -7,13 +7,16 @@ struct Program;
 namespace frmfile {
 
 // The action button. With an empty name box it only focuses the file list. Otherwise the name
-// is checked (a save also gives it the type's extension; an unusable name empties the name box
-// and focuses it) and joined to the folder shown, then, by the button and the pattern:
+// is checked (a save keeps it whole and adds the type's extension only when it lacks it; an
+// unusable name empties the name box and focuses it) and joined to the folder shown, then, by
+// the button and the pattern:
 //  "Open": a drawing is opened or, in "Load Layer", added on the chosen layer; a hatch, an
-//   associate or a multiple-line style is read unless one of that base name is loaded already,
-//   and the Selection List offers the library's names (after an associate, Place Associate
-//   waits for its location); a DXF file goes to the DXF reader. Every open replaces the entry
-//   line's message with its own or with nothing. An Open Drawing or Open DXF on a drawing that
+//   associate or a multiple-line style is read unless it is loaded already (an associate by the
+//   name it is stored under, the file's name less its extension; a hatch or a style by the names
+//   its records carry), and the Selection List offers the library's names (after an associate,
+//   Place Associate waits for its location); a DXF file goes to the DXF reader. Every open replaces the entry
+//   line's message with its own or with nothing; a drawing open in another running Tavolin says
+//   so there. An Open Drawing or Open DXF on a drawing that
 //   changed since the dialog was set up reads nothing and asks Save Changes first; once that is
 //   answered, the open dialog comes back with the file picked.
 //  "Save" or "Overwrite?" (both save at once): the folder becomes the type's remembered folder

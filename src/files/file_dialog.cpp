@@ -41,7 +41,7 @@ void EnterName(Program& p) {
   if (f.Text1.text.empty()) return;
   const FileType* type = FileTypeOfPattern(f.pattern);
   if (type == nullptr) return;
-  f.Text1.text = BaseName(f.Text1.text) + std::string(type->extension);
+  f.Text1.text = SaveFileName(f.Text1.text, type->extension);
   f.Text1.selStart = int(f.Text1.text.size());
   if (NameIsListed(f)) f.Command1.caption = "Overwrite?";
   f.focus = "Command1";

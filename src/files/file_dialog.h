@@ -11,10 +11,11 @@ struct Program;
 namespace frmfile {
 
 // A key in the name box. Open modes take names from the file list only: the key is dropped and
-// the file list gets the focus. Escape closes the dialog as its close box does. Save modes let letters, digits, Backspace, the blank, "-", "."
-// and "_" through, turn "," into ".", and drop every other key; Enter makes the name the base
-// name plus the type's extension, warns "Overwrite?" when that file is listed, and focuses the
-// action button.
+// the file list gets the focus. Escape closes the dialog as its close box does. Save modes let
+// letters, digits, Backspace, the blank, "-", "." and "_" through, turn "," into ".", and drop
+// every other key; Enter shows the name the save will write (the name whole, with the type's
+// extension added when it does not end with it), warns "Overwrite?" when that file is listed,
+// and focuses the action button.
 void Text1_KeyPress(Program& p, int& keyAscii);
 // A click in the name box: a save mode empties it and reads "Save" again; an open mode sends
 // the focus to the file list.

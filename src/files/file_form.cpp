@@ -5,6 +5,7 @@
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
 #include "files/file_dialog.h"
+#include "files/file_names.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
@@ -148,7 +149,10 @@ void RefreshFileList(Program& p) {
 }
 
 bool NameIsListed(const FileForm& f) {
-  return std::find(f.File1.items.begin(), f.File1.items.end(), f.Text1.text) != f.File1.items.end();
+  if (f.Text1.text.empty()) return false;
+  const FileType* type = FileTypeOfPattern(f.pattern);
+  const std::string name = IsSaveMode(f) && type ? SaveFileName(f.Text1.text, type->extension) : f.Text1.text;
+  return std::find(f.File1.items.begin(), f.File1.items.end(), name) != f.File1.items.end();
 }
 
 void SetUpFileDialog(Program& p, FileMode mode) {

@@ -125,7 +125,8 @@ bool ShowFolder(Program& p, std::string folder);
 bool ShowDrive(Program& p, std::string drive);
 // Lists the open folder's files again.
 void RefreshFileList(Program& p);
-// Whether the name box's text is one of the listed files, letter case kept.
+// Whether the name box's name is one of the listed files, letter case kept: in a save mode the
+// name the save writes (the type's extension added when it lacks it), in an open mode the text.
 bool NameIsListed(const FileForm& f);
 
 }  // namespace tav

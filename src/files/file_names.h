@@ -5,13 +5,19 @@
 
 namespace tav {
 
-// The base name of a file name: its text before the first "." (all of it without one).
-std::string BaseName(std::string_view name);
+// A file name less its last extension: "door.v2.zka" gives "door.v2", "plan" stays "plan" and
+// ".zkh" gives "". The name an associate read from a file is stored under.
+std::string NameLessExtension(std::string_view name);
 
-// The name the dialog's action hands to a reader or writer. A save takes the base name and the
-// type's extension, as Enter in the name box does. Refused (empty): an empty base name, or a
-// name holding "/", "\" or a control character, which would reach outside the folder shown or
-// could not be a file name there.
+// The whole name a save writes: the name as typed, with the type's extension added only when it
+// does not end with it already, letter case aside ("site.v2" gives "site.v2.zkd"; "site.v2.zkd"
+// and "plan.ZKD" stay as they are).
+std::string SaveFileName(std::string_view name, std::string_view extension);
+
+// The name the dialog's action hands to a reader or writer: a save's as SaveFileName gives it,
+// an open's as it is. Refused (empty): a name that is empty less its extension, or one holding
+// "/", "\" or a control character, which would reach outside the folder shown or could not be a
+// file name there.
 std::optional<std::string> ActionFileName(std::string_view name, bool save, std::string_view extension);
 
 }  // namespace tav

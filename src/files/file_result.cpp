@@ -15,6 +15,7 @@ std::string_view FileResultMessage(FileResult result) {
     case FileResult::NothingRead: return "";
     case FileResult::NothingToSave: return "Nothing to save!";
     case FileResult::NothingSelected: return kNothingSelectedToSave;
+    case FileResult::LoadedAlready: return "";
   }
   return "";
 }

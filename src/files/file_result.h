@@ -14,6 +14,7 @@ enum class FileResult {
   NothingRead,  // the reader took nothing from the file and has said why in the entry line
   NothingToSave,    // the library entry to save is no longer in memory or has no rows: no file written
   NothingSelected,  // a selection to save is empty: no file written
+  LoadedAlready,    // a library file names an entry that is in memory already: nothing read, nothing said
 };
 
 // The entry-line message of an outcome ("" for Done).

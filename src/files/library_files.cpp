@@ -40,13 +40,21 @@ FileResult WriteNamed(Program& p, const std::string& path, const Layout& layout,
   return p.platform.files.writeFileAtomic(path, out) ? FileResult::Done : FileResult::NotSaved;
 }
 
-// A hatch or multiple-line file: its rows appended at `count`, each keeping its own name.
+// A hatch or multiple-line file: its rows appended at `count`, each keeping its own name. Asked
+// to, a file whose records name an entry in memory already adds nothing.
 template <typename Record, typename Layout>
-FileResult ReadLibraryRows(Program& p, const std::string& path, const Layout& layout, std::int32_t& count) {
+FileResult ReadLibraryRows(Program& p, const std::string& path, const Layout& layout, std::int32_t& count,
+                           const StringColumn& names, WhenLoaded loaded) {
   std::vector<Record> records;
-  const int room = kLibraryRows - std::clamp(count, 0, kLibraryRows);
-  const FileResult result = ReadAll(p, path, layout, room, records, [](const Record&) { return true; });
+  const int inUse = std::clamp(count, 0, kLibraryRows);
+  // Read up to a whole table's rows, so that a file in memory already is known as such even
+  // when it would not fit beside the rows in use.
+  const FileResult result = ReadAll(p, path, layout, kLibraryRows, records, [](const Record&) { return true; });
   if (result != FileResult::Done) return result;
+  if (loaded == WhenLoaded::Refuse &&
+      std::any_of(records.begin(), records.end(), [&](const Record& r) { return names.anyIs(0, inUse, r.name); }))
+    return FileResult::LoadedAlready;
+  if (int(records.size()) > kLibraryRows - inUse) return FileResult::TooMany;
   for (Record& r : records) StoreRecord(p, count++, r, layout);
   return FileResult::Done;
 }
@@ -60,8 +68,8 @@ FileResult WriteLibraryRows(Program& p, const std::string& path, const Layout& l
 
 }  // namespace
 
-FileResult ReadHatchFile(Program& p, const std::string& path) {
-  return ReadLibraryRows<HatchElementRecord>(p, path, kHatchLayout, p.htCount);
+FileResult ReadHatchFile(Program& p, const std::string& path, WhenLoaded loaded) {
+  return ReadLibraryRows<HatchElementRecord>(p, path, kHatchLayout, p.htCount, p.htName, loaded);
 }
 
 FileResult WriteHatchFile(Program& p, const std::string& path, const std::string& entry) {
@@ -86,8 +94,8 @@ FileResult WriteAssociateFile(Program& p, const std::string& path, const std::st
   return WriteNamed<EntityRecord>(p, path, kEntityLayout, 0, end, p.entAssoc, entry);
 }
 
-FileResult ReadMultiLineFile(Program& p, const std::string& path) {
-  return ReadLibraryRows<MultiLineMemberRecord>(p, path, kMultiLineLayout, p.mlCount);
+FileResult ReadMultiLineFile(Program& p, const std::string& path, WhenLoaded loaded) {
+  return ReadLibraryRows<MultiLineMemberRecord>(p, path, kMultiLineLayout, p.mlCount, p.mlName, loaded);
 }
 
 FileResult WriteMultiLineFile(Program& p, const std::string& path, const std::string& entry) {

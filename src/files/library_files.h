@@ -15,19 +15,23 @@ struct Program;
 // nothing in memory: the current names, the function in progress and its step stay as they are,
 // so a Place or a Create under way goes on with its own entry.
 
+// What a hatch or multiple-line reader does with a file whose records name an entry in memory
+// already: appends a second run of rows under that name, or refuses the file (LoadedAlready).
+enum class WhenLoaded { Append, Refuse };
+
 // Hatch pattern (*.zkh): rows appended at htCount, each with the name its record carries.
-FileResult ReadHatchFile(Program& p, const std::string& path);
+FileResult ReadHatchFile(Program& p, const std::string& path, WhenLoaded loaded = WhenLoaded::Append);
 // The rows named `entry`.
 FileResult WriteHatchFile(Program& p, const std::string& path, const std::string& entry);
 
 // Associate (*.zka): members appended at entCount as "out" entities named `name` (the file's
-// base name), their layers marked used. No journal record: the drawing counts as changed.
+// name less its extension), their layers marked used. No journal record: the drawing counts as changed.
 FileResult ReadAssociateFile(Program& p, const std::string& path, const std::string& name);
 // Every slot named `entry`, whatever its type or status.
 FileResult WriteAssociateFile(Program& p, const std::string& path, const std::string& entry);
 
 // Multiple-line style (*.zkm): rows appended at mlCount, each with the name its record carries.
-FileResult ReadMultiLineFile(Program& p, const std::string& path);
+FileResult ReadMultiLineFile(Program& p, const std::string& path, WhenLoaded loaded = WhenLoaded::Append);
 // The rows named `entry`.
 FileResult WriteMultiLineFile(Program& p, const std::string& path, const std::string& entry);
 

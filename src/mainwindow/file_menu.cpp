@@ -1,6 +1,7 @@
 #include "mainwindow/file_menu.h"
 
 #include "database/journal.h"
+#include "database/recovery_file.h"
 #include "database/settings.h"
 #include "engine/leave_function.h"
 #include "engine/selection.h"
@@ -27,6 +28,11 @@ void UnlessChanged(Program& p, PendingAction pending, Otherwise otherwise) {
 }  // namespace
 
 void EndProgram(Program& p) {
+  LetGoOfRecoveryFile(p);
+  CloseProgram(p);
+}
+
+void CloseProgram(Program& p) {
   SaveSettings(p);
   // Every window but the main one is closed; the desktop then ends the program.
   for (const FormBinding& window : ProgramForms()) {

@@ -4,9 +4,12 @@ namespace tav {
 
 struct Program;
 
-// Stores the settings, unloads every window of ProgramForms() but the main window, and ends
-// the program.
+// The program ends as Exit ends it, with nothing left to recover: the recovery file is removed,
+// then CloseProgram.
 void EndProgram(Program& p);
+// Stores the settings, unloads every window of ProgramForms() but the main window, and ends
+// the program; a recovery file written for the next start stays.
+void CloseProgram(Program& p);
 
 namespace frmMain {
 // File menu. Every entry that would discard unsaved work (any change since the last save or

@@ -4,8 +4,12 @@
 #include <string_view>
 
 #include "database/journal.h"
+#include "database/recovery_file.h"
+#include "database/settings.h"
 #include "files/drawing_writer.h"
 #include "files/file_form.h"
+#include "mainwindow/auto_save.h"
+#include "mainwindow/file_menu.h"
 #include "platform/file_system.h"
 #include "program/program.h"
 
@@ -22,29 +26,51 @@ std::string CopyFolder(const Program& p) {
 
 std::size_t HashOfCopy(std::string_view bytes) { return std::hash<std::string_view>()(bytes); }
 
-// Whether `path` is a copy this program wrote and nobody has changed since.
-bool OwnCopy(const Program& p, const std::string& path) {
-  const auto written = p.sessionEndCopies.find(path);
-  if (written == p.sessionEndCopies.end()) return false;
-  const std::optional<std::string> bytes = p.platform.files.readFile(path);
-  return bytes && HashOfCopy(*bytes) == written->second;
+// The copy's first choice of path in `folder`, less ".zkd": the drawing's name less its
+// extension and "-unsaved". A number from 2 on follows it when that name is taken.
+std::string CopyStem(const Program& p, const std::string& folder) {
+  const std::string_view name = p.drawingName;
+  return joinPath(folder, std::string(name.substr(0, name.rfind('.'))) + "-unsaved");
 }
 
-// The copy's path in `folder`: the drawing's name less its extension, "-unsaved", a number from
-// 2 on when the name is taken by a file that is not this program's own copy, and ".zkd".
-std::string CopyPath(const Program& p, const std::string& folder) {
-  const std::string_view name = p.drawingName;
-  const std::string stem = std::string(name.substr(0, name.rfind('.'))) + "-unsaved";
-  std::string path = joinPath(folder, stem + ".zkd");
-  for (int n = 2; p.platform.files.exists(path) && !OwnCopy(p, path); ++n)
-    path = joinPath(folder, stem + std::to_string(n) + ".zkd");
-  return path;
+// Replaces the copy this program last wrote for `stem`, as long as it is still that file and
+// holds what was written.
+bool ReplaceOwnCopy(Program& p, const std::string& stem, const std::string& bytes) {
+  const auto own = p.sessionEndCopies.find(stem);
+  if (own == p.sessionEndCopies.end()) return false;
+  DrawingSettings::SessionEndCopy& copy = own->second;
+  FileSystem& files = p.platform.files;
+  const std::optional<std::string> there = files.readFile(copy.path);
+  if (!there || HashOfCopy(*there) != copy.hash) return false;
+  const std::optional<FileIdentity> written = files.replaceSameFile(copy.path, bytes, copy.identity);
+  if (!written) return false;
+  copy.identity = *written;
+  copy.hash = HashOfCopy(bytes);
+  return true;
+}
+
+// Writes a new copy under the first name of `stem` that no file has, never replacing one: a
+// name another program takes at the same moment is passed over for the next.
+std::string WriteNewCopy(Program& p, const std::string& stem, const std::string& bytes) {
+  constexpr int kMostNumbers = 10000;
+  for (int n = 1; n <= kMostNumbers; ++n) {
+    const std::string path = stem + (n == 1 ? std::string() : std::to_string(n)) + ".zkd";
+    FileIdentity written;
+    switch (p.platform.files.writeNewFile(path, bytes, written)) {
+      case FileSystem::NewFile::Written:
+        p.sessionEndCopies[stem] = {path, written, HashOfCopy(bytes)};
+        return path;
+      case FileSystem::NewFile::Taken: continue;
+      case FileSystem::NewFile::Failed: return {};
+    }
+  }
+  return {};
 }
 
 }  // namespace
 
 bool UnsavedAtSessionEnd(Program& p) {
-  p.sessionEndUnsavedAt.reset();
+  p.sessionEndAnsweredAt.reset();
   return DrawingChanged(p);
 }
 
@@ -54,20 +80,42 @@ bool WaitingForSessionEndAnswer(const Program& p) {
   return p.frmfile.visible && p.pendingAction == PendingAction::SessionEnd;
 }
 
-void LetSessionEndUnsaved(Program& p) { p.sessionEndUnsavedAt = p.drawingChanges; }
+void LetSessionEndUnsaved(Program& p) { p.sessionEndAnsweredAt = p.drawingChanges; }
 
 bool SessionMayEnd(const Program& p) {
-  return !DrawingChanged(p) || p.sessionEndUnsavedAt == p.drawingChanges;
+  return !DrawingChanged(p) || p.sessionEndAnsweredAt == p.drawingChanges || p.sessionEndCopiedAt == p.drawingChanges;
 }
 
 std::string SaveCopyBeforeSessionEnd(Program& p) {
-  const std::string path = CopyPath(p, CopyFolder(p));
-  if (!WriteDrawingBytes(p, path, DrawingSaveMode::Whole)) return {};
-  // What is on disk now is what a later request may replace.
-  const std::optional<std::string> written = p.platform.files.readFile(path);
-  if (written) p.sessionEndCopies[path] = HashOfCopy(*written);
-  LetSessionEndUnsaved(p);
+  const std::string stem = CopyStem(p, CopyFolder(p));
+  StoreSettingsInHeader(p);
+  const std::string bytes = EncodeDrawing(p, DrawingSaveMode::Whole);
+  std::string path = ReplaceOwnCopy(p, stem, bytes) ? p.sessionEndCopies.at(stem).path : WriteNewCopy(p, stem, bytes);
+  if (!path.empty()) p.sessionEndCopiedAt = p.drawingChanges;
   return path;
+}
+
+void KeepWorkWithoutAsking(Program& p) {
+  if (DrawingChanged(p) && SaveCopyBeforeSessionEnd(p).empty()) WriteRecoveryFileNow(p);
+}
+
+void EndAtSessionQuit(Program& p) {
+  const bool kept = !DrawingChanged(p) || p.sessionEndCopiedAt == p.drawingChanges;
+  if (!kept && (p.sessionEndAnsweredAt == p.drawingChanges || SaveCopyBeforeSessionEnd(p).empty())) {
+    WriteRecoveryFileNow(p);
+    return CloseProgram(p);
+  }
+  EndProgram(p);
+}
+
+bool KeepWorkBeforeSignalEnd(Program& p) {
+  if (!DrawingChanged(p)) return false;
+  if (SaveCopyBeforeSessionEnd(p).empty())
+    WriteRecoveryFileNow(p);
+  else
+    LetGoOfRecoveryFile(p);
+  SaveSettings(p);
+  return true;
 }
 
 }  // namespace tav

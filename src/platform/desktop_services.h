@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,9 @@ class DesktopServices {
   // way: nothing can refuse the end.
   virtual void quit() = 0;
   virtual void setBusy(bool busy) = 0;
+  // A moment (nanoseconds since 1970) as the user reads the clock: the local date and time,
+  // "2024-05-03 14:22".
+  virtual std::string localTime(std::int64_t nanoseconds) const = 0;
 };
 
 }  // namespace tav

@@ -1,9 +1,24 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tav {
+
+// Which file a path names: its device and inode. A file written afresh through a temporary file
+// renamed into place is another file, whatever its bytes.
+struct FileIdentity {
+  std::uint64_t device = 0, inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// An exclusive lock on a file, held until it is destroyed or the process ends, however it ends.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
 
 // Files and folders. Every path is explicit: nothing depends on a current folder.
 class FileSystem {
@@ -21,8 +36,39 @@ class FileSystem {
   virtual std::optional<std::string> readFile(const std::string& path) const = 0;
   // Writes a temporary file beside the target and renames it over the target, so a failed
   // write never destroys the old file.
+  // The path's bytes are the file's name as they are: false when that name cannot be written.
   virtual bool writeFileAtomic(const std::string& path, const std::string& bytes) = 0;
   virtual bool removeFile(const std::string& path) = 0;
+
+  // Creates `path` holding `bytes` without ever replacing a file, even one made at the same
+  // moment by another program: the bytes go to a temporary file in the same folder, which is then
+  // linked to the name. Taken, with nothing written, when the name exists; `written` is the new
+  // file's identity.
+  enum class NewFile { Written, Taken, Failed };
+  virtual NewFile writeNewFile(const std::string& path, const std::string& bytes, FileIdentity& written) = 0;
+  // Replaces `path` with `bytes` through a temporary file renamed over it, only while `path` is
+  // still the file `expected`: the new file's identity. Empty, with nothing replaced, when it is
+  // another file or none, or the bytes could not be written.
+  virtual std::optional<FileIdentity> replaceSameFile(const std::string& path, const std::string& bytes,
+                                                      const FileIdentity& expected) = 0;
+  // When the file was last written, in nanoseconds since 1970; empty when there is none.
+  virtual std::optional<std::int64_t> modifiedTime(const std::string& path) const = 0;
+  // Takes the exclusive lock of `path` (an empty file is made there when there is none) without
+  // waiting. Null when another holder has it (another program, or another lock of this one) or
+  // the file cannot be made.
+  virtual std::unique_ptr<FileLock> lockFile(const std::string& path) = 0;
+  // The folder for what the program keeps between runs: "tavolin" in $XDG_STATE_HOME when that
+  // is an absolute path, else ~/.local/state/tavolin. Looking it up makes nothing.
+  virtual std::string stateFolder() const = 0;
+  // Makes a folder, and every missing one above it, with mode 0700; true when it is a folder.
+  virtual bool makePrivateFolder(const std::string& folder) = 0;
+  // writeFileAtomic on another thread: the call returns at once, and the writes are made in the
+  // order asked. A write asked while an earlier one of the same file still waits its turn
+  // replaces that one.
+  virtual void writeFileAtomicLater(const std::string& path, std::string bytes) = 0;
+  // Waits until every write asked with writeFileAtomicLater is made. False when one of them
+  // failed since the last wait.
+  virtual bool finishLaterWrites() = 0;
   // The folder of the executable, the user's documents folder (home when there is none).
   virtual std::string programFolder() const = 0;
   virtual std::string documentsFolder() const = 0;

@@ -47,6 +47,7 @@ struct CommandButton {
   bool enabled = true;
   Geometry geo{};
   bool tabStop = true;
+  bool takesEnter = false;  // Enter pressed while the button has the focus clicks it
   bool operator==(const CommandButton&) const = default;
 };
 
@@ -148,6 +149,7 @@ struct Form {
   bool visible = false;
   bool loaded = false;
   bool toolWindow = false;  // a small palette window kept above its owner
+  bool modal = false;       // while it is shown, the program's other windows take no input
   Geometry geo;             // the client area in twips; width and height follow the window
   int minWidth = 0, minHeight = 0;  // the smallest client area the window may be given, twips
   std::string focus;        // name of the control that has the focus within this form

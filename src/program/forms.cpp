@@ -4,6 +4,7 @@
 #include "files/file_dialog.h"
 #include "mainwindow/help.h"
 #include "mainwindow/main_events.h"
+#include "mainwindow/recovery_question.h"
 #include "print/print_scale_form.h"
 #include "program/program.h"
 #include "settingsui/filter_form.h"
@@ -18,6 +19,7 @@ std::span<const FormBinding> ProgramForms() {
       {"frmfilter", [](Program& p) -> Form& { return p.frmfilter; }, frmfilter::Events},
       {"frmfile", [](Program& p) -> Form& { return p.frmfile; }, frmfile::Events},
       {"frmprintset", [](Program& p) -> Form& { return p.frmprintset; }, frmprintset::Events},
+      {"frmrecover", [](Program& p) -> Form& { return p.frmrecover; }, frmrecover::Events},
   };
   return forms;
 }

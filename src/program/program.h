@@ -4,12 +4,14 @@
 #include "database/hatch_table.h"
 #include "database/layer_table.h"
 #include "database/multiline_table.h"
+#include "database/recovery_file.h"
 #include "database/undo_journal.h"
 #include "edits/edits_form.h"
 #include "engine/engine_state.h"
 #include "files/file_form.h"
 #include "libraries/boundary_polygon.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/recover_form.h"
 #include "print/print_scale_form.h"
 #include "program/platform.h"
 #include "render/text_kit.h"
@@ -37,6 +39,8 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
 
   Canvas& canvas() { return platform.canvas; }
   PrintScaleForm frmprintset;  // the Print Scale dialog
+  RecoverForm frmrecover;  // the recovery question at start-up
+  RecoveryFile recovery;  // this program's recovery file
 
   std::int16_t layNameRow = 0;  // the layer row the last "Name Layer" choice picked; never reset
 };

@@ -93,8 +93,9 @@ FormView::FormView(Program& p, const FormBinding& binding, std::function<void()>
       name_(binding.name),
       afterEvent_(std::move(afterEvent)) {
   // A dialog or a tool window is transient for its owner: a window manager keeps it above the
-  // main window. Neither is modal.
+  // main window. Only a form that says so is modal.
   if (owner) setWindowFlags(form_.toolWindow ? Qt::Tool : Qt::Dialog);
+  if (form_.modal) setWindowModality(Qt::ApplicationModal);
   setObjectName(qs(name_));
   std::vector<const LineShape*> lines;
   for (const ControlRow& row : form_.controls())
@@ -404,6 +405,7 @@ void FormView::refreshControl(Bound& b) {
     // A button whose function is not built yet is shown disabled, as menu entries are.
     push->setEnabled(button->enabled && HasHandler(b.target, Event::Click));
     setTabStop(push, button->tabStop);
+    if (push->autoDefault() != button->takesEnter) push->setAutoDefault(button->takesEnter);
     place(push, button->geo);
   } else if (const ListBox* list = row.as<ListBox>()) {
     if (unchanged(b.shown, *list)) return;

@@ -1,6 +1,7 @@
 #include "qt/qt_desktop_services.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -58,6 +59,10 @@ void QtDesktopServices::quit() {
         if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
       },
       Qt::QueuedConnection);
+}
+
+std::string QtDesktopServices::localTime(std::int64_t nanoseconds) const {
+  return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1'000'000).toString("yyyy-MM-dd hh:mm").toStdString();
 }
 
 void QtDesktopServices::setBusy(bool busy) {

@@ -15,6 +15,7 @@ class QtDesktopServices : public DesktopServices {
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
   void quit() override;
   void setBusy(bool busy) override;
+  std::string localTime(std::int64_t nanoseconds) const override;
 
   void setParent(QWidget* parent) { parent_ = parent; }
 

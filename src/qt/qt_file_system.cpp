@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "qt/posix_files.h"
 
 namespace tav {
 
@@ -96,16 +98,38 @@ std::optional<std::string> QtFileSystem::readFile(const std::string& path) const
 }
 
 bool QtFileSystem::writeFileAtomic(const std::string& path, const std::string& bytes) {
-  // QSaveFile writes a temporary file beside the target and renames it over the target on commit.
-  QSaveFile file(qs(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-    file.cancelWriting();
-    file.commit();
-    return false;
-  }
-  return file.commit();
+  return posix::WriteAtomic(path, bytes);
 }
+
+FileSystem::NewFile QtFileSystem::writeNewFile(const std::string& path, const std::string& bytes,
+                                               FileIdentity& written) {
+  return posix::WriteNew(path, bytes, written);
+}
+
+std::optional<FileIdentity> QtFileSystem::replaceSameFile(const std::string& path, const std::string& bytes,
+                                                          const FileIdentity& expected) {
+  return posix::ReplaceSame(path, bytes, expected);
+}
+
+std::optional<std::int64_t> QtFileSystem::modifiedTime(const std::string& path) const {
+  return posix::ModifiedTime(path);
+}
+
+std::unique_ptr<FileLock> QtFileSystem::lockFile(const std::string& path) { return posix::Lock(path); }
+
+std::string QtFileSystem::stateFolder() const {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  const std::string base = state && state[0] == '/' ? std::string(state) : joinPath(homeFolder(), ".local/state");
+  return joinPath(base, "tavolin");
+}
+
+bool QtFileSystem::makePrivateFolder(const std::string& folder) { return posix::MakePrivateFolder(folder); }
+
+void QtFileSystem::writeFileAtomicLater(const std::string& path, std::string bytes) {
+  later_->ask(path, std::move(bytes));
+}
+
+bool QtFileSystem::finishLaterWrites() { return later_->finish(); }
 
 bool QtFileSystem::removeFile(const std::string& path) {
   std::error_code ec;

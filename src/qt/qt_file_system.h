@@ -1,10 +1,14 @@
 #pragma once
+#include <memory>
+
 #include "platform/file_system.h"
+#include "qt/later_writes.h"
 
 namespace tav {
 
-// The real file system: std::filesystem for folders and files, QStorageInfo for volumes and
-// QSaveFile for atomic writes. Paths are UTF-8.
+// The real file system: std::filesystem for folders and files, QStorageInfo for volumes, and the
+// system's own calls for writes and locks, so that a path's bytes are the name written whatever
+// they are. Writes asked for later are made on a thread of their own.
 class QtFileSystem : public FileSystem {
  public:
   std::vector<std::string> volumes() const override;
@@ -16,9 +20,21 @@ class QtFileSystem : public FileSystem {
   std::optional<std::string> readFile(const std::string& path) const override;
   bool writeFileAtomic(const std::string& path, const std::string& bytes) override;
   bool removeFile(const std::string& path) override;
+  NewFile writeNewFile(const std::string& path, const std::string& bytes, FileIdentity& written) override;
+  std::optional<FileIdentity> replaceSameFile(const std::string& path, const std::string& bytes,
+                                              const FileIdentity& expected) override;
+  std::optional<std::int64_t> modifiedTime(const std::string& path) const override;
+  std::unique_ptr<FileLock> lockFile(const std::string& path) override;
+  std::string stateFolder() const override;
+  bool makePrivateFolder(const std::string& folder) override;
+  void writeFileAtomicLater(const std::string& path, std::string bytes) override;
+  bool finishLaterWrites() override;
   std::string programFolder() const override;
   std::string documentsFolder() const override;
   std::string homeFolder() const override;
+
+ private:
+  std::unique_ptr<LaterWrites> later_ = std::make_unique<LaterWrites>();
 };
 
 }  // namespace tav

@@ -20,7 +20,9 @@ QString keyOf(const std::string& section, const std::string& key) {
 
 QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
 
-QtSettingsStore::~QtSettingsStore() {
+QtSettingsStore::~QtSettingsStore() { sync(); }
+
+void QtSettingsStore::sync() {
   if (changed_) QDir().mkpath(folder_);
   for (auto& [file, ini] : open_) ini->sync();
 }

@@ -20,6 +20,9 @@ class QtSettingsStore : public SettingsStore {
   void set(const std::string& app, const std::string& section, const std::string& key,
            const std::string& value) override;
 
+  // Writes the values set to their files now, as the end of the store does.
+  void sync();
+
   // "<configuration folder>/tavolin", e.g. ~/.config/tavolin.
   static QString userConfigFolder();
   QString fileOf(const std::string& app) const;

@@ -21,6 +21,7 @@ class QtSessionManager : public SessionManagerAccess {
   bool allowsInteraction() override { return manager_.allowsInteraction(); }
   void release() override { manager_.release(); }
   void cancel() override { manager_.cancel(); }
+  std::string requestKey() override { return manager_.sessionKey().toStdString(); }
 
  private:
   QSessionManager& manager_;
@@ -36,6 +37,10 @@ SessionGuard::SessionGuard(Program& p, ProgramWindows& windows) : p_(p), windows
     QtSessionManager access(manager);
     commitData(access);
   }, Qt::DirectConnection);
+  connect(qApp, &QGuiApplication::saveStateRequest, this, [this](QSessionManager& manager) {
+    QtSessionManager access(manager);
+    saveState(access);
+  }, Qt::DirectConnection);
   qApp->installEventFilter(this);
   LetBrokenSessionConnectionsGo();
 }
@@ -45,12 +50,16 @@ SessionGuard::~SessionGuard() {
 }
 
 void SessionGuard::commitData(SessionManagerAccess& manager) {
+  committed_.clear();
   if (!UnsavedAtSessionEnd(p_)) return;
   if (!manager.allowsInteraction()) {
     // Nobody can be asked, and the session may end at any moment: the work goes to a copy
     // rather than be lost. Only if that fails is the logout cancelled, which a session manager
-    // that refused interaction may ignore; the quit then asks Save Changes as a close does.
-    if (SaveCopyBeforeSessionEnd(p_).empty()) manager.cancel();
+    // that refused interaction may ignore; the quit then keeps the work in the recovery file.
+    if (SaveCopyBeforeSessionEnd(p_).empty())
+      manager.cancel();
+    else
+      committed_ = manager.requestKey();
     return;
   }
   AskBeforeSessionEnd(p_);
@@ -63,18 +72,25 @@ void SessionGuard::commitData(SessionManagerAccess& manager) {
   poll.start(kAnswerPollMs);
   answered.exec();
   manager.release();
-  if (!SessionMayEnd(p_)) manager.cancel();
+  if (SessionMayEnd(p_))
+    committed_ = manager.requestKey();
+  else
+    manager.cancel();
+}
+
+void SessionGuard::saveState(SessionManagerAccess& manager) {
+  if (!committed_.empty() && committed_ == manager.requestKey()) return;
+  KeepWorkWithoutAsking(p_);
+  windows_.refresh();
 }
 
 bool SessionGuard::eventFilter(QObject* watched, QEvent* event) {
-  // The session manager ends the program with a quit. When the session may end (nothing
-  // unsaved, or the user let it end unsaved and nothing changed since) the program ends as Exit
-  // ends it; otherwise the quit closes the windows, and closing the main window asks Save
-  // Changes and stays open. The quit that follows the main window's own close (the last window
+  // The session manager ends the program with a quit: its unsaved work is kept, and the program
+  // ends without asking. The quit that follows the main window's own close (the last window
   // closed) finds the program ended already.
   if (watched != qApp || event->type() != QEvent::Quit) return false;
-  if (!windows_.main().isVisible() || !SessionMayEnd(p_)) return false;
-  EndProgram(p_);
+  if (!windows_.main().isVisible()) return false;
+  EndAtSessionQuit(p_);
   return true;
 }
 

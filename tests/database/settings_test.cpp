@@ -19,11 +19,11 @@ const std::vector<std::string> kMarkedEntries = {"num1", "num2", "num3", "num4",
                                                  "dtol2", "dtol3", "dtol4", "dtol5", "dtol6", "ang1", "ang2",
                                                  "tk7", "tk8", "tk9"};
 
-// The nineteen settings and the check marks as one comparable record.
+// The twenty settings and the check marks as one comparable record.
 struct Snapshot {
   std::string font, setts, pic1, units;
   float textSize, arrowSize, tolerance;
-  int dimStyle, textJust, comma, angleFormat;
+  int dimStyle, textJust, comma, angleFormat, autoSaveSeconds;
   std::vector<std::string> work;
   std::vector<std::string> checked;
   bool operator==(const Snapshot&) const = default;
@@ -31,7 +31,7 @@ struct Snapshot {
 
 std::ostream& operator<<(std::ostream& os, const Snapshot& s) {
   os << s.font << "|" << s.textSize << "|" << s.arrowSize << "|" << s.dimStyle << "|" << s.textJust << "|"
-     << s.tolerance << "|" << s.comma << "|" << s.angleFormat << "|" << s.units << "|";
+     << s.tolerance << "|" << s.comma << "|" << s.angleFormat << "|" << s.units << "|" << s.autoSaveSeconds << "|";
   for (const auto& w : s.work) os << w << ",";
   os << "| checked:";
   for (const auto& c : s.checked) os << " " << c;
@@ -40,7 +40,7 @@ std::ostream& operator<<(std::ostream& os, const Snapshot& s) {
 
 Snapshot snapshot(Program& p) {
   Snapshot s{p.textFont, p.frmMain.setts.fontName, p.frmMain.pic1.fontName, p.numStyle, p.textSize, p.arrowSize,
-             p.numTolerance, p.dimStyle, p.textJust, p.decimalComma, p.angleFormat,
+             p.numTolerance, p.dimStyle, p.textJust, p.decimalComma, p.angleFormat, p.autoSaveSeconds,
              {p.wkDriveDrawing, p.wkDriveAssoc, p.wkDriveHatch, p.wkDriveMl, p.wkDriveDxf, p.wkDirDrawing,
               p.wkDirAssoc, p.wkDirHatch, p.wkDirMl, p.wkDirDxf},
              {}};
@@ -87,7 +87,7 @@ TEST(Settings, EmptyStoreKeepsEveryDefault) {
   EXPECT_EQ(s.font, "Garamond");
 }
 
-TEST(Settings, SaveThenLoadGivesBackAllNineteen) {
+TEST(Settings, SaveThenLoadGivesBackAllTwenty) {
   Rig rig;
   test::TestProgram& t = rig.t;
   Program& p = t.p();
@@ -100,12 +100,13 @@ TEST(Settings, SaveThenLoadGivesBackAllNineteen) {
   p.decimalComma = 1;
   p.angleFormat = 1;
   p.numStyle = "br";
+  p.autoSaveSeconds = 0;
   int i = 0;
   for (std::string* w : {&p.wkDriveDrawing, &p.wkDriveAssoc, &p.wkDriveHatch, &p.wkDriveMl, &p.wkDriveDxf,
                          &p.wkDirDrawing, &p.wkDirAssoc, &p.wkDirHatch, &p.wkDirMl, &p.wkDirDxf})
     *w = "/data/é folder " + std::to_string(i++);
   SaveSettings(p);
-  EXPECT_EQ(t.settings.values.size(), 19u);
+  EXPECT_EQ(t.settings.values.size(), 20u);
 
   Rig other;
   other.t.settings.values = t.settings.values;
@@ -122,7 +123,8 @@ TEST(Settings, WritesNumbersAsPlainText) {
   SaveSettings(t.p());
   const std::map<std::string, std::string> expected = {
       {"tnam", "Garamond"}, {"tsize", "48"}, {"asize", "48"}, {"dstyle", "1"}, {"tjust", "0"},
-      {"ntol", "0.125"},    {"ncom", "0"},   {"acom", "0"},   {"nstyle", "us"}, {"wkp", "/home/default5"}};
+      {"ntol", "0.125"},    {"ncom", "0"},   {"acom", "0"},   {"nstyle", "us"}, {"wkp", "/home/default5"},
+      {"AutoSaveSeconds", "300"}};
   for (const auto& [key, value] : expected) EXPECT_EQ(rig.stored(key), value) << key;
 }
 
@@ -166,6 +168,9 @@ TEST(Settings, RefusesEachValueOutOfRange) {
       {"asize", "1e-50"}, {"dstyle", "0"},  {"dstyle", "4"},   {"dstyle", "1.5"},  {"tjust", "3"},
       {"tjust", "-1"},    {"ntol", "0.1"},  {"ntol", "0"},     {"ntol", "-0.125"}, {"ncom", "3"},
       {"acom", "2"},      {"acom", "x"},    {"nstyle", "xx"},  {"nstyle", "US"},   {"nstyle", " br"},
+      {"AutoSaveSeconds", "86401"}, {"AutoSaveSeconds", "-1"}, {"AutoSaveSeconds", "12.5"},
+      {"AutoSaveSeconds", "+60"},   {"AutoSaveSeconds", " 60"}, {"AutoSaveSeconds", "60s"},
+      {"AutoSaveSeconds", "99999999999"},
   };
   const Snapshot expected = defaults();
   for (const auto& [key, text] : bad) {
@@ -174,6 +179,22 @@ TEST(Settings, RefusesEachValueOutOfRange) {
     LoadSettings(one.t.p());
     EXPECT_EQ(snapshot(one.t.p()), expected) << key << " = " << text;
   }
+}
+
+// The automatic save's interval: a whole number of seconds up to a day, 0 turning it off.
+TEST(Settings, TheAutoSaveIntervalTakesWholeSecondsUpToADay) {
+  for (const auto& [text, seconds] : std::vector<std::pair<std::string, int>>{{"0", 0}, {"1", 1}, {"86400", 86400}}) {
+    Rig one;
+    one.t->autoSaveSeconds = 7;
+    one.store("AutoSaveSeconds", text);
+    LoadSettings(one.t.p());
+    EXPECT_EQ(one.t->autoSaveSeconds, seconds) << text;
+  }
+  Rig stale;
+  stale.t->autoSaveSeconds = 7;
+  stale.store("AutoSaveSeconds", "x");
+  LoadSettings(stale.t.p());
+  EXPECT_EQ(stale.t->autoSaveSeconds, 300) << "a value out of range gives the usual interval";
 }
 
 TEST(Settings, ReadsNumbersWithPointOrComma) {

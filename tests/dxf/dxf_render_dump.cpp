@@ -67,6 +67,7 @@ const char* resultName(FileResult result) {
     case FileResult::NothingRead: return "NothingRead";
     case FileResult::NothingToSave: return "NothingToSave";
     case FileResult::NothingSelected: return "NothingSelected";
+    case FileResult::LoadedAlready: return "LoadedAlready";
   }
   return "?";
 }

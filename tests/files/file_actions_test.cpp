@@ -216,14 +216,14 @@ TEST_F(FileActionsTest, AnAssociateReadIsReadyToPlace) {
   EXPECT_EQ(f.caption, "Open Associate");
   choose("door.old.zka");
   EXPECT_EQ(p.entCount, 2);
-  EXPECT_EQ(p.entAssoc[1], "door");
+  EXPECT_EQ(p.entAssoc[1], "door.old");  // the file's name less its extension
   EXPECT_EQ(p.entStatus[1], Status::Out);
   EXPECT_EQ(p.funcName, "Place Associate");
   EXPECT_EQ(p.lastFunc, "Place Associate");
   EXPECT_EQ(p.stepNo, 1);
-  EXPECT_EQ(p.assocCurrent, "door");
+  EXPECT_EQ(p.assocCurrent, "door.old");
   EXPECT_EQ(p.frmMain.Label3.caption, "Select Associate");
-  EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"door"}));
+  EXPECT_EQ(p.frmMain.List1.items, (std::vector<std::string>{"door.old"}));
   EXPECT_NE(p.frmMain.caption.find("(Enter location of associate:)"), std::string::npos);
 
   frmMain::ass10_Click(p);

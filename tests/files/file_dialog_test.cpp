@@ -44,8 +44,9 @@ struct FileDialogTest : test::FilesTest {
   }
 };
 
-TEST_F(FileDialogTest, EnterMakesTheBaseNameAFileOfTheTypeAndWarnsWhenItIsListed) {
+TEST_F(FileDialogTest, EnterShowsTheWholeNameTheSaveWritesAndWarnsWhenItIsListed) {
   fs.contents[std::string(kDocs) + "/plan.zkd"] = "x";
+  fs.contents[std::string(kDocs) + "/plan.v2.zkd"] = "x";
   struct Case {
     FileMode mode;
     std::string keys;
@@ -53,15 +54,17 @@ TEST_F(FileDialogTest, EnterMakesTheBaseNameAFileOfTheTypeAndWarnsWhenItIsListed
     std::string button;
   };
   const Case cases[] = {
-      {FileMode::SaveFile, "plan.old.zkd\r", "plan.zkd", "Overwrite?"},
+      {FileMode::SaveFile, "plan.old.zkd\r", "plan.old.zkd", "Save"},  // the name is kept whole
+      {FileMode::SaveFile, "plan.v2\r", "plan.v2.zkd", "Overwrite?"},
+      {FileMode::SaveFile, "plan.ZKD\r", "plan.ZKD", "Save"},  // the extension in any letter case
       {FileMode::SaveFile, "plan\r", "plan.zkd", "Overwrite?"},
       {FileMode::SaveFile, "Plan\r", "Plan.zkd", "Save"},  // the comparison keeps letter case
       {FileMode::SaveFile, "a,b", "a.b", "Save"},          // a comma becomes a full stop
-      {FileMode::SaveFile, "a,b\r", "a.zkd", "Save"},
+      {FileMode::SaveFile, "a,b\r", "a.b.zkd", "Save"},
       {FileMode::SaveFile, "a:b\\c/d\r", "abcd.zkd", "Save"},  // other keys are dropped
       {FileMode::SaveFile, "my plan_2-x\r", "my plan_2-x.zkd", "Save"},
       {FileMode::SaveFile, "abc\b\bd\r", "ad.zkd", "Save"},
-      {FileMode::SaveHatch, ".zkh\r", ".zkh", "Save"},  // the base name is empty
+      {FileMode::SaveHatch, ".zkh\r", ".zkh", "Save"},  // empty less its extension: the save refuses it
       {FileMode::SaveFile, "\r", "", "Save"},           // an empty box: nothing
   };
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "mainwindow/file_menu.h"
 #include "mainwindow/session_end.h"
 #include "mainwindow/undo_redo_menu.h"
+#include "mainwindow/main_events.h"
 #include "program/forms.h"
 
 namespace tav {
@@ -370,6 +371,59 @@ TEST_F(SaveChangesTest, EachRequestWithNobodyToAskReplacesOnlyItsOwnCopy) {
   EXPECT_EQ(request(4), home + "untitled-unsaved3.zkd");
   EXPECT_EQ(fs.contents.at(own), "the user's own drawing now");
   EXPECT_EQ(fs.contents.at(home + "untitled-unsaved2.zkd"), "another's");
+}
+
+// Two programs, each with its untitled drawing unsaved, write their copies at one logout into
+// one home folder. The other program's copy is made between this program's look at the name and
+// its own write: each program still keeps its own file, holding its own work.
+TEST_F(SaveChangesTest, TwoProgramsCopyingAtOnceKeepACopyEach) {
+  // The other program: fakes of its own, but this program's disc.
+  test::TestProgram elsewhere;
+  auto other = std::make_unique<Program>(
+      Platform{elsewhere.canvas, elsewhere.metrics, elsewhere.settings, elsewhere.printer, fs, elsewhere.desktop});
+  Program& q = *other;
+  frmMain::Form_Load(q);
+  q.funcName = q.lastFunc = "Line";
+  q.frmMain.freecurs.caption = "Ortho/Off";
+  for (const float y : {10.0f, 100.0f, 200.0f}) frmMain::pic1_MouseDown(q, 1, 0, 10, y);
+  frmMain::pic1_MouseDown(q, 2, 0, 0, 0);
+  ASSERT_EQ(q.entCount, 3);
+  drawLine(10, 10, 100, 10);
+
+  const std::string first = "/home/user/untitled-unsaved.zkd";
+  std::string theirs;
+  fs.beforeNextWrite = [&] { theirs = SaveCopyBeforeSessionEnd(q); };
+  const std::string mine = SaveCopyBeforeSessionEnd(p);
+  EXPECT_EQ(theirs, first);
+  EXPECT_EQ(mine, "/home/user/untitled-unsaved2.zkd");
+  ASSERT_TRUE(fs.contents.count(first) && fs.contents.count(mine));
+  EXPECT_EQ(fs.contents.at(first).size(), 100u + 2 * 90) << "the other program's two lines";
+  EXPECT_EQ(fs.contents.at(mine).size(), 100u + 90) << "this program's line";
+
+  // Later requests each replace their own copy, and only it.
+  drawLine(10, 50, 100, 50);
+  EXPECT_EQ(SaveCopyBeforeSessionEnd(p), mine);
+  EXPECT_EQ(fs.contents.at(mine).size(), 100u + 2 * 90);
+  EXPECT_EQ(fs.contents.at(first).size(), 100u + 2 * 90);
+}
+
+// The user saves a file under the copy's name, with the very bytes the copy holds (Save Selected
+// of the whole drawing). That file is the user's now: the next request leaves it alone.
+TEST_F(SaveChangesTest, AUsersFileWithTheCopysBytesIsNeverReplaced) {
+  const std::string copy = "/home/user/untitled-unsaved.zkd";
+  drawLine(10, 10, 100, 10);
+  ASSERT_EQ(SaveCopyBeforeSessionEnd(p), copy);
+  const std::string copied = fs.contents.at(copy);
+  p.entStatus[1] = Status::Sel;
+  frmMain::fil9_Click(p);
+  ASSERT_TRUE(ShowFolder(p, "/home/user"));
+  f.Text1.text = "untitled-unsaved.zkd";
+  frmfile::Command1_Click(p);
+  ASSERT_EQ(fs.contents.at(copy), copied) << "the selection's file holds other bytes";
+
+  drawLine(10, 50, 100, 50);
+  EXPECT_EQ(SaveCopyBeforeSessionEnd(p), "/home/user/untitled-unsaved2.zkd");
+  EXPECT_EQ(fs.contents.at(copy), copied);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The associate file reader, driven through the file dialog (see library_fuzz.h): the members
-// read are hidden and carry the file's base name, and Place Associate waits for them.
+// read are hidden and carry the file's name less its extension, and Place Associate waits for them.
 #include "library_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,9 +54,10 @@ class SavesCounted : public SettingsStore {
 };
 
 // The program in its real windows, offscreen, with its settings and drawings in a temporary
-// folder, and the home folder ("home" in it) standing in for the user's.
+// folder, the home folder ("home" in it) standing in for the user's and "state" for the folder
+// of the recovery files.
 struct RunningProgram {
-  const QByteArray userHome = qgetenv("HOME");
+  const QByteArray userHome = qgetenv("HOME"), userState = qgetenv("XDG_STATE_HOME");
   QTemporaryDir folder;
   QtPlatform qt{folder.path()};
   SavesCounted settings{qt.settings};
@@ -70,14 +72,30 @@ struct RunningProgram {
     p.wkDriveDrawing = qt.files.volumeOf(p.wkDirDrawing);
     QDir().mkpath(home());
     qputenv("HOME", home().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", folder.filePath("state").toLocal8Bit());
   }
   ~RunningProgram() {
-    if (userHome.isNull())
-      qunsetenv("HOME");
-    else
-      qputenv("HOME", userHome);
+    for (const auto& [name, value] : {std::pair{"HOME", userHome}, std::pair{"XDG_STATE_HOME", userState}}) {
+      if (value.isNull())
+        qunsetenv(name);
+      else
+        qputenv(name, value);
+    }
   }
   QString home() const { return folder.filePath("home"); }
+  // The recovery files in the state folder.
+  QStringList recoveryFiles() const { return QDir(folder.filePath("state/tavolin")).entryList({"*.zkr"}, QDir::Files); }
+  // The file the copy of the untitled drawing is; 0 when there is none.
+  ino_t copyInode() const {
+    struct stat st {};
+    return stat((home() + "/untitled-unsaved.zkd").toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+  }
+  // The copy of the untitled drawing, with the lines it holds; -1 when there is none.
+  int copiedLines() const {
+    QFile copy(home() + "/untitled-unsaved.zkd");
+    if (!copy.open(QIODevice::ReadOnly)) return -1;
+    return int((copy.size() - 100) / 90);
+  }
   FormView& main() { return windows.main(); }
   FormView& dialog() { return *windows.view("frmfile"); }
   QPushButton* button(const char* name) { return qobject_cast<QPushButton*>(dialog().control(name)); }
@@ -175,9 +193,12 @@ TEST(ExitGui, CloseAndOpenDrawingWithUnsavedWorkStillAskAndKeepTheProgramRunning
 }
 
 // A session manager that grants or refuses interaction and records what the program told it.
+// Its key names the request: the two halves of one request share it.
 struct FakeSessionManager : SessionManagerAccess {
   bool grants = true;
   int asked = 0, released = 0, cancelled = 0;
+  std::string key = "request 1";
+  std::string requestKey() override { return key; }
   bool allowsInteraction() override {
     ++asked;
     return grants;
@@ -212,41 +233,51 @@ void SessionQuit() {
   QCoreApplication::sendEvent(qApp, &quit);
 }
 
-// After a quit that asked: the program runs on with the drawing, and Save Changes is shown as
-// before an exit.
+// After Exit asked: the program runs on with the drawing, and Save Changes is shown as before an
+// exit.
 void ExpectAskedBeforeTheEnd(RunningProgram& r, int status, int lines) {
   EXPECT_EQ(status, kWatchdog) << "the program ended";
   EXPECT_EQ(r.settings.saves, 0);
-  EXPECT_TRUE(r.dialog().isVisible()) << "the quit did not ask";
+  EXPECT_TRUE(r.dialog().isVisible()) << "Exit did not ask";
   EXPECT_EQ(r.dialog().windowTitle().toStdString(), "Save Changes");
   EXPECT_EQ(r.button("Command2")->text().toStdString(), "End");
   EXPECT_EQ(r.p.pendingAction, PendingAction::Exit);
   EXPECT_EQ(r.p.entCount, 1 + lines);
 }
 
+// The program ended as the session manager's quit ends it: settings stored once, nothing asked.
+void ExpectEnded(RunningProgram& r, int status) {
+  EXPECT_EQ(status, 0) << "the program did not end";
+  EXPECT_EQ(r.settings.saves, 1);
+  EXPECT_FALSE(r.p.frmfile.visible) << "asked";
+}
+
 const auto kSave = [](RunningProgram& r) { r.click("Command1"); };
 const auto kEnd = [](RunningProgram& r) { r.click("Command2"); };
+const auto kCloseQuestion = [](RunningProgram& r) { r.dialog().close(); };
 
-// The desktop session ends: the session manager asks the program to commit its data, then
-// (unless the logout was cancelled) sends the quit that ends the program. The answer is given
-// while the handler waits for it in its own event loop.
-TEST(ExitGui, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkAndEndsOnTheQuitThatFollows) {
-  const auto closeDialog = [](RunningProgram& r) { r.dialog().close(); };
+// The desktop session ends: the session manager asks the program to commit its data, then sends
+// the quit that ends the program (here also after a logout another program cancelled, as a
+// manager may). The answer is given while the handler waits for it in its own event loop. The
+// quit never asks: it keeps unsaved work, after End in the recovery file only, otherwise in the
+// copy beside the drawing (the recovery file when the copy cannot be written).
+TEST(ExitGui, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkAndTheQuitKeepsIt) {
   struct Case {
     const char* what;
     bool unsaved, grants;
     std::function<void(RunningProgram&)> answer;  // given in Save Changes, when it asks
-    bool cancelled;  // the logout was cancelled: the quit then asks and the program runs on
+    bool cancelled;  // the program cancelled the logout
     bool saved;      // the drawing's own file was written
     bool copy;       // a copy of the unsaved drawing was written in the home folder
+    bool recovery;   // the recovery file was kept for the next start
     bool homeGone = false;  // the home folder, where the copy of an untitled drawing goes, is gone
   } cases[] = {
-      {"Save", true, true, kSave, false, true, false},
-      {"End", true, true, kEnd, false, false, false},
-      {"the dialog closed", true, true, closeDialog, true, false, false},
-      {"interaction refused", true, false, nullptr, false, false, true},
-      {"interaction refused, the copy cannot be written", true, false, nullptr, true, false, false, true},
-      {"nothing unsaved", false, true, nullptr, false, false, false},
+      {"Save", true, true, kSave, false, true, false, false},
+      {"End", true, true, kEnd, false, false, false, true},
+      {"the question closed", true, true, kCloseQuestion, true, false, true, false},
+      {"interaction refused", true, false, nullptr, false, false, true, false},
+      {"interaction refused, the copy cannot be written", true, false, nullptr, true, false, false, true, true},
+      {"nothing unsaved", false, true, nullptr, false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -270,26 +301,22 @@ TEST(ExitGui, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkAndEndsOnTheQuitThatF
           EXPECT_EQ(manager.cancelled, c.cancelled ? 1 : 0);
           SessionQuit();
         },
-        c.cancelled ? 1000 : 5000);
+        5000);
     EXPECT_EQ(asked, c.unsaved && c.grants);
     EXPECT_EQ(manager.asked, c.unsaved ? 1 : 0) << "interaction asked for";
     EXPECT_EQ(manager.released, c.unsaved && c.grants ? 1 : 0);
     EXPECT_EQ(run->saved(), c.saved);
-    EXPECT_EQ(QFile::exists(run->home() + "/untitled-unsaved.zkd"), c.copy);
-    if (c.cancelled) {
-      ExpectAskedBeforeTheEnd(*run, status, 1);
-    } else {
-      EXPECT_EQ(status, 0) << "the program did not end";
-      EXPECT_EQ(run->settings.saves, 1);
-      EXPECT_FALSE(run->p.frmfile.visible) << "asked again";
-    }
+    EXPECT_EQ(run->copiedLines(), c.copy ? 1 : -1);
+    EXPECT_EQ(run->recoveryFiles().size(), c.recovery ? 1 : 0);
+    ExpectEnded(*run, status);
   }
 }
 
-// An answer that let the session end unsaved holds for the drawing as it was then. A line drawn
-// after it (a checkpoint that could not ask and wrote a copy, or End at a logout that another
-// program cancelled) is unsaved work again: the quit that follows without a new request asks.
-TEST(ExitGui, AChangeAfterTheSessionEndsAnswerMakesTheQuitAsk) {
+// An answer holds for its own request and the drawing as it was then. A line drawn after it (a
+// checkpoint that could not ask and wrote a copy, End at a logout that another program
+// cancelled, End at a checkpoint) is unsaved work the answer never saw: the quit that follows
+// without a new request keeps it too, in the copy beside the drawing.
+TEST(ExitGui, AChangeAfterTheSessionEndsAnswerIsKeptByTheQuit) {
   struct Case {
     const char* what;
     bool grants;
@@ -312,15 +339,121 @@ TEST(ExitGui, AChangeAfterTheSessionEndsAnswerMakesTheQuitAsk) {
           run->drawLine();
           SessionQuit();
         },
-        1000);
-    ExpectAskedBeforeTheEnd(*run, status, 2);
+        5000);
+    ExpectEnded(*run, status);
+    EXPECT_EQ(run->copiedLines(), 2);
+    EXPECT_TRUE(run->recoveryFiles().isEmpty());
     EXPECT_FALSE(run->saved());
   }
 }
 
+// End answered at a checkpoint (a request that is no logout): the session goes on. A later
+// "Shutdown Immediately" sends no request, only the quit: the work the End left unsaved goes to
+// the recovery file, which the next start offers.
+TEST(ExitGui, EndAtACheckpointThenTheQuitLeavesARecoveryFile) {
+  auto run = std::make_unique<RunningProgram>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+  run->drawLine();
+  FakeSessionManager manager;
+  const int status = run->runLoop(
+      [&] {
+        EXPECT_TRUE(CommitData(*run, manager, kEnd));
+        EXPECT_TRUE(run->recoveryFiles().isEmpty());
+        QTimer::singleShot(200, &run->main(), [] { SessionQuit(); });
+      },
+      5000);
+  ExpectEnded(*run, status);
+  ASSERT_EQ(run->recoveryFiles().size(), 1);
+  EXPECT_EQ(run->copiedLines(), -1) << "End writes nothing beside the drawing";
+  EXPECT_FALSE(run->saved());
+}
+
+// An earlier request's End does not answer a later one: End at a logout that another program
+// cancelled, then a logout with nothing changed whose question is closed. That logout is
+// cancelled.
+TEST(ExitGui, AnAnswerHoldsOnlyForItsOwnRequest) {
+  auto run = std::make_unique<RunningProgram>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+  run->drawLine();
+  FakeSessionManager first, second;
+  second.key = "request 2";
+  const int status = run->runLoop(
+      [&] {
+        EXPECT_TRUE(CommitData(*run, first, kEnd));
+        EXPECT_EQ(first.cancelled, 0);
+        EXPECT_TRUE(CommitData(*run, second, kCloseQuestion));
+        EXPECT_EQ(second.cancelled, 1) << "the second logout went on, answered by the first";
+      },
+      1000);
+  EXPECT_EQ(status, kWatchdog) << "the program ended";
+  EXPECT_EQ(run->p.entCount, 2);
+}
+
+// A request to save the state never asks. A "Local" one, and the second half of a "Both" one
+// whose commit half neither wrote a copy nor was answered, keeps the unsaved work in the copy;
+// the program runs on.
+TEST(ExitGui, ARequestToSaveTheStateKeepsTheWorkWithoutAsking) {
+  struct Case {
+    const char* what;
+    std::function<void(RunningProgram&)> commitAnswer;  // the commit half of the same request; null: none
+    bool commitGrants;
+    int copiedLines;  // -1: none
+    bool saved;
+  } cases[] = {
+      {"Local", nullptr, true, 1, false},
+      {"Both, the question answered End", kEnd, true, -1, false},
+      {"Both, the question answered Save", kSave, true, -1, true},
+      {"Both at a checkpoint, the question closed", kCloseQuestion, true, 1, false},
+      {"Both, interaction refused: the commit half wrote the copy", nullptr, false, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    run->drawLine();
+    FakeSessionManager manager;
+    manager.grants = c.commitGrants;
+    const int status = run->runLoop(
+        [&] {
+          if (c.commitAnswer || !c.commitGrants) CommitData(*run, manager, c.commitAnswer);
+          const int asked = manager.asked;
+          const ino_t before = run->copyInode();
+          run->sessionGuard.saveState(manager);
+          EXPECT_EQ(manager.asked, asked) << "the save of the state asked for interaction";
+          EXPECT_FALSE(run->dialog().isVisible()) << "the save of the state asked";
+          if (before != 0) {
+            EXPECT_EQ(run->copyInode(), before) << "the commit half's copy was written again";
+          }
+        },
+        500);
+    EXPECT_EQ(status, kWatchdog) << "the program ended";
+    EXPECT_EQ(run->copiedLines(), c.copiedLines);
+    EXPECT_EQ(run->saved(), c.saved);
+    EXPECT_EQ(run->p.entCount, 2);
+  }
+}
+
+// A later "Local" request is no half of an earlier one: after End at a logout another program
+// cancelled, a checkpoint keeps the work in the copy.
+TEST(ExitGui, ALocalRequestAfterAnEarlierEndStillKeepsTheWork) {
+  auto run = std::make_unique<RunningProgram>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+  run->drawLine();
+  FakeSessionManager logout, checkpoint;
+  checkpoint.key = "request 2";
+  run->runLoop(
+      [&] {
+        EXPECT_TRUE(CommitData(*run, logout, kEnd));
+        run->sessionGuard.saveState(checkpoint);
+      },
+      300);
+  EXPECT_EQ(run->copiedLines(), 1);
+}
+
 // Save Changes asked at the end of the session, turned into another save by the user while it
 // waits (File > Save Selected, Hatch > Save): the question is closed without an answer. The
-// logout is cancelled, the other dialog's Close discards nothing, and the quit asks.
+// logout is cancelled, the other dialog's Close discards nothing, and a quit that comes anyway
+// keeps the work in the copy.
 TEST(ExitGui, TheSessionEndsQuestionTurnedIntoAnotherSaveCancelsTheLogout) {
   struct Case {
     const char* what;
@@ -362,8 +495,9 @@ TEST(ExitGui, TheSessionEndsQuestionTurnedIntoAnotherSaveCancelsTheLogout) {
           EXPECT_EQ(run->p.entCount, 2) << "the drawing was discarded";
           SessionQuit();
         },
-        1000);
-    ExpectAskedBeforeTheEnd(*run, status, 1);
+        5000);
+    ExpectEnded(*run, status);
+    EXPECT_EQ(run->copiedLines(), 1);
   }
 }
 
@@ -472,6 +606,7 @@ TEST(ExitGui, TheTimedStartEndsWithoutWritingTheSettings) {
   env.insert("TAVOLIN_QUIT_WHEN_SHOWN", "1");
   env.insert("HOME", home.path());
   env.insert("XDG_CONFIG_HOME", config);
+  env.insert("XDG_STATE_HOME", home.filePath("state"));
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(TAVOLIN_PROGRAM), {});
   ASSERT_TRUE(program.waitForFinished(30000)) << "the timed start did not end";

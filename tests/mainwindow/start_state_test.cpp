@@ -47,7 +47,7 @@ void expectSameTables(const Program& a, const Program& b) {
                    &E::entX5, &E::entY5, &E::entTermStyle, &E::entArrowSize, &E::entRadius, &E::entAngle1,
                    &E::entAngle2, &E::entAngle3, &E::entColour, &E::entLayer, &E::entStyle, &E::entType,
                    &E::entStatus, &E::entText, &E::entFont, &E::entAssoc, &E::entBlock, &E::entCount,
-                   &E::savedAtChange, &E::drawingChanges, &E::drawingNumber);
+                   &E::savedAtChange, &E::drawingChanges, &E::autoSavedAtChange, &E::drawingNumber);
   using U = UndoJournal;
   expectColumns<U>(a, b, &U::undoEnt, &U::undoState, &U::undoGroup, &U::undoNext, &U::undoGroupNo, &U::undoGroups,
                    &U::undoWrapped, &U::undoFloor, &U::redoGroups);
@@ -126,6 +126,11 @@ void expectSameWindows(Program& a, Program& b) {
   EXPECT_EQ(a.frmfile.drawingNumberAtSetUp, b.frmfile.drawingNumberAtSetUp);
   EXPECT_EQ(a.frmfile.openName, b.frmfile.openName);
   EXPECT_EQ(a.frmfile.openFolder, b.frmfile.openFolder);
+  EXPECT_EQ(a.frmrecover.waiting, b.frmrecover.waiting);
+  EXPECT_EQ(a.frmrecover.asked, b.frmrecover.asked);
+  EXPECT_EQ(a.frmrecover.askedLock == nullptr, b.frmrecover.askedLock == nullptr);
+  EXPECT_EQ(a.recovery.path, b.recovery.path);
+  EXPECT_EQ(a.recovery.lock == nullptr, b.recovery.lock == nullptr);
 }
 
 void expectSameFakes(const test::TestProgram& a, const test::TestProgram& b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <set>
 #include <string_view>
 
@@ -62,6 +63,15 @@ Answer FakeDesktopServices::ask(const std::string& title, const std::string& tex
     case Buttons::OkCancel: return Answer::Ok;
     default: return Answer::Yes;
   }
+}
+
+std::string FakeDesktopServices::localTime(std::int64_t nanoseconds) const {
+  const std::time_t seconds = std::time_t(nanoseconds / 1'000'000'000);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &utc);
+  return text;
 }
 
 namespace {
@@ -135,13 +145,104 @@ std::string MemoryFileSystem::volumeOf(const std::string& path) const {
   return best;
 }
 
-bool MemoryFileSystem::writeFileAtomic(const std::string& path, const std::string& bytes) {
+void MemoryFileSystem::runBeforeWrite() {
+  if (!beforeNextWrite) return;
+  const std::function<void()> other = std::move(beforeNextWrite);
+  beforeNextWrite = nullptr;
+  other();
+}
+
+bool MemoryFileSystem::store(const std::string& path, const std::string& bytes) {
   if (failWrites) return false;
+  if (std::find(unwritableFolders.begin(), unwritableFolders.end(), parentOf(path)) != unwritableFolders.end())
+    return false;
   if (bytes.size() > freeBytes) return false;  // the part written went to a temporary file
   contents[path] = bytes;
+  identities[path] = FileIdentity{1, nextInode++};
+  modified[path] = clock;
+  clock += 1'000'000'000;
   return true;
 }
 
-bool MemoryFileSystem::removeFile(const std::string& path) { return contents.erase(path) > 0; }
+bool MemoryFileSystem::writeFileAtomic(const std::string& path, const std::string& bytes) {
+  runBeforeWrite();
+  return store(path, bytes);
+}
+
+bool MemoryFileSystem::removeFile(const std::string& path) {
+  identities.erase(path);
+  modified.erase(path);
+  return contents.erase(path) > 0;
+}
+
+FileSystem::NewFile MemoryFileSystem::writeNewFile(const std::string& path, const std::string& bytes,
+                                                   FileIdentity& written) {
+  runBeforeWrite();
+  if (exists(path)) return NewFile::Taken;
+  if (!store(path, bytes)) return NewFile::Failed;
+  written = identities.at(path);
+  return NewFile::Written;
+}
+
+std::optional<FileIdentity> MemoryFileSystem::replaceSameFile(const std::string& path, const std::string& bytes,
+                                                              const FileIdentity& expected) {
+  runBeforeWrite();
+  const auto now = identities.find(path);
+  if (now == identities.end() || now->second != expected || !store(path, bytes)) return std::nullopt;
+  return identities.at(path);
+}
+
+std::optional<std::int64_t> MemoryFileSystem::modifiedTime(const std::string& path) const {
+  const auto it = modified.find(path);
+  if (it == modified.end()) return std::nullopt;
+  return it->second;
+}
+
+namespace {
+class MemoryLock : public FileLock {
+ public:
+  MemoryLock(std::set<std::string>& locked, std::string path) : locked_(locked), path_(std::move(path)) {}
+  ~MemoryLock() override { locked_.erase(path_); }
+
+ private:
+  std::set<std::string>& locked_;
+  std::string path_;
+};
+}  // namespace
+
+std::unique_ptr<FileLock> MemoryFileSystem::lockFile(const std::string& path) {
+  if (locked.count(path)) return nullptr;
+  if (!contents.count(path) && !store(path, "")) return nullptr;
+  locked.insert(path);
+  return std::make_unique<MemoryLock>(locked, path);
+}
+
+bool MemoryFileSystem::makePrivateFolder(const std::string& folder) {
+  if (failFolders) return false;
+  if (!isFolder(folder)) extraFolders.push_back(folder);
+  return true;
+}
+
+void MemoryFileSystem::writeFileAtomicLater(const std::string& path, std::string bytes) {
+  if (!holdLaterWrites) {
+    if (!writeFileAtomic(path, bytes)) laterWriteFailed = true;
+    return;
+  }
+  for (auto& waiting : laterWrites)
+    if (waiting.first == path) {
+      waiting.second = std::move(bytes);
+      return;
+    }
+  laterWrites.emplace_back(path, std::move(bytes));
+}
+
+bool MemoryFileSystem::finishLaterWrites() {
+  for (const auto& [path, bytes] : laterWrites)
+    if (!writeFileAtomic(path, bytes)) laterWriteFailed = true;
+  laterWrites.clear();
+  const bool ok = !laterWriteFailed;
+  laterWriteFailed = false;
+  return ok;
+}
 
 }  // namespace tav::test

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -91,7 +94,7 @@ class RecordingPrinter : public Printer {
 };
 
 // Files held in memory, keyed by full path; folders are the parents of the files plus those
-// added by hand.
+// added by hand. Every write makes another file (a new identity) at the clock's time.
 class MemoryFileSystem : public FileSystem {
  public:
   std::vector<std::string> volumes() const override { return volumeRoots; }
@@ -104,6 +107,15 @@ class MemoryFileSystem : public FileSystem {
   std::optional<std::string> readFile(const std::string& path) const override;
   bool writeFileAtomic(const std::string& path, const std::string& bytes) override;
   bool removeFile(const std::string& path) override;
+  NewFile writeNewFile(const std::string& path, const std::string& bytes, FileIdentity& written) override;
+  std::optional<FileIdentity> replaceSameFile(const std::string& path, const std::string& bytes,
+                                              const FileIdentity& expected) override;
+  std::optional<std::int64_t> modifiedTime(const std::string& path) const override;
+  std::unique_ptr<FileLock> lockFile(const std::string& path) override;
+  std::string stateFolder() const override { return state; }
+  bool makePrivateFolder(const std::string& folder) override;
+  void writeFileAtomicLater(const std::string& path, std::string bytes) override;
+  bool finishLaterWrites() override;
   std::string programFolder() const override { return "/opt/tavolin"; }
   std::string documentsFolder() const override { return "/home/user/Documents"; }
   std::string homeFolder() const override { return "/home/user"; }
@@ -111,10 +123,33 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::string> contents;
   std::vector<std::string> extraFolders;
   bool failWrites = false;
+  std::vector<std::string> unwritableFolders;  // every write of a file in one of these fails
   std::vector<std::string> volumeRoots = {"/"};
   // Free space: a write that needs more stops part way, as on a full disk; the temporary file
   // it had begun is removed and the target keeps its old bytes.
   std::size_t freeBytes = std::size_t(-1);
+  // Each file's identity and time; a write gives the file the next inode and the clock's time,
+  // and moves the clock on by a second.
+  std::map<std::string, FileIdentity> identities;
+  std::map<std::string, std::int64_t> modified;
+  std::int64_t clock = 1'700'000'000'000'000'000;
+  std::uint64_t nextInode = 1;
+  // Runs once, at the start of the next write of any kind, then is forgotten: what another
+  // program does between this one's look at a name and its write.
+  std::function<void()> beforeNextWrite;
+  // The paths whose lock is held, by this program or another.
+  std::set<std::string> locked;
+  // The state folder; no folder can be made while failFolders is set.
+  std::string state = "/home/user/.local/state/tavolin";
+  bool failFolders = false;
+  // Writes asked for later are made at once unless held; held, they wait for finishLaterWrites.
+  bool holdLaterWrites = false;
+  std::vector<std::pair<std::string, std::string>> laterWrites;
+  bool laterWriteFailed = false;
+
+ private:
+  bool store(const std::string& path, const std::string& bytes);
+  void runBeforeWrite();
 };
 
 // Desktop services that record every question and answer from a queue of answers (the first
@@ -130,6 +165,8 @@ class FakeDesktopServices : public DesktopServices {
   std::optional<FontChoice> chooseFont(const FontChoice&) override { return fontAnswer; }
   void quit() override { ++quits; }
   void setBusy(bool busy) override { busyCalls.push_back(busy); }
+  // The time in UTC, so that a test's text does not hang on the machine's time zone.
+  std::string localTime(std::int64_t nanoseconds) const override;
 
   std::vector<Question> questions;
   std::vector<Answer> answers;  // given in order, one per question

@@ -34,6 +34,7 @@ TAV_NO_COVERAGE bool restoreFormState(Form& f, const Form& built) {
   f.visible = built.visible;
   f.loaded = built.loaded;
   f.toolWindow = built.toolWindow;
+  f.modal = built.modal;
   f.geo = built.geo;
   f.minWidth = built.minWidth;
   f.minHeight = built.minHeight;
@@ -69,6 +70,13 @@ TAV_NO_COVERAGE bool restoreOwnState(FileForm& f, const FileForm& built) {
   return true;
 }
 
+TAV_NO_COVERAGE bool restoreOwnState(RecoverForm& f, const RecoverForm& built) {
+  copyIfChanged(f.waiting, built.waiting);
+  copyIfChanged(f.asked, built.asked);
+  f.askedLock.reset();
+  return true;
+}
+
 template <class F>
 void restore(F& form) {
   static const F* const built = new F;
@@ -86,6 +94,7 @@ void RestoreForms(Program& p) {
   restore(p.frmedit);
   restore(p.frmfile);
   restore(p.frmprintset);
+  restore(p.frmrecover);
 }
 
 }  // namespace tav::test

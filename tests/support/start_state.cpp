@@ -63,6 +63,8 @@ TAV_NO_COVERAGE void ResetToStart(TestProgram& t, int slotsUsed) {
   p.entCount = 1;
   p.drawingChanges = 0;
   p.savedAtChange = 0;
+  p.autoSavedAtChange.reset();
+  p.recovery = RecoveryFile{};
   p.drawingNumber = 0;
 
   // The small tables are copied from ones just built; the copies reuse their memory.

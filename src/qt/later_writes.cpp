@@ -1,0 +1,58 @@
+#include "qt/later_writes.h"
+
+#include "qt/posix_files.h"
+
+namespace tav {
+
+LaterWrites::~LaterWrites() {
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void LaterWrites::ask(const std::string& path, std::string bytes) {
+  {
+    std::lock_guard lock(mutex_);
+    bool replaced = false;
+    for (auto& waiting : waiting_)
+      if (waiting.first == path) {
+        waiting.second = std::move(bytes);
+        replaced = true;
+        break;
+      }
+    if (!replaced) waiting_.emplace_back(path, std::move(bytes));
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+  changed_.notify_all();
+}
+
+bool LaterWrites::finish() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+  const bool ok = !failed_;
+  failed_ = false;
+  return ok;
+}
+
+void LaterWrites::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;  // stopping, with nothing left to write
+    const std::pair<std::string, std::string> write = std::move(waiting_.front());
+    waiting_.pop_front();
+    writing_ = true;
+    lock.unlock();
+    const bool ok = posix::WriteAtomic(write.first, write.second);
+    lock.lock();
+    writing_ = false;
+    failed_ = failed_ || !ok;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace tav

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace tav::posix {
+
+// Files written through the system's own calls, the path's bytes taken as they are (no text
+// conversion on the way: a name that is not UTF-8 is still the name written). Every write goes
+// to a temporary file in the target's folder first, is flushed to the disc, and only then takes
+// the name, so that a failure or a power cut never leaves a file half written under it.
+
+// When the file was last written, nanoseconds since 1970.
+std::optional<std::int64_t> ModifiedTime(const std::string& path);
+
+// Writes `bytes` and renames the result over `path`. A file replaced keeps its permissions; a
+// symbolic link is followed to the file it names.
+bool WriteAtomic(const std::string& path, std::string_view bytes);
+// Links the written bytes to `path` only when no file has that name: link(2), or rename with
+// RENAME_NOREPLACE where the file system has no links, or, where it has neither, a file created
+// with O_EXCL and written in place.
+FileSystem::NewFile WriteNew(const std::string& path, std::string_view bytes, FileIdentity& written);
+// Renames the written bytes over `path` while `path` is still the file `expected`.
+std::optional<FileIdentity> ReplaceSame(const std::string& path, std::string_view bytes, const FileIdentity& expected);
+
+// The exclusive flock(2) of `path` (made, empty and private, when missing), taken without
+// waiting; null when another open file holds it.
+std::unique_ptr<FileLock> Lock(const std::string& path);
+
+// Makes `path` and every missing folder above it with mode 0700; true when it is a folder.
+bool MakePrivateFolder(const std::string& path);
+
+}  // namespace tav::posix

@@ -1,0 +1,30 @@
+#include "qt/work_keeper.h"
+
+#include "mainwindow/auto_save.h"
+#include "mainwindow/recovery_question.h"
+#include "mainwindow/session_end.h"
+#include "program/program.h"
+#include "qt/program_windows.h"
+#include "qt/qt_settings_store.h"
+
+namespace tav {
+
+WorkKeeper::WorkKeeper(Program& p, ProgramWindows& windows, QtSettingsStore& settings)
+    : p_(p), windows_(windows), settings_(settings), signals_([this](int signal) { signalArrived(signal); }) {
+  connect(&autoSave_, &QTimer::timeout, this, [this] { AutoSave(p_); });
+}
+
+void WorkKeeper::start(bool plainStart) {
+  constexpr int kMillisecondsPerSecond = 1000;
+  if (p_.autoSaveSeconds > 0) autoSave_.start(p_.autoSaveSeconds * kMillisecondsPerSecond);
+  if (!plainStart) return;
+  OfferRecoveredDrawings(p_);
+  windows_.refresh();
+}
+
+void WorkKeeper::signalArrived(int signal) {
+  if (KeepWorkBeforeSignalEnd(p_)) settings_.sync();
+  EndingSignals::EndWith(signal);
+}
+
+}  // namespace tav

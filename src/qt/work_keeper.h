@@ -1,0 +1,36 @@
+#pragma once
+#include <QObject>
+#include <QTimer>
+
+#include "qt/ending_signals.h"
+
+namespace tav {
+
+struct Program;
+class ProgramWindows;
+class QtSettingsStore;
+
+// Keeps the user's work when the program is ended from outside or killed. Every interval the
+// settings give, unsaved work is written to the recovery file (see AutoSave). A SIGTERM, SIGHUP
+// or SIGINT writes it to the copy beside the drawing, stores the settings, and ends the program
+// with the signal's own status; without unsaved work it ends at once.
+class WorkKeeper : public QObject {
+ public:
+  WorkKeeper(Program& p, ProgramWindows& windows, QtSettingsStore& settings);
+
+  // Once the main window has loaded the settings: the automatic save starts, and at a plain
+  // start (no file named on the command line) the recovery question offers what programs that
+  // ended unsaved left behind.
+  void start(bool plainStart);
+
+ private:
+  void signalArrived(int signal);
+
+  Program& p_;
+  ProgramWindows& windows_;
+  QtSettingsStore& settings_;
+  QTimer autoSave_;
+  EndingSignals signals_;
+};
+
+}  // namespace tav
