@@ -9,11 +9,12 @@
 //  - beside it, a file of the kinds today's programs write (dxf_modern_mix.h: lightweight
 //    polylines, splines, nested inserts, MTEXT) opened the same way, its time per stored entity
 //    to set beside the mix's (items per second of both);
-// and 60,000 selected entities of the same mix are written as a DXF file.
+// and 60,000 selected entities of the same mix, and 6,000 ellipses, are written as a DXF file.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
@@ -238,6 +239,29 @@ void BM_WriteDxfFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * written);
 }
 BENCHMARK(BM_WriteDxfFile)->Unit(benchmark::kMillisecond);
+
+// The file of 6,000 selected ellipses, of 20 ratios from 0.05 to 1 at every angle, built in
+// memory: what writing an ellipse costs, which the mix above does not hold.
+void BM_WriteDxfEllipses(benchmark::State& state) {
+  Bench b;
+  Program& p = *b.program;
+  constexpr int kEllipses = kEntities / 10;
+  for (int k = 0; k < kEllipses; ++k) {
+    const int i = p.entCount++;
+    p.clearSlot(i);
+    p.entType[i] = EntityType::Ellipse;
+    p.entStatus[i] = Status::Sel;
+    const float cx = float(k % 100) * 48, cy = float(k / 100) * 48, a = float(k) * 0.37f;
+    p.entX1[i] = cx + 20 * std::cos(a);
+    p.entY1[i] = cy + 20 * std::sin(a);
+    p.entX2[i] = cx;
+    p.entY2[i] = cy;
+    p.entX3[i] = 0.05f + 0.95f * float(k % 20) / 19;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(DxfFileOfSelection(p));
+  state.SetItemsProcessed(state.iterations() * kEllipses);
+}
+BENCHMARK(BM_WriteDxfEllipses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tav

@@ -33,10 +33,9 @@ V point(const Program& p, int i, int k) {
 // Writes the LINE records of one entity.
 struct Lines {
   DxfOutput& out;
-  Rgb colour;
+  const DxfRecordHead& head;
   void operator()(V a, V b) const {
-    WriteDxfLineRecord(out, "CONTINUOUS", colour, {float(a.real()), float(a.imag())},
-                       {float(b.real()), float(b.imag())});
+    WriteDxfLineRecord(out, head, {float(a.real()), float(a.imag())}, {float(b.real()), float(b.imag())});
   }
 };
 
@@ -51,8 +50,8 @@ double arrowSize(const Program& p, int i) { return p.entArrowSize[i] / 12.0f; }
 
 }  // namespace
 
-void WriteOrthoDimensionLines(DxfOutput& out, const Program& p, int i) {
-  const Lines line{out, p.entColour[i]};
+void WriteOrthoDimensionLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
+  const Lines line{out, head};
   const V p1 = point(p, i, 1), p2 = point(p, i, 2), p3 = point(p, i, 3), p4 = point(p, i, 4);
   const double h = arrowSize(p, i);
   const double q = 0.25 * h;
@@ -96,8 +95,8 @@ void WriteOrthoDimensionLines(DxfOutput& out, const Program& p, int i) {
   }
 }
 
-void WriteRadialDimensionLines(DxfOutput& out, const Program& p, int i) {
-  const Lines line{out, p.entColour[i]};
+void WriteRadialDimensionLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
+  const Lines line{out, head};
   const V c = point(p, i, 1), elbow = point(p, i, 2), shoulder = point(p, i, 3);
   const double r = length(c, point(p, i, 4));
   const double h = arrowSize(p, i);
@@ -125,8 +124,8 @@ void WriteRadialDimensionLines(DxfOutput& out, const Program& p, int i) {
   line(c, c + V(h, 0)), line(c, c - V(h, 0)), line(c, c + V(0, h)), line(c, c - V(0, h));
 }
 
-void WriteLeaderLines(DxfOutput& out, const Program& p, int i) {
-  const Lines line{out, p.entColour[i]};
+void WriteLeaderLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
+  const Lines line{out, head};
   const V tip = point(p, i, 1), elbow = point(p, i, 2), shoulder = point(p, i, 3);
   const double h = arrowSize(p, i);
   const double q = 0.25 * h;
@@ -147,8 +146,8 @@ void WriteLeaderLines(DxfOutput& out, const Program& p, int i) {
   }
 }
 
-void WriteAngularDimensionLines(DxfOutput& out, const Program& p, int i) {
-  const Lines line{out, p.entColour[i]};
+void WriteAngularDimensionLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
+  const Lines line{out, head};
   const V vertex = point(p, i, 1);
   const V legs[] = {point(p, i, 2), point(p, i, 3)};
   const double ra = p.entRadius[i] / 12.0f;

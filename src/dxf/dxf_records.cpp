@@ -1,6 +1,7 @@
 #include "dxf/dxf_records.h"
 
 #include <cmath>
+#include <string>
 
 #include "dxf/dxf_number.h"
 #include "dxf/dxf_vocabulary.h"
@@ -11,47 +12,15 @@ namespace tav {
 
 namespace {
 
-// The header, the line-type table and the opening of the entities, line by line. The LTYPE
-// table announces 8 entries and holds five.
-constexpr std::string_view kHeaderAndTables[] = {
-    "  0", "SECTION",   "  2", "HEADER",                                                     //
-    "  9", "$ACADVER",  "  1", "AC1009",                                                     //
-    "  9", "$TEXTSIZE", " 40", "4.0",                                                        //
-    "  9", "$DIMSCALE", " 40", "1.0",                                                        //
-    "  9", "$DIMRND",   " 40", "0.0",                                                        //
-    "  9", "$BLIPMODE", " 70", "     0",                                                     //
-    "  9", "$COORDS",   " 70", "     2",                                                     //
-    "  0", "ENDSEC",                                                                         //
-    "  0", "SECTION",   "  2", "TABLES",                                                     //
-    "  0", "TABLE",     "  2", "LTYPE",      " 70", "     8",                                //
-    "  0", "LTYPE",     "  2", "CONTINUOUS", " 70", "     0", "  3", "____________",         //
-    " 72", "    65",    " 73", "     0",     " 40", "0.0",                                   //
-    "  0", "LTYPE",     "  2", "DASHED",     " 70", "    64", "  3", "__ __ __ __ __ __",    //
-    " 72", "    65",    " 73", "     2",     " 40", "8.0",                                   //
-    " 49", "7.0",       " 49", "-1.0",                                                       //
-    "  0", "LTYPE",     "  2", "DASHDOT",    " 70", "    64", "  3", "__ . __ . __ . __",    //
-    " 72", "    65",    " 73", "     4",     " 40", "10.0",                                  //
-    " 49", "8.0",       " 49", "-1.0",       " 49", "0.0",    " 49", "-1.0",                 //
-    "  0", "LTYPE",     "  2", "PHANTOM",    " 70", "    64", "  3", "___ . . ___ . . ___",  //
-    " 72", "    65",    " 73", "     6",     " 40", "12.0",                                  //
-    " 49", "9.0",       " 49", "-1.0",       " 49", "0.0",    " 49", "-1.0",
-    " 49", "0.0",       " 49", "-1.0",                                                   //
-    "  0", "LTYPE",     "  2", "DOT",        " 70", "    64", "  3", ". . . . . . . .",  //
-    " 72", "    65",    " 73", "     2",     " 40", "0.5",                               //
-    " 49", "0.0",       " 49", "-0.5",                                                   //
-    "  0", "ENDTAB",    "  0", "ENDSEC",                                                 //
-    "  0", "SECTION",   "  2", "ENTITIES",   "  0",                                      //
-};
-
 // The layer, line type and colour lines that open every record after its name.
-void writeRecordHead(DxfOutput& out, std::string_view name, std::string_view lineType, Rgb colour) {
+void writeRecordHead(DxfOutput& out, std::string_view name, const DxfRecordHead& head) {
   out.line(name);
   out.line("  8");
-  out.line("plek");
+  out.line(head.layer);
   out.line("  6");
-  out.line(lineType);
+  out.line(head.lineType);
   out.line(" 62");
-  out.line(DxfColourNumber(colour));
+  out.line(DxfColourNumber(head.colour));
 }
 
 // A point with its z line: x, y and "0.0" under the codes " 1n", " 2n", " 3n".
@@ -111,12 +80,19 @@ void writeTextPoint(DxfOutput& out, char n, const TextPoint& t) {
 
 void DxfOutput::real(float v) {
   AppendDxfReal(out_, v);
-  out_ += "\r\n";
+  endLine();
 }
 
 void DxfOutput::real(double v) {
   AppendDxfReal(out_, v);
-  out_ += "\r\n";
+  endLine();
+}
+
+void DxfOutput::integer(int v) {
+  const std::string digits = std::to_string(v);
+  if (digits.size() < 6) out_.append(6 - digits.size(), ' ');
+  out_ += digits;
+  endLine();
 }
 
 namespace {
@@ -125,44 +101,57 @@ namespace {
 // line feed, "^@" the character 0); none of them can stand in a value line as it is.
 bool controlCharacter(char c) { return static_cast<unsigned char>(c) < 32; }
 
-// Whether a caret followed by `next` in the written line starts a caret code: `next` is a blank
-// or one of "@" to "_", a caret among them.
-bool startsCaretCode(char next) { return next == ' ' || (next >= '@' && next <= '_'); }
+bool hexDigitCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Whether a text goes on with the code "\U+" and four hex digits.
+bool startsUnicodeCode(std::string_view rest) {
+  return rest.size() >= 7 && rest.substr(0, 3) == "\\U+" && hexDigitCharacter(rest[3]) && hexDigitCharacter(rest[4]) &&
+         hexDigitCharacter(rest[5]) && hexDigitCharacter(rest[6]);
+}
+
+// A character the code page cannot hold: "\U+" and its code in four capital hex digits, the form
+// readers decode; one beyond U+FFFF, which that form cannot name, is "?".
+void appendUnicodeCode(std::string& out, char32_t c) {
+  if (c > 0xFFFF) {
+    out += '?';
+    return;
+  }
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += "\\U+";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+}
 
 }  // namespace
 
 void DxfOutput::text(std::string_view utf8) {
-  // Readers take "%%" for the start of a control code and a caret before a blank or one of "@"
-  // to "_" for a caret code. A control character is written as its caret code; a "%" followed
-  // by another as the code "%%%" that stands for one; a caret that would start a code in the
-  // line as written (also before a control character, whose code starts with a caret) as the
-  // code "^ " that stands for a caret. Read back, each of them is the character stored.
+  // Readers take "%%" for the start of a control code, a caret before any character for a
+  // caret code and "\U+" with four hex digits for a character. A control character is written
+  // as its caret code; every caret as the code "^ " that stands for a caret; a "%" followed by
+  // another as the code "%%%" that stands for one; a backslash that starts "\U+" and four hex
+  // digits as the code of the backslash. Read back, each of them is the character stored.
   std::string escaped;
   escaped.reserve(utf8.size());
   for (std::size_t k = 0; k < utf8.size(); ++k) {
     const char c = utf8[k];
-    const bool last = k + 1 == utf8.size();
-    const char next = last ? '\0' : utf8[k + 1];
+    const char next = k + 1 < utf8.size() ? utf8[k + 1] : '\0';
     if (controlCharacter(c)) {
       escaped += '^';
       escaped += char(c + '@');
+    } else if (c == '^') {
+      escaped += "^ ";
     } else if (c == '%' && next == '%') {
       escaped += "%%%";
-    } else if (c == '^' && !last && (startsCaretCode(next) || controlCharacter(next))) {
-      escaped += "^ ";
+    } else if (c == '\\' && startsUnicodeCode(utf8.substr(k))) {
+      escaped += "\\U+005C";
     } else {
       escaped += c;
     }
   }
-  AppendWindows1252(out_, escaped);
-  out_ += "\r\n";
+  AppendWindows1252(out_, escaped, appendUnicodeCode);
+  endLine();
 }
 
 PointF ToDxfPoint(float x, float y) { return {x / 12.0f, y / -12.0f}; }
-
-void WriteDxfHeaderAndTables(DxfOutput& out) {
-  for (std::string_view l : kHeaderAndTables) out.line(l);
-}
 
 void WriteDxfEnd(DxfOutput& out) {
   out.line("ENDSEC");
@@ -170,24 +159,24 @@ void WriteDxfEnd(DxfOutput& out) {
   out.line("EOF");
 }
 
-void WriteDxfLineRecord(DxfOutput& out, std::string_view lineType, Rgb colour, PointF start, PointF end) {
-  writeRecordHead(out, "LINE", lineType, colour);
+void WriteDxfLineRecord(DxfOutput& out, const DxfRecordHead& head, PointF start, PointF end) {
+  writeRecordHead(out, "LINE", head);
   writePoint(out, '0', start.x, start.y);
   writePoint(out, '1', end.x, end.y);
   out.line("  0");
 }
 
-void WriteDxfCircleRecord(DxfOutput& out, std::string_view lineType, Rgb colour, PointF centre, float radius) {
-  writeRecordHead(out, "CIRCLE", lineType, colour);
+void WriteDxfCircleRecord(DxfOutput& out, const DxfRecordHead& head, PointF centre, float radius) {
+  writeRecordHead(out, "CIRCLE", head);
   writePoint(out, '0', centre.x, centre.y);
   out.line(" 40");
   out.real(radius);
   out.line("  0");
 }
 
-void WriteDxfArcRecord(DxfOutput& out, std::string_view lineType, Rgb colour, PointF centre, float radius,
-                       double startDegrees, double endDegrees) {
-  writeRecordHead(out, "ARC", lineType, colour);
+void WriteDxfArcRecord(DxfOutput& out, const DxfRecordHead& head, PointF centre, float radius, double startDegrees,
+                       double endDegrees) {
+  writeRecordHead(out, "ARC", head);
   writePoint(out, '0', centre.x, centre.y);
   out.line(" 40");
   out.real(radius);
@@ -198,12 +187,35 @@ void WriteDxfArcRecord(DxfOutput& out, std::string_view lineType, Rgb colour, Po
   out.line("  0");
 }
 
-void WriteDxfTextRecord(DxfOutput& out, const Program& p, int i, PointF position, PointF alignment, float h,
-                        double angleDegrees) {
+void WriteDxfPointRecord(DxfOutput& out, const DxfRecordHead& head, PointF at) {
+  writeRecordHead(out, "POINT", head);
+  writePoint(out, '0', at.x, at.y);
+  out.line("  0");
+}
+
+void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const DxfChain& chain) {
+  writeRecordHead(out, "POLYLINE", head);
+  for (std::string_view l : {" 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0", " 70", "     1", "  0"})
+    out.line(l);
+  for (const DxfChainPiece& piece : chain) {
+    out.line("VERTEX");
+    out.line("  8");
+    out.line(head.layer);
+    writePoint(out, '0', piece.start.x, piece.start.y);  // 64-bit: tangent where the arcs meet
+    out.line(" 42");
+    out.real(piece.bulge);
+    out.line("  0");
+  }
+  out.line("SEQEND");
+  out.line("  0");
+}
+
+void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
+                        PointF position, PointF alignment, float h, double angleDegrees) {
   // The direction 90 degrees clockwise from the text's, counter-clockwise on the screen.
   double a = angleDegrees * kRadiansPerDegree - kHalfPi;
   if (a < 0) a += kTwoPi;
-  writeRecordHead(out, "TEXT", "CONTINUOUS", p.entColour[i]);
+  writeRecordHead(out, "TEXT", head);
   writeTextPoint(out, '0', moveTextPoint(position, h, a));
   writeTextPoint(out, '1', moveTextPoint(alignment, h, a));
   out.line(" 40");
@@ -215,7 +227,7 @@ void WriteDxfTextRecord(DxfOutput& out, const Program& p, int i, PointF position
   out.line("  1");
   out.text(p.entText[i]);
   out.line("  7");
-  out.line("ROMANC");
+  out.line(style);
   out.line(" 72");
   out.line(p.entType[i] == EntityType::Text ? DxfJustificationCode(p.entY2[i]) : DxfJustificationCode(0));
   out.line("  0");

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "dxf/dxf_angles.h"
+#include "dxf/dxf_curves.h"
 #include "dxf/dxf_dimension_lines.h"
 #include "dxf/dxf_records.h"
+#include "dxf/dxf_tables.h"
 #include "dxf/dxf_vocabulary.h"
 #include "engine/selection.h"
 #include "platform/file_system.h"
@@ -17,57 +20,59 @@ namespace tav {
 
 namespace {
 
-// The angle step of the ellipse's chords: 10 degrees, 18 to a half turn.
-constexpr double kEllipseStep = 0.1745329;
-
 // A dimension's or leader's text: at its text point, as high as the arrows, left-justified; it
 // has no alignment point of its own, so the text point stands for it.
-void writeAnnotationText(DxfOutput& out, const Program& p, int i, double angleDegrees) {
+void writeAnnotationText(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
+                         double angleDegrees) {
   const PointF at{p.entX5[i], p.entY5[i]};
-  WriteDxfTextRecord(out, p, i, at, at, p.entArrowSize[i], angleDegrees);
+  WriteDxfTextRecord(out, head, style, p, i, at, at, p.entArrowSize[i], angleDegrees);
 }
 
-void writeEntity(DxfOutput& out, const Program& p, int i) {
-  const std::string_view lineType = DxfLineTypeName(p.entStyle[i]);
-  const Rgb colour = p.entColour[i];
+void writeEntity(DxfOutput& out, const DxfTables& tables, const Program& p, int i) {
+  const std::string_view layer = tables.layerName(p.entLayer[i]);
+  const DxfRecordHead head{layer, DxfLineTypeName(p.entStyle[i]), p.entColour[i]};
+  // Points, texts, dimensions and leaders are drawn solid whatever their style.
+  const DxfRecordHead solid{layer, "CONTINUOUS", p.entColour[i]};
+  const std::string_view style = CarriesText(p.entType[i]) ? tables.styleName(p.entFont[i]) : std::string_view();
   const PointF p1 = ToDxfPoint(p.entX1[i], p.entY1[i]);
   switch (p.entType[i]) {
     case EntityType::Line:
-      WriteDxfLineRecord(out, lineType, colour, p1, ToDxfPoint(p.entX2[i], p.entY2[i]));
+      WriteDxfLineRecord(out, head, p1, ToDxfPoint(p.entX2[i], p.entY2[i]));
       break;
     case EntityType::Circle:
-      WriteDxfCircleRecord(out, lineType, colour, p1, p.entRadius[i] / 12.0f);
+      WriteDxfCircleRecord(out, head, p1, p.entRadius[i] / 12.0f);
       break;
     case EntityType::Arc:
-      WriteDxfArcRecord(out, lineType, colour, p1, p.entRadius[i] / 12.0f, RadiansToDxfDegrees(p.entAngle1[i]),
+      WriteDxfArcRecord(out, head, p1, p.entRadius[i] / 12.0f, RadiansToDxfDegrees(p.entAngle1[i]),
                         RadiansToDxfDegrees(p.entAngle2[i]));
       break;
     case EntityType::Ellipse:
-      WriteEllipseLines(out, p, i);
+      WriteDxfEllipse(out, head, p, i);
       break;
     case EntityType::Point:
-      WriteDxfLineRecord(out, "CONTINUOUS", colour, p1, p1);
+      WriteDxfPointRecord(out, solid, p1);
       break;
     case EntityType::Text:
-      WriteDxfTextRecord(out, p, i, {p.entX1[i], p.entY1[i]}, {p.entX4[i], p.entY4[i]}, p.entX2[i], p.entAngle1[i]);
+      WriteDxfTextRecord(out, solid, style, p, i, {p.entX1[i], p.entY1[i]}, {p.entX4[i], p.entY4[i]}, p.entX2[i],
+                         p.entAngle1[i]);
       break;
     case EntityType::OrthoDimension:
-      WriteOrthoDimensionLines(out, p, i);
-      writeAnnotationText(out, p, i, p.entAngle1[i]);
+      WriteOrthoDimensionLines(out, solid, p, i);
+      writeAnnotationText(out, solid, style, p, i, p.entAngle1[i]);
       break;
     case EntityType::RadialDimension:
-      WriteRadialDimensionLines(out, p, i);
-      writeAnnotationText(out, p, i, p.entAngle1[i]);
+      WriteRadialDimensionLines(out, solid, p, i);
+      writeAnnotationText(out, solid, style, p, i, p.entAngle1[i]);
       break;
     case EntityType::Leader:
-      writeAnnotationText(out, p, i, p.entAngle1[i]);
-      WriteLeaderLines(out, p, i);
+      writeAnnotationText(out, solid, style, p, i, p.entAngle1[i]);
+      WriteLeaderLines(out, solid, p, i);
       break;
     case EntityType::AngularDimension:
-      WriteAngularDimensionLines(out, p, i);
-      WriteDxfArcRecord(out, "CONTINUOUS", colour, p1, p.entRadius[i] / 12.0f, RadiansToDxfDegrees(p.entAngle1[i]),
+      WriteAngularDimensionLines(out, solid, p, i);
+      WriteDxfArcRecord(out, solid, p1, p.entRadius[i] / 12.0f, RadiansToDxfDegrees(p.entAngle1[i]),
                         RadiansToDxfDegrees(p.entAngle2[i]));
-      writeAnnotationText(out, p, i, p.entAngle3[i]);
+      writeAnnotationText(out, solid, style, p, i, p.entAngle3[i]);
       break;
     // What the drawing does not show is not written.
     case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
@@ -81,33 +86,30 @@ void writeEntity(DxfOutput& out, const Program& p, int i) {
 
 }  // namespace
 
-void WriteEllipseLines(DxfOutput& out, const Program& p, int i) {
-  const std::string_view lineType = DxfLineTypeName(p.entStyle[i]);
+void WriteDxfEllipse(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
   const PointF end = ToDxfPoint(p.entX1[i], p.entY1[i]), centre = ToDxfPoint(p.entX2[i], p.entY2[i]);
   const double k = p.entX3[i];
-  const double ux = double(end.x) - centre.x, uy = double(end.y) - centre.y;
-  const double r = std::hypot(ux, uy);
-  const UnitVec u = UnitVector(ux, uy);
-  const UnitVec w{u.y, -u.x};
-  PointF previous = end;
-  for (const double sign : {1.0, -1.0}) {
-    double t = 0;
-    for (int n = 0; n < 18; ++n) {
-      t += kEllipseStep;
-      const double along = sign * r * std::cos(t), across = sign * k * r * std::sin(t);
-      const PointF s{float(centre.x + along * u.x + across * w.x), float(centre.y + along * u.y + across * w.y)};
-      WriteDxfLineRecord(out, lineType, p.entColour[i], s, previous);
-      previous = s;
-    }
-  }
+  const DxfVec c{centre.x, centre.y}, u{double(end.x) - centre.x, double(end.y) - centre.y};
+  if (u.x == 0 && u.y == 0) return WriteDxfPointRecord(out, head, centre);
+  if (k == 0 || !std::isfinite(k)) return WriteDxfLineRecord(out, head, end, {float(c.x - u.x), float(c.y - u.y)});
+  // The second semi-diameter a quarter turn counter-clockwise from the first: the chain runs
+  // counter-clockwise from the end of the first axis.
+  const DxfVec v = std::fabs(k) * DxfVec{-u.y, u.x};
+  const DxfVec semiMajor[] = {{0, 0}, {Length(u) * std::max(1.0, std::fabs(k)), 0}};
+  const DxfChain chain = ArcChainOfEllipse({c, u, v, 0, 2 * std::numbers::pi}, ChainTolerance(semiMajor));
+  if (chain.empty()) return WriteDxfPointRecord(out, head, centre);  // numbers that are no numbers
+  WriteDxfClosedPolyline(out, head, chain);
 }
 
 std::string DxfFileOfSelection(const Program& p) {
+  const DxfTables tables = DxfTablesOfSelection(p);
   DxfOutput out;
-  WriteDxfHeaderAndTables(out);
+  // About what a line, circle, arc or text takes, so that the bytes are seldom moved as they grow.
+  out.bytes().reserve(8192 + 160 * std::size_t(tables.entities));
+  WriteDxfHeaderAndTables(out, tables);
   const int end = p.liveEnd();
   for (int i = 1; i < end; ++i)
-    if (p.entStatus[i] == Status::Sel && IsDrawnType(p.entType[i])) writeEntity(out, p, i);
+    if (IsWrittenToDxf(p, i)) writeEntity(out, tables, p, i);
   WriteDxfEnd(out);
   return std::move(out.bytes());
 }

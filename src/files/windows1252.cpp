@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "database/utf8_text.h"
 
@@ -24,18 +25,22 @@ char32_t CharOfByte(unsigned char b) {
   return b;
 }
 
-// The byte of a character, or '?' when the code page has none.
-char ByteOfChar(char32_t c) {
+// The byte of a character, or none when the code page has none.
+std::optional<char> ByteOfChar(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
   const auto* hit = std::find(kHighControls.begin(), kHighControls.end(), c);
   if (hit != kHighControls.end()) return char(0x80 + (hit - kHighControls.begin()));
-  return '?';
+  return std::nullopt;
 }
+
+void appendQuestionMarkForUnheld(std::string& out, char32_t) { out += '?'; }
+
+// What NextChar gives for a byte that starts no valid sequence.
+constexpr char32_t kInvalidUtf8 = 0xFFFD;
 
 // Decodes one UTF-8 character at `i` and moves past it; an invalid sequence gives one
 // replacement and moves past its first byte only.
 char32_t NextChar(std::string_view s, std::size_t& i) {
-  constexpr char32_t kInvalid = 0xFFFD;
   const unsigned char b0 = static_cast<unsigned char>(s[i]);
   int length = 0;
   char32_t c = 0;
@@ -48,23 +53,23 @@ char32_t NextChar(std::string_view s, std::size_t& i) {
     length = 4, c = b0 & 0x07, least = 0x10000;
   } else {
     ++i;
-    return kInvalid;
+    return kInvalidUtf8;
   }
   if (i + length > s.size()) {
     ++i;
-    return kInvalid;
+    return kInvalidUtf8;
   }
   for (int k = 1; k < length; ++k) {
     const unsigned char b = static_cast<unsigned char>(s[i + k]);
     if ((b & 0xC0) != 0x80) {
       ++i;
-      return kInvalid;
+      return kInvalidUtf8;
     }
     c = (c << 6) | (b & 0x3F);
   }
   if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
     ++i;
-    return kInvalid;
+    return kInvalidUtf8;
   }
   i += length;
   return c;
@@ -72,15 +77,24 @@ char32_t NextChar(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
-void AppendWindows1252(std::string& out, std::string_view utf8) {
+void AppendWindows1252(std::string& out, std::string_view utf8) { AppendWindows1252(out, utf8, appendQuestionMarkForUnheld); }
+
+void AppendWindows1252(std::string& out, std::string_view utf8, UnheldCharacter unheld) {
   for (std::size_t i = 0; i < utf8.size();) {
     const unsigned char b = static_cast<unsigned char>(utf8[i]);
     if (b < 0x80) {
       out += char(b);
       ++i;
-    } else {
-      out += ByteOfChar(NextChar(utf8, i));
+      continue;
     }
+    const std::size_t start = i;
+    const char32_t c = NextChar(utf8, i);
+    if (const std::optional<char> byte = ByteOfChar(c))
+      out += *byte;
+    else if (c == kInvalidUtf8 && i == start + 1)
+      out += '?';
+    else
+      unheld(out, c);
   }
 }
 
@@ -118,7 +132,7 @@ void AppendUtf8OrWindows1252(std::string& out, std::string_view bytes) {
     }
     const std::size_t start = i;
     const char32_t c = NextChar(bytes, i);
-    if (i == start + 1 && c == 0xFFFD)
+    if (i == start + 1 && c == kInvalidUtf8)
       AppendUtf8(out, CharOfByte(b));
     else
       out.append(bytes.substr(start, i - start));

@@ -11,6 +11,10 @@ namespace tav {
 
 // Appends the Windows-1252 bytes of a UTF-8 text to `out`.
 void AppendWindows1252(std::string& out, std::string_view utf8);
+// The same, with each character the code page cannot hold appended by `unheld` instead of as
+// "?"; a byte that is not valid UTF-8 is still "?".
+using UnheldCharacter = void (*)(std::string& out, char32_t c);
+void AppendWindows1252(std::string& out, std::string_view utf8, UnheldCharacter unheld);
 std::string ToWindows1252(std::string_view utf8);
 
 // Appends the UTF-8 text of Windows-1252 bytes to `out`.

@@ -10,8 +10,9 @@ struct CaretCodeText {
   std::string written;
 };
 
-// Texts with control characters, carets before them and carets that would start a caret code:
-// each is written with caret codes, and read back by our import and by ezdxf as stored.
+// Texts with control characters, carets, characters Windows-1252 cannot hold and backslashes:
+// each is written with caret codes and "\U+" codes, and read back by our import and by ezdxf
+// (caret codes, then "\U+" codes) as stored.
 inline const std::vector<CaretCodeText>& CaretCodeTexts() {
   using namespace std::string_literals;
   static const std::vector<CaretCodeText> texts = {
@@ -25,6 +26,11 @@ inline const std::vector<CaretCodeText>& CaretCodeTexts() {
       {"caf\xC3\xA9^\n", "caf\xE9^ ^J"},     // a byte above 127 is no control character
       {"^ a", "^  a"},                       // a caret before a blank
       {"2^N", "2^ N"},                       // a caret before one of "@" to "_"
+      {"m^2 x^a", "m^ 2 x^ a"},              // a caret before any other character
+      {"a^ b^", "a^  b^ "},                  // and at the end
+      {"\xCE\xA9 \xE2\x89\xA5 \xE2\x88\x9A \xD0\x96", "\\U+03A9 \\U+2265 \\U+221A \\U+0416"},  // Ω ≥ √ Ж
+      {"\xC3\xBC\xE2\x82\xAC\xC5\x93", "\xFC\x80\x9C"},  // ü € œ: the code page holds them
+      {"\\U+00e9 \\U+12G4 C:\\U+", "\\U+005CU+00e9 \\U+12G4 C:\\U+"},  // a backslash that would start a code
   };
   return texts;
 }

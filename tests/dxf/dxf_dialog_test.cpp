@@ -82,7 +82,7 @@ TEST_F(DxfDialogTest, SaveDxfWritesTheSelectionAndReleasesIt) {
   act("plan.dxf");
   EXPECT_FALSE(f.visible);
   const std::string& written = fs.contents.at(folder + "/plan.dxf");
-  EXPECT_NE(written.find("LINE\r\n  8\r\nplek\r\n"), std::string::npos);
+  EXPECT_NE(written.find("LINE\r\n  8\r\n1\r\n"), std::string::npos);  // on the working layer, row 1
   EXPECT_NE(written.find(" 11\r\n10\r\n 21\r\n-2\r\n"), std::string::npos);
   EXPECT_EQ(p.entStatus[1], Status::On);
   EXPECT_EQ(p.dxfName, "plan.dxf");

@@ -13,12 +13,20 @@
 #include "files/drawing_writer.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
+#include "layered_selection.h"
 #include "settingsui/colours.h"
 
 namespace tav {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The UTF-8 bytes of a text in hex, as ezdxf_forms.py prints texts.
+std::string Hex(const std::string& text) {
+  std::string hex;
+  for (const unsigned char c : text) hex += "0123456789abcdef"[c / 16], hex += "0123456789abcdef"[c % 16];
+  return hex;
+}
 
 // The import held against what ezdxf makes of the same file.
 struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
@@ -172,11 +180,68 @@ TEST_F(DxfEzdxfFormsTest, EzdxfReadsTheTextsOurWriterCodesAsStored) {
   const auto rows = run("texts");
   ASSERT_EQ(rows.size(), texts.size());
   for (std::size_t k = 0; k < texts.size(); ++k) {
-    std::string hex;
-    for (const unsigned char c : texts[k].stored) hex += "0123456789abcdef"[c / 16], hex += "0123456789abcdef"[c % 16];
     ASSERT_EQ(rows[k].size(), 1u) << k;
-    EXPECT_EQ(rows[k][0], hex) << k;
+    EXPECT_EQ(rows[k][0], Hex(texts[k].stored)) << k;
   }
+}
+
+// What ezdxf makes of a selection on named layers: an audit without errors or fixes, every layer
+// and text style defined, the texts as the program holds them, the point a POINT, the ellipse a
+// closed polyline of arcs along it.
+TEST_F(DxfEzdxfFormsTest, ASelectionOnNamedLayersReadsInEzdxfAsTheProgramHoldsIt) {
+  const test::LayeredSelection s = test::AddLayeredSelection(*this);
+  std::ofstream(file, std::ios::binary) << DxfFileOfSelection(p());
+  const auto rows = run("saved");
+  ASSERT_GE(rows.size(), 1 + s.texts.size() + 2);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"AUDIT", "0", "0"}));
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    if (rows[k][0] == "PIECE") continue;
+    ASSERT_GE(rows[k].size(), 3u) << k;
+    EXPECT_EQ(rows[k][2], "1") << "layer " << rows[k][1] << " of row " << k << " is not defined";
+  }
+  for (std::size_t k = 0; k < s.texts.size(); ++k) {
+    const auto& row = rows[1 + k];
+    const std::string& stored = s.texts[k].text;
+    SCOPED_TRACE(stored);
+    ASSERT_GE(row.size(), 6u);  // the last, the plain text, is lost when empty
+    EXPECT_EQ(row[0], "TEXT");
+    EXPECT_EQ(row[1], s.texts[k].layer);
+    EXPECT_EQ(row[3], k < 3 ? "Garamond" : "Courier New");
+    EXPECT_EQ(row[4], "1") << "the style is not defined";
+    EXPECT_EQ(row[5], Hex(stored));
+    // plain_text() drops a caret that ends a text.
+    if (stored.back() != '^') {
+      EXPECT_EQ(row.size() > 6 ? row[6] : "", Hex(stored));
+    }
+  }
+  const auto& point = rows[1 + s.texts.size()];
+  ASSERT_EQ(point.size(), 5u);
+  EXPECT_EQ(point[0], "POINT");
+  EXPECT_EQ(point[1], s.pointLayer);
+  EXPECT_EQ(std::stod(point[3]), 5);
+  EXPECT_EQ(std::stod(point[4]), 3);
+
+  // The ellipse: one closed POLYLINE whose arcs run once round it within 1/1000 of its
+  // semi-major axis.
+  ASSERT_GT(rows.size(), 3 + s.texts.size());
+  const auto& polyline = rows[2 + s.texts.size()];
+  EXPECT_EQ(polyline, (std::vector<std::string>{"POLYLINE", s.ellipseLayer, "1", "closed"}));
+  const test::PlanEllipse& e = s.ellipseInFile;
+  double stray = 0, swept = 0;
+  for (std::size_t k = 3 + s.texts.size(); k < rows.size(); ++k) {
+    const auto& piece = rows[k];
+    ASSERT_EQ(piece.size(), 7u) << k;
+    EXPECT_EQ(piece[1], "ARC") << k;
+    const double cx = std::stod(piece[2]), cy = std::stod(piece[3]), r = std::stod(piece[4]);
+    const double from = std::stod(piece[5]), to = std::stod(piece[6]) + (std::stod(piece[6]) < from ? 360 : 0);
+    swept += to - from;
+    for (int n = 0; n <= 32; ++n) {
+      const double t = (from + (to - from) * n / 32) * kRadiansPerDegree;
+      stray = std::max(stray, e.distance(cx + r * std::cos(t), cy + r * std::sin(t)));
+    }
+  }
+  EXPECT_NEAR(swept, 360, 1e-6);
+  EXPECT_LE(stray, e.semiMajor() / 1000 * (1 + 1e-6));
 }
 
 }  // namespace

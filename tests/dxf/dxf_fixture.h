@@ -9,19 +9,24 @@
 #include "dxf/dxf_writer.h"
 #include "engine/geometry.h"
 #include "render/redraw.h"
+#include "settingsui/layers.h"
 #include "support/drawing_fixtures.h"
 #include "support/test_program.h"
 
 namespace tav::test {
 
 // A program on the test fakes for writing and reading DXF files, on a surface of 800 x 600
-// pixels unless told otherwise. Entities go into the next slot with their points in field order
-// (x1, y1, x2, y2, ... x5, y5), selected unless told otherwise.
+// pixels unless told otherwise, with the 16 layers the program starts with (row 1 the working
+// layer). Entities go into the next slot, on row 0, with their points in field order (x1, y1,
+// x2, y2, ... x5, y5), selected unless told otherwise.
 struct DxfFixture : ProgramOn<RecordingCanvas> {
   static constexpr char kFolder[] = "/home/user/dxf";
 
   explicit DxfFixture(int pixelWidth = 800, int pixelHeight = 600)
-      : ProgramOn<RecordingCanvas>(pixelWidth, pixelHeight, 96) {}
+      : ProgramOn<RecordingCanvas>(pixelWidth, pixelHeight, 96) {
+    p().workLayer = 1;
+    ResetLayerRows(p(), 16);
+  }
 
   int add(int type, std::vector<float> points, Status status = Status::Sel) {
     Program& pr = p();

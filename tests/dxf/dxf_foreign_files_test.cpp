@@ -197,14 +197,14 @@ TEST_F(DxfForeignFilesTest, FilesSince2007AreUtf8AndTextsKeepTheirCodesThroughOu
   EXPECT_EQ(p().entLayer[1], 0);
   EXPECT_EQ(p().entText[1], "45\u00B0 \u00F8");
 
-  // Our writer: the degree sign as its Windows-1252 byte, a "%" before another as "%%%", a caret
-  // that would start a caret code as "^ ".
+  // Our writer: the degree sign as its Windows-1252 byte, a "%" before another as "%%%", every
+  // caret as "^ ".
   p().entCount = 1;
   const int i = add(6, {0, 0, 12, 0, 0, 0, 0, 0});
   p().entText[i] = "50%% 20\u00B0 %%d 2^N x^2 ^ ^";
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(test::ValueOf(records[0], "  1"), "50%%%% 20\xB0 %%%%d 2^ N x^2 ^  ^");
+  EXPECT_EQ(test::ValueOf(records[0], "  1"), "50%%%% 20\xB0 %%%%d 2^ N x^ 2 ^  ^ ");
   ASSERT_EQ(import(DxfFileOfSelection(p())), FileResult::Done);
   EXPECT_EQ(p().entText[1], "50%% 20\u00B0 %%d 2^N x^2 ^ ^");
 }

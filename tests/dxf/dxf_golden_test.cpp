@@ -44,17 +44,13 @@ TEST(DxfGoldenTest, TheSmallDrawingIsWrittenByteForByteAsTheCommittedFile) {
   EXPECT_EQ(bytes, ReadBytes(kGolden));
 }
 
-// The audit finds no error; what it fixes is only the text style the file names without a table.
+// The audit finds nothing to report: no error and nothing it had to fix.
 void ExpectAuditClean(const std::string& bytes, const char* name) {
   const fs::path file = test::ScratchPath(name);
   WriteBytes(file, bytes);
   const std::string report = Audit(file);
-  EXPECT_NE(report.find("Found 0 errors"), std::string::npos) << report.substr(0, 2000);
-  std::size_t issues = 0, styles = 0;
-  for (std::size_t at = 0; (at = report.find("Issue [", at)) != std::string::npos; ++at) ++issues;
-  for (std::size_t at = 0; (at = report.find("undefined text style \"ROMANC\"", at)) != std::string::npos; ++at)
-    ++styles;
-  EXPECT_EQ(issues, styles) << report.substr(0, 2000);
+  EXPECT_NE(report.find("No errors found."), std::string::npos) << report.substr(0, 2000);
+  EXPECT_EQ(report.find("Issue ["), std::string::npos) << report.substr(0, 2000);
   fs::remove(file);
 }
 

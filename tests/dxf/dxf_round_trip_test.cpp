@@ -8,6 +8,7 @@
 
 #include "caret_code_texts.h"
 #include "dxf_fixture.h"
+#include "layered_selection.h"
 
 namespace tav {
 namespace {
@@ -130,10 +131,8 @@ TEST_F(DxfRoundTripTest, LinesCirclesArcsAndTextsComeBackInEveryColourAndStyle) 
   }
 }
 
-TEST_F(DxfRoundTripTest, EllipsesPointsAndDimensionsComeBackAsTheirLinesArcsAndTexts) {
+TEST_F(DxfRoundTripTest, EllipsesAndDimensionsComeBackAsTheirArcsLinesAndTexts) {
   add(4, {48, 0, 0, 0, 0.5f});
-  const int point = add(5, {12, 24});
-  p().entStyle[point] = 2;
   const int ortho = add(7, {0, 0, 36, 0, 36, 24, 0, 24, 0, 48});
   p().entTermStyle[ortho] = 1;
   p().entArrowSize[ortho] = 12;
@@ -144,22 +143,21 @@ TEST_F(DxfRoundTripTest, EllipsesPointsAndDimensionsComeBackAsTheirLinesArcsAndT
   p().entRadius[angular] = 48;
   p().entAngle2[angular] = 1.5707963;
   p().entAngle3[angular] = 45;
+  const auto records = exportRecords();
+  const auto arcs = std::count_if(records.begin(), records.end(), [](const auto& r) { return r[0] == "VERTEX"; });
+  ASSERT_GT(arcs, 2);
   trip();
   std::map<int, int> types;
   for (int i : shown()) ++types[TypeNumber(p().entType[i])];
-  // 36 chords, a point, 9 lines and a text, 4 lines, an arc and a text.
-  EXPECT_EQ(types, (std::map<int, int>{{1, 36 + 1 + 9 + 4}, {3, 1}, {6, 2}}));
+  // The ellipse's arcs, 9 lines and a text, 4 lines, an arc and a text.
+  EXPECT_EQ(types, (std::map<int, int>{{1, 9 + 4}, {3, int(arcs) + 1}, {6, 2}}));
   const auto slots = shown();
-  const int pointLine = slots[36];
-  EXPECT_EQ(pt(pointLine, 1), (PointF{12, 24}));
-  EXPECT_EQ(pt(pointLine, 2), (PointF{12, 24}));
-  EXPECT_EQ(p().entStyle[pointLine], 0);
-  EXPECT_EQ(p().entText[slots[46]], "3'");
+  EXPECT_EQ(p().entText[slots[arcs + 9]], "3'");
   EXPECT_EQ(p().entAngle1[slots.back()], 45);
 }
 
-// Control characters leave as caret codes and carets before them as "^ ", so that each text
-// comes back byte for byte.
+// Control characters leave as caret codes, carets as "^ " and characters the code page cannot
+// hold as "\U+" codes, so that each text comes back byte for byte.
 TEST_F(DxfRoundTripTest, TextsWithControlCharactersAndCaretsComeBackByteForByte) {
   const auto& texts = test::CaretCodeTexts();
   for (const test::CaretCodeText& t : texts) p().entText[add(6, {0, 0, 12})] = t.stored;
@@ -171,6 +169,46 @@ TEST_F(DxfRoundTripTest, TextsWithControlCharactersAndCaretsComeBackByteForByte)
   const std::vector<int> after = shown();
   ASSERT_EQ(after.size(), texts.size());
   for (std::size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(p().entText[after[k]], texts[k].stored) << k;
+}
+
+TEST_F(DxfRoundTripTest, ASelectionOnNamedLayersComesBackOnLayersOfTheirNamesWithItsTextsAndPoint) {
+  const test::LayeredSelection s = test::AddLayeredSelection(*this);
+  trip();
+  std::vector<std::string> layers(p().layName.begin(), p().layName.begin() + p().layCount);
+  EXPECT_EQ(layers, s.layers);
+  auto layerOf = [&](int i) { return p().layName[p().entLayer[i]]; };
+
+  std::vector<int> texts, pieces, points;
+  for (int i : shown()) {
+    if (p().entType[i] == EntityType::Point) points.push_back(i);
+    if (p().entType[i] == EntityType::Text) texts.push_back(i);
+    if (p().entType[i] == EntityType::Line || p().entType[i] == EntityType::Arc) pieces.push_back(i);
+  }
+  ASSERT_EQ(texts.size(), s.texts.size());
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    EXPECT_EQ(p().entText[texts[k]], s.texts[k].text) << k;
+    EXPECT_EQ(layerOf(texts[k]), s.texts[k].layer) << k;
+  }
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_EQ(pt(points[0], 1), (PointF{60, -36}));
+  EXPECT_EQ(layerOf(points[0]), s.pointLayer);
+  // The ellipse comes back as arcs once round it, within 1/1000 of its semi-major axis and the
+  // 32-bit values the drawing holds.
+  ASSERT_GT(pieces.size(), 2u);
+  const test::PlanEllipse& e = s.ellipseInFile;
+  double stray = 0, swept = 0;
+  for (int i : pieces) {
+    EXPECT_EQ(layerOf(i), s.ellipseLayer) << i;
+    ASSERT_EQ(p().entType[i], EntityType::Arc) << i;
+    const double a1 = p().entAngle1[i], a2 = p().entAngle2[i] + (p().entAngle2[i] < a1 ? 2 * kPi : 0);
+    swept += a2 - a1;
+    for (int k = 0; k <= 32; ++k) {
+      const PointF at = ComputePointAtAngle(pt(i, 1).x, pt(i, 1).y, p().entRadius[i], a1 + (a2 - a1) * k / 32);
+      stray = std::max(stray, e.distance(at.x / 12.0, at.y / -12.0));
+    }
+  }
+  EXPECT_NEAR(swept, 2 * kPi, 1e-3);  // the arcs stored from 32-bit points and bulges
+  EXPECT_LE(stray, e.semiMajor() / 1000 + 1e-4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "database/locale_guard.h"
 #include "dxf/dxf_number.h"
 #include "dxf_fixture.h"
+#include "ellipse_stray.h"
 #include "engine/geometry.h"
 
 namespace tav {
@@ -62,7 +64,7 @@ TEST_F(DxfWriterTest, NothingSelectedGivesTheHeaderTablesAndAnEmptyEntitiesSecti
   line(0, 0, 10, 10, Status::On);
   const std::string bytes = DxfFileOfSelection(p());
   const Lines lines = linesOf(bytes);
-  ASSERT_EQ(lines.size(), 150u);
+  ASSERT_EQ(lines.size(), 180u);
   // Every line ends with CR LF, and no line holds a bare CR or LF of its own.
   EXPECT_EQ(bytes.size(), [&] {
     std::size_t n = 0;
@@ -78,7 +80,7 @@ TEST_F(DxfWriterTest, NothingSelectedGivesTheHeaderTablesAndAnEmptyEntitiesSecti
 TEST_F(DxfWriterTest, ALineIsWrittenInInchesWithYUpward) {
   const int i = line(120, 240, -6, 12);
   p().entColour[i] = 0xFFFF00;  // "3:Aqua"
-  const Lines expected = {"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "10",  " 20",
+  const Lines expected = {"LINE", "  8", "0",    "  6", "CONTINUOUS", " 62", "     4", " 10", "10",  " 20",
                           "-20",  " 30", "0.0",  " 11", "-0.5",       " 21", "-1",     " 31", "0.0", "  0"};
   const Lines lines = exportLines();
   EXPECT_EQ(Lines(lines.end() - 3 - expected.size(), lines.end() - 3), expected);
@@ -124,13 +126,13 @@ TEST_F(DxfWriterTest, CirclesArcsAndPointsTakeTheirOwnLayouts) {
   p().entStyle[point] = 3;
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0], (Lines{"CIRCLE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "2", " 20", "-3",
+  EXPECT_EQ(records[0], (Lines{"CIRCLE", "  8", "0", "  6", "CONTINUOUS", " 62", "     4", " 10", "2", " 20", "-3",
                                " 30", "0.0", " 40", "0.5"}));
-  EXPECT_EQ(records[1], (Lines{"ARC", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "0", " 20", "0",
+  EXPECT_EQ(records[1], (Lines{"ARC", "  8", "0", "  6", "CONTINUOUS", " 62", "     4", " 10", "0", " 20", "0",
                                " 30", "0.0", " 40", "1", " 50", "0", " 51", "90"}));
-  // A point is a line of no length, solid whatever its style.
-  EXPECT_EQ(records[2], (Lines{"LINE", "  8", "plek", "  6", "CONTINUOUS", " 62", "     4", " 10", "1", " 20", "-2",
-                               " 30", "0.0", " 11", "1", " 21", "-2", " 31", "0.0"}));
+  // A point is a POINT, solid whatever its style.
+  EXPECT_EQ(records[2], (Lines{"POINT", "  8", "0", "  6", "CONTINUOUS", " 62", "     4", " 10", "1", " 20", "-2",
+                               " 30", "0.0"}));
 }
 
 TEST_F(DxfWriterTest, ArcAnglesAreWrittenInDegreesExactlyOnTheAxes) {
@@ -169,13 +171,14 @@ TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {
   for (float j : just) {
     const int i = add(6, {120, 240, 48, j, 0, 0, 150, 240});
     p().entText[i] = "Plan";
+    p().entFont[i] = "Garamond";
   }
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0],
-            (Lines{"TEXT", "  8", "plek", "  6",  "CONTINUOUS", " 62", "     4", " 10", "10",    " 20",      "-24",
+            (Lines{"TEXT", "  8", "0",    "  6",  "CONTINUOUS", " 62", "     4", " 10", "10",    " 20",      "-24",
                    " 30",  "0.0", " 11",  "12.5", " 21",        "-24", " 31",    "0.0", " 40",   "2.666667", " 41",
-                   "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "ROMANC", " 72", "     0"}));
+                   "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "Garamond", " 72", "     0"}));
   for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(test::ValueOf(records[k], " 72"), codes[k]) << k;
 }
 
@@ -210,46 +213,90 @@ TEST_F(DxfWriterTest, TextPointsAreExactOnTheAxesAndWideBetweenThem) {
 
 TEST_F(DxfWriterTest, TextIsWrittenInTheSingleByteCodePageWithLineBreaksAsCaretCodes) {
   const int i = add(6, {0, 0, 12});
-  p().entText[i] = "caf\xC3\xA9 \xE2\x82\xAC 1\r\n2\r3\n4 \xE4\xB8\xAD";  // café € 1 CR LF 2 CR 3 LF 4 and a CJK
+  // café € 1 CR LF 2 CR 3 LF 4, a CJK character and one beyond U+FFFF
+  p().entText[i] = "caf\xC3\xA9 \xE2\x82\xAC 1\r\n2\r3\n4 \xE4\xB8\xAD \xF0\x9F\x98\x80";
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(test::ValueOf(records[0], "  1"), "caf\xE9 \x80 1^M^J2^M3^J4 ?");
+  EXPECT_EQ(test::ValueOf(records[0], "  1"), "caf\xE9 \x80 1^M^J2^M3^J4 \\U+4E2D ?");
 }
 
-TEST_F(DxfWriterTest, AnEllipseIsThirtySixChordsFromTheEndOfItsAxisRoundAndBack) {
-  // Centre (0, 0), axis end (24, 0), ratio 0.5: in the file, centre (0, 0) and end (2, 0).
-  const int i = add(4, {24, 0, 0, 0, 0.5f});
-  p().entStyle[i] = 1;
-  p().entColour[i] = 0x0000FF;
+TEST_F(DxfWriterTest, AnEllipseIsOneClosedPolylineOfTangentArcsWithinAThousandthOfItsSemiMajorAxis) {
+  // Centre (120, 60), a first axis of 96 at `degrees`, counter-clockwise on the screen.
+  struct Case {
+    float ratio;
+    double degrees;
+    std::size_t arcs;  // 0: as many as the tolerance takes
+  };
+  const Case cases[] = {{1, 0, 2}, {0.5f, 0, 0}, {0.3f, 30, 0}, {0.1f, 0, 0}, {0.01f, 90, 0}, {2, 45, 0}};
+  for (const Case& c : cases) {
+    const double a = c.degrees * kRadiansPerDegree;
+    const int i = add(4, {float(120 + 96 * std::cos(a)), float(60 - 96 * std::sin(a)), 120, 60, c.ratio});
+    p().entStyle[i] = 1;
+    p().entColour[i] = 0x0000FF;
+    p().entLayer[i] = 2;
+  }
   const auto records = exportRecords();
-  ASSERT_EQ(records.size(), 36u);
-  for (const auto& r : records) {
-    EXPECT_EQ(r[0], "LINE");
-    EXPECT_EQ(test::ValueOf(r, "  6"), "DASHED");
-    EXPECT_EQ(test::ValueOf(r, " 62"), "     1");
+  std::size_t r = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    ASSERT_LT(r, records.size());
+    EXPECT_EQ(records[r++], (Lines{"POLYLINE", "  8", "2", "  6", "DASHED", " 62", "     1", " 66", "     1", " 10", "0.0",
+                                   " 20", "0.0", " 30", "0.0", " 70", "     1"}));
+    std::vector<std::array<double, 3>> vertices;  // x, y, bulge
+    for (; r < records.size() && records[r][0] == "VERTEX"; ++r) {
+      const Lines& v = records[r];
+      ASSERT_EQ(v, (Lines{"VERTEX", "  8", "2", " 10", v[4], " 20", v[6], " 30", "0.0", " 42", v[10]}));
+      vertices.push_back({std::stod(v[4]), std::stod(v[6]), std::stod(v[10])});
+    }
+    ASSERT_LT(r, records.size());
+    EXPECT_EQ(records[r++], Lines{"SEQEND"});
+    ASSERT_GE(vertices.size(), 2u);
+    if (c.arcs != 0) {
+      EXPECT_EQ(vertices.size(), c.arcs);
+    }
+
+    const double a = c.degrees * kRadiansPerDegree;
+    const test::PlanEllipse e{10, -5, 8 * std::cos(a), 8 * std::sin(a), c.ratio};
+    const double tolerance = e.semiMajor() / 1000;
+    // The chain starts at the end of the first axis.
+    EXPECT_NEAR(vertices[0][0], 10 + e.ax, 1e-5);
+    EXPECT_NEAR(vertices[0][1], -5 + e.ay, 1e-5);
+    double turned = 0, stray = 0;
+    for (std::size_t k = 0; k < vertices.size(); ++k) {
+      const auto& v = vertices[k];
+      const auto& w = vertices[(k + 1) % vertices.size()];
+      const auto& x = vertices[(k + 2) % vertices.size()];
+      EXPECT_GT(v[2], 0) << "a counter-clockwise arc, vertex " << k;
+      for (const auto& [px, py] : test::PiecePoints(v[0], v[1], w[0], w[1], v[2]))
+        stray = std::max(stray, e.distance(px, py));
+      // Each vertex further round the ellipse, the last back at the first.
+      double t0 = 0, t1 = 0;
+      e.distance(v[0], v[1], &t0);
+      e.distance(w[0], w[1], &t1);
+      const double step = std::remainder(t1 - t0 - kPi, 2 * kPi) + kPi;
+      EXPECT_GT(step, 0) << k;
+      turned += step;
+      // Tangent where they meet: the arc leaves its chord at half its sweep.
+      const double out = std::atan2(w[1] - v[1], w[0] - v[0]) + 2 * std::atan(v[2]);
+      const double in = std::atan2(x[1] - w[1], x[0] - w[0]) - 2 * std::atan(w[2]);
+      EXPECT_NEAR(std::remainder(out - in, 2 * kPi), 0, 1e-4) << "at vertex " << (k + 1) % vertices.size();
+    }
+    EXPECT_NEAR(turned, 2 * kPi, 1e-6);
+    EXPECT_LE(stray, tolerance * 1.0001 + 1e-6);
   }
-  // Each chord ends where the one before it starts; the first ends at the axis end.
-  EXPECT_EQ(test::ValueOf(records[0], " 11"), "2");
-  EXPECT_EQ(test::ValueOf(records[0], " 21"), "0");
-  EXPECT_NEAR(std::stod(test::ValueOf(records[0], " 10")), 2 * std::cos(0.1745329), 1e-6);
-  EXPECT_NEAR(std::stod(test::ValueOf(records[0], " 20")), -std::sin(0.1745329), 1e-6);
-  for (std::size_t k = 1; k < records.size(); ++k) {
-    EXPECT_EQ(test::ValueOf(records[k], " 11"), test::ValueOf(records[k - 1], " 10")) << k;
-    EXPECT_EQ(test::ValueOf(records[k], " 21"), test::ValueOf(records[k - 1], " 20")) << k;
-  }
-  // Half way round the first half ends just short of the far end of the axis, and the last
-  // chord starts just short of where the first ended.
-  EXPECT_NEAR(std::stod(test::ValueOf(records[17], " 10")), -2, 1e-5);
-  EXPECT_NEAR(std::stod(test::ValueOf(records[35], " 10")), 2, 1e-5);
-  EXPECT_NEAR(std::stod(test::ValueOf(records[35], " 20")), 0, 1e-5);
+  EXPECT_EQ(r, records.size());
 }
 
-TEST_F(DxfWriterTest, AnEllipseWithoutAxisGivesChordsOfNoLengthAtItsCentre) {
+TEST_F(DxfWriterTest, AnEllipseOfRatioZeroIsALineAlongItsAxisAndOneWithoutAxisAPointAtItsCentre) {
+  const int flat = add(4, {24, 0, 0, 0, 0});
+  p().entStyle[flat] = 1;
   add(4, {12, 12, 12, 12, 0.5f});
-  for (const auto& r : exportRecords()) {
-    EXPECT_EQ(test::ValueOf(r, " 10"), "1");
-    EXPECT_EQ(test::ValueOf(r, " 21"), "-1");
-  }
+  const auto records = exportRecords();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0], (Lines{"LINE", "  8", "0", "  6", "DASHED", " 62", "     4", " 10", "2", " 20", "0", " 30",
+                               "0.0", " 11", "-2", " 21", "0", " 31", "0.0"}));
+  EXPECT_EQ(records[1], (Lines{"POINT", "  8", "0", "  6", "CONTINUOUS", " 62", "     4", " 10", "1", " 20", "-1", " 30",
+                               "0.0"}));
 }
 
 TEST_F(DxfWriterTest, OnlySelectedEntitiesOfTypesOneToTenAreWrittenAndTheSelectionEnds) {

@@ -12,13 +12,20 @@ usage:
                                  value ezdxf gives it: "number r g b"
   ezdxf_forms.py index -         prints ezdxf's standard colour index, one 0xRRGGBB value a line
   ezdxf_forms.py texts FILE      prints, for each TEXT of FILE, its text with the caret codes
-                                 decoded as ezdxf decodes them: the UTF-8 bytes in hex
+                                 and then the "\\U+XXXX" codes decoded as ezdxf decodes them:
+                                 the UTF-8 bytes in hex
+  ezdxf_forms.py saved FILE      audits FILE ("AUDIT errors fixes"), then prints a row for each
+                                 entity of its model space: "KIND layer defined ..." (see below),
+                                 and after a POLYLINE a row "PIECE ..." for each of its arcs and
+                                 lines
 """
 import math
 import sys
 
 import ezdxf
+from ezdxf import recover
 from ezdxf.colors import DXF_DEFAULT_COLORS, aci2rgb
+from ezdxf.lldxf.encoding import decode_dxf_unicode
 from ezdxf.math import OCS, Vec3
 from ezdxf.tools.text import caret_decode
 
@@ -102,10 +109,46 @@ def colours(path):
         print("%d\t%d\t%d\t%d" % (e.dxf.color, r, g, b))
 
 
+def hexed(text):
+    return text.encode("utf-8").hex()
+
+
 def texts(path):
     doc = ezdxf.readfile(path)
     for e in doc.modelspace().query("TEXT"):
-        print(caret_decode(e.dxf.text).encode("utf-8").hex())
+        print(hexed(decode_dxf_unicode(caret_decode(e.dxf.text))))
+
+
+def saved(path):
+    """A file Save DXF wrote: what the audit says and what ezdxf reads. Texts are given as read
+    with caret_decode() and then decode_dxf_unicode(), and as plain_text() with its \\U+ codes
+    decoded, both as the UTF-8 bytes in hex."""
+    _, auditor = recover.readfile(path)
+    print("AUDIT\t%d\t%d" % (len(auditor.errors), len(auditor.fixes)))
+    doc = ezdxf.readfile(path)
+    for e in doc.modelspace():
+        layer = e.dxf.layer
+        row = [e.dxftype(), layer, "1" if doc.layers.has_entry(layer) else "0"]
+        pieces = []
+        if e.dxftype() == "TEXT":
+            style = e.dxf.style
+            row += [style, "1" if doc.styles.has_entry(style) else "0",
+                    hexed(decode_dxf_unicode(caret_decode(e.dxf.text))),
+                    hexed(decode_dxf_unicode(e.plain_text()))]
+        elif e.dxftype() == "POINT":
+            row += [number(e.dxf.location.x), number(e.dxf.location.y)]
+        elif e.dxftype() == "POLYLINE":
+            row += ["closed" if e.is_closed else "open"]
+            for piece in e.virtual_entities():
+                if piece.dxftype() == "ARC":
+                    c = piece.dxf.center
+                    pieces.append(["PIECE", "ARC"] + [number(v) for v in (
+                        c.x, c.y, piece.dxf.radius, piece.dxf.start_angle, piece.dxf.end_angle)])
+                else:
+                    a, b = piece.dxf.start, piece.dxf.end
+                    pieces.append(["PIECE", "LINE"] + [number(v) for v in (a.x, a.y, b.x, b.y)])
+        for r in [row] + pieces:
+            print("\t".join(r))
 
 
 def index(_):
@@ -115,4 +158,4 @@ def index(_):
 
 if __name__ == "__main__":
     {"mirrored": mirrored, "twins": twins, "colours": colours, "index": index,
-     "texts": texts}[sys.argv[1]](*sys.argv[2:])
+     "texts": texts, "saved": saved}[sys.argv[1]](*sys.argv[2:])
