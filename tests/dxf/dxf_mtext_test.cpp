@@ -37,14 +37,14 @@ std::vector<std::vector<DxfPair>> MTextRecords(std::string_view bytes) {
 }
 
 // An MTEXT of ezdxf_mtexts.py's input.
-struct MTextSpec {
+struct MTextCase {
   std::string text;
   int attachment = 1;
   double height = 1, width = 0, spacing = 1, rotation = 0;
   double x = 0, y = 0;
 };
 
-std::string MTextSpecJson(const MTextSpec& s) {
+std::string MTextCaseJson(const MTextCase& s) {
   std::string text;
   for (const char c : s.text) {
     if (c == '\\' || c == '"') text += '\\';
@@ -56,15 +56,15 @@ std::string MTextSpecJson(const MTextSpec& s) {
          ", \"insert\": [" + std::to_string(s.x) + ", " + std::to_string(s.y) + "]}\n";
 }
 
-// What ezdxf wrote and read of the MTEXTs `specs`.
+// What ezdxf wrote and read of the MTEXTs `cases`.
 struct EzdxfMTexts {
   std::string file;                        // the DXF file ezdxf wrote
   std::vector<ParagraphTexts> exact, fast;     // plain_text(split=True), fast=False and fast=True
 };
 
-std::optional<EzdxfMTexts> WrittenByEzdxf(const std::vector<MTextSpec>& specs) {
+std::optional<EzdxfMTexts> WrittenByEzdxf(const std::vector<MTextCase>& cases) {
   std::string input;
-  for (const MTextSpec& s : specs) input += MTextSpecJson(s);
+  for (const MTextCase& s : cases) input += MTextCaseJson(s);
   const std::filesystem::path out = test::ScratchPath("mtexts.dxf");
   const auto lines = test::EzdxfScriptLines("ezdxf_mtexts.py", input, "'" + out.string() + "'");
   if (!lines) return std::nullopt;
@@ -89,7 +89,7 @@ TEST(DxfMTextTest, TheTextIsWhatEzdxfReadsInTheFileItWrote) {
   std::string longText;
   for (int k = 0; k < 60; ++k) longText += "Chunk " + std::to_string(k) + " ";
   // Only "/" stacks: ezdxf reads a caret, the divider of a "^" stack, as a caret code first.
-  const std::vector<MTextSpec> specs = {
+  const std::vector<MTextCase> cases = {
       {"Plain text"},
       {"First\\PSecond\\P\\PFourth"},
       {"Ends with a break\\P"},
@@ -106,16 +106,16 @@ TEST(DxfMTextTest, TheTextIsWhatEzdxfReadsInTheFileItWrote) {
       {"Colour {\\C3;green\\Pnext} line"},
       {longText},
   };
-  const auto ezdxf = WrittenByEzdxf(specs);
+  const auto ezdxf = WrittenByEzdxf(cases);
   ASSERT_TRUE(ezdxf);
   const auto records = MTextRecords(ezdxf->file);
-  ASSERT_EQ(records.size(), specs.size());
-  ASSERT_EQ(ezdxf->exact.size(), specs.size());
-  for (std::size_t k = 0; k < specs.size(); ++k) {
-    SCOPED_TRACE(specs[k].text);
+  ASSERT_EQ(records.size(), cases.size());
+  ASSERT_EQ(ezdxf->exact.size(), cases.size());
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(cases[k].text);
     const auto m = ReadDxfMText(records[k]);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->content, specs[k].text);
+    EXPECT_EQ(m->content, cases[k].text);
     const ParagraphTexts ours = MTextParagraphs(m->content, true);
     // ezdxf's exact reading; its fast one, where it agrees (the fast one takes "\N" for a blank
     // and "\~" for the start of a code that runs to the next ";").
@@ -193,27 +193,27 @@ double WidthByCharacters(std::string_view text, double height) {
 
 TEST(DxfMTextTest, EachAttachmentHangsTheLinesWhereEzdxfDrawsThem) {
   if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
-  std::vector<MTextSpec> specs;
+  std::vector<MTextCase> cases;
   for (int attachment = 1; attachment <= 9; ++attachment)
-    specs.push_back({"Ground floor\\PPlan\\P\\PNorth wing", attachment, 0.5, 0, 1, 0, 2, 1});
-  specs.push_back({"One line", 5, 0.25, 0, 1, 0, -1, 4});
-  specs.push_back({"Turned\\Pand spaced\\Pout", 8, 0.5, 0, 1.5, 30, 3, -2});
-  specs.push_back({"alpha beta gamma delta epsilon zeta", 6, 0.5, 6, 1, 0, 0, 0});
-  specs.push_back({"Größe {\\C1;über} \\S1/2; Maß\\Pzwei", 3, 1, 0, 1, 0, 0, 0});
-  const auto ezdxf = WrittenByEzdxf(specs);
+    cases.push_back({"Ground floor\\PPlan\\P\\PNorth wing", attachment, 0.5, 0, 1, 0, 2, 1});
+  cases.push_back({"One line", 5, 0.25, 0, 1, 0, -1, 4});
+  cases.push_back({"Turned\\Pand spaced\\Pout", 8, 0.5, 0, 1.5, 30, 3, -2});
+  cases.push_back({"alpha beta gamma delta epsilon zeta", 6, 0.5, 6, 1, 0, 0, 0});
+  cases.push_back({"Größe {\\C1;über} \\S1/2; Maß\\Pzwei", 3, 1, 0, 1, 0, 0, 0});
+  const auto ezdxf = WrittenByEzdxf(cases);
   ASSERT_TRUE(ezdxf);
   const auto rows = test::EzdxfScriptLines("ezdxf_text_boxes.py", ezdxf->file, "0.8");
   ASSERT_TRUE(rows);
-  std::vector<std::vector<test::EzdxfBoxRow>> theirs(specs.size());
+  std::vector<std::vector<test::EzdxfBoxRow>> theirs(cases.size());
   for (const std::string& row : *rows) {
     const test::EzdxfBoxRow r = test::ReadEzdxfBoxRow(row);
-    ASSERT_LT(r.entity, specs.size());
+    ASSERT_LT(r.entity, cases.size());
     if (!r.text.empty()) theirs[r.entity].push_back(r);  // ezdxf draws an empty line as nothing
   }
   const auto records = MTextRecords(ezdxf->file);
-  ASSERT_EQ(records.size(), specs.size());
-  for (std::size_t k = 0; k < specs.size(); ++k) {
-    SCOPED_TRACE(specs[k].text + ", attachment " + std::to_string(specs[k].attachment));
+  ASSERT_EQ(records.size(), cases.size());
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(cases[k].text + ", attachment " + std::to_string(cases[k].attachment));
     const auto m = ReadDxfMText(records[k]);
     ASSERT_TRUE(m);
     const std::vector<DxfMTextLine> lines = LayOutMText(*m, true, WidthByCharacters);

@@ -1,13 +1,13 @@
 """Writes a DXF file (release 2010) of MTEXT entities with ezdxf and prints what ezdxf reads as
 their text.
 
-SPEC holds one MTEXT a line, as a JSON object: "text" (the content, with its codes), and
+CASES holds one MTEXT a line, as a JSON object: "text" (the content, with its codes), and
 optionally "attachment", "height", "width", "spacing" and "rotation" (groups 71, 40, 41, 44, 50),
 and "insert" ([x, y]). For each MTEXT, in order, two lines are printed: "A" then the paragraphs of
 MText.plain_text(split=True, fast=False), then "F" and those of the default, fast,
 MText.plain_text(split=True), each field after a tab, with "\\U+XXXX" decoded.
 
-usage: ezdxf_mtexts.py SPEC OUT
+usage: ezdxf_mtexts.py CASES OUT
 """
 import json
 import sys
@@ -16,10 +16,10 @@ import ezdxf
 from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 
-def main(spec, out):
+def main(cases, out):
     doc = ezdxf.new("R2010")
     msp = doc.modelspace()
-    for line in open(spec, encoding="utf-8"):
+    for line in open(cases, encoding="utf-8"):
         s = json.loads(line)
         attribs = {
             "char_height": s.get("height", 1),
