@@ -10,6 +10,7 @@ const QFontMetricsF& QtTextMetrics::metrics(const std::string& face, bool underl
   if (it == byFace_.end()) {
     QFont f(QString::fromStdString(face));
     f.setPixelSize(kReferencePixels);
+    f.setHintingPreference(QFont::PreferNoHinting);
     f.setUnderline(underline);
     it = byFace_.emplace(key, QFontMetricsF(f)).first;
   }

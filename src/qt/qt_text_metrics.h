@@ -11,7 +11,9 @@
 namespace tav {
 
 // Text widths from QFontMetricsF. The text is measured once at a fixed reference pixel size and
-// scaled to the requested size, so the result does not depend on the zoom or the screen.
+// scaled to the requested size, so the result does not depend on the zoom or the screen. The
+// reference size is the largest whose glyph metrics Qt keeps (larger sizes load every glyph
+// again for every text), unhinted, so that widths scale with the size.
 //
 // The font and its metrics at the reference size are made once per face and underline and kept,
 // not made again for every text; so is each text's width at the reference size (up to a bound,
@@ -21,7 +23,7 @@ namespace tav {
 // threads.
 class QtTextMetrics : public TextMetrics {
  public:
-  static constexpr int kReferencePixels = 1000;
+  static constexpr int kReferencePixels = 64;
 
   float textWidth(const std::string& utf8, const std::string& font, float size, bool underline) const override;
 
