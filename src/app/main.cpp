@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -52,6 +53,11 @@ std::optional<int> RunWithoutWindow(const tav::CommandLine& command, char* progr
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Large blocks the program frees stay with it for the next ones, rather than going back to
+  // the system: each fresh page costs a fault, and a large drawing's reading, drawing and
+  // printing go through many megabytes of passing buffers.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   const tav::CommandLine command = tav::ParseCommandLine(argc, argv);
   if (const std::optional<int> status = RunWithoutWindow(command, argv[0])) return *status;
   // The window system sees only its own options.

@@ -2,16 +2,20 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <sys/mman.h>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace tav {
 
-// An allocator for fixed number columns whose empty value is all zero bytes. It takes its
-// memory zeroed from calloc, and building an element with no value writes nothing, so a large
-// column stays on the kernel's shared zero pages until a slot is written: an untouched slot
-// costs neither time nor memory. Built with a value, an element is copied in as usual.
+// An allocator for fixed number columns whose empty value is all zero bytes. A large column
+// takes fresh pages of its own from the kernel, which read as zero, and building an element
+// with no value writes nothing, so the column stays on the kernel's shared zero page until a
+// slot is written: an untouched slot costs neither time nor memory. (Calloc would do the same
+// only while the heap hands out fresh pages; memory it has had back it clears by writing.) A
+// small column takes its zeros from calloc. Built with a value, an element is copied in as
+// usual.
 //
 // Only a column sized once when it is made keeps that promise: a vector that shrinks and grows
 // again inside its capacity would get back its old values instead of zeros.
@@ -26,10 +30,19 @@ struct ZeroPageAllocator {
   ZeroPageAllocator(const ZeroPageAllocator<U>&) noexcept {}
 
   T* allocate(std::size_t n) {
+    if (n > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
+    if (mapped(n)) {
+      void* p = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      return static_cast<T*>(p);
+    }
     if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
     throw std::bad_alloc();
   }
-  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (mapped(n)) munmap(p, n * sizeof(T));
+    else std::free(p);
+  }
 
   // Calloc's zero bytes already are the element: plain types begin their life in the memory
   // calloc returns, with the value its bytes hold.
@@ -42,6 +55,10 @@ struct ZeroPageAllocator {
 
   template <typename U>
   bool operator==(const ZeroPageAllocator<U>&) const noexcept { return true; }
+
+ private:
+  // Columns of 64 KiB and more take pages of their own.
+  static bool mapped(std::size_t n) { return n * sizeof(T) >= (std::size_t(1) << 16); }
 };
 
 // A fixed column of numbers whose slots start at zero without being written.
