@@ -16,6 +16,12 @@ constexpr double kTwipsPerPoint = 20.0;
 constexpr double kPenDotsPerInch = 600.0;
 constexpr double kTurn = 2 * M_PI;
 constexpr double kPointsPerInch = 72.0;
+// A page that goes only to a PDF file: A4 upright, 10 points clear on every side, 1200 dots to
+// the inch, as Qt's own PDF printer lays one out.
+constexpr int kPdfDotsPerInch = 1200;
+QPageLayout pdfPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
 
 // The angle one cubic of an arc of `radius` points may span: a quarter turn, or less on a large
 // arc, so that it strays from the true curve by at most a hundredth of a point. A cubic of
@@ -44,67 +50,115 @@ QtPrinter::QtPrinter(const QString& pdfFallbackFile) : printer_(std::make_unique
   if (QPrinterInfo::availablePrinters().isEmpty()) printToPdf(pdfFallbackFile);
 }
 
-QtPrinter::QtPrinter(const QString& pdfFile, PdfOnly) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  printToPdf(pdfFile);
-}
+QtPrinter::QtPrinter(const QString& pdfFile, PdfOnly) : pdfLayout_(pdfPageLayout()), pdfFile_(pdfFile) {}
 
 void QtPrinter::printToPdf(const QString& file) {
+  pdf_.reset();
+  pdfFile_ = file;
+  if (!printer_) return;
   printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setOutputFileName(file);
 }
+
+QPageLayout QtPrinter::layout() const { return printer_ ? printer_->pageLayout() : pdfLayout_; }
+
+int QtPrinter::resolution() const { return printer_ ? printer_->resolution() : kPdfDotsPerInch; }
+
+bool QtPrinter::printsToPdf() const { return !printer_ || printer_->outputFormat() == QPrinter::PdfFormat; }
 
 QtPrinter::~QtPrinter() {
   if (painter_.isActive()) painter_.end();
 }
 
-double QtPrinter::pageWidthTwips() const {
-  return printer_->pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
-}
+double QtPrinter::pageWidthTwips() const { return layout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint; }
 
-double QtPrinter::pageHeightTwips() const {
-  return printer_->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
-}
+double QtPrinter::pageHeightTwips() const { return layout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint; }
 
-int QtPrinter::orientation() const {
-  return printer_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-}
+int QtPrinter::orientation() const { return layout().orientation() == QPageLayout::Landscape ? 2 : 1; }
 
 void QtPrinter::setOrientation(int orientation) {
-  if (orientation == 1 || orientation == 2)
-    printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (orientation != 1 && orientation != 2) return;
+  const auto turned = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  if (printer_) printer_->setPageOrientation(turned);
+  else pdfLayout_.setOrientation(turned);
 }
+
+int QtPrinter::logicalDpiY() const { return printer_ ? printer_->logicalDpiY() : kPdfDotsPerInch; }
 
 void QtPrinter::setScale(float left, float top, float width, float height) {
   left_ = left, top_ = top, width_ = width, height_ = height;
   // The page's size in device pixels, asked once for the job rather than for every point.
-  deviceWidth_ = printer_->width();
-  deviceHeight_ = printer_->height();
+  const QRect area = layout().paintRectPixels(resolution());
+  deviceWidth_ = printer_ ? printer_->width() : area.width();
+  deviceHeight_ = printer_ ? printer_->height() : area.height();
 }
 
-bool QtPrinter::begin() { return painter_.isActive() || painter_.begin(printer_.get()); }
+bool QtPrinter::begin() {
+  if (!printsToPdf()) return painter_.isActive() || painter_.begin(printer_.get());
+  if (!pdf_) {
+    const QPageLayout page = layout();
+    pdf_ = std::make_unique<PdfPage>(page.fullRect(QPageLayout::Point).size(), page.paintRect(QPageLayout::Point).topLeft(),
+                                     resolution());
+    pdfPenChanged_ = true;
+  }
+  return true;
+}
 
 QPointF QtPrinter::toDevice(float x, float y) const {
   return {(double(x) - left_) * deviceWidth_ / width_, (double(y) - top_) * deviceHeight_ / height_};
 }
 
-QPen QtPrinter::pen(const PenKey& key) const {
+std::pair<std::vector<double>, double> QtPrinter::dashesOnDevice(const PenKey& key) const {
   const auto& [dots, dashes, offset] = key;
-  QPen pen(Qt::black, std::max(dots, 1) * printer_->resolution() / kPenDotsPerInch);
-  if (dashes.empty()) return pen;
-  // Qt measures a dash pattern in pen widths; ours is in page units.
-  const double unit = deviceWidth_ / double(width_) / pen.widthF();
-  QList<qreal> pattern;
-  for (const float length : dashes) pattern.append(length * unit);
-  const bool usable = pattern.size() % 2 == 0 && std::all_of(pattern.begin(), pattern.end(), [](qreal v) {
+  const double unit = deviceWidth_ / double(width_);
+  std::vector<double> pattern;
+  for (const float length : dashes) pattern.push_back(length * unit);
+  const bool usable = pattern.size() % 2 == 0 && std::all_of(pattern.begin(), pattern.end(), [](double v) {
                         return v > 0 && std::isfinite(v);
                       });
-  if (!usable) return pen;
-  pen.setDashPattern(pattern);
-  if (std::isfinite(offset * unit)) pen.setDashOffset(offset * unit);
+  if (!usable) return {};
+  return {pattern, std::isfinite(offset * unit) ? offset * unit : 0};
+}
+
+QPen QtPrinter::pen(const PenKey& key) const {
+  QPen pen(Qt::black, std::max(std::get<0>(key), 1) * resolution() / kPenDotsPerInch);
+  const auto [pattern, offset] = dashesOnDevice(key);
+  if (pattern.empty()) return pen;
+  // Qt measures a dash pattern in pen widths.
+  QList<qreal> inWidths;
+  for (const double length : pattern) inWidths.append(length / pen.widthF());
+  pen.setDashPattern(inWidths);
+  pen.setDashOffset(offset / pen.widthF());
   return pen;
 }
 
 QPainterPath& QtPrinter::strokes() { return strokes_[PenKey{penWidth_, dashes_, dashOffset_}]; }
+
+void QtPrinter::moveTo(QPointF at) {
+  if (!pdf_) return strokes().moveTo(at);
+  if (pdfPenChanged_) {
+    const PenKey key{penWidth_, dashes_, dashOffset_};
+    const auto [pattern, offset] = dashesOnDevice(key);
+    pdf_->setPen(std::max(penWidth_, 1) * resolution() / kPenDotsPerInch, pattern, offset);
+    pdfPenChanged_ = false;
+  }
+  pdf_->moveTo(at);
+}
+
+void QtPrinter::lineTo(QPointF to) {
+  if (pdf_) return pdf_->lineTo(to);
+  strokes().lineTo(to);
+}
+
+void QtPrinter::cubicTo(QPointF control1, QPointF control2, QPointF to) {
+  if (pdf_) return pdf_->cubicTo(control1, control2, to);
+  strokes().cubicTo(control1, control2, to);
+}
+
+void QtPrinter::closeSubpath() {
+  if (pdf_) return pdf_->closeSubpath();
+  strokes().closeSubpath();
+}
 
 void QtPrinter::drawStrokes() {
   painter_.setBrush(Qt::NoBrush);
@@ -115,22 +169,28 @@ void QtPrinter::drawStrokes() {
   strokes_.clear();
 }
 
+void QtPrinter::setPenWidth(int dots) {
+  penWidth_ = dots;
+  pdfPenChanged_ = true;
+}
+
 void QtPrinter::setDashes(const std::vector<float>& pattern, float offset) {
   dashes_ = pattern;
   dashOffset_ = offset;
+  pdfPenChanged_ = true;
 }
 
 void QtPrinter::line(float x1, float y1, float x2, float y2) {
   const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
   if (!std::isfinite(a.x() + a.y() + b.x() + b.y()) || !begin()) return;
-  QPainterPath& path = strokes();
-  path.moveTo(onDots(a));
-  path.lineTo(onDots(b));
+  moveTo(onDots(a));
+  lineTo(onDots(b));
 }
 
 void QtPrinter::point(float x, float y) {
   const QPointF a = toDevice(x, y);
   if (!std::isfinite(a.x() + a.y()) || !begin()) return;
+  if (pdf_) return pdf_->square(a, std::max(penWidth_, 1) * resolution() / kPenDotsPerInch);
   painter_.setPen(pen(PenKey{penWidth_, {}, 0}));
   painter_.drawPoint(a);
 }
@@ -149,28 +209,33 @@ void QtPrinter::ellipticArc(float cx, float cy, float ax, float ay, float ratio,
   const double radius = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
   if (!std::isfinite(radius) || !begin()) return;
   const int cubics = std::max(1, int(std::ceil(std::fabs(sweep) / cubicSpan(radius * kPointsPerInch /
-                                                                              printer_->resolution()))));
-  QPainterPath& path = strokes();
-  path.moveTo(onDots(onPage({std::cos(start), std::sin(start)})));
+                                                                              resolution()))));
+  moveTo(onDots(onPage({std::cos(start), std::sin(start)})));
   for (int k = 0; k < cubics; ++k) {
     const auto c = unitArcCubic(start + sweep * k / cubics, start + sweep * (k + 1) / cubics);
-    path.cubicTo(onDots(onPage(c[1])), onDots(onPage(c[2])), onDots(onPage(c[3])));
+    cubicTo(onDots(onPage(c[1])), onDots(onPage(c[2])), onDots(onPage(c[3])));
   }
-  if (std::fabs(sweep) >= kTurn - 1e-6 && dashes_.empty()) path.closeSubpath();
+  if (std::fabs(sweep) >= kTurn - 1e-6 && dashes_.empty()) closeSubpath();
 }
 
 void QtPrinter::textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) {
   if (!begin()) return;
+  if (pdf_) return pdf_->text(deviceX, deviceY, QString::fromUtf8(utf8), font);
   drawDeviceText(painter_, deviceX, deviceY, utf8, font, Qt::black);
 }
 
 PrintedPage QtPrinter::endDocument() {
-  // A page that never began (the file could not be opened) wrote nothing.
+  if (printsToPdf()) {
+    // Nothing drawn is no page; a file that cannot be written takes none either.
+    const std::unique_ptr<PdfPage> page = std::move(pdf_);
+    if (!page || !page->write(pdfFile_)) return {};
+    return {true, pdfFile_.toStdString()};
+  }
+  // A page that never began (the printer could not be opened) wrote nothing.
   if (!painter_.isActive()) return {};
   drawStrokes();
   if (!painter_.end()) return {};
-  if (!printsToPdf()) return {true, {}};
-  return {true, printer_->outputFileName().toStdString()};
+  return {true, {}};
 }
 
 }  // namespace tav

@@ -9,18 +9,21 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "qt/pdf_page.h"
 
 namespace tav {
 
 // The system's default printer through QPrinter. With no printer installed the pages go to a
-// PDF file instead, so printing still gives a result. Lines and arcs wait in one path per pen
+// PDF file instead, so printing still gives a result; that file is written by PdfPage, while
+// QPrinter still gives the page's size and margins. Lines and arcs wait in one path per pen
 // until the page ends: all line work prints in black, where the order of strokes does not show,
 // and one path per pen is far less for a printer (or a PDF file) to take than a pen and a path
 // for each line.
 class QtPrinter : public Printer {
  public:
   explicit QtPrinter(const QString& pdfFallbackFile);
-  // Pages go to this PDF file, without asking the system for its printers.
+  // Pages go to this PDF file, A4 upright unless turned, without asking the system for its
+  // printers: such a printer has no QPrinter.
   struct PdfOnly {};
   QtPrinter(const QString& pdfFile, PdfOnly);
   ~QtPrinter() override;
@@ -30,10 +33,10 @@ class QtPrinter : public Printer {
   double pageHeightTwips() const override;
   int orientation() const override;
   void setOrientation(int orientation) override;
-  int logicalDpiY() const override { return printer_->logicalDpiY(); }
+  int logicalDpiY() const override;
 
   void setScale(float left, float top, float width, float height) override;
-  void setPenWidth(int dots) override { penWidth_ = dots; }
+  void setPenWidth(int dots) override;
   void setDashes(const std::vector<float>& pattern, float offset) override;
   void line(float x1, float y1, float x2, float y2) override;
   void point(float x, float y) override;
@@ -41,24 +44,39 @@ class QtPrinter : public Printer {
   void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
   PrintedPage endDocument() override;
 
+  // The QPrinter behind a printer not made PdfOnly.
   QPrinter& qprinter() { return *printer_; }
   // Sends the pages to a PDF file from now on, whether or not a printer is installed.
   void printToPdf(const QString& file);
-  bool printsToPdf() const { return printer_->outputFormat() == QPrinter::PdfFormat; }
+  bool printsToPdf() const;
+  // The PDF file pages go to while the printer prints to PDF.
+  const QString& pdfFile() const { return pdfFile_; }
 
  private:
   // Starts the page on first use; false when the printer refuses.
   bool begin();
+  // The page's layout and dots to the inch, from the QPrinter when there is one.
+  QPageLayout layout() const;
+  int resolution() const;
   QPointF toDevice(float x, float y) const;
   // A pen: its width in dots, its dash pattern and offset in page units.
   using PenKey = std::tuple<int, std::vector<float>, float>;
   QPen pen(const PenKey& key) const;
+  // A pen's dash pattern and offset in device pixels; an empty pattern when it draws solid.
+  std::pair<std::vector<double>, double> dashesOnDevice(const PenKey& key) const;
   // The path that collects the strokes of the current pen.
   QPainterPath& strokes();
+  // The strokes of the current pen, into the path of the printer or of the PDF page.
+  void moveTo(QPointF at);
+  void lineTo(QPointF to);
+  void cubicTo(QPointF control1, QPointF control2, QPointF to);
+  void closeSubpath();
   // Draws the collected strokes, each path with its pen.
   void drawStrokes();
 
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> printer_;  // none for a printer made PdfOnly
+  QPageLayout pdfLayout_;              // the page of a printer made PdfOnly
+  QString pdfFile_;                    // where a page printed to PDF goes
   QPainter painter_;
   float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
   double deviceWidth_ = 1, deviceHeight_ = 1;  // the page in device pixels, as setScale found it
@@ -66,6 +84,8 @@ class QtPrinter : public Printer {
   std::vector<float> dashes_;  // page units; empty: solid
   float dashOffset_ = 0;
   std::map<PenKey, QPainterPath> strokes_;
+  std::unique_ptr<PdfPage> pdf_;  // the page being drawn into a PDF file
+  bool pdfPenChanged_ = true;     // the PDF page has yet to take the current pen
 };
 
 }  // namespace tav

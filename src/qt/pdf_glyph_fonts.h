@@ -1,0 +1,59 @@
+#pragma once
+#include <QRawFont>
+#include <QRectF>
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tav {
+
+class PdfDocument;
+
+// The glyphs a page shows, gathered into Type 3 fonts of up to 256 glyphs each. A glyph's
+// outline is written once, into its font, and texts show glyphs by one-byte codes. Each font
+// also maps its codes to the characters they stand for, so that the page's text can be found
+// and copied.
+class PdfGlyphFonts {
+ public:
+  // A glyph on the page: its font's number, its code in that font, and its advance in glyph
+  // units (1000 to the em).
+  struct Code {
+    int font = 0;
+    int code = 0;
+    double advance = 0;
+  };
+  // The page's number for the glyphs of a font: the same for every QRawFont of one face.
+  int source(const QRawFont& font);
+  // The code of glyph `glyph` of the font `source` names; `character` is what the glyph stands
+  // for, 0 when that is not known.
+  Code code(int source, quint32 glyph, char32_t character);
+  // The name of font `font` among the page's resources.
+  static std::string resourceName(int font);
+  // Writes every font into `document` and gives the entries of the page's font resources.
+  std::string write(PdfDocument& document) const;
+
+ private:
+  struct Glyph {
+    std::string outline;  // path operators in glyph units, the y axis up
+    QRectF box;
+    double advance = 0;
+    QString text;
+  };
+  struct Font {
+    std::vector<Glyph> glyphs;
+  };
+  struct Source {
+    QRawFont raw;
+    std::map<quint32, Code> codes;
+    int filling = -1;  // the font that takes this source's next glyph
+  };
+  Glyph outline(const QRawFont& font, quint32 glyph) const;
+  void writeFont(PdfDocument& document, int number, const Font& font) const;
+
+  std::map<QString, int> sourceNumbers_;  // by family, style and weight
+  std::vector<Source> sources_;
+  std::vector<Font> fonts_;
+};
+
+}  // namespace tav

@@ -1,0 +1,223 @@
+#include "qt/pdf_page.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "qt/pdf_document.h"
+
+namespace tav {
+
+namespace {
+
+// A piece of content takes operators until it holds this many bytes.
+constexpr std::size_t kPieceBytes = 1 << 18;
+// Device font heights beyond this are taken at it, as the screen's fonts are.
+constexpr double kMostPixels = 20000;
+
+void appendHexCode(std::string& out, int code) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  out += kDigits[(code >> 4) & 15];
+  out += kDigits[code & 15];
+}
+
+void appendPair(std::string& out, double x, double y) {
+  appendPdfNumber(out, x, 2);
+  out += ' ';
+  appendPdfNumber(out, y, 2);
+  out += ' ';
+}
+
+}  // namespace
+
+std::string& PdfContent::out() {
+  if (pieces_.empty() || pieces_.back().size() >= kPieceBytes) {
+    pieces_.emplace_back();
+    pieces_.back().reserve(kPieceBytes + kPieceBytes / 16);
+  }
+  return pieces_.back();
+}
+
+PdfPage::PdfPage(QSizeF size, QPointF origin, double pixelsPerInch)
+    : size_(size), origin_(origin), pixelsPerInch_(pixelsPerInch > 0 ? pixelsPerInch : 72) {
+  // Device pixels to points, the y axis turned up, from the printable area's corner.
+  std::string& out = marks_.out();
+  out += "q ";
+  const double points = 72 / pixelsPerInch_;
+  for (const double v : {points, 0.0, 0.0, -points, origin_.x(), size_.height() - origin_.y()}) {
+    appendPdfNumber(out, v, 6);
+    out += ' ';
+  }
+  out += "cm\n";
+  setPen(1, {}, 0);
+}
+
+void PdfPage::setPen(double width, const std::vector<double>& dashes, double phase) {
+  const auto [at, made] = strokes_.try_emplace(Pen{width, dashes, phase});
+  pen_ = &at->second;
+  if (!made) return;
+  std::string& out = pen_->content.out();
+  appendPdfNumber(out, width, 2);
+  out += " w [";
+  for (const double length : dashes) {
+    appendPdfNumber(out, length, 2);
+    out += ' ';
+  }
+  out += "] ";
+  appendPdfNumber(out, phase, 2);
+  out += " d\n";
+}
+
+void PdfPage::moveTo(QPointF at) {
+  pen_->drawn = true;
+  std::string& out = pen_->content.out();
+  appendPair(out, at.x(), at.y());
+  out += "m\n";
+}
+
+void PdfPage::lineTo(QPointF to) {
+  std::string& out = pen_->content.out();
+  appendPair(out, to.x(), to.y());
+  out += "l\n";
+}
+
+void PdfPage::cubicTo(QPointF control1, QPointF control2, QPointF to) {
+  std::string& out = pen_->content.out();
+  appendPair(out, control1.x(), control1.y());
+  appendPair(out, control2.x(), control2.y());
+  appendPair(out, to.x(), to.y());
+  out += "c\n";
+}
+
+void PdfPage::closeSubpath() { pen_->content.out() += "h\n"; }
+
+void PdfPage::square(QPointF centre, double side) {
+  std::string& out = marks_.out();
+  appendPair(out, centre.x() - side / 2, centre.y() - side / 2);
+  appendPair(out, side, side);
+  out += "re f\n";
+}
+
+void PdfPage::text(double x, double y, const QString& text, const DeviceFont& font) {
+  const QString face = QString::fromStdString(font.face);
+  const PdfFaceMetrics metrics = shaper_.metrics(face);
+  // The em in device pixels: the cell asked for over the face's cell, or the face's own size.
+  const double cell = std::min(std::fabs(double(font.height)), kMostPixels);
+  const double faceCell = metrics.ascent + metrics.descent;
+  const double em = cell > 0 && faceCell > 0 ? cell * 1000 / faceCell
+                    : cell > 0               ? cell
+                                             : metrics.defaultPoints * pixelsPerInch_ / 72;
+  if (!(em > 0) || !std::isfinite(x + y)) return;
+  const PdfShapedText shaped = shaper_.shape(text, face);
+  // Glyph units on the base line to device pixels: turned by the escapement (counter-clockwise
+  // on the page), the y axis down, the base line an ascent below the corner.
+  const double turn = -font.escapement / 10.0 * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
+  const double k = em / 1000;
+  const auto onPage = [&](double gx, double gy) {
+    const double u = gx * k, v = (gy + metrics.ascent) * k;
+    return QPointF(x + c * u - s * v, y + s * u + c * v);
+  };
+  std::string& out = marks_.out();
+  // The text matrix at a point: an em across, the glyphs' y axis up.
+  const auto matrix = [&](QPointF at) {
+    for (const double v : {em * c, em * s, em * s, -em * c}) {
+      appendPdfNumber(out, v, 4);
+      out += ' ';
+    }
+    appendPair(out, at.x(), at.y());
+  };
+  out += "BT\n";
+  int current = -1;  // the font the text shows glyphs of
+  for (const PdfGlyphRun& run : shaped.runs) {
+    const int source = fonts_.source(run.font);
+    bool open = false;          // a TJ array is open
+    double penX = 0, penY = 0;  // where the last glyph shown leaves the pen, in glyph units
+    for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
+      const PdfGlyphFonts::Code code = fonts_.code(source, run.glyphs[g], run.characters[g]);
+      const QPointF at = run.positions[g];
+      if (!open || code.font != current || std::fabs(at.y() - penY) > 0.05) {
+        if (open) out += "> ] TJ\n";
+        if (code.font != current) {
+          out += PdfGlyphFonts::resourceName(code.font);
+          out += " 1 Tf\n";
+          current = code.font;
+        }
+        matrix(onPage(at.x(), at.y()));
+        out += "Tm [<";
+        open = true;
+      } else if (const double kern = penX - at.x(); std::fabs(kern) > 0.05) {
+        out += "> ";
+        appendPdfNumber(out, kern, 1);
+        out += " <";
+      }
+      appendHexCode(out, code.code);
+      penX = at.x() + code.advance;
+      penY = at.y();
+    }
+    if (open) out += "> ] TJ\n";
+  }
+  out += "ET\n";
+  if (font.underline && shaped.width > 0 && metrics.lineThickness > 0) {
+    out += "q ";
+    matrix(onPage(0, 0));
+    out += "cm 0 ";
+    appendPdfNumber(out, (-metrics.underlinePosition - metrics.lineThickness / 2) / 1000, 4);
+    out += ' ';
+    appendPdfNumber(out, shaped.width / 1000, 4);
+    out += ' ';
+    appendPdfNumber(out, metrics.lineThickness / 1000, 4);
+    out += " re f Q\n";
+  }
+}
+
+std::string PdfPage::document() {
+  PdfDocument pdf;
+  const int catalog = pdf.reserve(), pages = pdf.reserve(), page = pdf.reserve(), info = pdf.reserve();
+  // The content in order: texts and points, then the strokes of each pen that drew, in black.
+  marks_.out() += "2 J 2 j\n";
+  std::vector<PdfContent*> parts{&marks_};
+  for (auto& [pen, strokes] : strokes_) {
+    if (!strokes.drawn) continue;
+    strokes.content.out() += "S\n";
+    parts.push_back(&strokes.content);
+  }
+  parts.back()->out() += "Q\n";
+  std::vector<std::string_view> content;
+  for (PdfContent* part : parts)
+    for (const std::string& piece : part->pieces()) content.emplace_back(piece);
+  std::vector<int> numbers;
+  std::string contents = "[";
+  for (std::size_t k = 0; k < content.size(); ++k) {
+    numbers.push_back(pdf.reserve());
+    contents += std::to_string(numbers.back()) + " 0 R ";
+  }
+  contents += ']';
+  pdf.streams(numbers, content);
+  const std::string fonts = fonts_.write(pdf);
+  std::string box = "[0 0 ";
+  appendPair(box, size_.width(), size_.height());
+  box += ']';
+  pdf.object(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
+  pdf.object(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
+  pdf.object(page, "<< /Type /Page /Parent " + std::to_string(pages) + " 0 R /MediaBox " + box +
+                       " /Resources << /Font << " + fonts + ">> >> /Contents " + contents + " >>");
+  pdf.object(info, "<< /Producer (Tavolin 4.00) /Creator (Tavolin 4.00) >>");
+  return pdf.finish(catalog, info);
+}
+
+bool PdfPage::write(const QString& file) {
+  const std::string bytes = document();
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const bool written = out.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && out.flush();
+  out.close();
+  // A page cut short is no page: it goes rather than be taken for a whole one.
+  if (!written || out.error() != QFileDevice::NoError) {
+    out.remove();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tav

@@ -1,0 +1,74 @@
+#pragma once
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/device_font.h"
+#include "qt/pdf_glyph_fonts.h"
+#include "qt/pdf_text_shaper.h"
+
+namespace tav {
+
+// Content operators gathered in pieces of a quarter megabyte. None is copied as the content
+// grows, and each becomes a stream of its own, compressed apart from the others.
+class PdfContent {
+ public:
+  // The piece the next operator goes into.
+  std::string& out();
+  std::vector<std::string>& pieces() { return pieces_; }
+  bool empty() const { return pieces_.empty(); }
+
+ private:
+  std::vector<std::string> pieces_;
+};
+
+// One page written as a PDF file of our own making. The page is drawn in device pixels, the y
+// axis down from the top-left corner of the printable area. Strokes are gathered into one path
+// for each pen and drawn after the texts and points, all in black. Texts show the glyphs of
+// their fonts as Type 3 fonts; circles and arcs stay cubic curves.
+class PdfPage {
+ public:
+  // A page `size` points across and down whose printable area begins `origin` points from its
+  // top-left corner, `pixelsPerInch` device pixels to the inch.
+  PdfPage(QSizeF size, QPointF origin, double pixelsPerInch);
+
+  // The pen of the strokes that follow: its width, and its dash pattern (lengths drawn and left
+  // blank in turn, empty for solid lines) and phase, all in device pixels.
+  void setPen(double width, const std::vector<double>& dashes, double phase);
+  void moveTo(QPointF at);
+  void lineTo(QPointF to);
+  void cubicTo(QPointF control1, QPointF control2, QPointF to);
+  void closeSubpath();
+  // A filled square of side `side` centred on `centre`: a point as a square pen draws it.
+  void square(QPointF centre, double side);
+  // A text with the top-left corner of its cell on (x, y), turned about that point by the font's
+  // escapement, its cell (ascent and descent) `font.height` pixels high.
+  void text(double x, double y, const QString& text, const DeviceFont& font);
+
+  // The whole file.
+  std::string document();
+  // Writes the file; false when it could not be written whole, and then no file is left.
+  bool write(const QString& file);
+
+ private:
+  using Pen = std::tuple<double, std::vector<double>, double>;
+
+  QSizeF size_;
+  QPointF origin_;
+  double pixelsPerInch_;
+  PdfContent marks_;  // texts and points, in the order drawn
+  struct Strokes {
+    PdfContent content;  // the pen's settings, then its paths
+    bool drawn = false;
+  };
+  std::map<Pen, Strokes> strokes_;
+  Strokes* pen_ = nullptr;  // the strokes of the current pen
+  PdfGlyphFonts fonts_;
+  PdfTextShaper shaper_;
+};
+
+}  // namespace tav
