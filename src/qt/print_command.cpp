@@ -100,11 +100,15 @@ int RunPrintCommand(const CommandLine& command, char* programName) {
     page->setAutoRemove(false);
     say(stdout, "Printed to " + output);
   } else if (printer.printsToPdf()) {
-    say(stdout, "Printed to " + printer.qprinter().outputFileName().toStdString());
+    say(stdout, "Printed to " + printer.pdfFile().toStdString());
   } else {
     say(stdout, "Sent to the printer " + printer.qprinter().printerName().toStdString());
   }
-  return 0;
+  // The page is out and nothing is left to keep: the process ends here, without tearing down
+  // the drawing read for the page, which on a large drawing takes a good part of a print's time.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(0);
 }
 
 }  // namespace tav
