@@ -95,7 +95,7 @@ int PdfGlyphFonts::source(const QRawFont& font) {
   return at->second;
 }
 
-PdfGlyphFonts::Code PdfGlyphFonts::code(int number, quint32 glyph, char32_t character) {
+PdfGlyphFonts::Code PdfGlyphFonts::code(int number, quint32 glyph, QStringView text) {
   Source& source = sources_[std::size_t(number)];
   const auto known = source.codes.find(glyph);
   if (known != source.codes.end()) return known->second;
@@ -105,7 +105,7 @@ PdfGlyphFonts::Code PdfGlyphFonts::code(int number, quint32 glyph, char32_t char
   }
   Font& filling = fonts_[std::size_t(source.filling)];
   Glyph made = outline(source.raw, glyph);
-  if (character != 0) made.text = QString::fromUcs4(&character, 1);
+  made.text = text.toString();
   const Code code{source.filling, int(filling.glyphs.size()), made.advance};
   filling.glyphs.push_back(std::move(made));
   source.codes.emplace(glyph, code);

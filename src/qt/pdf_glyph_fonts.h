@@ -25,9 +25,9 @@ class PdfGlyphFonts {
   };
   // The page's number for the glyphs of a font: the same for every QRawFont of one face.
   int source(const QRawFont& font);
-  // The code of glyph `glyph` of the font `source` names; `character` is what the glyph stands
-  // for, 0 when that is not known.
-  Code code(int source, quint32 glyph, char32_t character);
+  // The code of glyph `glyph` of the font `source` names; `text` is what the glyph stands for,
+  // empty when that is not known.
+  Code code(int source, quint32 glyph, QStringView text);
   // The name of font `font` among the page's resources.
   static std::string resourceName(int font);
   // Writes every font into `document` and gives the entries of the page's font resources.

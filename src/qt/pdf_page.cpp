@@ -134,7 +134,9 @@ void PdfPage::text(double x, double y, const QString& text, const DeviceFont& fo
     bool open = false;          // a TJ array is open
     double penX = 0, penY = 0;  // where the last glyph shown leaves the pen, in glyph units
     for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
-      const PdfGlyphFonts::Code code = fonts_.code(source, run.glyphs[g], run.characters[g]);
+      const PdfGlyphText shows = run.texts[g];
+      const PdfGlyphFonts::Code code =
+          fonts_.code(source, run.glyphs[g], QStringView(shaped.text).mid(shows.start, shows.length));
       const QPointF at = run.positions[g];
       if (!open || code.font != current || std::fabs(at.y() - penY) > 0.05) {
         if (open) out += "> ] TJ\n";

@@ -49,9 +49,10 @@ class PdfPage {
   // escapement, its cell (ascent and descent) `font.height` pixels high.
   void text(double x, double y, const QString& text, const DeviceFont& font);
 
-  // The whole file.
+  // Ends the page and gives the whole file; a page is ended once.
   std::string document();
-  // Writes the file; false when it could not be written whole, and then no file is left.
+  // Ends the page and writes the file; false when it could not be written whole, and then no
+  // file is left.
   bool write(const QString& file);
 
  private:

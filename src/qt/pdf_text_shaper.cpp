@@ -2,6 +2,8 @@
 
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <algorithm>
+#include <tuple>
 
 namespace tav {
 
@@ -10,6 +12,8 @@ namespace {
 // positions scale with the size; they are given in glyph units of 1/1000 em.
 constexpr int kShapingPixels = 64;
 constexpr double kGlyphUnits = 1000;
+// The longest text laid out by Qt whose glyphs are told what characters they stand for.
+constexpr int kMostNamedUnits = 256;
 }  // namespace
 
 PdfTextShaper::Face& PdfTextShaper::face(const QString& name) {
@@ -53,6 +57,7 @@ bool PdfTextShaper::simple(const QString& text, const QRawFont& raw) const {
 PdfShapedText PdfTextShaper::shape(const QString& text, const QString& name) {
   Face& f = face(name);
   PdfShapedText out;
+  out.text = text;
   if (text.isEmpty()) return out;
   if (simple(text, f.raw)) {
     PdfGlyphRun run;
@@ -65,7 +70,7 @@ PdfShapedText PdfTextShaper::shape(const QString& text, const QString& name) {
     for (qsizetype k = 0; k < glyphs.size() && k < advances.size(); ++k) {
       run.glyphs.push_back(glyphs[k]);
       run.positions.emplace_back(x, 0);
-      run.characters.push_back(text[k].unicode());
+      run.texts.push_back({int(k), 1});
       x += advances[k].x() * scale;
     }
     out.width = x;
@@ -78,26 +83,43 @@ PdfShapedText PdfTextShaper::shape(const QString& text, const QString& name) {
   layout.endLayout();
   if (!line.isValid()) return out;
   out.width = line.horizontalAdvance();
-  const QList<uint> characters = text.toUcs4();
+  // Which characters each glyph stands for: the glyphs each character is laid out with, asked
+  // character by character. A ligature stands for all its characters, a contextual form for its
+  // one. Asking costs a layout of the line each time: a longer text names none.
+  using GlyphKey = std::tuple<QString, quint32, qint64, qint64>;
+  const auto keyOf = [](const QRawFont& font, quint32 glyph, QPointF at) {
+    return GlyphKey{font.familyName(), glyph, qRound64(at.x() * 64), qRound64(at.y() * 64)};
+  };
+  std::map<GlyphKey, PdfGlyphText> shows;
+  if (text.size() <= kMostNamedUnits) {
+    for (int k = 0; k < text.size();) {
+      const int units = text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
+      for (const QGlyphRun& part : layout.glyphRuns(k, units)) {
+        const QList<quint32> glyphs = part.glyphIndexes();
+        const QList<QPointF> positions = part.positions();
+        for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
+          PdfGlyphText& span = shows[keyOf(part.rawFont(), glyphs[g], positions[g])];
+          const int end = span.length > 0 ? std::max(span.start + span.length, k + units) : k + units;
+          span.start = span.length > 0 ? std::min(span.start, k) : k;
+          span.length = end - span.start;
+        }
+      }
+      k += units;
+    }
+  }
   for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
     PdfGlyphRun run;
     run.font = glyphRun.rawFont();
     if (!run.font.isValid() || run.font.pixelSize() <= 0) continue;
     const double scale = kGlyphUnits / run.font.pixelSize();
-    // Which glyph each character of the text takes in this font, to name what a glyph shows.
-    std::map<quint32, char32_t> shows;
-    for (const uint c : characters) {
-      if (!run.font.supportsCharacter(c)) continue;
-      const QList<quint32> g = run.font.glyphIndexesForString(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
-      if (!g.isEmpty()) shows.emplace(g.front(), c);
-    }
     const QList<quint32> glyphs = glyphRun.glyphIndexes();
     const QList<QPointF> positions = glyphRun.positions();
     for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
       run.glyphs.push_back(glyphs[k]);
       run.positions.emplace_back((positions[k].x() - line.x()) * scale, (positions[k].y() - line.ascent()) * scale);
-      const auto shown = shows.find(glyphs[k]);
-      run.characters.push_back(shown == shows.end() ? 0 : shown->second);
+      // A glyph the font lacks stands in for every missing character alike: it names none.
+      const auto shown = shows.find(keyOf(run.font, glyphs[k], positions[k]));
+      run.texts.push_back(glyphs[k] != 0 && shown != shows.end() ? shown->second : PdfGlyphText{});
     }
     out.runs.push_back(std::move(run));
   }

@@ -8,18 +8,24 @@
 
 namespace tav {
 
+// Where in a text the characters a glyph stands for lie: UTF-16 units from `start`, none when
+// that is not known.
+struct PdfGlyphText {
+  int start = 0, length = 0;
+};
+
 // The glyphs of a text in one font: each glyph's index, its pen position from the start of the
-// base line (glyph units of 1/1000 em, the y axis down) and the character it stands for (0
-// when that is not known, as for a ligature).
+// base line (glyph units of 1/1000 em, the y axis down) and the characters it stands for.
 struct PdfGlyphRun {
   QRawFont font;
   std::vector<quint32> glyphs;
   std::vector<QPointF> positions;
-  std::vector<char32_t> characters;
+  std::vector<PdfGlyphText> texts;
 };
 
 // A text laid out on one base line, in glyph units of its face's em.
 struct PdfShapedText {
+  QString text;
   std::vector<PdfGlyphRun> runs;
   double width = 0;  // from the start of the base line to the pen after the last glyph
 };

@@ -1,0 +1,236 @@
+// The PDF writer read back: a file whose cross references find their objects and whose streams
+// inflate to what was written; texts that come out as their characters, with their ink inside
+// the cell they were given, turned and underlined; and a page that cannot be written leaving
+// no file behind.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gui/pdf_read_back.h"
+#include "qt/pdf_document.h"
+#include "qt/pdf_page.h"
+
+namespace tav {
+namespace {
+
+using test::RunPdfTool;
+
+TEST(PdfNumber, WritesTheFewestCharactersThatHoldTheValue) {
+  const struct {
+    double value;
+    int decimals;
+    const char* written;
+  } cases[] = {
+      {0, 2, "0"},          {-0.0004, 3, "0"},        {12, 2, "12"},        {-7, 2, "-7"},
+      {1.5, 2, "1.5"},      {1.2345, 3, "1.235"},     {0.1 + 0.2, 2, "0.3"}, {-2.5e-3, 4, "-0.0025"},
+      {1e20, 2, "100000000000000000000"},              {NAN, 2, "0"},        {INFINITY, 2, "0"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    appendPdfNumber(out, c.value, c.decimals);
+    EXPECT_EQ(out, c.written) << c.value;
+  }
+}
+
+// The bytes of the stream object `number`: its dictionary and its data, inflated when it says so.
+QByteArray StreamData(const QByteArray& file, int number, QByteArray* dictionary = nullptr) {
+  const QByteArray head = QByteArray::number(number) + " 0 obj\n<<";
+  const qsizetype start = file.indexOf(head);
+  if (start < 0) return "(no object)";
+  const qsizetype open = file.indexOf(">>\nstream\n", start);
+  const QByteArray entries = file.mid(start + head.size(), open - start - head.size());
+  if (dictionary) *dictionary = entries;
+  const QRegularExpressionMatch length = QRegularExpression("/Length (\\d+)").match(QString::fromLatin1(entries));
+  const QByteArray data = file.mid(open + 10, length.captured(1).toLongLong());
+  if (file.mid(open + 10 + data.size(), 10) != "\nendstream") return "(length wrong)";
+  if (!entries.contains("/FlateDecode")) return data;
+  // qUncompress takes the inflated length in four bytes first; any length large enough will do.
+  return qUncompress(QByteArray("\x00\x10\x00\x00", 4) + data);
+}
+
+TEST(PdfDocumentTest, CrossReferencesFindTheirObjectsAndStreamsInflateToTheirData) {
+  PdfDocument pdf;
+  const int catalog = pdf.reserve(), info = pdf.reserve(), small = pdf.reserve(), big1 = pdf.reserve(),
+            big2 = pdf.reserve(), unused = pdf.reserve();
+  std::string first, second;
+  for (int k = 0; k < 20000; ++k) first += std::to_string(k * 7 % 9973) + " 0 m\n";
+  for (int k = 0; k < 5000; ++k) second += std::to_string(k) + " l\n";
+  pdf.streams({big1, big2}, {first, second});
+  pdf.object(catalog, "<< /Type /Catalog >>");
+  pdf.stream(small, "/Extra 1", "a short stream");
+  pdf.object(info, "<< /Producer (test) >>");
+  const std::string written = pdf.finish(catalog, info);
+  const QByteArray file(written.data(), qsizetype(written.size()));
+
+  ASSERT_TRUE(file.startsWith("%PDF-1.4\n"));
+  ASSERT_TRUE(file.endsWith("%%EOF\n"));
+  const QRegularExpressionMatch start = QRegularExpression("startxref\n(\\d+)\n%%EOF\n$").match(QString::fromLatin1(file));
+  ASSERT_TRUE(start.hasMatch());
+  const qsizetype table = start.captured(1).toLongLong();
+  ASSERT_TRUE(file.mid(table).startsWith("xref\n0 7\n0000000000 65535 f \n")) << file.mid(table, 40).toStdString();
+  for (int number = 1; number <= 6; ++number) {
+    SCOPED_TRACE(number);
+    const QByteArray entry = file.mid(table + 9 + 20 * number, 20);
+    ASSERT_EQ(entry.size(), 20);
+    if (number == unused) {
+      EXPECT_TRUE(entry.endsWith(" f \n")) << "an object never written is free";
+      continue;
+    }
+    EXPECT_TRUE(entry.endsWith(" 00000 n \n")) << entry.toStdString();
+    EXPECT_TRUE(file.mid(entry.left(10).toLongLong()).startsWith(QByteArray::number(number) + " 0 obj\n"));
+  }
+  QByteArray dictionary;
+  EXPECT_EQ(StreamData(file, small, &dictionary), "a short stream");
+  EXPECT_TRUE(dictionary.contains("/Extra 1"));
+  EXPECT_FALSE(dictionary.contains("/FlateDecode")) << "a short stream gains nothing from compression";
+  EXPECT_EQ(StreamData(file, big1, &dictionary).toStdString(), first);
+  EXPECT_TRUE(dictionary.contains("/FlateDecode"));
+  EXPECT_EQ(StreamData(file, big2).toStdString(), second);
+  EXPECT_TRUE(file.contains("/Root 1 0 R /Info 2 0 R"));
+}
+
+// A page of A4, 10 points clear on every side, at 1200 pixels to the inch: a pixel is 0.06 pt.
+struct PdfPageTest : testing::Test {
+  QTemporaryDir folder;
+  PdfPage page{QSizeF(595.28, 841.89), QPointF(10, 10), 1200};
+  QString pdf = folder.filePath("page.pdf");
+
+  static double points(double pixels) { return 10 + pixels * 0.06; }
+  // The page drawn at 144 pixels to the inch, 2 to the point.
+  QImage render() {
+    if (!page.write(pdf)) return {};
+    RunPdfTool("pdftoppm", {"-gray", "-r", "144", "-singlefile", pdf, folder.filePath("page")});
+    return QImage(folder.filePath("page.pgm"));
+  }
+};
+
+// The box of the dark pixels of `image` within `area`, in points.
+QRectF InkBox(const QImage& image, QRectF area) {
+  QRect box;
+  for (int y = std::max(0, int(area.top() * 2)); y < std::min(image.height(), int(area.bottom() * 2)); ++y)
+    for (int x = std::max(0, int(area.left() * 2)); x < std::min(image.width(), int(area.right() * 2)); ++x)
+      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+  return box.isEmpty() ? QRectF() : QRectF(box.left() / 2.0, box.top() / 2.0, box.width() / 2.0, box.height() / 2.0);
+}
+
+TEST_F(PdfPageTest, TextInkLiesInItsCellTurnedAboutItsCornerAndUnderlinedBelowItsBaseLine) {
+  // Cells of 600 pixels, 36 points, their corners far enough apart that each text's ink lies
+  // alone within 160 points of its corner.
+  const struct {
+    const char* what;
+    QPointF corner;  // pixels
+    int escapement;
+    bool underline;
+  } cases[] = {
+      {"upright", {1000, 1500}, 0, false},
+      {"underlined", {6000, 1500}, 0, true},
+      {"a quarter turn", {1500, 10000}, 900, false},
+      {"half a turn", {8500, 10000}, 1800, false},
+  };
+  for (const auto& c : cases)
+    page.text(c.corner.x(), c.corner.y(), "HHHH", DeviceFont{"DejaVu Sans", 600, c.escapement, c.underline});
+  const QImage image = render();
+  ASSERT_FALSE(image.isNull());
+  const double cell = 36;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QPointF corner(points(c.corner.x()), points(c.corner.y()));
+    const QRectF ink = InkBox(image, QRectF(corner - QPointF(160, 160), QSizeF(320, 320)));
+    ASSERT_FALSE(ink.isEmpty());
+    // Along the base line the four letters take about four fifths of a cell each; across it,
+    // the capitals stand on the base line, which lies between half the cell and the whole
+    // cell below the top.
+    double along = 0, from = 0, to = 0;  // the ink's extent along the text, and across from the top
+    switch (c.escapement) {
+      case 0:
+        along = ink.width(), from = ink.top() - corner.y(), to = ink.bottom() - corner.y();
+        EXPECT_NEAR(ink.left(), corner.x(), 4);
+        break;
+      case 900:
+        along = ink.height(), from = ink.left() - corner.x(), to = ink.right() - corner.x();
+        EXPECT_NEAR(ink.bottom(), corner.y(), 4) << "a quarter turn counter-clockwise writes upwards";
+        break;
+      default:
+        along = ink.width(), from = corner.y() - ink.bottom(), to = corner.y() - ink.top();
+        EXPECT_NEAR(ink.right(), corner.x(), 4) << "half a turn writes leftwards, upside down";
+    }
+    EXPECT_GT(along, 2 * cell);
+    EXPECT_LT(along, 4 * cell);
+    EXPECT_GE(from, -1) << "no ink above the cell";
+    if (c.underline) {
+      EXPECT_GT(to, 0.8 * cell) << "the underline lies below the base line";
+      EXPECT_LE(to, cell + 1);
+    } else {
+      EXPECT_GT(to, 0.5 * cell);
+      EXPECT_LT(to, 0.85 * cell) << "capitals end on the base line";
+    }
+  }
+}
+
+TEST_F(PdfPageTest, TextsComeOutAsTheirCharacters) {
+  const char* const texts[] = {
+      "SAMPLE 12.5 AVAWAY",
+      "Привет, Ωμέγα, Ünïcödé",
+      "⌀50 ±0.1° 3×4",
+      "مرحبا بالعالم",  // shaped right to left: every glyph a form of its own
+  };
+  double y = 1000;
+  for (const char* text : texts) {
+    page.text(1000, y, QString::fromUtf8(text), DeviceFont{"DejaVu Serif", 200, 0, false});
+    y += 600;
+  }
+  ASSERT_TRUE(page.write(pdf));
+  QString said = RunPdfTool("pdftotext", {"-layout", pdf, "-"});
+  said.remove(QRegularExpression("[\\x{202A}-\\x{202E}\\x{200E}\\x{200F}]"));  // direction marks
+  for (const char* text : texts) EXPECT_TRUE(said.contains(QString::fromUtf8(text))) << text << "\n" << said.toStdString();
+}
+
+TEST_F(PdfPageTest, MoreGlyphsThanOneFontHoldsComeOutWhole) {
+  // Over 300 different glyphs of one face: the page needs several fonts of 256 codes.
+  QString all;
+  for (char16_t c = u'!'; c <= u'~'; ++c) all += QChar(c);
+  for (char16_t c = 0x100; c <= 0x17F; ++c) all += QChar(c);
+  for (char16_t c = 0x410; c <= 0x44F; ++c) all += QChar(c);
+  for (char16_t c = 0x3B1; c <= 0x3C9; ++c) all += QChar(c);
+  ASSERT_GT(all.size(), 300);
+  for (qsizetype at = 0, line = 0; at < all.size(); at += 60, ++line)
+    page.text(500, 1000 + 300 * line, all.mid(at, 60), DeviceFont{"DejaVu Sans", 150, 0, false});
+  ASSERT_TRUE(page.write(pdf));
+  QString said = RunPdfTool("pdftotext", {pdf, "-"});
+  said.remove(QRegularExpression("\\s"));
+  EXPECT_EQ(said, all);
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("/T1 ")) << "a second font";
+}
+
+TEST_F(PdfPageTest, PointsAreSquaresOfThePensWidth) {
+  page.square(QPointF(2000, 3000), 100);  // 6 points
+  const QImage image = render();
+  ASSERT_FALSE(image.isNull());
+  const QRectF ink = InkBox(image, QRectF(points(2000) - 20, points(3000) - 20, 40, 40));
+  EXPECT_NEAR(ink.width(), 6, 1);
+  EXPECT_NEAR(ink.height(), 6, 1);
+  EXPECT_NEAR(ink.center().x(), points(2000), 1);
+  EXPECT_NEAR(ink.center().y(), points(3000), 1);
+}
+
+TEST_F(PdfPageTest, APageThatCannotBeWrittenLeavesNoFile) {
+  page.setPen(2, {}, 0);
+  page.moveTo({0, 0});
+  page.lineTo({100, 100});
+  const QString nowhere = folder.filePath("no such folder/page.pdf");
+  EXPECT_FALSE(page.write(nowhere));
+  EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+}  // namespace
+}  // namespace tav
