@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 #include <thread>
 
 namespace tav {
@@ -93,14 +94,20 @@ void PdfDocument::stream(int number, std::string_view entries, std::string_view 
 void PdfDocument::streams(const std::vector<int>& numbers, const std::vector<std::string_view>& data) {
   std::vector<std::string> packed(data.size());
   {
-    // As many workers as cores, each taking the next piece not yet taken.
+    // This thread and one more for each further core, each taking the next piece not yet taken.
+    // Threads the system will not give leave their share to the others.
     std::atomic<std::size_t> next = 0;
-    const std::size_t count = std::min<std::size_t>(data.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const auto work = [&] {
+      for (std::size_t k = next++; k < data.size(); k = next++) packed[k] = deflated(data[k]);
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(data.size(), cores) - (data.empty() ? 0 : 1);
     std::vector<std::jthread> workers;
-    for (std::size_t w = 0; w < count; ++w)
-      workers.emplace_back([&] {
-        for (std::size_t k = next++; k < data.size(); k = next++) packed[k] = deflated(data[k]);
-      });
+    try {
+      for (std::size_t w = 0; w < helpers; ++w) workers.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
+    work();
   }
   std::size_t total = bytes_.size();
   for (std::size_t k = 0; k < data.size(); ++k) total += (packed[k].empty() ? data[k].size() : packed[k].size()) + 100;

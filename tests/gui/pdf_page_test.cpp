@@ -63,6 +63,7 @@ TEST(PdfDocumentTest, CrossReferencesFindTheirObjectsAndStreamsInflateToTheirDat
   std::string first, second;
   for (int k = 0; k < 20000; ++k) first += std::to_string(k * 7 % 9973) + " 0 m\n";
   for (int k = 0; k < 5000; ++k) second += std::to_string(k) + " l\n";
+  pdf.streams({}, {});  // nothing to compress
   pdf.streams({big1, big2}, {first, second});
   pdf.object(catalog, "<< /Type /Catalog >>");
   pdf.stream(small, "/Extra 1", "a short stream");
