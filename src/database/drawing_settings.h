@@ -14,6 +14,10 @@ namespace tav {
 // open that asked it, or the desktop session's end.
 enum class PendingAction : std::int16_t { None = 0, Exit = 1, Close = 2, OpenDrawing = 3, OpenDxf = 4, SessionEnd = 5 };
 
+// The interval of the automatic save in seconds at start-up, and when the stored settings give
+// none or one out of range.
+inline constexpr std::int32_t kAutoSaveSeconds = 300;
+
 // The drawing's current settings and the library selections, with their start-up values.
 struct DrawingSettings {
   Rgb curColour = makeRgb(0, 255, 255);  // "3:Aqua"
@@ -51,7 +55,7 @@ struct DrawingSettings {
   float prnScale = 0, prnOffsetX = 0, prnOffsetY = 0;
 
   // Seconds between two automatic saves of unsaved work; 0 for none.
-  std::int32_t autoSaveSeconds = 300;
+  std::int32_t autoSaveSeconds = kAutoSaveSeconds;
 
   // Work drives (volume roots) and folders of drawings, associates, hatches, multiple-line
   // styles and DXF files.

@@ -22,9 +22,8 @@ inline constexpr SettingEntry<float> kToleranceEntries[] = {
 // The justification entries and the text justifications they choose.
 inline constexpr SettingEntry<std::int16_t> kJustificationEntries[] = {{"tk7", 0}, {"tk8", 2}, {"tk9", 1}};
 
-// The interval of the automatic save in seconds, when the settings give none or one out of range,
-// and the longest they may give: a day. 0 turns the automatic save off.
-inline constexpr std::int32_t kAutoSaveSeconds = 300;
+// The longest interval of the automatic save the settings may give, in seconds: a day. 0 turns
+// the automatic save off; kAutoSaveSeconds stands in for anything out of range.
 inline constexpr std::int32_t kMostAutoSaveSeconds = 86400;
 
 // The nineteen persistent settings under application "Tavolin 4.00", section "datest": font,

@@ -33,11 +33,9 @@ std::string AssociateName(const Program& p) { return p.frmfile.libraryEntry + ".
 std::string MultiLineName(const Program& p) { return p.frmfile.libraryEntry + ".zkm"; }
 std::string DxfName(const Program& p) { return p.dxfName; }
 
-// The entry a library save writes: the one its caller chose; no other mode writes one.
-std::string LibraryEntry(const Program& p, FileMode mode) {
-  const bool librarySave =
-      mode == FileMode::SaveHatch || mode == FileMode::SaveAssociate || mode == FileMode::SaveMultipleLines;
-  return librarySave ? p.frmfile.libraryEntry : std::string(kNoName);
+// Whether a mode writes a library entry: the one its caller chose.
+bool SavesLibraryEntry(FileMode mode) {
+  return mode == FileMode::SaveHatch || mode == FileMode::SaveAssociate || mode == FileMode::SaveMultipleLines;
 }
 
 struct ModeRow {
@@ -162,7 +160,7 @@ void SetUpFileDialog(Program& p, FileMode mode) {
   // Only Save Changes carries an exit, close or open across the dialog; any other mode the
   // dialog is turned into forgets what an earlier Save Changes was asked about.
   if (mode != FileMode::SaveChanges) p.pendingAction = PendingAction::None;
-  f.libraryEntry = LibraryEntry(p, mode);
+  if (!SavesLibraryEntry(mode)) f.libraryEntry = kNoName;
   f.drawingChangesAtSetUp = p.drawingChanges;
   f.drawingNumberAtSetUp = p.drawingNumber;
   f.openName.clear();

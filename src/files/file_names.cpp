@@ -5,16 +5,12 @@
 
 namespace tav {
 
-namespace {
-
 bool EndsWithIgnoringCase(std::string_view name, std::string_view end) {
   return name.size() >= end.size() &&
          std::equal(end.begin(), end.end(), name.end() - std::ptrdiff_t(end.size()), [](char a, char b) {
            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
          });
 }
-
-}  // namespace
 
 std::string NameLessExtension(std::string_view name) {
   const std::size_t dot = name.rfind('.');

@@ -5,6 +5,9 @@
 
 namespace tav {
 
+// Whether `name` ends with `end`, ASCII letter case aside (".ZKD" ends a name as ".zkd" does).
+bool EndsWithIgnoringCase(std::string_view name, std::string_view end);
+
 // A file name less its last extension: "door.v2.zka" gives "door.v2", "plan" stays "plan" and
 // ".zkh" gives "". The name an associate read from a file is stored under.
 std::string NameLessExtension(std::string_view name);

@@ -14,8 +14,9 @@ namespace {
 
 constexpr int kMostRecoveryNames = 1000;
 
-}  // namespace
-
+// Claims this program's recovery file in the state folder (made, private, when missing), once:
+// the first name "drawing-N.zkr" that has no file and whose lock can be taken. False when the
+// folder cannot be made or no name is to be had.
 bool ClaimRecoveryFile(Program& p) {
   if (!p.recovery.path.empty()) return true;
   FileSystem& files = p.platform.files;
@@ -33,6 +34,25 @@ bool ClaimRecoveryFile(Program& p) {
   return false;
 }
 
+// Whether the drawing `name` of `folder` is open in another running Tavolin: that program's
+// recovery file names it and its lock is held.
+bool OpenInAnotherProgram(Program& p, const std::string& folder, const std::string& name) {
+  FileSystem& files = p.platform.files;
+  const std::string state = files.stateFolder();
+  for (const std::string& file : files.files(state, "*.zkr")) {
+    const std::string path = joinPath(state, file);
+    const std::string lock = RecoveryLockPath(path);
+    // A lock that can be taken belongs to no running program; taking it only to look lets go at once.
+    if (path == p.recovery.path || !files.exists(lock) || files.lockFile(lock)) continue;
+    const std::optional<std::string> bytes = files.readFile(path);
+    const std::optional<RecoveryHeader> header = bytes ? ReadRecoveryHeader(*bytes) : std::nullopt;
+    if (header && header->folder == folder && header->name == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void AutoSave(Program& p) {
   FileSystem& files = p.platform.files;
   if (!files.finishLaterWrites()) p.autoSavedAtChange.reset();
@@ -48,21 +68,6 @@ bool WriteRecoveryFileNow(Program& p) {
   if (!files.writeFileAtomic(p.recovery.path, EncodeRecovery(p))) return false;
   p.autoSavedAtChange = p.drawingChanges;
   return true;
-}
-
-bool OpenInAnotherProgram(Program& p, const std::string& folder, const std::string& name) {
-  FileSystem& files = p.platform.files;
-  const std::string state = files.stateFolder();
-  for (const std::string& file : files.files(state, "*.zkr")) {
-    const std::string path = joinPath(state, file);
-    const std::string lock = RecoveryLockPath(path);
-    // A lock that can be taken belongs to no running program; taking it only to look lets go at once.
-    if (path == p.recovery.path || !files.exists(lock) || files.lockFile(lock)) continue;
-    const std::optional<std::string> bytes = files.readFile(path);
-    const std::optional<RecoveryHeader> header = bytes ? ReadRecoveryHeader(*bytes) : std::nullopt;
-    if (header && header->folder == folder && header->name == name) return true;
-  }
-  return false;
 }
 
 void SayIfOpenInAnotherProgram(Program& p) {

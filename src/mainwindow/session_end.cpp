@@ -8,6 +8,7 @@
 #include "database/settings.h"
 #include "files/drawing_writer.h"
 #include "files/file_form.h"
+#include "files/file_names.h"
 #include "mainwindow/auto_save.h"
 #include "mainwindow/file_menu.h"
 #include "platform/file_system.h"
@@ -29,8 +30,7 @@ std::size_t HashOfCopy(std::string_view bytes) { return std::hash<std::string_vi
 // The copy's first choice of path in `folder`, less ".zkd": the drawing's name less its
 // extension and "-unsaved". A number from 2 on follows it when that name is taken.
 std::string CopyStem(const Program& p, const std::string& folder) {
-  const std::string_view name = p.drawingName;
-  return joinPath(folder, std::string(name.substr(0, name.rfind('.'))) + "-unsaved");
+  return joinPath(folder, NameLessExtension(p.drawingName) + "-unsaved");
 }
 
 // Replaces the copy this program last wrote for `stem`, as long as it is still that file and

@@ -1,11 +1,10 @@
 #include "mainwindow/start_file.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "files/file_actions.h"
 #include "files/file_form.h"
+#include "files/file_names.h"
 #include "files/file_result.h"
 #include "platform/file_system.h"
 #include "program/entry_message.h"
@@ -29,11 +28,8 @@ constexpr StartType kStartTypes[] = {
 
 // The type of a file name by its extension, compared without letter case; null for none.
 const StartType* startTypeOf(std::string_view name) {
-  if (name.size() < 4) return nullptr;
-  std::string tail(name.substr(name.size() - 4));
-  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   for (const StartType& t : kStartTypes)
-    if (t.extension == tail) return &t;
+    if (EndsWithIgnoringCase(name, t.extension)) return &t;
   return nullptr;
 }
 
