@@ -1,13 +1,15 @@
 #include "qt/later_writes.h"
 
+#include <algorithm>
+
 #include "qt/posix_files.h"
 
 namespace tav {
 
+// The thread makes every write still waiting before it stops.
 LaterWrites::~LaterWrites() {
   {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   changed_.notify_all();
@@ -17,14 +19,11 @@ LaterWrites::~LaterWrites() {
 void LaterWrites::ask(const std::string& path, std::string bytes) {
   {
     std::lock_guard lock(mutex_);
-    bool replaced = false;
-    for (auto& waiting : waiting_)
-      if (waiting.first == path) {
-        waiting.second = std::move(bytes);
-        replaced = true;
-        break;
-      }
-    if (!replaced) waiting_.emplace_back(path, std::move(bytes));
+    const auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const auto& w) { return w.first == path; });
+    if (same != waiting_.end())
+      same->second = std::move(bytes);
+    else
+      waiting_.emplace_back(path, std::move(bytes));
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
   changed_.notify_all();

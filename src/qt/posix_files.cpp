@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <ctime>
 
 namespace tav::posix {
@@ -68,6 +67,21 @@ std::optional<FileIdentity> FillAndClose(int fd, std::string_view bytes) {
   return IdentityOfStat(st);
 }
 
+// `path` created with O_EXCL and written in place; a file half written is removed. Taken when the
+// name exists.
+FileSystem::NewFile WriteExclusive(const std::string& path, std::string_view bytes, mode_t mode,
+                                   FileIdentity& written) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return errno == EEXIST ? FileSystem::NewFile::Taken : FileSystem::NewFile::Failed;
+  const std::optional<FileIdentity> identity = FillAndClose(fd, bytes);
+  if (!identity) {
+    unlink(path.c_str());
+    return FileSystem::NewFile::Failed;
+  }
+  written = *identity;
+  return FileSystem::NewFile::Written;
+}
+
 struct Temporary {
   std::string path;
   FileIdentity identity;
@@ -77,16 +91,12 @@ struct Temporary {
 std::optional<Temporary> WriteTemporary(const std::string& target, std::string_view bytes, mode_t mode) {
   const std::string folder = FolderOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string path = folder + "/" + TemporaryName(target);
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return std::nullopt;
-    const std::optional<FileIdentity> identity = FillAndClose(fd, bytes);
-    if (!identity) {
-      unlink(path.c_str());
-      return std::nullopt;
+    Temporary temporary{folder + "/" + TemporaryName(target), {}};
+    switch (WriteExclusive(temporary.path, bytes, mode, temporary.identity)) {
+      case FileSystem::NewFile::Written: return temporary;
+      case FileSystem::NewFile::Taken: continue;
+      case FileSystem::NewFile::Failed: return std::nullopt;
     }
-    return Temporary{path, *identity};
   }
   return std::nullopt;
 }
@@ -95,20 +105,6 @@ std::optional<Temporary> WriteTemporary(const std::string& target, std::string_v
 bool Unsupported(int error) {
   return error == EPERM || error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP ||
          error == EMLINK;
-}
-
-// The file created with O_EXCL and written in place: what a file system that can neither link
-// nor rename without replacing still offers.
-FileSystem::NewFile WriteExclusive(const std::string& path, std::string_view bytes, FileIdentity& written) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-  if (fd < 0) return errno == EEXIST ? FileSystem::NewFile::Taken : FileSystem::NewFile::Failed;
-  const std::optional<FileIdentity> identity = FillAndClose(fd, bytes);
-  if (!identity) {
-    unlink(path.c_str());
-    return FileSystem::NewFile::Failed;
-  }
-  written = *identity;
-  return FileSystem::NewFile::Written;
 }
 
 class FlockLock : public FileLock {
@@ -167,8 +163,9 @@ FileSystem::NewFile WriteNew(const std::string& path, std::string_view bytes, Fi
     if (errno == EEXIST) {
       result = NewFile::Taken;
     } else if (Unsupported(errno)) {
+      // Neither links nor a rename that never replaces: the file is written in place.
       unlink(from);
-      return WriteExclusive(path, bytes, written);
+      return WriteExclusive(path, bytes, kNewFileMode, written);
     }
   }
   unlink(from);

@@ -1,5 +1,7 @@
 #include "qt/work_keeper.h"
 
+#include <chrono>
+
 #include "mainwindow/auto_save.h"
 #include "mainwindow/recovery_question.h"
 #include "mainwindow/session_end.h"
@@ -15,8 +17,7 @@ WorkKeeper::WorkKeeper(Program& p, ProgramWindows& windows, QtSettingsStore& set
 }
 
 void WorkKeeper::start(bool plainStart) {
-  constexpr int kMillisecondsPerSecond = 1000;
-  if (p_.autoSaveSeconds > 0) autoSave_.start(p_.autoSaveSeconds * kMillisecondsPerSecond);
+  if (p_.autoSaveSeconds > 0) autoSave_.start(std::chrono::seconds(p_.autoSaveSeconds));
   if (!plainStart) return;
   OfferRecoveredDrawings(p_);
   windows_.refresh();
