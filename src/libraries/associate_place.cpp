@@ -24,9 +24,9 @@ void storePlacedEntity(Program& p, EntityRecord r) {
 }
 
 // What a click places: the entity of every member, in slot order.
-std::vector<EntityRecord> PlacedEntities(Program& p, const AssociatePlacement& how) {
+std::vector<EntityRecord> PlacedEntities(Program& p, const std::vector<int>& members, const AssociatePlacement& how) {
   std::vector<EntityRecord> placed;
-  for (int i : AssociateMemberSlots(p, p.assocCurrent)) {
+  for (int i : members) {
     const EntityRecord member = SlotRecord(p, i);
     std::optional<EntityRecord> n = PlacedEntity(member, how);
     if (!n) continue;
@@ -47,12 +47,13 @@ void endPlacement(Program& p) {
   SetFocus(p, "pic1");
 }
 
-// The placing click: every member of the current associate becomes an entity.
-void placeCurrentAssociate(Program& p) {
+// The placing click: every member of the current associate (`members`, its slots) becomes an
+// entity.
+void placeCurrentAssociate(Program& p, const std::vector<int>& members) {
   p.stepNo = 0;
   p.canvas().restoreBackdrop();  // wipes the preview
 
-  const std::vector<EntityRecord> placed = PlacedEntities(p, CurrentPlacement(p, {p.ptCurX, p.ptCurY}));
+  const std::vector<EntityRecord> placed = PlacedEntities(p, members, CurrentPlacement(p, {p.ptCurX, p.ptCurY}));
   const long long count = (long long)placed.size();
   if (!RoomForAppends(p, count, count)) {
     endPlacement(p);
@@ -69,9 +70,11 @@ void placeCurrentAssociate(Program& p) {
 }  // namespace
 
 void PlaceAssociateStep(Program& p) {
-  const bool none = p.assocCurrent == kNoName;
-  if (!none && p.stepNo == 2) placeCurrentAssociate(p);
-  if (none || AssociateMemberSlots(p, p.assocCurrent).empty()) ShowMessageOverTypedValue(p, kSelectAssociateFirst);
+  if (p.assocCurrent == kNoName) return ShowMessageOverTypedValue(p, kSelectAssociateFirst);
+  // Placing stores entities that are no members, so the members found here are those after it.
+  const std::vector<int> members = AssociateMemberSlots(p, p.assocCurrent);
+  if (p.stepNo == 2) placeCurrentAssociate(p, members);
+  if (members.empty()) ShowMessageOverTypedValue(p, kSelectAssociateFirst);
 }
 
 }  // namespace tav

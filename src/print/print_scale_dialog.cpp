@@ -30,13 +30,12 @@ std::optional<float> boxValue(const std::string& text) {
   return float(v);
 }
 
-// The fitted value back in the box, at factor 1.
-void resetToFitted(Program& p, const char* focus) {
+// The fitted value (Text2) back in the box, at factor 1.
+void showFitted(Program& p) {
   PrintScaleForm& dialog = p.frmprintset;
   dialog.Text1.text = dialog.Text2.text;
   dialog.Text1.selStart = int(dialog.Text1.text.size());
   p.prnFactor = 1.0f;
-  SetFocus(p, focus);
 }
 
 }  // namespace
@@ -55,8 +54,8 @@ float FittedScaleValue(Program& p) {
 
 void ShowPrintScale(Program& p) {
   PrintScaleForm& dialog = p.frmprintset;
-  dialog.Text1.text = dialog.Text2.text = formatFloat7(FittedScaleValue(p));
-  dialog.Text1.selStart = int(dialog.Text1.text.size());
+  dialog.Text2.text = formatFloat7(FittedScaleValue(p));
+  showFitted(p);
   dialog.valueTouched = false;
 }
 
@@ -64,10 +63,7 @@ void RefitPrintScale(Program& p) {
   if (CountSelected(p) == 0) return;
   PrintScaleForm& dialog = p.frmprintset;
   dialog.Text2.text = formatFloat7(FittedScaleValue(p));
-  if (dialog.valueTouched) return;
-  dialog.Text1.text = dialog.Text2.text;
-  dialog.Text1.selStart = int(dialog.Text1.text.size());
-  p.prnFactor = 1.0f;
+  if (!dialog.valueTouched) showFitted(p);
 }
 
 namespace frmprintset {
@@ -84,12 +80,11 @@ void Text1_KeyPress(Program& p, int& key) {
     key = 0;
     const PrintScaleForm& dialog = p.frmprintset;
     const auto user = boxValue(dialog.Text1.text), fitted = boxValue(dialog.Text2.text);
-    if (user && fitted && *user > *fitted) {
+    if (user && fitted && *user > *fitted)
       p.prnFactor = *fitted / *user;
-      SetFocus(p, "frmprintset.Command1");
-    } else {
-      resetToFitted(p, "frmprintset.Command1");
-    }
+    else
+      showFitted(p);
+    SetFocus(p, "frmprintset.Command1");
     return;
   }
   key = FilteredKey(key);
@@ -112,15 +107,15 @@ void Command1_Click(Program& p) {
   const bool positive = user && *user > 0;
   if (positive && fits && *user < *fits && shown && *user >= *shown) {
     // The selection or the page changed under the dialog: the value shown no longer fits.
-    dialog.Text1.text = dialog.Text2.text = fittedText;
-    dialog.Text1.selStart = int(fittedText.size());
-    p.prnFactor = 1.0f;
+    dialog.Text2.text = fittedText;
+    showFitted(p);
     ShowMessageOverTypedValue(p, kScaleSetToFit);
     SetFocus(p, "frmprintset.Command1");
     return;
   }
   if (!positive || !fits || *user < *fits) {
-    resetToFitted(p, "frmprintset.Text1");
+    showFitted(p);
+    SetFocus(p, "frmprintset.Text1");
     return;
   }
   // The job fits the selection as it is now, so the factor is taken against the fit of now.

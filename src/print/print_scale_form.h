@@ -35,7 +35,7 @@ struct PrintScaleForm : Form {
 // again afterwards.
 float FittedScaleValue(Program& p);
 
-// Writes the fitted value into the dialog's two boxes (it does not show the dialog).
+// Writes the fitted value into the dialog's two boxes, at factor 1 (it does not show the dialog).
 void ShowPrintScale(Program& p);
 
 // The page changed while the dialog is open (Printer Setup): the fitted value is computed

@@ -11,9 +11,7 @@ namespace tav {
 QFont toQFont(const DeviceFont& font, const QPaintDevice* device) {
   QFont f(QString::fromStdString(font.face));
   f.setUnderline(font.underline);
-  // The pixel height is capped so that a wild size cannot make the font engine allocate
-  // enormous glyph caches.
-  const int height = int(std::min<long long>(std::llabs(font.height), 20000));  // |INT_MIN| fits a long long
+  const int height = int(std::min<long long>(std::llabs(font.height), kMostFontPixels));  // |INT_MIN| fits a long long
   if (height <= 0) return f;
   f.setPixelSize(height);
   // The height is the character cell, ascent and descent together, while Qt's pixel size is

@@ -10,6 +10,10 @@ class QPaintDevice;
 
 namespace tav {
 
+// Device font heights beyond this many pixels are taken at it, so that a wild size cannot make
+// the font engine allocate enormous glyph caches.
+constexpr int kMostFontPixels = 20000;
+
 // The QFont of a device font on a paint device: face, height and underline. The height is the
 // character cell (ascent plus descent) in device pixels; a negative height is taken by its
 // size, and 0 keeps the face's default size.

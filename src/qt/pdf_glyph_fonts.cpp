@@ -2,7 +2,6 @@
 
 #include <QPainterPath>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "qt/pdf_document.h"

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
+#include "qt/device_text.h"
 #include "qt/pdf_document.h"
 
 namespace tav {
@@ -13,8 +13,6 @@ namespace {
 
 // A piece of content takes operators until it holds this many bytes.
 constexpr std::size_t kPieceBytes = 1 << 18;
-// Device font heights beyond this are taken at it, as the screen's fonts are.
-constexpr double kMostPixels = 20000;
 
 void appendHexCode(std::string& out, int code) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -103,7 +101,7 @@ void PdfPage::text(double x, double y, const QString& text, const DeviceFont& fo
   const QString face = QString::fromStdString(font.face);
   const PdfFaceMetrics metrics = shaper_.metrics(face);
   // The em in device pixels: the cell asked for over the face's cell, or the face's own size.
-  const double cell = std::min(std::fabs(double(font.height)), kMostPixels);
+  const double cell = std::min(std::fabs(double(font.height)), double(kMostFontPixels));
   const double faceCell = metrics.ascent + metrics.descent;
   const double em = cell > 0 && faceCell > 0 ? cell * 1000 / faceCell
                     : cell > 0               ? cell

@@ -19,8 +19,7 @@ class PdfContent {
  public:
   // The piece the next operator goes into.
   std::string& out();
-  std::vector<std::string>& pieces() { return pieces_; }
-  bool empty() const { return pieces_.empty(); }
+  const std::vector<std::string>& pieces() const { return pieces_; }
 
  private:
   std::vector<std::string> pieces_;
@@ -49,13 +48,13 @@ class PdfPage {
   // escapement, its cell (ascent and descent) `font.height` pixels high.
   void text(double x, double y, const QString& text, const DeviceFont& font);
 
-  // Ends the page and gives the whole file; a page is ended once.
-  std::string document();
   // Ends the page and writes the file; false when it could not be written whole, and then no
-  // file is left.
+  // file is left. A page is ended once.
   bool write(const QString& file);
 
  private:
+  // Ends the page and gives the whole file.
+  std::string document();
   using Pen = std::tuple<double, std::vector<double>, double>;
 
   QSizeF size_;

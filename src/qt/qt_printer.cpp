@@ -108,6 +108,8 @@ QPointF QtPrinter::toDevice(float x, float y) const {
   return {(double(x) - left_) * deviceWidth_ / width_, (double(y) - top_) * deviceHeight_ / height_};
 }
 
+double QtPrinter::penPixels(int dots) const { return std::max(dots, 1) * resolution() / kPenDotsPerInch; }
+
 std::pair<std::vector<double>, double> QtPrinter::dashesOnDevice(const PenKey& key) const {
   const auto& [dots, dashes, offset] = key;
   const double unit = deviceWidth_ / double(width_);
@@ -121,7 +123,7 @@ std::pair<std::vector<double>, double> QtPrinter::dashesOnDevice(const PenKey& k
 }
 
 QPen QtPrinter::pen(const PenKey& key) const {
-  QPen pen(Qt::black, std::max(std::get<0>(key), 1) * resolution() / kPenDotsPerInch);
+  QPen pen(Qt::black, penPixels(std::get<0>(key)));
   const auto [pattern, offset] = dashesOnDevice(key);
   if (pattern.empty()) return pen;
   // Qt measures a dash pattern in pen widths.
@@ -139,7 +141,7 @@ void QtPrinter::moveTo(QPointF at) {
   if (pdfPenChanged_) {
     const PenKey key{penWidth_, dashes_, dashOffset_};
     const auto [pattern, offset] = dashesOnDevice(key);
-    pdf_->setPen(std::max(penWidth_, 1) * resolution() / kPenDotsPerInch, pattern, offset);
+    pdf_->setPen(penPixels(penWidth_), pattern, offset);
     pdfPenChanged_ = false;
   }
   pdf_->moveTo(at);
@@ -190,7 +192,7 @@ void QtPrinter::line(float x1, float y1, float x2, float y2) {
 void QtPrinter::point(float x, float y) {
   const QPointF a = toDevice(x, y);
   if (!std::isfinite(a.x() + a.y()) || !begin()) return;
-  if (pdf_) return pdf_->square(a, std::max(penWidth_, 1) * resolution() / kPenDotsPerInch);
+  if (pdf_) return pdf_->square(a, penPixels(penWidth_));
   painter_.setPen(pen(PenKey{penWidth_, {}, 0}));
   painter_.drawPoint(a);
 }

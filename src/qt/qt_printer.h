@@ -62,6 +62,8 @@ class QtPrinter : public Printer {
   // A pen: its width in dots, its dash pattern and offset in page units.
   using PenKey = std::tuple<int, std::vector<float>, float>;
   QPen pen(const PenKey& key) const;
+  // A pen width of `dots` (1/600 inch, at least one) in device pixels.
+  double penPixels(int dots) const;
   // A pen's dash pattern and offset in device pixels; an empty pattern when it draws solid.
   std::pair<std::vector<double>, double> dashesOnDevice(const PenKey& key) const;
   // The path that collects the strokes of the current pen.
