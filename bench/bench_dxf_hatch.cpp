@@ -29,13 +29,11 @@ struct SheetHatchGroups {
       list.push_back({42, std::to_string(bulge)});
     };
     // The sheet, its top edge notched by a half circle.
-    for (const auto& [code, value] : std::vector<std::pair<int, std::string>>{{92, "3"}, {72, "1"}, {73, "1"}, {93, "6"}})
-      list.push_back({code, value});
+    list.insert(list.end(), {{92, "3"}, {72, "1"}, {73, "1"}, {93, "6"}});
     vertex(0, 0, 0), vertex(100, 0, 0), vertex(100, 60, 0), vertex(60, 60, -1), vertex(40, 60, 0), vertex(0, 60, 0);
     for (int i = 0; i < 40; ++i) {
       const double x = 6 + 11.5 * (i % 8), y = 8 + 11 * (i / 8), r = 2 + (i % 3);
-      for (const auto& [code, value] : std::vector<std::pair<int, std::string>>{{92, "2"}, {72, "1"}, {73, "1"}, {93, "2"}})
-        list.push_back({code, value});
+      list.insert(list.end(), {{92, "2"}, {72, "1"}, {73, "1"}, {93, "2"}});
       vertex(x - r, y, 1), vertex(x + r, y, 1);
     }
     list.push_back({75, "0"});

@@ -7,7 +7,6 @@
 //  - INSERTs of a block that inserts another block five times (two levels, 20 lines each);
 //  - MTEXTs of three lines.
 #include <cstdio>
-#include <initializer_list>
 #include <string>
 
 namespace tav {

@@ -5,6 +5,7 @@
 
 #include "database/entity_table.h"
 #include "dxf/dxf_colour_index.h"
+#include "dxf/dxf_hatch.h"
 #include "dxf/dxf_names.h"
 #include "dxf/dxf_text.h"
 #include "dxf/dxf_units.h"

@@ -7,7 +7,6 @@
 #include "dxf/dxf_blocks.h"
 #include "dxf/dxf_collect.h"
 #include "dxf/dxf_emit.h"
-#include "dxf/dxf_hatch.h"
 #include "dxf/dxf_kinds.h"
 #include "dxf/dxf_layers.h"
 #include "dxf/dxf_reader.h"

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dxf/dxf_interpret.h"
@@ -92,8 +93,8 @@ bool EmitDxfLeaderPath(DxfReading& r, const std::vector<DxfVec>& points, bool sp
     for (std::size_t k = 1; k < points.size(); ++k) r.out.line(r.at.toWorld, points[k - 1], points[k]);
     return true;
   }
-  const std::optional<DxfSpline> s = SplineThroughPoints(points, startTangent, endTangent);
-  return !s || EmitDxfSpline(r, *s);
+  std::optional<DxfSpline> s = SplineThroughPoints(points, startTangent, endTangent);
+  return !s || EmitDxfSpline(r, std::move(*s));
 }
 
 // Its vertices (10, 20, 30, in order) as lines, or as the spline through them when its path type

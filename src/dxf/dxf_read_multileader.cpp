@@ -143,11 +143,12 @@ bool ReadDxfMultiLeader(DxfReading& r) {
   const MLeaderGroups g = readMLeaderGroups(r);
   if (r.bad || !g.context) return false;
   const DxfLook own = r.out.look;
+  const DxfVec normal = Length(g.plane) > 0 ? g.plane : DxfVec{0, 0, 1};
   if (g.hasText && !g.content.empty() && g.textHeight > 0) {
     DxfMText m;
     m.insert = g.insert;
     m.xAxis = g.direction;
-    m.extrusion = Length(g.plane) > 0 ? g.plane : DxfVec{0, 0, 1};
+    m.extrusion = normal;
     m.height = g.textHeight;
     m.width = std::max(g.width * g.scale, 0.0);
     m.lineSpacing = std::clamp(g.lineSpacing, 0.25, 4.0);
@@ -158,7 +159,6 @@ bool ReadDxfMultiLeader(DxfReading& r) {
   }
   if (g.leaderType != 1 && g.leaderType != 2) return true;
   const bool spline = g.leaderType == 2;
-  const DxfVec normal = Length(g.plane) > 0 ? g.plane : DxfVec{0, 0, 1};
   for (const MLeaderLeader& leader : g.leaders) {
     const DxfVec landing = leader.hasLanding && Length(leader.landing) > 0 ? leader.landing : DxfVec{1, 0, 0};
     const DxfVec landingEnd = leader.last + (leader.landingLength / Length(landing)) * landing;
