@@ -70,7 +70,9 @@ std::optional<DxfSpline> SplineThroughPoints(const std::vector<DxfVec>& points,
 DxfChain ArcChainOfSpline(const DxfSpline& s, double tolerance);
 
 // The tolerance rule: 1/1000 of the larger side of the plan box of `points` (a curve's control
-// points; for an ellipse pass what gives 1/1000 of its semi-major axis or less).
+// points).
 double ChainTolerance(std::span<const DxfVec> points);
+// The same rule for an ellipse: 1/1000 of its semi-major axis `a`.
+double EllipseChainTolerance(double a);
 
 }  // namespace tav

@@ -48,6 +48,11 @@ double ChainTolerance(std::span<const DxfVec> points) {
   return std::max(x1 - x0, y1 - y0) / 1000;
 }
 
+double EllipseChainTolerance(double a) {
+  const DxfVec box[] = {{0, 0, 0}, {a, 0, 0}};
+  return ChainTolerance(box);
+}
+
 // The arcs run between the ends of the axes, where the curvature is largest or smallest, so
 // that each quarter's curvature only grows or only falls: biarcs fit such a piece best.
 DxfChain ArcChainOfEllipse(const DxfEllipseArc& e, double tolerance) {

@@ -137,9 +137,7 @@ void DxfEmitter::ellipse(DxfVec c, DxfVec u, DxfVec v) {
 void DxfEmitter::ellipticalArc(DxfVec c, DxfVec u, DxfVec v, double t0, double t1) {
   const double a = Length(PrincipalAxes(planOf(u), planOf(v)).major);
   if (!fits({c.x, c.y, a})) return;
-  // Within a thousandth of its semi-major axis: the tolerance of a box whose larger side is it.
-  const DxfVec box[] = {c, c + DxfVec{a, 0, 0}};
-  chain(ArcChainOfEllipse(DxfEllipseArc{c, planOf(u), planOf(v), t0, t1}, ChainTolerance(box)));
+  chain(ArcChainOfEllipse(DxfEllipseArc{c, planOf(u), planOf(v), t0, t1}, EllipseChainTolerance(a)));
 }
 
 void DxfEmitter::chain(const DxfChain& pieces) {
@@ -162,7 +160,7 @@ void DxfEmitter::text(const DxfPlaneMap& m, DxfTextIn& t) {
   const DxfVec planAlong = planOf(along), planUp = planOf(up);
   // Its letters read backwards in plan when the plane is seen from below or the text is written
   // backwards or upside down, one of them alone or all three.
-  const bool mirrored = (planCross(planAlong, planUp) < 0) != t.backward != t.upsideDown;
+  const bool mirrored = ((planCross(planAlong, planUp) < 0) != t.backward) != t.upsideDown;
   // The size is the height across the baseline in the text's own plane, whatever the plan
   // makes of that plane.
   double size = t.height * m.scale;

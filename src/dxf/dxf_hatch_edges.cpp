@@ -112,8 +112,7 @@ DxfChain HatchEllipseChain(const HatchEllipseEdge& e) {
   }
   const DxfVec minor{-e.ratio * e.major.y, e.ratio * e.major.x, 0};
   const DxfEllipseArc arc{{e.centre.x, e.centre.y, 0}, {e.major.x, e.major.y, 0}, minor, from, from + sweep};
-  const std::array<DxfVec, 2> box{{{0, 0, 0}, {major * std::max(1.0, e.ratio), 0, 0}}};
-  DxfChain out = ArcChainOfEllipse(arc, ChainTolerance(box));
+  DxfChain out = ArcChainOfEllipse(arc, EllipseChainTolerance(major * std::max(1.0, e.ratio)));
   return e.counterClockwise ? out : ReversedHatchChain(std::move(out));
 }
 

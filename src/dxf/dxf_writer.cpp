@@ -95,8 +95,8 @@ void WriteDxfEllipse(DxfOutput& out, const DxfRecordHead& head, const Program& p
   // The second semi-diameter a quarter turn counter-clockwise from the first: the chain runs
   // counter-clockwise from the end of the first axis.
   const DxfVec v = std::fabs(k) * DxfVec{-u.y, u.x};
-  const DxfVec semiMajor[] = {{0, 0}, {Length(u) * std::max(1.0, std::fabs(k)), 0}};
-  const DxfChain chain = ArcChainOfEllipse({c, u, v, 0, 2 * std::numbers::pi}, ChainTolerance(semiMajor));
+  const DxfChain chain =
+      ArcChainOfEllipse({c, u, v, 0, 2 * std::numbers::pi}, EllipseChainTolerance(Length(u) * std::max(1.0, std::fabs(k))));
   if (chain.empty()) return WriteDxfPointRecord(out, head, centre);  // numbers that are no numbers
   WriteDxfClosedPolyline(out, head, chain);
 }
