@@ -45,6 +45,8 @@ struct DrawingSettings {
   double assocRotation = 0.0;
 
   std::int16_t filtLayer = -1, filtType = -1, filtStyle = -1;
+  // The name filtLayer's row bore when it was chosen: a row that no longer bears it is no criterion.
+  std::string filtLayerName;
   Rgb filtColour = kBlack;
 
   float prnFactor = 1.0f;

@@ -75,6 +75,15 @@ struct EngineState {
     bool operator==(const CoveredEntryValue&) const = default;
   };
   CoveredEntryValue coveredEntryValue;
+  // A value typed for a step, with the kind of value that step took, that an Undo or Redo left
+  // in the entry line for the step that now waits, the drawing surface having the focus: Enter
+  // there takes it while the entry line still shows it ("" while none waits).
+  struct WaitingEntryValue {
+    std::string text;
+    EntryValue kind = EntryValue::None;
+    bool operator==(const WaitingEntryValue&) const = default;
+  };
+  WaitingEntryValue waitingEntryValue;
 
   std::int16_t editActive = 0;
   // The text or dimension whose text Text Edit is changing, as this run's pick found it; -1

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/no_name.h"
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
 #include "engine/geometry.h"
+#include "engine/leave_function.h"
 #include "engine/ortho.h"
 #include "engine/prompts.h"
 #include "engine/surface_events.h"
@@ -222,7 +224,40 @@ void setSize(Program& p, float DrawingSettings::*size, bool takesZero, bool retu
   SetFocus(p, "pic1");
 }
 
+// The value being typed for the current step, a message shown over it taken away first: the
+// entry line's text while it has the focus, or the value an earlier Undo or Redo left waiting
+// there. An empty text when there is none.
+EngineState::WaitingEntryValue valueBeingTyped(Program& p) {
+  BringBackTypedValue(p);
+  const std::string& text = p.frmMain.entry.text;
+  if (p.frmMain.focus == "entry") return {text, currentEntryValue(p)};
+  if (!text.empty() && text == p.waitingEntryValue.text) return p.waitingEntryValue;
+  return {};
+}
+
 }  // namespace
+
+void FollowUndoRedoWithTypedValue(Program& p) {
+  const EngineState::WaitingEntryValue typed = valueBeingTyped(p);
+  FollowUndoRedo(p);
+  p.waitingEntryValue = {};
+  if (typed.text.empty()) return;
+  if (typed.kind != EntryValue::None && currentEntryValue(p) == typed.kind) {
+    p.waitingEntryValue = typed;
+    return;
+  }
+  p.frmMain.entry.text.clear();
+  ShowFunctionCaption(p);
+}
+
+bool TakeWaitingEntryValue(Program& p) {
+  const EngineState::WaitingEntryValue waiting = std::exchange(p.waitingEntryValue, {});
+  if (waiting.text.empty()) return false;
+  if (p.coveredEntryValue.value == waiting.text) BringBackTypedValue(p);
+  if (p.frmMain.entry.text != waiting.text || currentEntryValue(p) != waiting.kind) return false;
+  applyEnter(p, waiting.kind);
+  return true;
+}
 
 void SetFilletRadius(Program& p) { setSize(p, &DrawingSettings::filletRadius, true, false); }
 void SetTextSize(Program& p) { setSize(p, &DrawingSettings::textSize, false, true); }
@@ -231,6 +266,7 @@ void SetArrowSize(Program& p) { setSize(p, &DrawingSettings::arrowSize, false, t
 namespace frmMain {
 
 void entry_KeyPress(Program& p, int& keyAscii) {
+  p.waitingEntryValue = {};  // what is typed here is the value being typed
   BringBackTypedValue(p);
   const EntryValue value = currentEntryValue(p);
   if (keyAscii == kEnterKey && value != EntryValue::None) {

@@ -15,6 +15,20 @@ void SetFilletRadius(Program& p);
 void SetTextSize(Program& p);
 void SetArrowSize(Program& p);
 
+// An Undo or Redo has changed the drawing: the current function follows it (FollowUndoRedo).
+// A value typed for its step, in the entry line or left waiting there by an earlier Undo or
+// Redo, stays for the step that now waits where that step takes the same kind of value: Enter on
+// the drawing surface takes it, and a key typed there starts a new value. Otherwise it is
+// cleared and the caption shows the prompt of the step that now waits. The caller redraws and
+// gives the surface the focus.
+void FollowUndoRedoWithTypedValue(Program& p);
+
+// Enter on the drawing surface: the value an Undo or Redo left waiting is taken as Enter in the
+// entry line takes it, while the entry line shows it (or a message shows over it) and the
+// current step takes that kind of value. With no such value nothing is done and the result is
+// false.
+bool TakeWaitingEntryValue(Program& p);
+
 namespace frmMain {
 // Brings back a value a message covers, then filters the key for the value the current function
 // takes at its step (it may replace the key or cancel it with 0; a key left as it is goes into

@@ -10,6 +10,7 @@
 
 #include "database/entity_store.h"
 #include "engine/command_registry.h"
+#include "engine/entry_line.h"
 #include "engine/leave_function.h"
 #include "engine/ortho.h"
 #include "engine/prompts.h"
@@ -227,6 +228,10 @@ void pic1_KeyUp(Program& p, int, int) {
 // A typed character goes to the current function's key procedure, or else by the surface's own
 // rule for typed values.
 void pic1_KeyPress(Program& p, int& keyAscii) {
+  if (keyAscii == kEnterKey && TakeWaitingEntryValue(p)) {
+    keyAscii = 0;
+    return;
+  }
   if (const KeyProc keyPress = currentRow(p).keyPress)
     keyPress(p, keyAscii);
   else

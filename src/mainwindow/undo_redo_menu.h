@@ -11,7 +11,9 @@ inline constexpr char kNothingMoreToUndo[] = "Nothing more to undo.";
 inline constexpr char kNothingMoreToRedo[] = "Nothing more to redo.";
 
 // The Undo and Redo menu entries: each inverts a journal group and, when it did, redraws the
-// drawing and gives the surface the focus. When it cannot, nothing changes: not the function,
+// drawing and gives the surface the focus; a value typed for the step in progress then stays
+// for Enter to take, or goes, by what the step that now waits takes
+// (FollowUndoRedoWithTypedValue). When it cannot, nothing changes: not the function,
 // its step, the focus or a value being typed. The entry line says so over the value, which
 // comes back at the next key typed there.
 namespace frmMain {

@@ -6,7 +6,8 @@ namespace tav {
 
 void ShowMessageOverTypedValue(Program& p, const std::string& message) {
   TextBox& entry = p.frmMain.entry;
-  if (p.frmMain.focus == "entry") {
+  const bool valueWaits = !entry.text.empty() && entry.text == p.waitingEntryValue.text;
+  if (p.frmMain.focus == "entry" || valueWaits) {
     BringBackTypedValue(p);  // an earlier message over the value: the value is what is kept
     p.coveredEntryValue = {message, entry.text, entry.selStart};
   } else {

@@ -11,8 +11,9 @@ struct Program;
 // Shows a message in the entry line without losing the value being typed there. While the
 // entry line has the focus, its text is that value: the value and its caret are kept under the
 // message, and the next key typed there brings them back before it acts, so the key goes after
-// the value and Enter takes the value, never the message. Without the focus the message simply
-// replaces the text, and the next key typed replaces the message.
+// the value and Enter takes the value, never the message. So is a value an Undo or Redo left
+// waiting there, which Enter on the drawing surface takes. Otherwise the message simply replaces
+// the text, and the next key typed replaces the message.
 void ShowMessageOverTypedValue(Program& p, const std::string& message);
 // Takes a message out of the entry line. While the entry line has the focus its text is the
 // value being typed, which stays (one a message covers comes back); otherwise it is emptied.

@@ -47,12 +47,18 @@ const std::vector<MenuEntry>& FilterMenuBar() {
   return bar;
 }
 
+// The layer list shows the layer rows as they are, none chosen.
+void ListLayerRows(Program& p) {
+  ListBox& list = p.frmfilter.List1;
+  list.items = LayerLines(p, p.layCount - 1);
+  list.listIndex = -1;
+}
+
 // Fills the layer list, sets the mode, shows the dialog and gives the list the focus.
 void OpenAs(Program& p, const char* mode) {
   FilterForm& f = p.frmfilter;
   f.caption = mode;
-  f.List1.items = LayerLines(p, p.layCount - 1);
-  f.List1.listIndex = -1;
+  ListLayerRows(p);
   f.Show();
   SetFocus(p, "frmfilter.List1");
 }
@@ -112,6 +118,16 @@ void ResetFilterCriteria(Program& p) {
   f.Text3.foreColour = f.List1.foreColour;
 }
 
+void FilterFollowsLayerRows(Program& p) {
+  const int row = p.filtLayer;
+  const bool stillNamed = validLibraryRow(row) && row < p.layCount && p.layName[row] == p.filtLayerName;
+  if (row >= 0 && !stillNamed) {
+    p.filtLayer = -1;
+    p.frmfilter.Text1.text = "All";
+  }
+  if (p.frmfilter.visible) ListLayerRows(p);
+}
+
 void FinishChange(Program& p) {
   p.editActive = 0;
   p.funcName = p.lastFunc;
@@ -148,6 +164,7 @@ void List1_Click(Program& p) {
   f.Text5.text = std::to_string(row);
   f.Text1.text = "Layer:" + f.Text5.text;
   p.filtLayer = std::int16_t(row);
+  p.filtLayerName = p.layName[row];
 }
 
 void Text1_Click(Program& p) { ShowAll(p, p.frmfilter.Text1); }

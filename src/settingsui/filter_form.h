@@ -39,6 +39,12 @@ struct FilterForm : Form {
 // Every criterion back to its any-value, every read-out "All".
 void ResetFilterCriteria(Program& p);
 
+// The layer rows have changed (a new drawing, a layer loaded, added, named, un-named, hidden or
+// shown): a layer criterion whose row no longer bears the name it was chosen by goes back to
+// "All", read-out included, and the dialog, while shown, lists the rows as they now are, none
+// chosen, under either caption.
+void FilterFollowsLayerRows(Program& p);
+
 // A change accepted or cancelled: the function that was current before "Change" returns, the
 // drawing is repainted, the criteria are reset and the dialog hides.
 void FinishChange(Program& p);
@@ -54,7 +60,8 @@ void flt1_Click(Program& p);
 }  // namespace frmMain
 
 namespace frmfilter {
-// A layer chosen in the list: the layer criterion and its read-out "Layer:" and the row.
+// A layer chosen in the list: the layer criterion, the row with the name it bears, and its
+// read-out "Layer:" and the row.
 void List1_Click(Program& p);
 // A click in a read-out box shows "All" there and sends the focus to the list; the criterion
 // behind it stays.

@@ -10,6 +10,7 @@
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
+#include "settingsui/filter_form.h"
 #include "settingsui/name_lists.h"
 
 namespace tav {
@@ -44,6 +45,8 @@ void SetAllOtherLayers(Program& p, const char* state, Accepts from, Status to) {
   if (mode == "Set Working Layer" || mode == "Hide/Display Layer" || mode == "Name Layer" ||
       mode == "Load Layer" || mode == "Save Layer")
     RefillLayerList(p);
+  else
+    FilterFollowsLayerRows(p);  // the Selection List keeps the library list it shows
   RedrawAll(p);
   SetFocus(p, "pic1");
 }

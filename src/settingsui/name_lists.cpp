@@ -5,6 +5,7 @@
 #include "database/no_name.h"
 #include "libraries/associate_transform.h"
 #include "program/program.h"
+#include "settingsui/filter_form.h"
 
 namespace tav {
 
@@ -65,6 +66,7 @@ void FillLayerList(Program& p, int lastRow) {
   ListBox& list = p.frmMain.List1;
   list.items = LayerLines(p, lastRow);
   list.listIndex = -1;
+  FilterFollowsLayerRows(p);
 }
 
 }  // namespace tav

@@ -39,7 +39,9 @@ void FillMultiLineNameList(Program& p);
 // The layer lines of rows 0 to lastRow, in row order ("No :Wk :1"): the one form in which the
 // Selection List and the filter dialog list the layers.
 std::vector<std::string> LayerLines(const Program& p, int lastRow);
-// The Selection List shows the layer lines of rows 0 to lastRow, none chosen.
+// The layer rows have changed: the Selection List shows the layer lines of rows 0 to lastRow,
+// none chosen, and the filter dialog follows the rows (FilterFollowsLayerRows). Every change of
+// the rows, a new drawing's included, comes through here.
 void FillLayerList(Program& p, int lastRow);
 
 }  // namespace tav

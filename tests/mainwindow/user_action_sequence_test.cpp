@@ -63,6 +63,19 @@ constexpr char kLeaderText[] = "(Enter leader text:)";
 constexpr char kPartDxf[] =
     "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1.0\n20\n2.0\n11\n5.0\n21\n2.0\n0\nENDSEC\n0\nEOF\n";
 
+// A DXF file whose layer table holds "0", "walls", "frozen" (frozen), "off" (switched off) and
+// "doors", with a line on "walls", one on "doors" and one on "0".
+constexpr char kLayersDxf[] =
+    "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n"
+    "0\nLAYER\n2\n0\n70\n0\n62\n7\n0\nLAYER\n2\nwalls\n70\n0\n62\n7\n"
+    "0\nLAYER\n2\nfrozen\n70\n1\n62\n7\n0\nLAYER\n2\noff\n70\n0\n62\n-7\n"
+    "0\nLAYER\n2\ndoors\n70\n0\n62\n7\n0\nENDTAB\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nLINE\n8\nwalls\n10\n1.0\n20\n2.0\n11\n5.0\n21\n2.0\n"
+    "0\nLINE\n8\ndoors\n10\n1.0\n20\n4.0\n11\n5.0\n21\n4.0\n"
+    "0\nLINE\n8\n0\n10\n1.0\n20\n6.0\n11\n5.0\n21\n6.0\n"
+    "0\nENDSEC\n0\nEOF\n";
+
 // The drawing plan.zkd holds the two lines kPlanLine1 and kPlanLine2.
 std::string PlanBytes() {
   UserSession scratch;
@@ -134,6 +147,7 @@ TEST_P(UserActionSequenceTest, LeavesWhatTheUserExpectsAndTheNextLineWorks) {
   s.files.contents[std::string(kFolder) + "broken.zkd"] = "not a drawing";
   s.files.contents[std::string(kFolder) + "part.dxf"] = kPartDxf;
   s.files.contents[std::string(kFolder) + "notes.dxf"] = "not a DXF file";
+  s.files.contents[std::string(kFolder) + "layers.dxf"] = kLayersDxf;
   for (const auto& [name, bytes] : LibraryFiles()) s.files.contents[kFolder + name] = bytes;
   for (const Action& a : row.actions) {
     SCOPED_TRACE(a.what);
@@ -358,6 +372,54 @@ const std::vector<Action> kRow3NamedDoors = {Menu("Layers", "Name "), Choose("No
                                              TypeInto("frmMain.Combo3", "doors\r")};
 constexpr char kRow3Doors[] = "No :On :doors";
 const Action kNameBoxClicked = ClickOn("frmMain.Combo3");
+
+// The Filter's dialog: shown, under `caption`, listing the layer lines given.
+Action FilterLists(const std::string& caption, const std::vector<std::string>& lines) {
+  return {"the filter lists its layers", [=](UserSession& s) {
+            const FilterForm& f = s.p().frmfilter;
+            EXPECT_TRUE(f.visible);
+            EXPECT_EQ(f.caption, caption);
+            EXPECT_EQ(f.List1.items, lines);
+          }};
+}
+// The Filter's layer read-out shows `text`.
+Action FilterLayerReads(const std::string& text) {
+  return {"the layer read-out shows " + text,
+          [=](UserSession& s) { EXPECT_EQ(s.p().frmfilter.Text1.text, text); }};
+}
+// The entry line shows `text`.
+Action EntryShows(const std::string& text) {
+  return {"the entry line shows " + text, [=](UserSession& s) { EXPECT_EQ(s.p().frmMain.entry.text, text); }};
+}
+// The newest entity of the drawing lies on layer row `row`.
+Action NewestOnRow(int row) {
+  return {"the newest entity is on row " + std::to_string(row),
+          [=](UserSession& s) { EXPECT_EQ(s.p().entLayer[s.p().entCount - 1], row); }};
+}
+// layers.dxf opened while nothing is unsaved, and what it gives: its layer lines, its lines and
+// its layer names.
+const std::vector<Action> kLayersDxfOpened = {Menu("Utilities", "Open DXF"), PickFile("layers.dxf"),
+                                              Dialog("Open")};
+const std::vector<std::string> kLayersDxfRows = {"Yes:Wk :0", "Yes:On :walls", "Yes:Off:frozen", "Yes:Off:off",
+                                                 "Yes:On :doors"};
+constexpr char kWallsLine[] = "line 12,-24 60,-24";
+constexpr char kDoorsLine[] = "line 12,-48 60,-48";
+constexpr char kZeroLine[] = "line 12,-72 60,-72";
+const std::vector<std::string> kLayersDxfNames = {On("layer name \"0\""), On("layer name \"walls\""),
+                                                  On("layer name \"frozen\""), On("layer name \"off\""),
+                                                  On("layer name \"doors\"")};
+// What layers.dxf holds once opened, its lines given as `lines`, and what was stored after it.
+std::vector<std::string> WithLayersDxfNames(std::vector<std::string> lines,
+                                            const std::vector<std::string>& storedAfter = {}) {
+  lines.insert(lines.end(), kLayersDxfNames.begin(), kLayersDxfNames.end());
+  lines.insert(lines.end(), storedAfter.begin(), storedAfter.end());
+  return lines;
+}
+// Window Select Filtered over the whole of layers.dxf, ended by the right click.
+const std::vector<Action> kLayersDxfSelectedFiltered = {Palette("WF"), ClickAt(0, -100), ClickAt(100, 0),
+                                                        RightClick()};
+constexpr char kWindowSelectFiltered[] = "Window Select Filtered";
+constexpr char kPlaceWindow[] = "(Place window around objects:)";
 
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
@@ -903,6 +965,69 @@ const Sequence kSequences[] = {
                               ClickAt(50, 250), ClickAt(350, 450), RightClick()}),
      {Sel(kLine400), Sel(kLine300)}, "untitled.zkd", "Window Select Filtered", "(Place window around objects:)",
      true},
+
+    // The Filter's layer list and criterion follow the drawing they filter.
+    // Left open across an Open DXF, the dialog lists the new drawing's layers, and the layer chosen
+    // there is the one filtered.
+    {"FilterLeftOpenAcrossOpenDxfListsTheNewLayers",
+     Then(Then({BarEntry("Filter")}, kLayersDxfOpened),
+          Then({FilterLists("Filter Settings", kLayersDxfRows), ChooseIn("frmfilter.List1", "Yes:On :doors"),
+                Press("frmfilter", "Accept")},
+               kLayersDxfSelectedFiltered)),
+     WithLayersDxfNames({On(kWallsLine), Sel(kDoorsLine), On(kZeroLine)}), "layers.zkd", kWindowSelectFiltered,
+     kPlaceWindow, true},
+    // Row 4 was "4" when it was chosen; in the new drawing it is "doors": no layer is filtered.
+    {"FilterLayerAcceptedThenOpenDxfFiltersNoLayer",
+     Then(Then({BarEntry("Filter"), ChooseIn("frmfilter.List1", "No :On :4"), Press("frmfilter", "Accept")},
+               kLayersDxfOpened),
+          Then({FilterLayerReads("All")}, kLayersDxfSelectedFiltered)),
+     WithLayersDxfNames({Sel(kWallsLine), Sel(kDoorsLine), Sel(kZeroLine)}), "layers.zkd", kWindowSelectFiltered,
+     kPlaceWindow, true},
+    // What keeps working: a criterion whose row bears the same name in the new drawing stays.
+    {"FilterLayerKeptAcrossCloseWhereItsRowKeepsItsName",
+     {BarEntry("Filter"), ChooseIn("frmfilter.List1", "No :On :3"), Press("frmfilter", "Accept"),
+      Menu("File", "Close"), FilterLayerReads("Layer:3"), Menu("Layers", "Set Working"), Choose("No :On :3"),
+      Palette("LI"), ClickAt(100, 300), ClickAt(300, 300), RightClick(), Menu("Layers", "Set Working"),
+      Choose("No :On :1"), ClickAt(100, 400), ClickAt(300, 400), RightClick(), Palette("WF"), ClickAt(50, 250),
+      ClickAt(350, 450), RightClick()},
+     {Sel(kLine300), On(kLine400)}, "untitled.zkd", kWindowSelectFiltered, kPlaceWindow, true},
+    // What keeps working: Change Properties shown while a DXF file is opened (its Save Changes
+    // answered Close); the change chosen on the new drawing goes to the layer chosen.
+    {"ChangePropertiesShownAcrossOpenDxf",
+     Then(Then({Menu("Utilities", "Open DXF")}, kTheLinePicked),
+          {RightClick(), Edits("Change"), PickFile("layers.dxf"), Dialog("Open"), Dialog("Close"), Dialog("Open"),
+           Palette("OS"), ClickAt(36, -48), RightClick(), Edits("Change"),
+           ChooseIn("frmfilter.List1", "Yes:On :walls"), Press("frmfilter", "Accept"), NewestOnRow(1)}),
+     WithLayersDxfNames({On(kWallsLine), On(kZeroLine)}, {On(kDoorsLine)}), "layers.zkd", "Object Select",
+     kObjectSelect},
+
+    // The entry line shows only a value that Enter takes.
+    // Undo takes away a line of an earlier chain: the distance typed for the point now waiting
+    // (12 inches) stays, and Enter lays it off.
+    {"LineDistanceTypedThenAnEarlierLineUndoneThenEnter",
+     Then(kDrawALine, {Palette("LI"), ClickAt(500, 400), MoveTo(600, 400), Type("12"), BarEntry("Undo"),
+                       EntryShows("12"), Type("\r")}),
+     {On("line 500,400 644,400")}, "untitled.zkd", "Line", kLineEnd},
+    // A refused Undo after that shows its message over the value, which Enter still takes.
+    {"LineDistanceLeftWaitingThenARefusedUndoThenEnter",
+     Then(kDrawALine, {Palette("LI"), ClickAt(500, 400), MoveTo(600, 400), Type("12"), BarEntry("Undo"),
+                       BarEntry("Undo"), EntryShows("Nothing more to undo."), Type("\r")}),
+     {On("line 500,400 644,400")}, "untitled.zkd", "Line", kLineEnd},
+    // The Undos take the whole chain away: the function waits for its first point, which takes no
+    // typed value, so the value goes and the first prompt shows.
+    {"LineDistanceTypedThenTheChainUndone",
+     Then(kTwoLinesChained, {MoveTo(400, 300), Type("50"), BarEntry("Undo"), EntryShows("50"), BarEntry("Undo"),
+                             Type("\r")}),
+     {}, "untitled.zkd", "Line", kLineStart},
+    // The degrees stay for the step that waits for them, and Enter turns line A by them (a key
+    // typed on the drawing instead starts new degrees: UndoDuringRotateTakesTheTextBack).
+    {"RotateDegreesTypedThenUndoThenEnter",
+     Then(kASelected, {Edits("Rotate"), ClickAt(10, 10), Type("90"), BarEntry("Undo"), Type("\r")}),
+     {On(kLineB), On("line 10,10 9.999937,-90")}, "untitled.zkd", "Object Select", kObjectSelect},
+    // What keeps working: a distance typed after the Undo.
+    {"LineDistanceTypedAfterAnUndo",
+     Then(kDrawALine, {Palette("LI"), ClickAt(500, 400), BarEntry("Undo"), MoveTo(600, 400), Enter("12")}),
+     {On("line 500,400 644,400")}, "untitled.zkd", "Line", kLineEnd},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),

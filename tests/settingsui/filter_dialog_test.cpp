@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 #include "engine/surface_events.h"
 #include "settings_fixture.h"
 #include "settingsui/filter_form.h"
@@ -103,6 +107,107 @@ TEST_F(FilterDialog, AMouseDownOnTheDrawingHidesIt) {
   click("flt1");
   frmMain::pic1_MouseDown(p, 1, 0, 10, 10);
   EXPECT_FALSE(f.visible);
+}
+
+// The layer rows changed while the dialog shows, under either caption, with row 3 chosen in
+// it: the list shows the rows as they now are, and the criterion stays only while row 3 bears
+// the name it was chosen by.
+struct LayerRowsChange {
+  const char* name;
+  std::function<void(FilterDialog&)> before;  // before the dialog opens and row 3 is chosen
+  std::function<void(FilterDialog&)> change;
+  const char* row3;     // the list's line for row 3 afterwards
+  std::size_t rows;     // the list's lines afterwards
+  const char* readOut;  // the layer read-out afterwards
+};
+struct FilterFollowsLayerRows : FilterDialog, testing::WithParamInterface<std::tuple<LayerRowsChange, bool>> {};
+
+void NameRow3(FilterDialog& d, const std::string& name) {
+  d.click("ly9");
+  d.choose(3);
+  d.typeInLayerBox(name + "\r");
+}
+void Nothing(FilterDialog&) {}
+
+const LayerRowsChange kLayerRowsChanges[] = {
+    {"named anew", Nothing, [](FilterDialog& d) { NameRow3(d, "doors"); }, "No :On :doors", 16, "All"},
+    {"named as it was", Nothing, [](FilterDialog& d) { NameRow3(d, "3"); }, "No :On :3", 16, "Layer:3"},
+    {"un-named", [](FilterDialog& d) { NameRow3(d, "doors"); },
+     [](FilterDialog& d) {
+       d.click("ly9a");
+       d.choose(3);
+     },
+     "No :On :3", 16, "All"},
+    {"hidden", Nothing,
+     [](FilterDialog& d) {
+       d.click("ly7");
+       d.choose(3);
+     },
+     "No :Off:3", 16, "Layer:3"},
+    // The Selection List keeps the hatch list it shows; the filter's list still follows.
+    {"every other row hidden", Nothing,
+     [](FilterDialog& d) {
+       d.p.frmMain.Label3.caption = "Select Hatch";
+       d.click("ly5");
+     },
+     "No :Off:3", 16, "Layer:3"},
+    {"a layer added", Nothing,
+     [](FilterDialog& d) {
+       d.click("ly11");
+       d.typeInLayerBox("new\r");
+     },
+     "No :On :3", 17, "Layer:3"},
+    {"a new drawing whose row 3 bears the same name", Nothing, [](FilterDialog& d) { d.click("fil5"); },
+     "No :On :3", 16, "Layer:3"},
+    {"a new drawing after row 3 was named", [](FilterDialog& d) { NameRow3(d, "doors"); },
+     [](FilterDialog& d) {
+       MarkDrawingSaved(d.p);
+       d.click("fil5");
+     },
+     "No :On :3", 16, "All"},
+};
+
+TEST_P(FilterFollowsLayerRows, TheListShowsTheRowsAndTheCriterionKeepsOnlyItsName) {
+  const auto& [c, changing] = GetParam();
+  c.before(*this);
+  if (changing) {
+    add(1, 1, Status::Sel);
+    openChange();
+  } else {
+    click("flt1");
+  }
+  chooseLayer(3);
+  c.change(*this);
+  EXPECT_TRUE(f.visible);
+  ASSERT_EQ(f.List1.items.size(), c.rows);
+  EXPECT_EQ(f.List1.items[3], c.row3);
+  EXPECT_EQ(f.List1.listIndex, -1);
+  EXPECT_EQ(f.Text1.text, c.readOut);
+  EXPECT_EQ(p.filtLayer, std::string(c.readOut) == "All" ? -1 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FilterFollowsLayerRows,
+                         testing::Combine(testing::ValuesIn(kLayerRowsChanges), testing::Bool()),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                           return name + (std::get<1>(info.param) ? "_ChangeProperties" : "_FilterSettings");
+                         });
+
+// A criterion whose row is renamed while the dialog is hidden goes all the same; the colour and
+// style criteria stay.
+TEST_F(FilterDialog, ACriterionWhoseRowIsRenamedWhileHiddenGoes) {
+  click("flt1");
+  chooseLayer(3);
+  raise("cu8");
+  raise("st6");
+  raise("Command1");
+  NameRow3(*this, "doors");
+  EXPECT_EQ(f.Text1.text, "All");
+  EXPECT_EQ(p.filtLayer, -1);
+  EXPECT_EQ(f.Text3.text, "4:Red");
+  EXPECT_EQ(p.filtStyle, 1);
 }
 
 struct WindowSelectFiltered : FilterDialog {
