@@ -2,6 +2,21 @@
 
 namespace tav {
 
+std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::string(int)>& nameOf,
+                                    const std::string& bytes, FileIdentity& written) {
+  constexpr int kMostNumbers = 10000;
+  for (int n = 1; n <= kMostNumbers; ++n) {
+    const std::string path = nameOf(n);
+    if (files.exists(path)) continue;  // plainly taken: passed over without writing anything
+    switch (files.writeNewFile(path, bytes, written)) {
+      case FileSystem::NewFile::Written: return path;
+      case FileSystem::NewFile::Taken: continue;
+      case FileSystem::NewFile::Failed: return {};
+    }
+  }
+  return {};
+}
+
 std::string joinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder.back() == '/') return folder + name;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,12 @@ class FileSystem {
   virtual std::string documentsFolder() const = 0;
   virtual std::string homeFolder() const = 0;
 };
+
+// Writes `bytes` as a new file under the first of nameOf(1), nameOf(2) ... that no file has,
+// never replacing one: a name another program takes at the same moment is passed over for the
+// next. The path written, with the file's identity in `written`; empty when it was not written.
+std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::string(int)>& nameOf,
+                                    const std::string& bytes, FileIdentity& written);
 
 // Joins a folder and a bare file name.
 std::string joinPath(const std::string& folder, const std::string& name);

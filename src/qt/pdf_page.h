@@ -51,10 +51,10 @@ class PdfPage {
   // Ends the page and writes the file; false when it could not be written whole, and then no
   // file is left. A page is ended once.
   bool write(const QString& file);
-
- private:
   // Ends the page and gives the whole file.
   std::string document();
+
+ private:
   using Pen = std::tuple<double, std::vector<double>, double>;
 
   QSizeF size_;

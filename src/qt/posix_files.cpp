@@ -1,6 +1,7 @@
 #include "qt/posix_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -9,7 +10,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <utility>
 
 namespace tav::posix {
 
@@ -57,23 +62,37 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The owner and mode of the file a write replaces, given to the new one before it takes the
+// name: the owner as far as the user may give it (root any, others a group of their own; else
+// the file is theirs), then the mode, which a change of owner may have narrowed.
+void TakeOwnerAndMode(int fd, const struct stat& replaced) {
+  if (fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+    [[maybe_unused]] const int group = fchown(fd, uid_t(-1), replaced.st_gid);
+  }
+  fchmod(fd, replaced.st_mode & 07777);
+}
+
 // Writes the bytes into an open file, flushes them to the disc and closes it; the file's
-// identity, or empty on any failure.
-std::optional<FileIdentity> FillAndClose(int fd, std::string_view bytes) {
+// identity, or empty on any failure. A file that will replace `replaced` takes its owner and mode
+// once it holds the bytes.
+std::optional<FileIdentity> FillAndClose(int fd, std::string_view bytes, const struct stat* replaced) {
   struct stat st {};
-  const bool ok = WriteAll(fd, bytes) && fsync(fd) == 0 && fstat(fd, &st) == 0;
+  const bool filled = WriteAll(fd, bytes);
+  if (filled && replaced) TakeOwnerAndMode(fd, *replaced);
+  const bool ok = filled && fsync(fd) == 0 && fstat(fd, &st) == 0;
   const bool closed = close(fd) == 0;
   if (!ok || !closed) return std::nullopt;
   return IdentityOfStat(st);
 }
 
 // `path` created with O_EXCL and written in place; a file half written is removed. Taken when the
-// name exists.
+// name exists. A file made to replace `replaced` is private until it takes that file's owner and
+// mode.
 FileSystem::NewFile WriteExclusive(const std::string& path, std::string_view bytes, mode_t mode,
-                                   FileIdentity& written) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+                                   FileIdentity& written, const struct stat* replaced = nullptr) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replaced ? kPrivateMode : mode);
   if (fd < 0) return errno == EEXIST ? FileSystem::NewFile::Taken : FileSystem::NewFile::Failed;
-  const std::optional<FileIdentity> identity = FillAndClose(fd, bytes);
+  const std::optional<FileIdentity> identity = FillAndClose(fd, bytes, replaced);
   if (!identity) {
     unlink(path.c_str());
     return FileSystem::NewFile::Failed;
@@ -82,23 +101,154 @@ FileSystem::NewFile WriteExclusive(const std::string& path, std::string_view byt
   return FileSystem::NewFile::Written;
 }
 
+// The temporary file a write has made and not yet renamed or removed, where a signal handler can
+// read it (RemoveUnfinishedTemporary): one slot, held by one write at a time, a write that finds
+// it held going without. Its name is whole before it is marked filled.
+struct UnfinishedSlot {
+  std::atomic_flag held = ATOMIC_FLAG_INIT;
+  std::atomic<bool> filled{false};
+  char path[PATH_MAX + 1] = {};
+};
+UnfinishedSlot unfinished;
+
+// The slot held for one write's temporary file, from before the file is made until it is renamed
+// or removed.
+class UnfinishedMark {
+ public:
+  UnfinishedMark() : held_(!unfinished.held.test_and_set()) {}
+  UnfinishedMark(UnfinishedMark&& other) noexcept : held_(std::exchange(other.held_, false)) {}
+  UnfinishedMark& operator=(UnfinishedMark&&) = delete;
+  ~UnfinishedMark() {
+    if (!held_) return;
+    unfinished.filled = false;
+    unfinished.held.clear();
+  }
+  // The file about to be made, or none.
+  void name(const std::string& path) {
+    if (!held_) return;
+    unfinished.filled = false;
+    if (path.size() >= sizeof unfinished.path) return;
+    std::memcpy(unfinished.path, path.c_str(), path.size() + 1);
+    unfinished.filled = true;
+  }
+  void none() { name({}); }
+
+ private:
+  bool held_;
+};
+
 struct Temporary {
   std::string path;
   FileIdentity identity;
+  UnfinishedMark mark;
 };
 
-// The bytes in a new file of the target's folder.
-std::optional<Temporary> WriteTemporary(const std::string& target, std::string_view bytes, mode_t mode) {
+// The bytes in a new file of the target's folder; one that will replace `replaced` takes its
+// owner and mode.
+std::optional<Temporary> WriteTemporary(const std::string& target, std::string_view bytes, mode_t mode,
+                                        const struct stat* replaced = nullptr) {
   const std::string folder = FolderOf(target);
+  UnfinishedMark mark;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    Temporary temporary{folder + "/" + TemporaryName(target), {}};
-    switch (WriteExclusive(temporary.path, bytes, mode, temporary.identity)) {
-      case FileSystem::NewFile::Written: return temporary;
-      case FileSystem::NewFile::Taken: continue;
+    const std::string path = folder + "/" + TemporaryName(target);
+    mark.name(path);
+    FileIdentity identity;
+    switch (WriteExclusive(path, bytes, mode, identity, replaced)) {
+      case FileSystem::NewFile::Written: return Temporary{path, identity, std::move(mark)};
+      case FileSystem::NewFile::Taken: mark.none(); continue;
       case FileSystem::NewFile::Failed: return std::nullopt;
     }
   }
   return std::nullopt;
+}
+
+// What a write finds under its target's name, looked at through any symbolic links before
+// anything is opened.
+struct Target {
+  enum class Kind { New, File, Stream, Refused } kind = Kind::Refused;
+  std::string path;  // the name replaced: a symbolic link's target, link by link
+  struct stat found {};
+};
+
+// The name a chain of symbolic links ends at; the path itself when it is no link. A link to
+// nothing ends at the name it gives, which a write then makes.
+std::string LinkTarget(std::string path) {
+  for (int links = 0; links < 40; ++links) {
+    struct stat st {};
+    std::error_code failed;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    const std::string to = std::filesystem::read_symlink(path, failed).string();
+    if (failed || to.empty()) break;
+    path = to.front() == '/' ? to : FolderOf(path) + "/" + to;
+  }
+  return path;
+}
+
+Target LookAt(const std::string& path) {
+  Target target;
+  target.path = path;
+  if (stat(path.c_str(), &target.found) != 0) {
+    if (errno == ENOENT) target.kind = Target::Kind::New;
+  } else if (S_ISREG(target.found.st_mode)) {
+    target.kind = Target::Kind::File;
+  } else if (S_ISFIFO(target.found.st_mode) || S_ISCHR(target.found.st_mode)) {
+    target.kind = Target::Kind::Stream;
+  }
+  if (target.kind == Target::Kind::New || target.kind == Target::Kind::File) target.path = LinkTarget(path);
+  return target;
+}
+
+// SIGPIPE held back on this thread while it writes into a pipe: a reader gone fails the write
+// (EPIPE) instead of ending the program. One it raised is taken back before the mask is restored.
+class NoPipeSignal {
+ public:
+  NoPipeSignal() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+  }
+  ~NoPipeSignal() {
+    const timespec none{};
+    if (!pendingBefore_)
+      while (sigtimedwait(&pipe_, nullptr, &none) == SIGPIPE) {
+      }
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+  NoPipeSignal(const NoPipeSignal&) = delete;
+  NoPipeSignal& operator=(const NoPipeSignal&) = delete;
+
+ private:
+  sigset_t pipe_, before_;
+  bool pendingBefore_ = false;
+};
+
+// The bytes written straight into a fifo or a device, in one pass, as any program writes into
+// one: opened without making or truncating anything (a fifo waits for its reader), and written
+// only while the name is still what was looked at.
+bool WriteInto(const Target& target, std::string_view bytes) {
+  const NoPipeSignal noPipeSignal;
+  const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool same = fstat(fd, &st) == 0 && st.st_dev == target.found.st_dev && st.st_ino == target.found.st_ino;
+  const bool written = same && WriteAll(fd, bytes);
+  return close(fd) == 0 && written;
+}
+
+// The bytes renamed over the target from a temporary file of its folder.
+bool Replace(const Target& target, std::string_view bytes) {
+  const bool replacing = target.kind == Target::Kind::File;
+  const std::optional<Temporary> temporary =
+      WriteTemporary(target.path, bytes, kNewFileMode, replacing ? &target.found : nullptr);
+  if (!temporary) return false;
+  if (rename(temporary->path.c_str(), target.path.c_str()) != 0) {
+    unlink(temporary->path.c_str());
+    return false;
+  }
+  return true;
 }
 
 // What a file system without links answers link(2) and renameat2(2) with.
@@ -125,24 +275,19 @@ std::optional<std::int64_t> ModifiedTime(const std::string& path) {
 }
 
 bool WriteAtomic(const std::string& path, std::string_view bytes) {
-  std::string target = path;
-  struct stat st {};
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* resolved = realpath(path.c_str(), nullptr)) {
-      target = resolved;
-      free(resolved);
-    }
+  const Target target = LookAt(path);
+  switch (target.kind) {
+    case Target::Kind::New: case Target::Kind::File: return Replace(target, bytes);
+    case Target::Kind::Stream: return WriteInto(target, bytes);
+    case Target::Kind::Refused: return false;
   }
-  const bool replacing = stat(target.c_str(), &st) == 0;
-  if (replacing && S_ISDIR(st.st_mode)) return false;
-  const std::optional<Temporary> temporary = WriteTemporary(target, bytes, kNewFileMode);
-  if (!temporary) return false;
-  if (replacing) chmod(temporary->path.c_str(), st.st_mode & 07777);
-  if (rename(temporary->path.c_str(), target.c_str()) != 0) {
-    unlink(temporary->path.c_str());
-    return false;
-  }
-  return true;
+  return false;
+}
+
+void RemoveUnfinishedTemporary() {
+  const int saved = errno;
+  if (unfinished.filled) unlink(unfinished.path);
+  errno = saved;
 }
 
 FileSystem::NewFile WriteNew(const std::string& path, std::string_view bytes, FileIdentity& written) {

@@ -9,16 +9,23 @@
 namespace tav::posix {
 
 // Files written through the system's own calls, the path's bytes taken as they are (no text
-// conversion on the way: a name that is not UTF-8 is still the name written). Every write goes
-// to a temporary file in the target's folder first, is flushed to the disc, and only then takes
-// the name, so that a failure or a power cut never leaves a file half written under it.
+// conversion on the way: a name that is not UTF-8 is still the name written). Every write of a
+// file goes to a temporary file in the target's folder first, is flushed to the disc, and only
+// then takes the name, so that a failure or a power cut never leaves a file half written under it.
 
 // When the file was last written, nanoseconds since 1970.
 std::optional<std::int64_t> ModifiedTime(const std::string& path);
 
-// Writes `bytes` and renames the result over `path`. A file replaced keeps its permissions; a
-// symbolic link is followed to the file it names.
+// Writes `bytes` to `path` by what `path` is, looked at through symbolic links first: a regular
+// file, or none, is replaced by a temporary file renamed over it (a symbolic link is followed link
+// by link, and the file it ends at replaced from its own folder), the file replaced keeping its
+// mode, and its owner as far as the user may keep it; a fifo or a character device is written
+// into directly, never replaced (a fifo waits for its reader); a folder or anything else is
+// refused, with nothing changed. False when nothing was written whole.
 bool WriteAtomic(const std::string& path, std::string_view bytes);
+// Removes the temporary file of a write under way, if there is one: for a signal handler of a
+// program with no event loop, which may call it.
+void RemoveUnfinishedTemporary();
 // Links the written bytes to `path` only when no file has that name: link(2), or rename with
 // RENAME_NOREPLACE where the file system has no links, or, where it has neither, a file created
 // with O_EXCL and written in place.

@@ -1,16 +1,14 @@
 #include "qt/print_command.h"
 
 #include <QGuiApplication>
-#include <QFile>
-#include <QTemporaryFile>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include "files/file_result.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/print_measure.h"
@@ -18,6 +16,7 @@
 #include "program/program.h"
 #include "platform/hidden_canvas.h"
 #include "program/platform.h"
+#include "qt/print_signals.h"
 #include "qt/qt_desktop_services.h"
 #include "qt/qt_file_system.h"
 #include "qt/qt_printer.h"
@@ -32,23 +31,19 @@ void say(std::FILE* to, const std::string& text) {
   if (!text.empty()) std::fprintf(to, "%s\n", text.c_str());
 }
 
-// The PDF file the page is written to before it is renamed over `target`: a new file beside it.
-std::unique_ptr<QTemporaryFile> TemporaryBeside(const std::string& target) {
-  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-  auto file = std::make_unique<QTemporaryFile>(QFile::decodeName((folder / ".tavolin-print-XXXXXX.pdf").string().c_str()));
-  file->setAutoRemove(true);
-  if (!file->open()) return nullptr;
-  file->close();
-  // A temporary file is the user's alone; the PDF gets the access any new file of theirs gets.
-  const mode_t mask = umask(0);
-  umask(mask);
-  chmod(QFile::encodeName(file->fileName()).constData(), 0666 & ~mask);
-  return file;
+// Whether `file` is where standard output goes (--output /dev/stdout): a word said there would
+// land in the page.
+bool IsStandardOutput(const std::string& file) {
+  struct stat out {}, named {};
+  return fstat(STDOUT_FILENO, &out) == 0 && stat(file.c_str(), &named) == 0 && out.st_dev == named.st_dev &&
+         out.st_ino == named.st_ino;
 }
 
 }  // namespace
 
 int RunPrintCommand(const CommandLine& command, char* programName) {
+  // No event loop runs here to clean up after a signal: the handlers do, before any file is made.
+  EndAtSignalsLeavingNoTemporary();
   const std::string current = std::filesystem::current_path().string();
   const std::string path = CommandLinePath(command.files.front(), current);
   const std::string output = command.output.empty() ? "" : CommandLinePath(command.output, current);
@@ -60,18 +55,9 @@ int RunPrintCommand(const CommandLine& command, char* programName) {
   char* argv[] = {programName, nullptr};
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("tavolin");
-  // With --output the page goes to a file: the system's printers are not asked for.
-  std::unique_ptr<QTemporaryFile> page;
-  if (!output.empty()) {
-    page = TemporaryBeside(output);
-    if (!page) {
-      say(stderr, std::string(FileResultMessage(FileResult::NotSaved)));
-      return 1;
-    }
-  }
+  // With --output the page goes to that file: the system's printers are not asked for.
   QtFileSystem files;
-  QtPrinter printer = page ? QtPrinter(page->fileName(), QtPrinter::PdfOnly{})
-                           : QtPrinter(QString::fromStdString(joinPath(files.documentsFolder(), "tavolin-print.pdf")));
+  QtPrinter printer = output.empty() ? QtPrinter(files) : QtPrinter(files, output, QtPrinter::PdfOnly{});
   QtTextMetrics metrics;
   QtSettingsStore settings;
   QtDesktopServices desktop;
@@ -90,17 +76,9 @@ int RunPrintCommand(const CommandLine& command, char* programName) {
     say(stderr, printed.message);
     return printed.status;
   }
-  if (page) {
-    std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(page->fileName()).toStdString(), output, failed);
-    if (failed) {
-      say(stderr, std::string(FileResultMessage(FileResult::NotSaved)));
-      return 1;
-    }
-    page->setAutoRemove(false);
-    say(stdout, "Printed to " + output);
-  } else if (printer.printsToPdf()) {
-    say(stdout, "Printed to " + printer.pdfFile().toStdString());
+  const PrintedPage& page = printer.lastPage();
+  if (!page.file.empty()) {
+    if (!IsStandardOutput(page.file)) say(stdout, "Printed to " + page.file);
   } else {
     say(stdout, "Sent to the printer " + printer.qprinter().printerName().toStdString());
   }

@@ -5,10 +5,13 @@ namespace tav {
 struct CommandLine;
 
 // `tavolin --print FILE ...`: prints the file with no window, on the offscreen platform, outside
-// the desktop session, writing no settings. With --output the PDF goes to a temporary file beside
-// the one named and is renamed into place once whole, so a failure leaves an old file as it
-// was. Says where the page went on standard output and any message on standard error. A page
-// printed ends the process at once with status 0; otherwise it returns the exit status 1.
+// the desktop session, writing no settings. With --output the PDF is written as the window's
+// saves write a file: a file through a temporary one beside it renamed into place once whole (so
+// a failure leaves an old file as it was), a fifo or a device written into, a folder refused.
+// Without it the page goes to the printer, or with none to a new file in the documents folder.
+// Says where the page went on standard output (unless the page itself went there) and any
+// message on standard error. A page printed ends the process at once with status 0; otherwise it
+// returns the exit status 1. SIGINT, SIGTERM and SIGHUP end it with no temporary file left.
 int RunPrintCommand(const CommandLine& command, char* programName);
 
 }  // namespace tav

@@ -2,8 +2,6 @@
 
 namespace tav {
 
-QtPlatform::QtPlatform(QString settingsFolder)
-    : settings(std::move(settingsFolder)),
-      printer(QString::fromStdString(joinPath(files.documentsFolder(), "tavolin-print.pdf"))) {}
+QtPlatform::QtPlatform(QString settingsFolder) : settings(std::move(settingsFolder)), printer(files) {}
 
 }  // namespace tav

@@ -18,8 +18,8 @@ struct QtPlatform {
   QtPrinter printer;
   QtDesktopServices desktop;
 
-  // Settings go to `settingsFolder` (the user's configuration folder by default); printing
-  // without a printer goes to "tavolin-print.pdf" in the documents folder.
+  // Settings go to `settingsFolder` (the user's configuration folder by default); a print with
+  // no printer goes to a new PDF file in the documents folder, named as it is printed.
   explicit QtPlatform(QString settingsFolder = QtSettingsStore::userConfigFolder());
   Platform platform() { return Platform{canvas, metrics, settings, printer, files, desktop}; }
 };

@@ -1,5 +1,6 @@
 #include "qt/qt_printer.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainterPath>
 #include <QPrinterInfo>
@@ -46,15 +47,18 @@ std::array<QPointF, 4> unitArcCubic(double t0, double t1) {
 QPointF onDots(QPointF device) { return {std::round(device.x()), std::round(device.y())}; }
 }  // namespace
 
-QtPrinter::QtPrinter(const QString& pdfFallbackFile) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  if (QPrinterInfo::availablePrinters().isEmpty()) printToPdf(pdfFallbackFile);
-}
+// With no printer installed, Qt's QPrinter prints to PDF on its own default page: that page is
+// the one measured until a printer takes a page.
+QtPrinter::QtPrinter(FileSystem& files)
+    : files_(files), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
-QtPrinter::QtPrinter(const QString& pdfFile, PdfOnly) : pdfLayout_(pdfPageLayout()), pdfFile_(pdfFile) {}
+QtPrinter::QtPrinter(FileSystem& files, std::string pdfFile, PdfOnly)
+    : files_(files), pdfLayout_(pdfPageLayout()), pdfFile_(std::move(pdfFile)) {}
 
 void QtPrinter::printToPdf(const QString& file) {
   pdf_.reset();
-  pdfFile_ = file;
+  pageBegun_ = false;
+  pdfFile_ = QFile::encodeName(file).toStdString();
   if (!printer_) return;
   printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setOutputFileName(file);
@@ -64,7 +68,29 @@ QPageLayout QtPrinter::layout() const { return printer_ ? printer_->pageLayout()
 
 int QtPrinter::resolution() const { return printer_ ? printer_->resolution() : kPdfDotsPerInch; }
 
-bool QtPrinter::printsToPdf() const { return !printer_ || printer_->outputFormat() == QPrinter::PdfFormat; }
+bool QtPrinter::printerTakesPage() {
+  if (!printer_ || !pdfFile_.empty() || QPrinterInfo::availablePrinters().isEmpty()) return false;
+  // A printer installed since the program started (the QPrinter prints to PDF then), or the one
+  // printed to before gone: the default printer takes the page.
+  if (printer_->outputFormat() != QPrinter::NativeFormat ||
+      QPrinterInfo::printerInfo(printer_->printerName()).isNull()) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFormat(QPrinter::NativeFormat);
+  }
+  return printer_->outputFormat() == QPrinter::NativeFormat;
+}
+
+PrintedPage QtPrinter::writePdf(const std::string& bytes) {
+  if (!pdfFile_.empty()) return files_.writeFileAtomic(pdfFile_, bytes) ? PrintedPage{true, pdfFile_} : PrintedPage{};
+  // No printer: a file of the user's is never replaced, a print never taken for another.
+  const std::string folder = files_.documentsFolder();
+  const auto nameOf = [&](int n) {
+    return joinPath(folder, n == 1 ? "tavolin-print.pdf" : "tavolin-print-" + std::to_string(n) + ".pdf");
+  };
+  FileIdentity written;
+  const std::string file = WriteUnderFirstFreeName(files_, nameOf, bytes, written);
+  return file.empty() ? PrintedPage{} : PrintedPage{true, file};
+}
 
 QtPrinter::~QtPrinter() {
   if (painter_.isActive()) painter_.end();
@@ -94,14 +120,15 @@ void QtPrinter::setScale(float left, float top, float width, float height) {
 }
 
 bool QtPrinter::begin() {
-  if (!printsToPdf()) return painter_.isActive() || painter_.begin(printer_.get());
-  if (!pdf_) {
+  if (!pageBegun_) {
+    pageBegun_ = true;
+    if (printerTakesPage()) return painter_.begin(printer_.get());
     const QPageLayout page = layout();
     pdf_ = std::make_unique<PdfPage>(page.fullRect(QPageLayout::Point).size(), page.paintRect(QPageLayout::Point).topLeft(),
                                      resolution());
     pdfPenChanged_ = true;
   }
-  return true;
+  return pdf_ || painter_.isActive();
 }
 
 QPointF QtPrinter::toDevice(float x, float y) const {
@@ -227,17 +254,18 @@ void QtPrinter::textOut(int deviceX, int deviceY, const std::string& utf8, const
 }
 
 PrintedPage QtPrinter::endDocument() {
-  if (printsToPdf()) {
-    // Nothing drawn is no page; a file that cannot be written takes none either.
+  // Nothing drawn is no page, and a page that never began (the printer could not be opened)
+  // wrote nothing; a file that cannot be written takes none either.
+  lastPage_ = {};
+  if (pdf_) {
     const std::unique_ptr<PdfPage> page = std::move(pdf_);
-    if (!page || !page->write(pdfFile_)) return {};
-    return {true, pdfFile_.toStdString()};
+    lastPage_ = writePdf(page->document());
+  } else if (painter_.isActive()) {
+    drawStrokes();
+    lastPage_.written = painter_.end();
   }
-  // A page that never began (the printer could not be opened) wrote nothing.
-  if (!painter_.isActive()) return {};
-  drawStrokes();
-  if (!painter_.end()) return {};
-  return {true, {}};
+  pageBegun_ = false;
+  return lastPage_;
 }
 
 }  // namespace tav

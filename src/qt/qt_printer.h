@@ -8,24 +8,27 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/printer.h"
 #include "qt/pdf_page.h"
 
 namespace tav {
 
-// The system's default printer through QPrinter. With no printer installed the pages go to a
-// PDF file instead, so printing still gives a result; that file is written by PdfPage, while
-// QPrinter still gives the page's size and margins. Lines and arcs wait in one path per pen
-// until the page ends: all line work prints in black, where the order of strokes does not show,
-// and one path per pen is far less for a printer (or a PDF file) to take than a pen and a path
-// for each line.
+// The system's default printer through QPrinter, looked up as each page begins. With no printer
+// installed the page goes to a PDF file instead, so printing still gives a result: a new file in
+// the documents folder, under the first of tavolin-print.pdf, tavolin-print-2.pdf, -3 ... that
+// no file has. A PDF page is made by PdfPage, while QPrinter still gives the page's size and
+// margins. Lines and arcs wait in one path per pen until the page ends: all line work prints in
+// black, where the order of strokes does not show, and one path per pen is far less for a
+// printer (or a PDF file) to take than a pen and a path for each line.
 class QtPrinter : public Printer {
  public:
-  explicit QtPrinter(const QString& pdfFallbackFile);
+  // PDF files are written through `files`, which also gives the documents folder.
+  explicit QtPrinter(FileSystem& files);
   // Pages go to this PDF file, A4 upright unless turned, without asking the system for its
   // printers: such a printer has no QPrinter.
   struct PdfOnly {};
-  QtPrinter(const QString& pdfFile, PdfOnly);
+  QtPrinter(FileSystem& files, std::string pdfFile, PdfOnly);
   ~QtPrinter() override;
 
   bool available() const override { return true; }
@@ -46,15 +49,21 @@ class QtPrinter : public Printer {
 
   // The QPrinter behind a printer not made PdfOnly.
   QPrinter& qprinter() { return *printer_; }
-  // Sends the pages to a PDF file from now on, whether or not a printer is installed.
+  // Sends the pages to this PDF file from now on, whether or not a printer is installed. The
+  // file is written as the window's saves are (a fifo written into, a folder refused...).
   void printToPdf(const QString& file);
-  bool printsToPdf() const;
-  // The PDF file pages go to while the printer prints to PDF.
-  const QString& pdfFile() const { return pdfFile_; }
+  // How the last page went: written or sent, and the PDF file it went into.
+  const PrintedPage& lastPage() const { return lastPage_; }
 
  private:
-  // Starts the page on first use; false when the printer refuses.
+  // Starts the page on first use, on the printer or in a PDF file as decided then; false when the
+  // printer refuses.
   bool begin();
+  // Whether the page now beginning goes to the system's printer: not when the pages go to a PDF
+  // file chosen for them, nor when no printer is installed.
+  bool printerTakesPage();
+  // The page into its PDF file: the one chosen, or a new one in the documents folder.
+  PrintedPage writePdf(const std::string& bytes);
   // The page's layout and dots to the inch, from the QPrinter when there is one.
   QPageLayout layout() const;
   int resolution() const;
@@ -76,9 +85,12 @@ class QtPrinter : public Printer {
   // Draws the collected strokes, each path with its pen.
   void drawStrokes();
 
+  FileSystem& files_;
   std::unique_ptr<QPrinter> printer_;  // none for a printer made PdfOnly
   QPageLayout pdfLayout_;              // the page of a printer made PdfOnly
-  QString pdfFile_;                    // where a page printed to PDF goes
+  std::string pdfFile_;                // the PDF file chosen for the pages; empty: none chosen
+  bool pageBegun_ = false;             // the page has been given its printer or its PDF file
+  PrintedPage lastPage_;
   QPainter painter_;
   float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
   double deviceWidth_ = 1, deviceHeight_ = 1;  // the page in device pixels, as setScale found it

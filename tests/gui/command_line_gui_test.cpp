@@ -16,9 +16,11 @@
 #include "files/drawing_writer.h"
 #include "gui/gui_program.h"
 #include "gui/pdf_read_back.h"
+#include "gui/program_process.h"
 #include "gui/surface_pixels.h"
 #include "mainwindow/main_events.h"
 #include "qt/open_when_shown.h"
+#include "qt/qt_file_system.h"
 #include "qt/qt_printer.h"
 
 namespace tav {
@@ -32,13 +34,7 @@ struct ProgramRun {
 // The program with these arguments, in `folder`, with no display at all.
 ProgramRun RunProgram(const QStringList& args, const QString& folder) {
   QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER"}) env.remove(name);
-  env.insert("HOME", folder);
-  env.insert("XDG_CONFIG_HOME", folder + "/config");
-  program.setProcessEnvironment(env);
-  program.setWorkingDirectory(folder);
-  program.start(QStringLiteral(TAVOLIN_PROGRAM), args);
+  test::StartProgramWithoutDisplay(program, args, folder);
   EXPECT_TRUE(program.waitForFinished(60000)) << args.join(' ').toStdString();
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
@@ -124,7 +120,8 @@ TEST(CommandLineProgram, PrintsADrawingAndADxfFileToPdfAtTheFittedScale) {
               FileResult::Done);
   }
   // The page the program prints on: the default paper of its printer here, into a PDF file.
-  QtPrinter printer(folder.filePath("probe.pdf"));
+  QtFileSystem files;
+  QtPrinter printer(files);
   printer.printToPdf(folder.filePath("probe.pdf"));
   const QRectF area = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
   const double scale = std::min((area.width() - 36) / 1200, (area.height() - 36) / 600);  // points per unit

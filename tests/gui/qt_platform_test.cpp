@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <cstring>
 
 #include "database/settings.h"
+#include "gui/documents_folder.h"
 #include "mainwindow/main_events.h"
 #include "program/program.h"
 #include "qt/qt_file_system.h"
@@ -183,8 +185,8 @@ TEST(TextMetricsTest, EachFaceIsMeasuredInItsOwnFont) {
 using PrinterTest = TempFolder;
 
 TEST_F(PrinterTest, PageInTwipsOrientationAndThePdfFallback) {
-  const QString pdf = dir.path() + "/print.pdf";
-  QtPrinter printer(pdf);
+  test::FilesWithDocuments files(path());
+  QtPrinter printer(files);
   EXPECT_GT(printer.pageWidthTwips(), 1440 * 5);  // any real page is wider than 5 inches
   EXPECT_GT(printer.pageHeightTwips(), 1440 * 5);
   const double portraitWidth = printer.pageWidthTwips();
@@ -193,14 +195,14 @@ TEST_F(PrinterTest, PageInTwipsOrientationAndThePdfFallback) {
   EXPECT_NEAR(printer.pageHeightTwips(), portraitWidth, 1);
   printer.setOrientation(1);
   EXPECT_EQ(printer.orientation(), 1);
-  if (!printer.printsToPdf()) GTEST_SKIP() << "a real printer is installed";
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a real printer is installed";
   printer.setScale(0, 0, 1000, 1000);
   printer.line(0, 0, 1000, 1000);
   printer.textOut(100, 100, "Tavolin", DeviceFont{"Sans Serif", 50, 0, false});
   const PrintedPage page = printer.endDocument();
   EXPECT_TRUE(page.written);
-  EXPECT_EQ(page.file, pdf.toStdString()) << "where the page went";
-  QFile out(pdf);
+  EXPECT_EQ(page.file, path("tavolin-print.pdf")) << "where the page went";
+  QFile out(QString::fromStdString(page.file));
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));
   EXPECT_TRUE(out.read(5) == "%PDF-");
 

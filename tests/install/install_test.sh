@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # An install into a temporary prefix and the Debian package: every file in place, the desktop
 # entry valid, the file types known to the desktop's tools, and the package holding the same
-# files under /usr with the runtimes it needs.
+# files under /usr with the runtimes it needs and a description laid out as Debian's is.
 # Usage: install_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -58,6 +58,16 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libice6; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# The description as Debian's policy lays it out: a summary line, then a long description of
+# plain lines, each after one space (a lone "." for an empty one), none begun by a list separator
+# left over from the build, none wider than 80 columns.
+description=$(dpkg-deb -f "$deb" Description)
+long=$(tail -n +2 <<<"$description")
+[ -n "$(head -n 1 <<<"$description")" ] && [ -n "$long" ] || fail "the description lacks a summary or a long description: $description"
+while IFS= read -r line; do
+  [[ "$line" =~ ^\ [^\ \;] || "$line" == " ." ]] || fail "the description's line is not a plain line: '$line'"
+  [ "${#line}" -le 80 ] || fail "the description's line is wider than 80 columns: '$line'"
+done <<<"$long"
 if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq 'postinst|prerm|postrm|preinst'; then
   fail "the package has maintainer scripts"
 fi

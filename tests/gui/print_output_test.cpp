@@ -1,0 +1,254 @@
+// Where a print's page goes: with --output, into what OUT is (a fifo or a device written into, a
+// folder refused, a link followed, a file keeping its mode and owner), with nothing left beside it
+// even when a signal ends the print; with no printer, from the command line and from File >
+// Print, into a new file beside the prints already there.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/documents_folder.h"
+#include "gui/fifo_reader.h"
+#include "gui/program_process.h"
+#include "mainwindow/main_events.h"
+#include "program/event_registry.h"
+#include "program/program.h"
+#include "qt/qt_platform.h"
+
+namespace tav {
+namespace {
+
+// A line through a circle, as a DXF file.
+constexpr char kFigure[] =
+    "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n300\n11\n1200\n21\n300\n"
+    "0\nCIRCLE\n8\n0\n10\n600\n20\n300\n40\n300\n0\nENDSEC\n0\nEOF\n";
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct stat Look(const QString& path) {
+  struct stat st {};
+  EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+  return st;
+}
+
+// Every name under a folder, hidden ones too, as paths from it.
+std::vector<std::string> Names(const QString& folder) {
+  std::vector<std::string> out;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.toStdString()))
+    out.push_back(entry.path().lexically_relative(folder.toStdString()).string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// `tavolin --print ...` started in `folder`, which is also its home, with no display.
+struct PrintRun {
+  QProcess process;
+  PrintRun(const QStringList& args, const QString& folder) {
+    test::StartProgramWithoutDisplay(process, QStringList{"--print"} + args, folder);
+  }
+  // The exit status once it has ended; -1 when it did not end or ended by a signal.
+  int status() {
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  }
+  std::string out() { return process.readAllStandardOutput().toStdString(); }
+  // What the program said on standard error, less the platform's own notes.
+  std::string err() { return process.readAllStandardError().toStdString(); }
+};
+
+struct PrintOutput : testing::Test {
+  QTemporaryDir folder;
+  void SetUp() override { WriteFile(path("figure.dxf"), kFigure); }
+  QString path(const QString& name) const { return folder.filePath(name); }
+  std::string file(const QString& name) const { return path(name).toStdString(); }
+  std::vector<std::string> names() const { return Names(folder.path()); }
+};
+
+TEST_F(PrintOutput, AFifoGetsThePageAndStaysAFifo) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(path("page.pdf")).constData(), 0600), 0);
+  test::FifoReader reader(path("page.pdf").toStdString());
+  PrintRun run({"figure.dxf", "--output", "page.pdf"}, folder.path());
+  EXPECT_EQ(run.status(), 0) << run.err();
+  EXPECT_EQ(run.out(), "Printed to " + file("page.pdf") + "\n");
+  EXPECT_TRUE(reader.all().starts_with("%PDF-"));
+  EXPECT_TRUE(S_ISFIFO(Look(path("page.pdf")).st_mode));
+  EXPECT_EQ(names(), (std::vector<std::string>{"figure.dxf", "page.pdf"}));
+}
+
+// Standard output named as the output, through a link of the test's own: the page goes there
+// whole, and no word of the program's joins it.
+TEST_F(PrintOutput, StandardOutputGetsThePageAlone) {
+  ASSERT_TRUE(QFile::link("/proc/self/fd/1", path("out.pdf")));
+  PrintRun run({"figure.dxf", "--output", "out.pdf"}, folder.path());
+  EXPECT_EQ(run.status(), 0) << run.err();
+  const std::string out = run.out();
+  EXPECT_TRUE(out.starts_with("%PDF-"));
+  EXPECT_TRUE(out.ends_with("%%EOF\n")) << "nothing after the page";
+  EXPECT_TRUE(S_ISLNK(Look(path("out.pdf")).st_mode));
+}
+
+// A device is written into: its failure is a page not saved. Copies of /dev/null and /dev/full,
+// which a faulty print could replace without harm.
+TEST_F(PrintOutput, ADeviceIsWrittenIntoAndItsFailureSaysSo) {
+  if (mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+      mknod(QFile::encodeName(path("full")).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+    GTEST_SKIP() << "devices cannot be made here";
+  struct Case {
+    const char* device;
+    int status;
+    std::string out;
+    bool saved;
+  } cases[] = {
+      {"null", 0, "Printed to " + file("null") + "\n", true},
+      {"full", 1, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device);
+    PrintRun run({"figure.dxf", "--output", c.device}, folder.path());
+    EXPECT_EQ(run.status(), c.status);
+    EXPECT_EQ(run.out(), c.out);
+    EXPECT_EQ(run.err().ends_with("File not saved!\n"), !c.saved);
+    EXPECT_TRUE(S_ISCHR(Look(path(c.device)).st_mode));
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"figure.dxf", "full", "null"}));
+}
+
+TEST_F(PrintOutput, AFolderIsRefusedAndLeftAsItWas) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("page.pdf"));
+  PrintRun run({"figure.dxf", "--output", "page.pdf"}, folder.path());
+  EXPECT_EQ(run.status(), 1);
+  EXPECT_EQ(run.out(), "");
+  EXPECT_TRUE(run.err().ends_with("File not saved!\n"));
+  EXPECT_EQ(names(), (std::vector<std::string>{"figure.dxf", "page.pdf"}));
+}
+
+// A file replaced keeps its mode, and its owner when root prints; named through a link, it takes
+// the page in the link's place, and the link stays a link.
+TEST_F(PrintOutput, AFileKeepsItsModeAndOwnerAndALinkToItStaysALink) {
+  ASSERT_TRUE(QDir(folder.path()).mkpath("pages"));
+  ASSERT_TRUE(QDir(folder.path()).mkpath("prints"));
+  const QByteArray page = QFile::encodeName(path("pages/plan.pdf"));
+  ASSERT_TRUE(QFile::link("../pages/plan.pdf", path("prints/plan.pdf")));
+  const bool root = geteuid() == 0;
+  for (const char* output : {"pages/plan.pdf", "prints/plan.pdf"}) {
+    SCOPED_TRACE(output);
+    WriteFile(path("pages/plan.pdf"), "old page");
+    ASSERT_EQ(chmod(page.constData(), 0600), 0);
+    if (root) {
+      ASSERT_EQ(chown(page.constData(), 1234, 1234), 0);
+    }
+    PrintRun run({"figure.dxf", "--output", output}, folder.path());
+    EXPECT_EQ(run.status(), 0) << run.err();
+    EXPECT_EQ(run.out(), "Printed to " + file(output) + "\n");
+    EXPECT_TRUE(ReadFile(path("pages/plan.pdf")).startsWith("%PDF-"));
+    EXPECT_TRUE(S_ISLNK(Look(path("prints/plan.pdf")).st_mode));
+    const struct stat written = Look(path("pages/plan.pdf"));
+    EXPECT_EQ(written.st_mode & 07777, 0600u);
+    if (root) {
+      EXPECT_EQ(written.st_uid, 1234u);
+      EXPECT_EQ(written.st_gid, 1234u);
+    }
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"figure.dxf", "pages", "pages/plan.pdf", "prints", "prints/plan.pdf"}));
+}
+
+// Each ending signal stops a print in the middle of its page: the page, five hundred lines
+// scattered over it, is many times larger than the fifo it goes into holds, and nobody reads it.
+// The program ends with the signal, and nothing of the print is left beside the fifo.
+TEST_F(PrintOutput, ASignalEndsAPrintWithItsStatusAndLeavesNothingBeside) {
+  QByteArray lines = "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < 500; ++i)
+    lines += QString("0\nLINE\n8\n0\n10\n%1\n20\n%2\n11\n%3\n21\n%4\n")
+                 .arg(i * 7 % 1000).arg(i * 13 % 700).arg(i * 31 % 1200).arg(i * 17 % 600).toUtf8();
+  WriteFile(path("figure.dxf"), lines + "0\nENDSEC\n0\nEOF\n");
+  const QByteArray fifo = QFile::encodeName(path("page.pdf"));
+  ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(number));
+    const int reader = open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const int holds = fcntl(reader, F_SETPIPE_SZ, 4096);
+    PrintRun run({"figure.dxf", "--output", "page.pdf"}, folder.path());
+    const auto pageBegun = [&] {
+      pollfd poll1{reader, POLLIN, 0};
+      return poll(&poll1, 1, 0) == 1 && (poll1.revents & POLLIN);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageBegun() || run.process.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(run.process.state(), QProcess::Running) << "the page was " << holds << " bytes or less";
+    kill(pid_t(run.process.processId()), number);
+    EXPECT_EQ(run.status(), -1);
+    EXPECT_EQ(run.process.exitCode(), number);
+    close(reader);
+    EXPECT_TRUE(S_ISFIFO(Look(path("page.pdf")).st_mode));
+    EXPECT_EQ(names(), (std::vector<std::string>{"figure.dxf", "page.pdf"}));
+  }
+}
+
+// With no printer, a print takes the first name of tavolin-print.pdf, tavolin-print-2.pdf ...
+// that no file has: the user's own file of the first name stays as it was.
+TEST_F(PrintOutput, WithNoPrinterAPrintTakesANewNameInTheDocumentsFolder) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  ASSERT_TRUE(QDir(folder.path()).mkpath("Documents"));
+  WriteFile(path("Documents/tavolin-print.pdf"), "the user's own");
+  for (const char* name : {"tavolin-print-2.pdf", "tavolin-print-3.pdf"}) {
+    PrintRun run({"figure.dxf"}, folder.path());
+    EXPECT_EQ(run.status(), 0) << run.err();
+    EXPECT_EQ(run.out(), "Printed to " + file("Documents/") + name + "\n");
+    EXPECT_TRUE(ReadFile(path("Documents/") + name).startsWith("%PDF-"));
+  }
+  EXPECT_EQ(ReadFile(path("Documents/tavolin-print.pdf")), "the user's own");
+  EXPECT_EQ(QDir(path("Documents")).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"tavolin-print-2.pdf", "tavolin-print-3.pdf", "tavolin-print.pdf"}));
+}
+
+// File > Print in the window, with no printer: the entry line names the file the page went to.
+TEST_F(PrintOutput, WithNoPrinterFilePrintNamesTheNewFileInTheEntryLine) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  WriteFile(path("tavolin-print.pdf"), "the user's own");
+  QtPlatform platform(path("settings"));
+  test::FilesWithDocuments files(folder.path().toStdString());
+  QtPrinter printer(files);
+  // The Program holds the whole drawing in fixed tables: it lives on the heap.
+  const auto program =
+      std::make_unique<Program>(Platform{platform.canvas, platform.metrics, platform.settings, printer, files, platform.desktop});
+  Program& p = *program;
+  frmMain::Form_Load(p);
+  const int line = p.entCount++;
+  p.entType[line] = EntityType::Line;
+  p.entX2[line] = 1200;
+  for (const char* name : {"tavolin-print-2.pdf", "tavolin-print-3.pdf"}) {
+    p.entStatus[line] = Status::Sel;
+    ASSERT_TRUE(ClickControl(p, "picset"));
+    ASSERT_TRUE(RaiseEvent(p, "frmprintset.Command1", Event::Click));
+    EXPECT_EQ(p.frmMain.entry.text, "Printed to " + file(name));
+    EXPECT_TRUE(ReadFile(path(name)).startsWith("%PDF-"));
+  }
+  EXPECT_EQ(ReadFile(path("tavolin-print.pdf")), "the user's own");
+}
+
+}  // namespace
+}  // namespace tav

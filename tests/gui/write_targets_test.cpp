@@ -1,0 +1,160 @@
+// The window's saves by what their target is: a fifo or a device written into and never replaced,
+// a folder or a socket refused, a symbolic link followed to the file it names, a file replaced
+// keeping its mode and owner; and a write cut short by a signal that leaves no temporary file.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gui/fifo_reader.h"
+#include "qt/posix_files.h"
+#include "qt/print_signals.h"
+#include "qt/qt_file_system.h"
+
+namespace tav {
+namespace {
+
+struct WriteTargets : testing::Test {
+  QTemporaryDir dir;
+  QtFileSystem fs;
+  std::string path(const std::string& name) const { return joinPath(dir.path().toStdString(), name); }
+  // Every name under the folder, hidden ones too, as paths from it.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path().toStdString()))
+      out.push_back(entry.path().lexically_relative(dir.path().toStdString()).string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  struct stat look(const std::string& name) const {
+    struct stat st {};
+    EXPECT_EQ(lstat(path(name).c_str(), &st), 0) << name;
+    return st;
+  }
+};
+
+// A fifo gets the bytes in one pass, and one whose reader leaves fails the save rather than
+// ending the program; a device is written into, its failure a failed save. None is replaced.
+TEST_F(WriteTargets, FifosAndDevicesAreWrittenIntoAndNeverReplaced) {
+  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+  {
+    test::FifoReader reader(path("pipe"));
+    EXPECT_TRUE(fs.writeFileAtomic(path("pipe"), "drawing bytes"));
+    EXPECT_EQ(reader.all(), "drawing bytes");
+  }
+  {
+    // More than the pipe holds, so that the write is still going on when the reader leaves.
+    test::FifoReader reader(path("pipe"), /*leaveAtOnce=*/true);
+    EXPECT_FALSE(fs.writeFileAtomic(path("pipe"), std::string(1 << 20, 'x')));
+  }
+  EXPECT_TRUE(S_ISFIFO(look("pipe").st_mode));
+
+  // Copies of /dev/null and /dev/full, which a faulty save could replace without harm.
+  if (mknod(path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+      mknod(path("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+    GTEST_SKIP() << "devices cannot be made here";
+  EXPECT_TRUE(fs.writeFileAtomic(path("null"), "drawing"));
+  EXPECT_FALSE(fs.writeFileAtomic(path("full"), "drawing"));
+  for (const char* device : {"null", "full"}) {
+    SCOPED_TRACE(device);
+    EXPECT_TRUE(S_ISCHR(look(device).st_mode));
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"full", "null", "pipe"}));
+}
+
+TEST_F(WriteTargets, AFolderOrASocketIsRefusedAndLeftAsItWas) {
+  ASSERT_TRUE(std::filesystem::create_directory(path("folder.zkd")));
+  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = path("socket.zkd");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  EXPECT_FALSE(fs.writeFileAtomic(path("folder.zkd"), "drawing"));
+  EXPECT_FALSE(fs.writeFileAtomic(path("socket.zkd"), "drawing"));
+  EXPECT_TRUE(S_ISDIR(look("folder.zkd").st_mode));
+  EXPECT_TRUE(S_ISSOCK(look("socket.zkd").st_mode));
+  EXPECT_EQ(names(), (std::vector<std::string>{"folder.zkd", "socket.zkd"}));
+  close(listening);
+}
+
+// A link, a link to a link, and a link to nothing yet: each stays the link it was, and the file
+// it ends at takes the bytes, from a temporary file of that file's own folder.
+TEST_F(WriteTargets, ALinkIsFollowedToTheFileItEndsAt) {
+  ASSERT_TRUE(std::filesystem::create_directory(path("plans")));
+  ASSERT_TRUE(std::filesystem::create_directory(path("work")));
+  ASSERT_TRUE(fs.writeFileAtomic(path("plans/house.zkd"), "old"));
+  std::filesystem::create_symlink("../plans/house.zkd", path("work/house.zkd"));
+  std::filesystem::create_symlink("house.zkd", path("work/again.zkd"));
+  std::filesystem::create_symlink("../plans/shed.zkd", path("work/shed.zkd"));
+  ASSERT_TRUE(fs.writeFileAtomic(path("work/house.zkd"), "new"));
+  EXPECT_EQ(fs.readFile(path("plans/house.zkd")), std::optional<std::string>("new"));
+  ASSERT_TRUE(fs.writeFileAtomic(path("work/again.zkd"), "newer"));
+  EXPECT_EQ(fs.readFile(path("plans/house.zkd")), std::optional<std::string>("newer"));
+  ASSERT_TRUE(fs.writeFileAtomic(path("work/shed.zkd"), "shed"));
+  EXPECT_EQ(fs.readFile(path("plans/shed.zkd")), std::optional<std::string>("shed"));
+  for (const char* link : {"work/house.zkd", "work/again.zkd", "work/shed.zkd"}) {
+    SCOPED_TRACE(link);
+    EXPECT_TRUE(S_ISLNK(look(link).st_mode));
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"plans", "plans/house.zkd", "plans/shed.zkd", "work",
+                                               "work/again.zkd", "work/house.zkd", "work/shed.zkd"}));
+}
+
+// The mode comes back exactly, whatever the umask would make of it; the owner too, where the
+// user may give it (root may give any).
+TEST_F(WriteTargets, AFileReplacedKeepsItsModeAndOwner) {
+  for (const mode_t mode : {0600, 0640, 0664, 0444}) {
+    SCOPED_TRACE(testing::Message() << std::oct << mode);
+    const std::string file = path("plan.zkd");
+    ASSERT_TRUE(fs.writeFileAtomic(file, "old"));
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+    ASSERT_TRUE(fs.writeFileAtomic(file, "new"));
+    EXPECT_EQ(look("plan.zkd").st_mode & 07777, mode);
+    EXPECT_EQ(fs.readFile(file), std::optional<std::string>("new"));
+  }
+  if (geteuid() != 0) GTEST_SKIP() << "only root may keep another user's file theirs";
+  ASSERT_EQ(chown(path("plan.zkd").c_str(), 1234, 1234), 0);
+  ASSERT_TRUE(fs.writeFileAtomic(path("plan.zkd"), "newer"));
+  EXPECT_EQ(look("plan.zkd").st_uid, 1234u);
+  EXPECT_EQ(look("plan.zkd").st_gid, 1234u);
+  EXPECT_EQ(names(), std::vector<std::string>{"plan.zkd"});
+}
+
+// The handlers a print from the command line puts in place, and a write of `target` that SIGTERM
+// stops while its temporary file is half written. The signal comes at a known point: a write
+// beyond the file size limit raises SIGXFSZ in the middle of the write, and its handler raises
+// SIGTERM there. Returns only if the program goes on.
+void WriteStoppedBySigterm(const std::string& target) {
+  const rlimit small{4096, 4096};
+  setrlimit(RLIMIT_FSIZE, &small);
+  signal(SIGXFSZ, [](int) { raise(SIGTERM); });
+  EndAtSignalsLeavingNoTemporary();
+  posix::WriteAtomic(target, std::string(1 << 20, 'x'));
+}
+
+// The temporary file is removed, the file it was to replace stays, and the program ends with the
+// signal.
+TEST_F(WriteTargets, ASignalDuringAWriteLeavesNoTemporaryFile) {
+  ASSERT_TRUE(fs.writeFileAtomic(path("page.pdf"), "old page"));
+  EXPECT_EXIT(WriteStoppedBySigterm(path("page.pdf")), testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EQ(names(), std::vector<std::string>{"page.pdf"});
+  EXPECT_EQ(fs.readFile(path("page.pdf")), std::optional<std::string>("old page"));
+}
+
+}  // namespace
+}  // namespace tav
