@@ -57,24 +57,13 @@ class SavesCounted : public SettingsStore {
 
 // The desktop services of the Qt platform, noting whether the program asked to end: its end is
 // queued, and a test that leaves the loop must know whether that end is on its way.
-class QuitsNoted : public DesktopServices {
+class QuitsNoted : public QtDesktopServices {
  public:
-  explicit QuitsNoted(DesktopServices& real) : real_(real) {}
-  Answer ask(const std::string& title, const std::string& text, Buttons buttons) override {
-    return real_.ask(title, text, buttons);
-  }
-  bool printerSetup(Printer& printer) override { return real_.printerSetup(printer); }
-  std::optional<FontChoice> chooseFont(const FontChoice& current) override { return real_.chooseFont(current); }
   void quit() override {
     quitting = true;
-    real_.quit();
+    QtDesktopServices::quit();
   }
-  void setBusy(bool busy) override { real_.setBusy(busy); }
-  std::string localTime(std::int64_t nanoseconds) const override { return real_.localTime(nanoseconds); }
   bool quitting = false;
-
- private:
-  DesktopServices& real_;
 };
 
 // The program in its real windows, offscreen, with its settings and drawings in a temporary
@@ -85,13 +74,13 @@ struct RunningProgram {
   QTemporaryDir folder;
   QtPlatform qt{folder.path()};
   SavesCounted settings{qt.settings};
-  QuitsNoted desktop{qt.desktop};
+  QuitsNoted desktop;
   Program p{Platform{qt.canvas, qt.metrics, settings, qt.printer, qt.files, desktop}};
   ProgramWindows windows{p, qt.canvas};
   SessionGuard sessionGuard{p, windows};
 
   RunningProgram() {
-    qt.desktop.setParent(&windows.main());
+    desktop.setParent(&windows.main());
     windows.start();
     p.wkDirDrawing = folder.path().toStdString();
     p.wkDriveDrawing = qt.files.volumeOf(p.wkDirDrawing);
