@@ -18,11 +18,11 @@ struct ClickDuringActivationTest : test::WindowTest {
   void showPalette() {
     program.frmedit.Show();
     windows.refresh();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.view("frmedit")));
+    ASSERT_TRUE(test::Exposed(windows.view("frmedit")));
   }
   static void activate(FormView& form) {
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return QApplication::activeWindow() == &form; }));
   }
 };
 
@@ -43,7 +43,7 @@ TEST_F(ClickDuringActivationTest, AButtonPressedBeforeAnotherWindowIsActivatedCl
       {"Close on the file dialog while the main window takes the focus",
        [](auto& t) {
          t.menu("ht8");  // Hatch > Open
-         ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.dialog()));
+         ASSERT_TRUE(test::Exposed(&t.dialog()));
          activate(t.dialog());
        },
        [](auto& t) -> FormView& { return t.dialog(); }, "Command2",

@@ -183,10 +183,10 @@ TEST(CommandLineWindow, AFileNamedOpensInTheShownWindowFittedToIt) {
   test::GuiProgram gui;
   OpenWhenShown opener(gui.p, gui.windows, {folder.filePath("house.dxf").toStdString(), "second.zkd"});
   ASSERT_TRUE(gui.exposed());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return gui.p.drawingName == "house.zkd"; }, 5000));
+  ASSERT_TRUE(test::WaitUntil([&] { return gui.p.drawingName == "house.zkd"; }));
   EXPECT_TRUE(gui.windows.main().windowTitle().contains("house.zkd"));
   EXPECT_EQ(gui.p.frmMain.entry.text, "Only one drawing at a time: second.zkd not opened.");
-  QTest::qWait(50);
+  // The open refreshed the windows in the same handler, and grab() paints the surface as it is.
   const QPointF a = gui.surface()->toWidget(gui.p.entX1[1], gui.p.entY1[1]);
   const QPointF b = gui.surface()->toWidget(gui.p.entX2[1], gui.p.entY2[1]);
   EXPECT_GT(b.x() - a.x(), gui.surface()->width() * 0.8) << "fitted to the shown surface";

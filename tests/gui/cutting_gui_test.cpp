@@ -28,7 +28,7 @@ TEST(CuttingGui, TrimLeavesThePickedPartOfALine) {
   QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
   FormView* palette = windows.view("frmedit");
   ASSERT_NE(palette, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+  ASSERT_TRUE(test::Exposed(palette));
   QTest::mouseClick(palette->control("Command2"), Qt::LeftButton);  // "Trim"
   ASSERT_EQ(program.funcName, "Trim");
   QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(202, 60));  // beside the upright

@@ -25,7 +25,7 @@ struct DxfGui : test::WindowTest {
   // mode typed into the name box) and presses the action button.
   void throughDialog(const char* entry, const char* name) {
     window().menuAction(entry)->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    ASSERT_TRUE(test::Exposed(&dialog()));
     if (program.frmfile.Command1.caption == "Open") {
       QListWidget* files = in<QListWidget>("File1");
       ASSERT_NE(files, nullptr);

@@ -35,7 +35,7 @@ TEST(EditsGui, ThePaletteCopiesTwoPickedLines) {
 
   FormView* palette = windows.view("frmedit");
   ASSERT_NE(palette, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+  ASSERT_TRUE(test::Exposed(palette));
   EXPECT_EQ(palette->windowTitle(), "Edits");
   EXPECT_TRUE(palette->windowFlags() & Qt::Tool);
   QStringList captions;

@@ -1,7 +1,7 @@
 // Ending the program through the real windows with the event loop running, as the user ends
 // it: Exit or the close button, answered in the Save Changes dialog, or the end of the desktop
-// session; and the session manager going away. A watchdog ends a loop that the program did not
-// end.
+// session; and the session manager going away. A loop the program did not end is left once
+// what the test did has been handled, or by a watchdog when that never comes.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/waits.h"
 #include "mainwindow/session_end.h"
 #include "platform/settings_store.h"
 #include "program/program.h"
@@ -32,7 +33,8 @@
 namespace tav {
 namespace {
 
-constexpr int kWatchdog = 99;  // what exec() returns when the watchdog had to end the loop
+constexpr int kRanOn = 99;     // what exec() returns when the program ran on after what the test did
+constexpr int kWatchdog = 98;  // what exec() returns when the watchdog had to end the loop
 
 // The settings store of the Qt platform, counting how often all the settings were saved (the
 // font name is the first value a save writes).
@@ -53,6 +55,17 @@ class SavesCounted : public SettingsStore {
   SettingsStore& real_;
 };
 
+// The desktop services of the Qt platform, noting whether the program asked to end: its end is
+// queued, and a test that leaves the loop must know whether that end is on its way.
+class QuitsNoted : public QtDesktopServices {
+ public:
+  void quit() override {
+    quitting = true;
+    QtDesktopServices::quit();
+  }
+  bool quitting = false;
+};
+
 // The program in its real windows, offscreen, with its settings and drawings in a temporary
 // folder, the home folder ("home" in it) standing in for the user's and "state" for the folder
 // of the recovery files.
@@ -61,12 +74,13 @@ struct RunningProgram {
   QTemporaryDir folder;
   QtPlatform qt{folder.path()};
   SavesCounted settings{qt.settings};
-  Program p{Platform{qt.canvas, qt.metrics, settings, qt.printer, qt.files, qt.desktop}};
+  QuitsNoted desktop;
+  Program p{Platform{qt.canvas, qt.metrics, settings, qt.printer, qt.files, desktop}};
   ProgramWindows windows{p, qt.canvas};
   SessionGuard sessionGuard{p, windows};
 
   RunningProgram() {
-    qt.desktop.setParent(&windows.main());
+    desktop.setParent(&windows.main());
     windows.start();
     p.wkDirDrawing = folder.path().toStdString();
     p.wkDriveDrawing = qt.files.volumeOf(p.wkDirDrawing);
@@ -113,14 +127,25 @@ struct RunningProgram {
   void menu(const char* entry) { main().menuAction(entry)->trigger(); }
   void click(const char* dialogButton) { QTest::mouseClick(button(dialogButton), Qt::LeftButton); }
 
-  // Runs the event loop with `act` as its first event until the program ends it, or the
-  // watchdog after `ms` milliseconds; what exec() returned.
-  int runLoop(const std::function<void()>& act, int ms) {
+  // Runs the event loop with `act` as its first event; what exec() returned. When the program
+  // asked to end, its queued end ends the loop (0); otherwise the loop is left (kRanOn) as soon
+  // as `act` and the events it posted have been handled. A loop that neither ends (a wait that
+  // never returns) is ended by the watchdog (kWatchdog).
+  int runLoop(const std::function<void()>& act) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kWatchdog); });
-    watchdog.start(ms);
-    QTimer::singleShot(0, &main(), act);
+    watchdog.start(test::kPatienceMs);
+    const auto ranOn = [this] {
+      if (!desktop.quitting) QCoreApplication::exit(kRanOn);
+    };
+    QMetaObject::invokeMethod(
+        &main(),
+        [this, act, ranOn] {
+          act();
+          QMetaObject::invokeMethod(&main(), ranOn, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     return QApplication::exec();
   }
 };
@@ -144,7 +169,7 @@ TEST(ExitGui, ExitAndTheCloseButtonEndTheProgramOnceAnswered) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto run = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    ASSERT_TRUE(test::Exposed(&run->main()));
     if (c.unsaved) run->drawLine();
     ASSERT_EQ(run->p.entCount, c.unsaved ? 2 : 1);
     const int status = run->runLoop(
@@ -154,8 +179,7 @@ TEST(ExitGui, ExitAndTheCloseButtonEndTheProgramOnceAnswered) {
           ASSERT_EQ(run->dialog().windowTitle(), "Save Changes");
           ASSERT_EQ(run->button("Command2")->text(), "End");
           run->click(c.answer);
-        },
-        5000);
+        });
     EXPECT_EQ(status, 0) << "the program did not end";
     EXPECT_EQ(run->settings.saves, 1);
     EXPECT_EQ(run->saved(), c.saved);
@@ -167,7 +191,7 @@ TEST(ExitGui, CloseAndOpenDrawingWithUnsavedWorkStillAskAndKeepTheProgramRunning
   for (const char* entry : {"fil5", "fil4"}) {
     SCOPED_TRACE(entry);
     auto run = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    ASSERT_TRUE(test::Exposed(&run->main()));
     run->drawLine();
     const int status = run->runLoop(
         [&] {
@@ -176,9 +200,8 @@ TEST(ExitGui, CloseAndOpenDrawingWithUnsavedWorkStillAskAndKeepTheProgramRunning
           ASSERT_EQ(run->dialog().windowTitle(), "Save Changes");
           ASSERT_EQ(run->button("Command2")->text(), "Close");
           run->click("Command2");
-        },
-        500);
-    EXPECT_EQ(status, kWatchdog) << "the program ended";
+        });
+    EXPECT_EQ(status, kRanOn) << "the program ended";
     EXPECT_TRUE(run->main().isVisible());
     EXPECT_EQ(run->settings.saves, 0);
     EXPECT_EQ(run->p.entCount, 1) << "the drawing was not emptied";
@@ -212,17 +235,20 @@ struct FakeSessionManager : SessionManagerAccess {
 // user would give it; whether one was shown is returned.
 bool CommitData(RunningProgram& r, FakeSessionManager& manager,
                 const std::function<void(RunningProgram&)>& answer) {
-  bool committing = true, asked = false;
-  // Only a question asked while the session manager waits is answered.
-  QTimer::singleShot(100, &r.main(), [&] {
-    if (!committing || !r.dialog().isVisible()) return;
+  bool asked = false;
+  // Only a question asked while the session manager waits is answered: the timer looks in the
+  // wait's own event loop, and goes with this function.
+  QTimer shown;
+  QObject::connect(&shown, &QTimer::timeout, [&] {
+    if (!r.dialog().isVisible()) return;
+    shown.stop();
     asked = true;
     ASSERT_EQ(r.dialog().windowTitle(), "Save Changes");
     ASSERT_EQ(r.button("Command2")->text(), "End");
     if (answer) answer(r);
   });
+  shown.start(0);
   r.sessionGuard.commitData(manager);
-  committing = false;
   EXPECT_FALSE(WaitingForSessionEndAnswer(r.p)) << "the wait ended without an answer or another dialog";
   return asked;
 }
@@ -236,7 +262,7 @@ void SessionQuit() {
 // After Exit asked: the program runs on with the drawing, and Save Changes is shown as before an
 // exit.
 void ExpectAskedBeforeTheEnd(RunningProgram& r, int status, int lines) {
-  EXPECT_EQ(status, kWatchdog) << "the program ended";
+  EXPECT_EQ(status, kRanOn) << "the program ended";
   EXPECT_EQ(r.settings.saves, 0);
   EXPECT_TRUE(r.dialog().isVisible()) << "Exit did not ask";
   EXPECT_EQ(r.dialog().windowTitle().toStdString(), "Save Changes");
@@ -282,7 +308,7 @@ TEST(ExitGui, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkAndTheQuitKeepsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto run = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    ASSERT_TRUE(test::Exposed(&run->main()));
     if (c.unsaved) run->drawLine();
     if (c.homeGone) {
       ASSERT_TRUE(QDir(run->home()).removeRecursively());
@@ -300,8 +326,7 @@ TEST(ExitGui, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkAndTheQuitKeepsIt) {
           EXPECT_EQ(run->settings.saves, 0);
           EXPECT_EQ(manager.cancelled, c.cancelled ? 1 : 0);
           SessionQuit();
-        },
-        5000);
+        });
     EXPECT_EQ(asked, c.unsaved && c.grants);
     EXPECT_EQ(manager.asked, c.unsaved ? 1 : 0) << "interaction asked for";
     EXPECT_EQ(manager.released, c.unsaved && c.grants ? 1 : 0);
@@ -328,7 +353,7 @@ TEST(ExitGui, AChangeAfterTheSessionEndsAnswerIsKeptByTheQuit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto run = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    ASSERT_TRUE(test::Exposed(&run->main()));
     run->drawLine();
     FakeSessionManager manager;
     manager.grants = c.grants;
@@ -338,8 +363,7 @@ TEST(ExitGui, AChangeAfterTheSessionEndsAnswerIsKeptByTheQuit) {
           EXPECT_EQ(manager.cancelled, 0);
           run->drawLine();
           SessionQuit();
-        },
-        5000);
+        });
     ExpectEnded(*run, status);
     EXPECT_EQ(run->copiedLines(), 2);
     EXPECT_TRUE(run->recoveryFiles().isEmpty());
@@ -352,16 +376,16 @@ TEST(ExitGui, AChangeAfterTheSessionEndsAnswerIsKeptByTheQuit) {
 // the recovery file, which the next start offers.
 TEST(ExitGui, EndAtACheckpointThenTheQuitLeavesARecoveryFile) {
   auto run = std::make_unique<RunningProgram>();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+  ASSERT_TRUE(test::Exposed(&run->main()));
   run->drawLine();
   FakeSessionManager manager;
   const int status = run->runLoop(
       [&] {
         EXPECT_TRUE(CommitData(*run, manager, kEnd));
         EXPECT_TRUE(run->recoveryFiles().isEmpty());
-        QTimer::singleShot(200, &run->main(), [] { SessionQuit(); });
-      },
-      5000);
+        // The quit comes later, from the event loop, as the session manager's would.
+        QMetaObject::invokeMethod(&run->main(), [] { SessionQuit(); }, Qt::QueuedConnection);
+      });
   ExpectEnded(*run, status);
   ASSERT_EQ(run->recoveryFiles().size(), 1);
   EXPECT_EQ(run->copiedLines(), -1) << "End writes nothing beside the drawing";
@@ -373,7 +397,7 @@ TEST(ExitGui, EndAtACheckpointThenTheQuitLeavesARecoveryFile) {
 // cancelled.
 TEST(ExitGui, AnAnswerHoldsOnlyForItsOwnRequest) {
   auto run = std::make_unique<RunningProgram>();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+  ASSERT_TRUE(test::Exposed(&run->main()));
   run->drawLine();
   FakeSessionManager first, second;
   second.key = "request 2";
@@ -383,9 +407,8 @@ TEST(ExitGui, AnAnswerHoldsOnlyForItsOwnRequest) {
         EXPECT_EQ(first.cancelled, 0);
         EXPECT_TRUE(CommitData(*run, second, kCloseQuestion));
         EXPECT_EQ(second.cancelled, 1) << "the second logout went on, answered by the first";
-      },
-      1000);
-  EXPECT_EQ(status, kWatchdog) << "the program ended";
+      });
+  EXPECT_EQ(status, kRanOn) << "the program ended";
   EXPECT_EQ(run->p.entCount, 2);
 }
 
@@ -409,7 +432,7 @@ TEST(ExitGui, ARequestToSaveTheStateKeepsTheWorkWithoutAsking) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto run = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    ASSERT_TRUE(test::Exposed(&run->main()));
     run->drawLine();
     FakeSessionManager manager;
     manager.grants = c.commitGrants;
@@ -424,9 +447,8 @@ TEST(ExitGui, ARequestToSaveTheStateKeepsTheWorkWithoutAsking) {
           if (before != 0) {
             EXPECT_EQ(run->copyInode(), before) << "the commit half's copy was written again";
           }
-        },
-        500);
-    EXPECT_EQ(status, kWatchdog) << "the program ended";
+        });
+    EXPECT_EQ(status, kRanOn) << "the program ended";
     EXPECT_EQ(run->copiedLines(), c.copiedLines);
     EXPECT_EQ(run->saved(), c.saved);
     EXPECT_EQ(run->p.entCount, 2);
@@ -437,7 +459,7 @@ TEST(ExitGui, ARequestToSaveTheStateKeepsTheWorkWithoutAsking) {
 // cancelled, a checkpoint keeps the work in the copy.
 TEST(ExitGui, ALocalRequestAfterAnEarlierEndStillKeepsTheWork) {
   auto run = std::make_unique<RunningProgram>();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+  ASSERT_TRUE(test::Exposed(&run->main()));
   run->drawLine();
   FakeSessionManager logout, checkpoint;
   checkpoint.key = "request 2";
@@ -445,8 +467,7 @@ TEST(ExitGui, ALocalRequestAfterAnEarlierEndStillKeepsTheWork) {
       [&] {
         EXPECT_TRUE(CommitData(*run, logout, kEnd));
         run->sessionGuard.saveState(checkpoint);
-      },
-      300);
+      });
   EXPECT_EQ(run->copiedLines(), 1);
 }
 
@@ -479,7 +500,7 @@ TEST(ExitGui, TheSessionEndsQuestionTurnedIntoAnotherSaveCancelsTheLogout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto run = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+    ASSERT_TRUE(test::Exposed(&run->main()));
     run->drawLine();
     const int hatch = run->p.htCount++;
     run->p.htName[hatch] = "h", run->p.htType[hatch] = EntityType::Line;
@@ -494,8 +515,7 @@ TEST(ExitGui, TheSessionEndsQuestionTurnedIntoAnotherSaveCancelsTheLogout) {
           EXPECT_FALSE(run->dialog().isVisible());
           EXPECT_EQ(run->p.entCount, 2) << "the drawing was discarded";
           SessionQuit();
-        },
-        5000);
+        });
     ExpectEnded(*run, status);
     EXPECT_EQ(run->copiedLines(), 1);
   }
@@ -564,7 +584,7 @@ class DyingSessionManager {
 // all, and Exit still asks. The connection's socket, watched as Qt watches it, is read once.
 TEST(ExitGui, ASessionManagerThatGoesAwayLeavesTheProgramRunningWithItsDrawing) {
   auto run = std::make_unique<RunningProgram>();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&run->main()));
+  ASSERT_TRUE(test::Exposed(&run->main()));
   run->drawLine();
   DyingSessionManager manager;
   ASSERT_NE(manager.connection(), nullptr);
@@ -577,13 +597,13 @@ TEST(ExitGui, ASessionManagerThatGoesAwayLeavesTheProgramRunningWithItsDrawing) 
   manager.kill();
   const int status = run->runLoop(
       [&] {
-        QTimer::singleShot(300, &run->main(), [&] {
-          EXPECT_EQ(reads, 1) << "the broken connection was read again and again";
-          EXPECT_EQ(run->p.entCount, 2);
-          run->menu("fil14");
-        });
-      },
-      1000);
+        ASSERT_TRUE(test::WaitUntil([&] { return reads > 0; })) << "the broken connection was never read";
+        // A socket still watched and readable would be read again by each of these passes.
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        EXPECT_EQ(reads, 1) << "the broken connection was read again and again";
+        EXPECT_EQ(run->p.entCount, 2);
+        run->menu("fil14");
+      });
   watch.setEnabled(false);
   ExpectAskedBeforeTheEnd(*run, status, 1);
 }

@@ -77,7 +77,7 @@ TEST_F(FileDialogGui, ADoubleClickOnAFolderOpensIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     menu(c.entry);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    ASSERT_TRUE(test::Exposed(&dialog()));
     ASSERT_EQ(listedFiles(), std::vector<std::string>{"top.zkd"});
     QListWidget* folders = in<QListWidget>("Dir1");
     const int line = folderLine(plans);
@@ -98,7 +98,7 @@ TEST_F(FileDialogGui, ADoubleClickOnAFolderOpensIt) {
 TEST_F(FileDialogGui, ASingleClickOnAFolderOnlyHighlightsIt) {
   const std::string plans = plansFolder(), top = program.wkDirDrawing;
   menu("fil4");
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+  ASSERT_TRUE(test::Exposed(&dialog()));
   QListWidget* folders = in<QListWidget>("Dir1");
   DoubleClickLine(folders, folderLine(plans));
   ASSERT_EQ(program.frmfile.folder, plans);
@@ -124,7 +124,7 @@ TEST_F(FileDialogGui, ALineSavedClosedAndOpenedAgainIsDrawnAgain) {
   const float x1 = program.entX1[1], x2 = program.entX2[1];
 
   menu("fil7");  // Save Drawing
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+  ASSERT_TRUE(test::Exposed(&dialog()));
   EXPECT_EQ(dialog().windowTitle(), "Save File");
   QLineEdit* name = in<QLineEdit>("Text1");
   ASSERT_NE(name, nullptr);
@@ -144,7 +144,7 @@ TEST_F(FileDialogGui, ALineSavedClosedAndOpenedAgainIsDrawnAgain) {
   EXPECT_EQ(linePixels(1), 0);
 
   menu("fil4");  // Open Drawing
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+  ASSERT_TRUE(test::Exposed(&dialog()));
   EXPECT_EQ(dialog().windowTitle(), "Open Drawing");
   QListWidget* files = in<QListWidget>("File1");
   ASSERT_NE(files, nullptr);
@@ -168,7 +168,7 @@ TEST_F(FileDialogGui, EscapeAndTheCloseBoxLeaveTheSaveChangesQuestionWithNothing
   MarkDrawingUnsaved(program);
   for (bool escape : {true, false}) {
     menu("fil14");  // Exit with a change: the question
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    ASSERT_TRUE(test::Exposed(&dialog()));
     EXPECT_EQ(dialog().windowTitle(), "Save Changes");
     EXPECT_EQ(in<QPushButton>("Command2")->text(), "End");
     EXPECT_EQ(program.pendingAction, PendingAction::Exit);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/waits.h"
 #include "program/forms.h"
 #include "program/program.h"
 #include "qt/form_view.h"
@@ -55,7 +56,7 @@ struct FormViewTest : testing::Test {
   void SetUp() override {
     form.Show();
     view.refresh();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(test::Exposed(&view));
   }
 };
 

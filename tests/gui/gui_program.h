@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "gui/waits.h"
 #include "program/program.h"
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
@@ -23,7 +24,7 @@ struct GuiProgram {
     windows.start();
   }
   // Whether the main window came up; a test asserts it before anything else.
-  bool exposed() { return QTest::qWaitForWindowExposed(&windows.main()); }
+  bool exposed() { return test::Exposed(&windows.main()); }
   DrawingSurface* surface() { return windows.surface(); }
 };
 

@@ -12,29 +12,23 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QThread>
-#include <functional>
 #include <memory>
+#include <tuple>
 
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
+#include "gui/waits.h"
 #include "support/test_program.h"
 
 namespace tav {
 namespace {
 
-constexpr int kWaitMs = 15000;
+using test::kPatienceMs;
+using test::WaitUntil;
 
-// Waits until `done` holds, looking every 100 ms; false when it never did.
-bool WaitFor(const std::function<bool()>& done, int ms = kWaitMs) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (done()) return true;
-    QThread::msleep(100);
-  }
-  return done();
-}
-
-// An X server of the test's own, on a display number no other server has, and a window manager.
+// An X server of the test's own, on a display number no other server has, and a window manager
+// that manages the screen before any program starts (a window mapped before it would be taken
+// over, and moved, while the test drives it).
 class XServer {
  public:
   XServer() {
@@ -42,16 +36,19 @@ class XServer {
       return;
     server_.setProcessChannelMode(QProcess::SeparateChannels);
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    if (!server_.waitForStarted() ||
-        !WaitFor([&] { return server_.canReadLine() || server_.waitForReadyRead(100); }, 10000))
-      return;
+    if (!server_.waitForStarted()) return;
+    while (!server_.canReadLine() && server_.waitForReadyRead(kPatienceMs)) {
+    }
+    if (!server_.canReadLine()) return;
     display_ = ":" + QString::fromLatin1(server_.readLine()).trimmed();
     if (!QStandardPaths::findExecutable("openbox").isEmpty()) {
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.insert("DISPLAY", display_);
       manager_.setProcessEnvironment(env);
       manager_.start("openbox", {});
-      manager_.waitForStarted();
+      // The desktops are what the window manager sets up once it manages the screen.
+      if (!manager_.waitForStarted() || !WaitUntil([&] { return xdotool(env, {"get_num_desktops"}); }))
+        display_.clear();
     }
   }
   ~XServer() {
@@ -64,6 +61,13 @@ class XServer {
   const QString& display() const { return display_; }
 
  private:
+  static bool xdotool(const QProcessEnvironment& env, const QStringList& args) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start("xdotool", args);
+    return p.waitForFinished(kPatienceMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  }
+
   QProcess server_, manager_;
   QString display_;
 };
@@ -76,7 +80,7 @@ struct Desktop : testing::Test {
   std::unique_ptr<QProcess> program;
 
   void SetUp() override {
-    if (!x.running()) GTEST_SKIP() << "needs Xvfb and xdotool";
+    if (!x.running()) GTEST_SKIP() << "needs Xvfb and xdotool, and openbox (when installed) to start";
     QDir().mkpath(home());
   }
   void TearDown() override {
@@ -111,14 +115,22 @@ struct Desktop : testing::Test {
     QProcess p;
     p.setProcessEnvironment(environment());
     p.start(command, args);
-    p.waitForFinished(kWaitMs);
+    p.waitForFinished(kPatienceMs);
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
   }
   // The first window whose title holds `title`; empty when none is mapped.
   QString window(const QString& title) const {
     return run("xdotool", {"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
   }
-  // Starts the program, with `args` as its command line, and waits for its main window.
+  // The first window whose title holds `title`, mapped or not: the program names a window as it
+  // makes it, before it asks for it to be shown. Empty when there is none.
+  QString madeWindow(const QString& title) const {
+    return run("xdotool", {"search", "--name", title}).section('\n', 0, 0);
+  }
+  QString caption(const QString& id) const { return run("xdotool", {"getwindowname", id}); }
+  // Starts the program, with `args` as its command line, and waits for its main window, shown
+  // and painted: its menu bar drawn, and its drawing surface black in a corner that a question
+  // over the window leaves free.
   QString start(const QStringList& args = {}) {
     program = std::make_unique<QProcess>();
     program->setProcessEnvironment(environment());
@@ -126,40 +138,54 @@ struct Desktop : testing::Test {
     program->start(QStringLiteral(TAVOLIN_PROGRAM), args);
     EXPECT_TRUE(program->waitForStarted());
     QString main;
-    EXPECT_TRUE(WaitFor([&] { return !(main = window("Tavolin 4.00")).isEmpty(); })) << "no main window";
-    QThread::msleep(500);  // laid out and painted
+    EXPECT_TRUE(WaitUntil([&] { return !(main = window("Tavolin 4.00")).isEmpty(); }))
+        << "no main window; the program: " << program->readAllStandardError().toStdString();
+    EXPECT_TRUE(WaitUntil([&] {
+      const QImage shown = grab(main);
+      return !shown.isNull() && (shown.pixel(5, 5) & 0xFFFFFF) != 0 && (shown.pixel(100, 800) & 0xFFFFFF) == 0;
+    })) << "the main window was not painted";
     return main;
   }
   // A line drawn with the mouse as a user draws it: Line is the function at start; two clicks on
-  // the drawing surface, then a right click.
+  // the drawing surface, then a right click. Each click is waited for in the prompt the caption
+  // shows: the first asks for the line's end, the right click for a new beginning.
   void drawLine(const QString& main) {
-    for (const auto& [x, y, button] : {std::tuple{250, 350, "1"}, {650, 350, "1"}, {450, 550, "3"}}) {
-      run("xdotool", {"mousemove", "--window", main, QString::number(x), QString::number(y), "sleep", "0.2",
-                      "click", button, "sleep", "0.2"});
+    for (const auto& [x, y, button, prompt] : {std::tuple{250, 350, "1", "(Enter ending point of line:)"},
+                                               {650, 350, "1", "(Enter ending point of line:)"},
+                                               {450, 550, "3", "(Enter beginning point of line:)"}}) {
+      run("xdotool", {"mousemove", "--sync", "--window", main, QString::number(x), QString::number(y), "click", button});
+      EXPECT_TRUE(WaitUntil([&] { return caption(main).endsWith(prompt); })) << caption(main).toStdString();
     }
   }
-  // The window as it is shown, from xwd's dump (32 bits per pixel, as Xvfb at 24 bits gives it).
+  // The window as it is shown, from xwd's dump: 32 bits a pixel, as Xvfb at depth 24 gives a
+  // window; 24 when xwd puts the picture together from windows of different depths (a question
+  // of the program's over its main window).
   QImage grab(const QString& id) const {
     QProcess xwd;
     xwd.setProcessEnvironment(environment());
     xwd.start("xwd", {"-silent", "-id", id});
-    xwd.waitForFinished(kWaitMs);
+    xwd.waitForFinished(kPatienceMs);
     const QByteArray dump = xwd.readAllStandardOutput();
     if (dump.size() < 100) return {};
     const auto field = [&](int k) { return qFromBigEndian<quint32>(dump.constData() + 4 * k); };
-    const quint32 headerSize = field(0), width = field(4), height = field(5), perLine = field(12),
-                  colours = field(19);
+    const quint32 headerSize = field(0), width = field(4), height = field(5), lowByteFirst = field(7) == 0,
+                  bytes = field(11) / 8, perLine = field(12), colours = field(19);
     const qsizetype start = qsizetype(headerSize + 12 * colours);
-    if (field(11) != 32 || dump.size() < start + qsizetype(perLine * height)) return {};
+    if ((bytes != 3 && bytes != 4) || dump.size() < start + qsizetype(perLine * height)) return {};
     QImage image(int(width), int(height), QImage::Format_RGB32);
-    for (quint32 row = 0; row < height; ++row)
-      memcpy(image.scanLine(int(row)), dump.constData() + start + row * perLine, width * 4);
+    for (quint32 row = 0; row < height; ++row) {
+      for (quint32 column = 0; column < width; ++column) {
+        const auto* q = reinterpret_cast<const uchar*>(dump.constData() + start + row * perLine + column * bytes);
+        image.setPixel(int(column), int(row),
+                       lowByteFirst ? qRgb(q[2], q[1], q[0]) : qRgb(q[bytes - 3], q[bytes - 2], q[bytes - 1]));
+      }
+    }
     return image;
   }
   // Ends the program with a signal and waits for it; whether the signal ended it.
   bool endWith(int signal) {
     ::kill(pid_t(program->processId()), signal);
-    return program->waitForFinished(kWaitMs) && program->exitStatus() == QProcess::CrashExit;
+    return program->waitForFinished(kPatienceMs) && program->exitStatus() == QProcess::CrashExit;
   }
 };
 
@@ -199,8 +225,8 @@ TEST_F(Desktop, AKilledProgramsWorkIsOfferedBackAndRecovered) {
   storeSettings("[datest]\nAutoSaveSeconds=1\n");
   QString main = start();
   drawLine(main);
-  ASSERT_TRUE(WaitFor([&] { return !recoveryFiles().isEmpty(); })) << "no automatic save";
-  QThread::msleep(300);  // the write, on its own thread, lands whole
+  // The file is written under another name and renamed: once it is there, it is whole.
+  ASSERT_TRUE(WaitUntil([&] { return !recoveryFiles().isEmpty(); })) << "no automatic save";
   ASSERT_TRUE(endWith(SIGKILL));
 
   {
@@ -210,22 +236,21 @@ TEST_F(Desktop, AKilledProgramsWorkIsOfferedBackAndRecovered) {
     plan.write(QByteArray::fromStdString(EncodeDrawing(empty.p(), DrawingSaveMode::Whole)));
   }
   main = start({"plan.zkd"});
-  ASSERT_TRUE(WaitFor([&] { return !window("Drawing Name: plan.zkd").isEmpty(); })) << "the named file was not opened";
-  QThread::msleep(1000);
-  EXPECT_TRUE(window("Recover Drawing").isEmpty()) << "asked with a file named on the command line";
+  // The named file opens once the window has been painted, after the start has made the window
+  // of any question it asks: with the caption naming plan.zkd, such a window would be there.
+  ASSERT_TRUE(WaitUntil([&] { return caption(main).contains("Drawing Name: plan.zkd"); }))
+      << "the named file was not opened";
+  EXPECT_TRUE(madeWindow("Recover Drawing").isEmpty()) << "asked with a file named on the command line";
   ASSERT_TRUE(endWith(SIGTERM));
   EXPECT_EQ(recoveryFiles().size(), 1) << "the recovery file waits for a plain start";
 
   main = start();
   QString question;
-  ASSERT_TRUE(WaitFor([&] { return !(question = window("Recover Drawing")).isEmpty(); })) << "nothing offered";
+  ASSERT_TRUE(WaitUntil([&] { return !(question = window("Recover Drawing")).isEmpty(); })) << "nothing offered";
   const QImage before = grab(main);
   run("xdotool", {"windowactivate", "--sync", question});
   run("xdotool", {"key", "--window", question, "Return"});
-  ASSERT_TRUE(WaitFor([&] { return window("Recover Drawing").isEmpty(); })) << "Enter did not answer";
-  QThread::msleep(500);
-  const QImage after = grab(main);
-  ASSERT_FALSE(after.isNull());
+  ASSERT_TRUE(WaitUntil([&] { return window("Recover Drawing").isEmpty(); })) << "Enter did not answer";
   // The line, in the current colour (aqua) on the black drawing surface.
   const auto aqua = [](const QImage& image) {
     int count = 0;
@@ -233,6 +258,9 @@ TEST_F(Desktop, AKilledProgramsWorkIsOfferedBackAndRecovered) {
       for (int x = 0; x < image.width() * 5 / 6; ++x) count += (image.pixel(x, y) & 0xFFFFFF) == 0x00FFFF;
     return count;
   };
+  QImage after;
+  WaitUntil([&] { return aqua(after = grab(main)) > 100; });  // the recovered drawing painted
+  ASSERT_FALSE(after.isNull());
   EXPECT_EQ(aqua(before), 0);
   EXPECT_GT(aqua(after), 100) << "the recovered line is not shown";
   EXPECT_EQ(recoveryFiles().size(), 1) << "the file is the new program's own";

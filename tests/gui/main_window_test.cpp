@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, TheHelpTextWrapsInItsBoxAtWordBoundaries) {
   showHelp();
   auto* text = qobject_cast<QPlainTextEdit*>(windows.view("frmhelp")->control("Text1"));
   ASSERT_NE(text, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.view("frmhelp")));
+  ASSERT_TRUE(test::Exposed(windows.view("frmhelp")));
   QCoreApplication::processEvents();  // the box lays its text out as it paints it
   for (const QString& line : text->toPlainText().split('\n')) {
     if (line.isEmpty() || line == line.toUpper()) continue;  // a gap or a heading

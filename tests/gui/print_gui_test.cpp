@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "gui/waits.h"
 #include "program/program.h"
 #include "qt/program_windows.h"
 #include "qt/qt_platform.h"
@@ -29,7 +30,7 @@ TEST(PrintGuiTest, PrintsTheSelectionAtATypedScaleToPdf) {
   Program program(platform.platform());
   ProgramWindows windows(program, platform.canvas);
   windows.start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main()));
+  ASSERT_TRUE(test::Exposed(&windows.main()));
 
   const int i = program.entCount++;
   program.entType[i] = EntityType::Line, program.entStatus[i] = Status::Sel, program.entX2[i] = 1200;
@@ -39,7 +40,7 @@ TEST(PrintGuiTest, PrintsTheSelectionAtATypedScaleToPdf) {
 
   FormView* dialog = windows.view("frmprintset");
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  ASSERT_TRUE(test::Exposed(dialog));
   EXPECT_EQ(dialog->windowTitle(), "Print Scale");
   auto* box = qobject_cast<QLineEdit*>(dialog->control("Text1"));
   ASSERT_NE(box, nullptr);

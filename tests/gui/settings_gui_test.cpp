@@ -53,7 +53,7 @@ TEST_F(SettingsGui, TheFilterDialogTakesAColourFromItsMenuAndShowsItInThatColour
   main().menuAction("flt1")->trigger();
   FormView* dialog = windows.view("frmfilter");
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  ASSERT_TRUE(test::Exposed(dialog));
   EXPECT_EQ(dialog->windowTitle(), "Filter Settings");
   auto* layers = qobject_cast<QListWidget*>(dialog->control("List1"));
   ASSERT_NE(layers, nullptr);

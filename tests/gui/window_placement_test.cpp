@@ -32,7 +32,7 @@ struct WindowPlacementTest : test::WindowTest {
       view(form).form().Show();
       windows.refresh();
     }
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view(form)));
+    ASSERT_TRUE(test::Exposed(&view(form)));
   }
   void close(std::string_view form) {
     view(form).close();
