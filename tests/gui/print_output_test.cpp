@@ -25,6 +25,7 @@
 #include "gui/documents_folder.h"
 #include "gui/fifo_reader.h"
 #include "gui/program_process.h"
+#include "gui/waits.h"
 #include "mainwindow/main_events.h"
 #include "program/event_registry.h"
 #include "program/program.h"
@@ -72,7 +73,7 @@ struct PrintRun {
   }
   // The exit status once it has ended; -1 when it did not end or ended by a signal.
   int status() {
-    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_TRUE(process.waitForFinished(test::kPatienceMs));
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   }
   std::string out() { return process.readAllStandardOutput().toStdString(); }
@@ -197,7 +198,7 @@ TEST_F(PrintOutput, ASignalEndsAPrintWithItsStatusAndLeavesNothingBeside) {
       pollfd poll1{reader, POLLIN, 0};
       return poll(&poll1, 1, 0) == 1 && (poll1.revents & POLLIN);
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageBegun() || run.process.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(test::WaitUntil([&] { return pageBegun() || run.process.state() == QProcess::NotRunning; }));
     ASSERT_EQ(run.process.state(), QProcess::Running) << "the page was " << holds << " bytes or less";
     kill(pid_t(run.process.processId()), number);
     EXPECT_EQ(run.status(), -1);
