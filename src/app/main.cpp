@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   tav::ProgramWindows windows(*program, platform.canvas);
   platform.desktop.setParent(&windows.main());
   tav::SessionGuard sessionGuard(*program, windows);
-  tav::WorkKeeper workKeeper(*program, windows, platform.settings);
+  tav::WorkKeeper workKeeper(*program, windows, platform.settings, platform.files);
   QuitWhenShown quitWhenShown;
   if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
   tav::OpenWhenShown openWhenShown(*program, windows, command.files);

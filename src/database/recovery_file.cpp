@@ -8,6 +8,7 @@ std::string RecoveryLockPath(const std::string& recoveryPath) { return recoveryP
 
 void DropRecoveryFile(Program& p) {
   p.autoSavedAtChange.reset();
+  p.recovery.writeAsked = false;
   if (p.recovery.path.empty()) return;
   FileSystem& files = p.platform.files;
   files.finishLaterWrites();

@@ -15,6 +15,10 @@ struct Program;
 struct RecoveryFile {
   std::string path;                // empty until the first write claims a name
   std::unique_ptr<FileLock> lock;  // held from the claim until the program ends
+  // The automatic save: a write was asked whose outcome is not looked at yet; the last outcome
+  // looked at was a failure, which the entry line has told once.
+  bool writeAsked = false;
+  bool failing = false;
 };
 
 // The lock file of a recovery file.

@@ -96,13 +96,15 @@ std::string SaveCopyBeforeSessionEnd(Program& p) {
 }
 
 void KeepWorkWithoutAsking(Program& p) {
-  if (DrawingChanged(p) && SaveCopyBeforeSessionEnd(p).empty()) WriteRecoveryFileNow(p);
+  int error = 0;
+  if (DrawingChanged(p) && SaveCopyBeforeSessionEnd(p).empty()) WriteRecoveryFileNow(p, error);
 }
 
 void EndAtSessionQuit(Program& p) {
   const bool kept = !DrawingChanged(p) || p.sessionEndCopiedAt == p.drawingChanges;
   if (!kept && (p.sessionEndAnsweredAt == p.drawingChanges || SaveCopyBeforeSessionEnd(p).empty())) {
-    WriteRecoveryFileNow(p);
+    int error = 0;
+    WriteRecoveryFileNow(p, error);
     return CloseProgram(p);
   }
   EndProgram(p);
@@ -110,8 +112,8 @@ void EndAtSessionQuit(Program& p) {
 
 bool KeepWorkBeforeSignalEnd(Program& p) {
   if (!DrawingChanged(p)) return false;
-  if (SaveCopyBeforeSessionEnd(p).empty())
-    WriteRecoveryFileNow(p);
+  if (int error = 0; SaveCopyBeforeSessionEnd(p).empty())
+    WriteRecoveryFileNow(p, error);
   else
     LetGoOfRecoveryFile(p);
   SaveSettings(p);
