@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
   if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
   tav::OpenWhenShown openWhenShown(*program, windows, command.files);
   windows.start();
-  workKeeper.start(/*plainStart=*/command.files.empty());
+  // A restart by the session manager (-session ID_KEY) opens the work kept at that session's end.
+  const std::string session = app.isSessionRestored()
+                                  ? tav::SessionName(app.sessionId().toStdString(), app.sessionKey().toStdString())
+                                  : std::string();
+  workKeeper.start(/*plainStart=*/command.files.empty(), session);
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "qt/work_keeper.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "mainwindow/auto_save.h"
 #include "mainwindow/recovery_question.h"
@@ -34,15 +35,20 @@ WorkKeeper::WorkKeeper(Program& p, ProgramWindows& windows, QtSettingsStore& set
 
 WorkKeeper::~WorkKeeper() { files_.whenLaterWritten(nullptr); }
 
-void WorkKeeper::start(bool plainStart) {
+void WorkKeeper::start(bool plainStart, const std::string& session) {
   if (p_.autoSaveSeconds > 0) autoSave_.start(std::chrono::seconds(p_.autoSaveSeconds));
   if (!plainStart) return;
-  OfferRecoveredDrawings(p_);
+  if (session.empty() || !RestoreSessionWork(p_, session)) OfferRecoveredDrawings(p_);
   windows_.refresh();
 }
 
 void WorkKeeper::signalArrived(int signal) {
-  if (KeepWorkBeforeSignalEnd(p_)) settings_.sync();
+  const KeptWork kept = KeepWorkBeforeSignalEnd(p_);
+  if (kept.unsaved) {
+    settings_.sync();
+    std::fprintf(stderr, "tavolin: %s\n", KeptWorkMessage(kept, kept.path).c_str());
+    std::fflush(stderr);
+  }
   EndingSignals::EndWith(signal);
 }
 

@@ -1,6 +1,9 @@
 // Unsaved work on a disc with no room, on the real file system: the automatic save that fails
-// says why in the entry line and writes once there is room again.
+// says why in the entry line and writes once there is room again; and the real program, ended
+// by a signal with its drawing's folder and the state folder full, keeps the work in the home
+// folder and says so on standard error.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +11,11 @@
 #include <QTest>
 #include <functional>
 
+#include "gui/fake_session_manager.h"
 #include "gui/gui_program.h"
 #include "gui/kept_work_fixture.h"
+#include "mainwindow/session_end.h"
+#include "qt/session_guard.h"
 #include "qt/work_keeper.h"
 
 namespace tav {
@@ -51,7 +57,7 @@ TEST(FullDisk, AFailedAutomaticSaveSaysWhyAndWritesOnceThereIsRoom) {
     ASSERT_TRUE(gui.exposed());
     WorkKeeper keeper(gui.p, gui.windows, gui.platform.settings, gui.platform.files);
     gui.p.autoSaveSeconds = 1;
-    keeper.start(false);
+    keeper.start(false, "");
     test::AddUnsavedLine(gui.p, 40);
     const std::string said = std::string("Automatic save failed: ") + c.reason;
     EXPECT_TRUE(QTest::qWaitFor([&] { return gui.p.frmMain.entry.text == said; }, test::kProcessWaitMs))
@@ -60,6 +66,53 @@ TEST(FullDisk, AFailedAutomaticSaveSaysWhyAndWritesOnceThereIsRoom) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(state + "/tavolin/drawing-1.zkr"); }, test::kProcessWaitMs))
         << "not written once there was room";
   }
+}
+
+// The real program ended by SIGTERM with unsaved work, its drawing's folder and the state folder
+// full: the work goes to the home folder, in a private file named after the drawing, standard
+// error says where, the status is the signal's, and the full folders are left as they were.
+// The unsaved work is the drawing a session's restart opened.
+TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
+  QTemporaryDir folder;
+  test::ProgramProcess program{folder.path(), {}};
+  const QString plans = folder.filePath("plans");
+  const test::SmallDisc planDisc(plans, 64), stateDisc(program.state(), 64);
+  if (!planDisc.mounted() || !stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
+  QDir().mkpath(program.home());
+  {
+    // The work a session's save kept beside the drawing, under the request the restart names.
+    test::ScopedEnvironment env;
+    env.set("HOME", QFile::encodeName(program.home()));
+    env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
+    test::GuiProgram gui;
+    gui.p.drawingName = "site.zkd";
+    gui.p.drawingFolder = plans.toStdString();
+    test::AddUnsavedLine(gui.p, 40);
+    test::AddUnsavedLine(gui.p, 80);
+    ASSERT_EQ(KeepWorkWithoutAsking(gui.p, SessionName("client", "1_2")).path,
+              (plans + "/site-unsaved.zkd").toStdString());
+  }
+  ASSERT_TRUE(planDisc.fill());
+  const QStringList plansBefore = QDir(plans).entryList(QDir::Files | QDir::Hidden);
+  ASSERT_TRUE(program.start({"-session", "client_1_2"}));
+  // The restart takes the work, and its record with it (the room the record took is free once
+  // the program lets go of it); then the state folder fills up too.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty() &&
+               !test::HasFilesOpenIn(program.process.processId(), program.state());
+      },
+      test::kProcessWaitMs));
+  ASSERT_TRUE(stateDisc.fill());
+  ASSERT_TRUE(program.endWith(SIGTERM)) << "the program did not end with the signal";
+  const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
+  EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
+  EXPECT_EQ(test::LinesInFile(kept), 2);
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(kept).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(QDir(plans).entryList(QDir::Files | QDir::Hidden), plansBefore);
+  EXPECT_EQ(QDir(program.state()).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
 }
 
 }  // namespace

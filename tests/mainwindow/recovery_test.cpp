@@ -301,9 +301,9 @@ TEST_F(RecoveryTest, TwoStartsNeverOfferOneFile) {
       Platform{elsewhere.canvas, elsewhere.metrics, elsewhere.settings, elsewhere.printer, fs, elsewhere.desktop});
   OfferRecoveredDrawings(p);
   OfferRecoveredDrawings(*other);
-  EXPECT_NE(q.asked, other->frmrecover.asked);
-  EXPECT_EQ(q.asked, b);
-  EXPECT_EQ(other->frmrecover.asked, a);
+  EXPECT_NE(q.asked.path, other->frmrecover.asked.path);
+  EXPECT_EQ(q.asked.path, b);
+  EXPECT_EQ(other->frmrecover.asked.path, a);
   frmrecover::Command1_Click(*other);
   frmrecover::Command2_Click(p);
   EXPECT_FALSE(q.visible) << "the file the other program recovered is offered";
@@ -334,14 +334,14 @@ TEST_F(RecoveryTest, ADrawingOpenInAnotherProgramOpensWithAWord) {
 // is written.
 TEST_F(RecoveryTest, ASignalKeepsUnsavedWorkInTheCopyOrTheRecoveryFile) {
   const std::string copy = "/home/user/untitled-unsaved.zkd", recovery = InState("drawing-1.zkr");
-  EXPECT_FALSE(KeepWorkBeforeSignalEnd(p));
+  EXPECT_FALSE(KeepWorkBeforeSignalEnd(p).unsaved);
   EXPECT_TRUE(d.settings.values.empty());
   EXPECT_TRUE(fs.contents.empty());
 
   drawLine(10, 10, 100, 10);
   AutoSave(p);
   ASSERT_TRUE(fs.contents.count(recovery));
-  EXPECT_TRUE(KeepWorkBeforeSignalEnd(p));
+  EXPECT_TRUE(KeepWorkBeforeSignalEnd(p).unsaved);
   EXPECT_EQ(fs.contents.at(copy).size(), 100u + 90);
   EXPECT_FALSE(fs.contents.count(recovery)) << "the copy holds the work: nothing to recover";
   EXPECT_EQ(d.settings.get("Tavolin 4.00", "datest", "AutoSaveSeconds"), "300");
@@ -350,7 +350,7 @@ TEST_F(RecoveryTest, ASignalKeepsUnsavedWorkInTheCopyOrTheRecoveryFile) {
   p.sessionEndCopies.clear();
   fs.unwritableFolders = {"/home/user"};  // no copy can be written there
   drawLine(10, 50, 100, 50);
-  EXPECT_TRUE(KeepWorkBeforeSignalEnd(p));
+  EXPECT_TRUE(KeepWorkBeforeSignalEnd(p).unsaved);
   EXPECT_FALSE(fs.contents.count(copy));
   ASSERT_TRUE(fs.contents.count(recovery));
   EXPECT_EQ(fs.contents.at(recovery).size() - ReadRecoveryHeader(fs.contents.at(recovery))->drawingStart,
