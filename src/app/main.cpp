@@ -75,11 +75,15 @@ int main(int argc, char** argv) {
   tav::ProgramWindows windows(*program, platform.canvas);
   platform.desktop.setParent(&windows.main());
   tav::SessionGuard sessionGuard(*program, windows);
-  tav::WorkKeeper workKeeper(*program, windows, platform.settings);
+  tav::WorkKeeper workKeeper(*program, windows, platform.settings, platform.files);
   QuitWhenShown quitWhenShown;
   if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
   tav::OpenWhenShown openWhenShown(*program, windows, command.files);
   windows.start();
-  workKeeper.start(/*plainStart=*/command.files.empty());
+  // A restart by the session manager (-session ID_KEY) opens the work kept at that session's end.
+  const std::string session = app.isSessionRestored()
+                                  ? tav::SessionName(app.sessionId().toStdString(), app.sessionKey().toStdString())
+                                  : std::string();
+  workKeeper.start(/*plainStart=*/command.files.empty(), session);
   return app.exec();
 }

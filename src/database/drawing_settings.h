@@ -70,16 +70,18 @@ struct DrawingSettings {
   // of the desktop session's end: the answer covers the drawing as it was then. Empty when no
   // such answer holds; the next request to commit forgets it.
   std::optional<std::uint64_t> sessionEndAnsweredAt;
-  // The change count when the copy of the unsaved drawing was last written beside it: the copy
-  // holds the drawing as it was then.
+  // The change count when the copy of the unsaved drawing was last written, beside it or in a
+  // spare place: the copy holds the drawing as it was then.
   std::optional<std::uint64_t> sessionEndCopiedAt;
-  // A copy of an unsaved drawing this program wrote at the desktop session's end or at a signal:
+  // A copy of an unsaved drawing this program wrote at the desktop session's end or at a signal
+  // (beside the drawing, or in a spare place when there was no room there):
   // where, which file it is (noted again after each write) and a hash of the bytes written. Only
   // that file, still holding those bytes, is ever replaced.
   struct SessionEndCopy {
     std::string path;
     FileIdentity identity;
     std::size_t hash = 0;
+    bool spare = false;  // in a spare place, not beside the drawing: removed once nothing is unsaved
     bool operator==(const SessionEndCopy&) const = default;
   };
   // By the copy's first choice of path (the drawing's folder and name less its extension).

@@ -58,11 +58,14 @@ FileResult ReadRecoveryFile(Program& p, const std::string& path) {
   if (!bytes) return FileResult::NotRead;
   const std::optional<RecoveryHeader> header = ReadRecoveryHeader(*bytes);
   if (!header) return FileResult::Damaged;
-  const std::string_view drawing = std::string_view(*bytes).substr(header->drawingStart);
+  return OpenAsUnsaved(p, std::string_view(*bytes).substr(header->drawingStart), header->name, header->folder);
+}
+
+FileResult OpenAsUnsaved(Program& p, std::string_view drawing, const std::string& name, const std::string& folder) {
   if (FileResult result = ReadDrawingBytes(p, drawing, DrawingReadMode::Open); result != FileResult::Done)
     return result;
-  p.drawingName = ActionFileName(header->name, false, "") ? header->name : "untitled.zkd";
-  p.drawingFolder = header->folder.starts_with('/') ? header->folder : std::string();
+  p.drawingName = ActionFileName(name, false, "") ? name : "untitled.zkd";
+  p.drawingFolder = folder.starts_with('/') ? folder : std::string();
   MarkDrawingUnsaved(p);
   ShowFunctionPrompt(p);
   return FileResult::Done;

@@ -28,5 +28,7 @@ std::optional<RecoveryHeader> ReadRecoveryHeader(std::string_view bytes);
 // drawing is untitled), nor a folder that is no absolute path. Nothing changes unless the whole
 // file reads.
 FileResult ReadRecoveryFile(Program& p, const std::string& path);
+// The same for the bytes of a drawing file, opened under `name` and `folder`.
+FileResult OpenAsUnsaved(Program& p, std::string_view drawing, const std::string& name, const std::string& folder);
 
 }  // namespace tav

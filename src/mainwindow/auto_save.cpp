@@ -1,11 +1,13 @@
 #include "mainwindow/auto_save.h"
 
+#include <cerrno>
 #include <optional>
 
 #include "database/journal.h"
 #include "database/recovery_file.h"
 #include "files/recovery_format.h"
 #include "platform/file_system.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 
 namespace tav {
@@ -14,21 +16,34 @@ namespace {
 
 constexpr int kMostRecoveryNames = 1000;
 
+// The automatic save failed: said once, until a later write succeeds.
+void AutoSaveFailed(Program& p, int error) {
+  if (p.recovery.failing) return;
+  p.recovery.failing = true;
+  ShowMessageOverTypedValue(p, "Automatic save failed: " + SystemReason(error));
+}
+
 // Claims this program's recovery file in the state folder (made, private, when missing), once:
-// the first name "drawing-N.zkr" that has no file and whose lock can be taken. False when the
-// folder cannot be made or no name is to be had.
-bool ClaimRecoveryFile(Program& p) {
+// the first name "drawing-N.zkr" that has no file and whose lock can be taken. False, with
+// `error` the reason, when the folder cannot be made or no name is to be had.
+bool ClaimRecoveryFile(Program& p, int& error) {
   if (!p.recovery.path.empty()) return true;
   FileSystem& files = p.platform.files;
   const std::string folder = files.stateFolder();
-  if (!files.makePrivateFolder(folder)) return false;
+  if (!files.makePrivateFolder(folder)) {
+    error = files.lastError();
+    return false;
+  }
+  error = EEXIST;  // every name taken
   for (int n = 1; n <= kMostRecoveryNames; ++n) {
     const std::string path = joinPath(folder, "drawing-" + std::to_string(n) + ".zkr");
     // A file of that name is another program's, running or ended: it waits for a start to offer it.
     if (files.exists(path)) continue;
     std::unique_ptr<FileLock> lock = files.lockFile(RecoveryLockPath(path));
+    if (!lock) error = files.lastError();
     if (!lock || files.exists(path)) continue;
-    p.recovery = RecoveryFile{path, std::move(lock)};
+    p.recovery.path = path;
+    p.recovery.lock = std::move(lock);
     return true;
   }
   return false;
@@ -53,19 +68,36 @@ bool OpenInAnotherProgram(Program& p, const std::string& folder, const std::stri
 
 }  // namespace
 
-void AutoSave(Program& p) {
+void CheckAutoSaveWrites(Program& p) {
+  if (!p.recovery.writeAsked) return;
+  p.recovery.writeAsked = false;
   FileSystem& files = p.platform.files;
-  if (!files.finishLaterWrites()) p.autoSavedAtChange.reset();
-  if (!ChangedSinceAutoSave(p) || !ClaimRecoveryFile(p)) return;
-  files.writeFileAtomicLater(p.recovery.path, EncodeRecovery(p));
+  if (files.finishLaterWrites()) {
+    p.recovery.failing = false;
+    return;
+  }
+  p.autoSavedAtChange.reset();  // written again at the next interval, changed or not
+  AutoSaveFailed(p, files.lastError());
+}
+
+void AutoSave(Program& p) {
+  CheckAutoSaveWrites(p);
+  if (!ChangedSinceAutoSave(p)) return;
+  if (int error = 0; !ClaimRecoveryFile(p, error)) return AutoSaveFailed(p, error);
+  p.platform.files.writeFileAtomicLater(p.recovery.path, EncodeRecovery(p));
+  p.recovery.writeAsked = true;
   p.autoSavedAtChange = p.drawingChanges;
 }
 
-bool WriteRecoveryFileNow(Program& p) {
-  if (!ClaimRecoveryFile(p)) return false;
+bool WriteRecoveryFileNow(Program& p, int& error) {
+  if (!ClaimRecoveryFile(p, error)) return false;
   FileSystem& files = p.platform.files;
   files.finishLaterWrites();
-  if (!files.writeFileAtomic(p.recovery.path, EncodeRecovery(p))) return false;
+  p.recovery.writeAsked = false;
+  if (!files.writeFileAtomic(p.recovery.path, EncodeRecovery(p))) {
+    error = files.lastError();
+    return false;
+  }
   p.autoSavedAtChange = p.drawingChanges;
   return true;
 }

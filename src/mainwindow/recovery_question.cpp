@@ -1,16 +1,13 @@
 #include "mainwindow/recovery_question.h"
 
-#include <algorithm>
 #include <optional>
 
-#include "database/journal.h"
-#include "database/recovery_file.h"
-#include "files/file_form.h"
 #include "files/file_result.h"
 #include "files/recovery_format.h"
-#include "mainwindow/auto_save.h"
+#include "mainwindow/kept_offers.h"
 #include "platform/desktop_services.h"
 #include "platform/file_system.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 
@@ -18,69 +15,43 @@ namespace tav {
 
 namespace {
 
-// Lock files whose recovery file is gone and that no program holds.
-void RemoveStrayLocks(Program& p, const std::string& folder) {
-  FileSystem& files = p.platform.files;
-  for (const std::string& name : files.files(folder, "*.zkr.lock")) {
-    const std::string lock = joinPath(folder, name);
-    if (files.exists(lock.substr(0, lock.size() - RecoveryLockPath("").size()))) continue;
-    if (std::unique_ptr<FileLock> held = files.lockFile(lock)) files.removeFile(lock);
-  }
-}
-
-// The recovery files of the state folder other than this program's own, newest first.
-std::vector<std::string> RecoveryFilesNewestFirst(Program& p, const std::string& folder) {
-  FileSystem& files = p.platform.files;
-  std::vector<std::pair<std::int64_t, std::string>> found;
-  for (const std::string& name : files.files(folder, "*.zkr")) {
-    const std::string path = joinPath(folder, name);
-    if (path != p.recovery.path) found.emplace_back(files.modifiedTime(path).value_or(0), path);
-  }
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<std::string> paths;
-  for (auto& f : found) paths.push_back(std::move(f.second));
-  return paths;
-}
-
-// The question about a recovery file: its drawing's name (with its folder, the home folder as
-// "~"), when it was written, and whether the drawing's saved file is newer.
-std::string Question(Program& p, const std::string& path) {
+// The question about an offer: its drawing's name (with its folder, the home folder as "~"), or
+// for a file no record names its own path, when it was written, and whether the drawing's saved
+// file is newer.
+std::string Question(Program& p, const KeptOffer& offer) {
   const FileSystem& files = p.platform.files;
-  const std::optional<std::string> bytes = files.readFile(path);
-  const std::optional<RecoveryHeader> header = bytes ? ReadRecoveryHeader(*bytes) : std::nullopt;
-  const std::int64_t written = files.modifiedTime(path).value_or(0);
-  std::string name = path.substr(path.rfind('/') + 1);
-  bool older = false;
-  if (header) {
-    name = header->name;
-    if (!header->folder.empty()) {
-      const std::string saved = joinPath(header->folder, header->name);
-      name = homeShortened(saved, files.homeFolder());
-      older = files.modifiedTime(saved).value_or(0) > written;
-    }
+  std::string name = homeShortened(offer.path, files.homeFolder()), folder;
+  if (offer.recoveryFile) {
+    const std::optional<std::string> bytes = files.readFile(offer.path);
+    const std::optional<RecoveryHeader> header = bytes ? ReadRecoveryHeader(*bytes) : std::nullopt;
+    name = header ? header->name : offer.path.substr(offer.path.rfind('/') + 1);
+    if (header) folder = header->folder;
+  } else if (!offer.records.empty()) {
+    name = offer.name;
+    folder = offer.folder;
   }
-  return "A drawing was not saved: " + name + ", " + p.platform.desktop.localTime(written) +
+  bool older = false;
+  if (!folder.empty()) {
+    const std::string saved = joinPath(folder, name);
+    name = homeShortened(saved, files.homeFolder());
+    older = files.modifiedTime(saved).value_or(0) > offer.written;
+  }
+  return "A drawing was not saved: " + name + ", " + p.platform.desktop.localTime(offer.written) +
          (older ? ", older than its saved file" : "") + ". Recover it?";
 }
 
-// Asks about the next recovery file whose lock can be taken; hides the question when none is left.
+// Asks about the next offer whose locks can be taken; hides the question when none is left.
 void AskNext(Program& p) {
   RecoverForm& f = p.frmrecover;
-  FileSystem& files = p.platform.files;
-  f.asked.clear();
-  f.askedLock.reset();
+  f.asked = {};
+  f.askedLocks.clear();
   while (!f.waiting.empty()) {
-    const std::string path = f.waiting.front();
+    KeptOffer offer = std::move(f.waiting.front());
     f.waiting.erase(f.waiting.begin());
-    std::unique_ptr<FileLock> lock = files.lockFile(RecoveryLockPath(path));
-    if (!lock) continue;  // a running program's, or another start asks about it
-    if (!files.exists(path)) {
-      files.removeFile(RecoveryLockPath(path));  // removed since it was listed
-      continue;
-    }
-    f.asked = path;
-    f.askedLock = std::move(lock);
-    f.Label1.caption = Question(p, path);
+    // A running program's, or another start asks about it, or it is gone.
+    if (!LockOffer(p, offer, f.askedLocks)) continue;
+    f.Label1.caption = Question(p, offer);
+    f.asked = std::move(offer);
     f.Show();
     f.focus = "Command1";
     return;
@@ -92,48 +63,41 @@ void AskNext(Program& p) {
 }  // namespace
 
 void OfferRecoveredDrawings(Program& p) {
-  const std::string folder = p.platform.files.stateFolder();
-  if (!p.platform.files.isFolder(folder)) return;
-  RemoveStrayLocks(p, folder);
-  p.frmrecover.waiting = RecoveryFilesNewestFirst(p, folder);
+  p.frmrecover.waiting = FindLeftWork(p);
   AskNext(p);
+}
+
+bool RestoreSessionWork(Program& p, const std::string& session) {
+  std::optional<KeptOffer> offer = FindSessionWork(p, session);
+  std::vector<std::unique_ptr<FileLock>> locks;
+  if (!offer || !LockOffer(p, *offer, locks)) return false;
+  const FileResult result = TakeOffer(p, *offer, locks);
+  if (result != FileResult::Done) ShowMessageOverTypedValue(p, std::string(FileResultMessage(result)));
+  return result == FileResult::Done;
 }
 
 namespace frmrecover {
 
 void Command1_Click(Program& p) {
   RecoverForm& f = p.frmrecover;
-  if (f.asked.empty()) return;
-  const FileResult result = ReadRecoveryFile(p, f.asked);
+  if (f.asked.path.empty()) return;
+  const FileResult result = TakeOffer(p, f.asked, f.askedLocks);
   if (result != FileResult::Done) {
-    p.frmMain.entry.text = std::string(FileResultMessage(result));
+    ShowMessageOverTypedValue(p, std::string(FileResultMessage(result)));
     return AskNext(p);
   }
-  // The file is this program's own from now on: it holds the drawing as recovered.
-  LetGoOfRecoveryFile(p);
-  p.recovery = RecoveryFile{f.asked, std::move(f.askedLock)};
-  p.autoSavedAtChange = p.drawingChanges;
-  // Save Drawing shows the drawing's own folder, and proposes its file there.
-  FileSystem& files = p.platform.files;
-  if (!p.drawingFolder.empty() && files.isFolder(p.drawingFolder)) {
-    p.wkDirDrawing = p.drawingFolder;
-    p.wkDriveDrawing = files.volumeOf(p.drawingFolder);
-  }
-  SayIfOpenInAnotherProgram(p);
   f.waiting.clear();
   AskNext(p);
 }
 
 void Command2_Click(Program& p) {
-  if (!p.frmrecover.asked.empty()) AskNext(p);
+  if (!p.frmrecover.asked.path.empty()) AskNext(p);
 }
 
 void Command3_Click(Program& p) {
   RecoverForm& f = p.frmrecover;
-  if (f.asked.empty()) return;
-  FileSystem& files = p.platform.files;
-  files.removeFile(f.asked);
-  files.removeFile(RecoveryLockPath(f.asked));
+  if (f.asked.path.empty()) return;
+  DeleteOffer(p, f.asked);
   AskNext(p);
 }
 

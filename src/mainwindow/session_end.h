@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "mainwindow/kept_work.h"
+
 namespace tav {
 
 struct Program;
@@ -26,30 +28,21 @@ void LetSessionEndUnsaved(Program& p);
 // Whether the session may end: nothing is unsaved, or the drawing has not changed since the user
 // let it end unsaved or since its copy was written.
 bool SessionMayEnd(const Program& p);
-// When the user cannot be asked, the unsaved drawing is written whole to a copy beside it: in
-// the folder it was last opened from or saved to (the home folder for a drawing never opened or
-// saved, or whose folder is gone), named after its whole name less the extension ("site.v2.zkd"
-// gives "site.v2-unsaved.zkd"). The copy never replaces a file that is there when it is made: it
-// takes the next free number instead ("site.v2-unsaved2.zkd"...), even against another program
-// making its copy at the same moment. Each drawing has one copy: a later request replaces the
-// file this program last wrote, while it is still that very file (not one saved since under its
-// name, whatever its bytes) and still holds what was written. The drawing in memory still counts
-// as unsaved. The copy's path, or empty when it could not be written.
-std::string SaveCopyBeforeSessionEnd(Program& p);
-
-// A request to save the program's state (a "Local" save, or the second half of a "Both" one),
-// which may never ask: unsaved work goes to the copy beside the drawing, or to the recovery file
-// when the copy cannot be written. The program runs on.
-void KeepWorkWithoutAsking(Program& p);
+// A request to save the program's state (a "Local" save, the second half of a "Both" one, or a
+// commit that may not interact), which may never ask: unsaved work is kept (KeepUnsavedDrawing,
+// the copy first) under the request's session ("ID_KEY"), and the entry line says where it went.
+// The program runs on.
+KeptWork KeepWorkWithoutAsking(Program& p, const std::string& session);
 // The session manager's quit ends the program, its unsaved work kept first, whatever was
-// answered before: after End (the answer still holding for the drawing as it is) only in the
-// recovery file, which the next start offers back; otherwise in the copy beside the drawing
-// (the recovery file when the copy cannot be written). A copy that holds the drawing as it is
-// already is not written again, and the recovery file then goes, as at Exit.
+// answered before: after End (the answer still holding for the drawing as it is) the recovery
+// file first, which the next start offers back; otherwise the copy beside the drawing first. A
+// copy that holds the drawing as it is already is not written again. Once the work is in a file
+// other than the recovery file, the recovery file goes, as at Exit; the kept file and its records
+// stay for the session's restart.
 void EndAtSessionQuit(Program& p);
 // A signal is ending the program (a system's shutdown, a closed terminal, Ctrl+C). With unsaved
-// work, the work goes to the copy beside the drawing (to the recovery file when the copy cannot be
-// written) and the settings are stored as at Exit; true then. Without, nothing is written: false.
-bool KeepWorkBeforeSignalEnd(Program& p);
+// work, the work is kept (KeepUnsavedDrawing, the copy first) and the settings are stored as at
+// Exit. Without, nothing is written.
+KeptWork KeepWorkBeforeSignalEnd(Program& p);
 
 }  // namespace tav

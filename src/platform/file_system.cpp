@@ -1,5 +1,7 @@
 #include "platform/file_system.h"
 
+#include <cstring>
+
 namespace tav {
 
 std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::string(int)>& nameOf,
@@ -28,5 +30,7 @@ std::string homeShortened(const std::string& path, const std::string& home) {
   if (home.empty() || !path.starts_with(inside)) return path;
   return "~/" + path.substr(inside.size());
 }
+
+std::string SystemReason(int error) { return std::strerror(error); }
 
 }  // namespace tav

@@ -15,6 +15,12 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
+// A regular file this user owns, as it is looked at before unsaved work kept in it is offered back.
+struct OwnFile {
+  FileIdentity identity;
+  bool ownerOnly = false;  // no one else may read or write it
+};
+
 // An exclusive lock on a file, held until it is destroyed or the process ends, however it ends.
 class FileLock {
  public:
@@ -74,6 +80,23 @@ class FileSystem {
   virtual std::string programFolder() const = 0;
   virtual std::string documentsFolder() const = 0;
   virtual std::string homeFolder() const = 0;
+
+  // Unsaved work that finds no room in its own place goes to places any user may write in.
+  // Why the last call that failed failed: the system's error number (ENOSPC, EACCES...). A failed
+  // write asked with writeFileAtomicLater reports its own through finishLaterWrites.
+  virtual int lastError() const = 0;
+  // Creates `path` holding `bytes`, readable by this user alone (mode 0600), never following a
+  // symbolic link and never replacing a file (O_EXCL, O_NOFOLLOW). Taken when the name exists; a
+  // file that cannot be written whole is removed again.
+  virtual NewFile writePrivateNewFile(const std::string& path, const std::string& bytes, FileIdentity& written) = 0;
+  // A regular file this user owns, the name not followed when it is a symbolic link; empty for
+  // anything else.
+  virtual std::optional<OwnFile> ownFile(const std::string& path) const = 0;
+  // lockFile for a file that exists, never made and never reached through a symbolic link.
+  virtual std::unique_ptr<FileLock> lockExistingFile(const std::string& path) = 0;
+  // The folders for passing files: /var/tmp, kept across a restart, then $TMPDIR when that is an
+  // absolute path, else /tmp.
+  virtual std::vector<std::string> scratchFolders() const = 0;
 };
 
 // Writes `bytes` as a new file under the first of nameOf(1), nameOf(2) ... that no file has,
@@ -86,5 +109,7 @@ std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::
 std::string joinPath(const std::string& folder, const std::string& name);
 // A path inside the home folder as "~/..." (as a message shows it); any other as it is.
 std::string homeShortened(const std::string& path, const std::string& home);
+// The system's words for an error number: "No space left on device".
+std::string SystemReason(int error);
 
 }  // namespace tav

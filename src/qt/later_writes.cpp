@@ -1,6 +1,7 @@
 #include "qt/later_writes.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "qt/posix_files.h"
 
@@ -29,12 +30,17 @@ void LaterWrites::ask(const std::string& path, std::string bytes) {
   changed_.notify_all();
 }
 
-bool LaterWrites::finish() {
+int LaterWrites::finish() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
-  const bool ok = !failed_;
-  failed_ = false;
-  return ok;
+  const int error = failed_;
+  failed_ = 0;
+  return error;
+}
+
+void LaterWrites::whenWritten(std::function<void()> written) {
+  std::lock_guard lock(mutex_);
+  written_ = std::move(written);
 }
 
 void LaterWrites::run() {
@@ -46,11 +52,14 @@ void LaterWrites::run() {
     waiting_.pop_front();
     writing_ = true;
     lock.unlock();
+    errno = 0;
     const bool ok = posix::WriteAtomic(write.first, write.second);
+    const int error = ok ? 0 : errno != 0 ? errno : EIO;
     lock.lock();
     writing_ = false;
-    failed_ = failed_ || !ok;
+    if (failed_ == 0) failed_ = error;
     changed_.notify_all();
+    if (written_ && waiting_.empty()) written_();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,8 +20,12 @@ class LaterWrites {
   LaterWrites& operator=(const LaterWrites&) = delete;
 
   void ask(const std::string& path, std::string bytes);
-  // Waits until every write asked is made; false when one failed since the last wait.
-  bool finish();
+  // Waits until every write asked is made: 0, or the error number (errno) of the first one that
+  // failed since the last wait.
+  int finish();
+  // Called on the writing thread once the writes asked so far are made; null for none. Once this returns, the one
+  // set before is never called again.
+  void whenWritten(std::function<void()> written);
 
  private:
   void run();
@@ -29,7 +34,8 @@ class LaterWrites {
   std::condition_variable changed_;
   std::deque<std::pair<std::string, std::string>> waiting_;
   bool writing_ = false;
-  bool failed_ = false;
+  int failed_ = 0;  // the error of the first write that failed since the last wait
+  std::function<void()> written_;
   bool stopping_ = false;
   std::thread thread_;  // started by the first write
 };

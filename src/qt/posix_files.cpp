@@ -94,7 +94,9 @@ FileSystem::NewFile WriteExclusive(const std::string& path, std::string_view byt
   if (fd < 0) return errno == EEXIST ? FileSystem::NewFile::Taken : FileSystem::NewFile::Failed;
   const std::optional<FileIdentity> identity = FillAndClose(fd, bytes, replaced);
   if (!identity) {
+    const int error = errno;  // the reason the write failed, not the removal's
     unlink(path.c_str());
+    errno = error;
     return FileSystem::NewFile::Failed;
   }
   written = *identity;
@@ -344,9 +346,31 @@ std::unique_ptr<FileLock> Lock(const std::string& path) {
 bool MakePrivateFolder(const std::string& path) {
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
     mkdir(path.substr(0, slash).c_str(), 0700);
-  mkdir(path.c_str(), 0700);
+  const int made = mkdir(path.c_str(), 0700) == 0 ? 0 : errno;
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+  errno = made == 0 || made == EEXIST ? ENOTDIR : made;
+  return false;
+}
+
+FileSystem::NewFile WritePrivateNew(const std::string& path, std::string_view bytes, FileIdentity& written) {
+  return WriteExclusive(path, bytes, kPrivateMode, written);
+}
+
+std::optional<OwnFile> Own(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) return std::nullopt;
+  return OwnFile{IdentityOfStat(st), (st.st_mode & 077) == 0};
+}
+
+std::unique_ptr<FileLock> LockExisting(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  return std::make_unique<FlockLock>(fd);
 }
 
 }  // namespace tav::posix

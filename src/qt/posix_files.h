@@ -38,6 +38,19 @@ std::optional<FileIdentity> ReplaceSame(const std::string& path, std::string_vie
 std::unique_ptr<FileLock> Lock(const std::string& path);
 
 // Makes `path` and every missing folder above it with mode 0700; true when it is a folder.
+// False with errno saying why the last folder could not be made.
 bool MakePrivateFolder(const std::string& path);
+
+// On failure, each of these leaves errno as the call that failed set it.
+
+// `path` created with mode 0600, O_EXCL and O_NOFOLLOW, and written in place: a file in a folder
+// other users may write in is never one of theirs, nor reached through their link. A file that
+// cannot be written whole is removed. Taken when the name exists.
+FileSystem::NewFile WritePrivateNew(const std::string& path, std::string_view bytes, FileIdentity& written);
+// A regular file the process's user owns, a link not followed.
+std::optional<OwnFile> Own(const std::string& path);
+// The exclusive flock(2) of a file that exists, opened without following a link; null when
+// there is none or another open file holds it.
+std::unique_ptr<FileLock> LockExisting(const std::string& path);
 
 }  // namespace tav::posix

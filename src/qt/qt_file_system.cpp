@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,25 +98,61 @@ std::optional<std::string> QtFileSystem::readFile(const std::string& path) const
   return bytes;
 }
 
+template <typename Result>
+Result QtFileSystem::noted(Result result, bool failed) {
+  // A failure that set no errno (a folder where a file was to go) still has a reason to give.
+  if (failed) lastError_ = errno != 0 ? errno : EIO;
+  return result;
+}
+
 bool QtFileSystem::writeFileAtomic(const std::string& path, const std::string& bytes) {
-  return posix::WriteAtomic(path, bytes);
+  errno = 0;
+  const bool written = posix::WriteAtomic(path, bytes);
+  return noted(written, !written);
 }
 
 FileSystem::NewFile QtFileSystem::writeNewFile(const std::string& path, const std::string& bytes,
                                                FileIdentity& written) {
-  return posix::WriteNew(path, bytes, written);
+  errno = 0;
+  const NewFile result = posix::WriteNew(path, bytes, written);
+  return noted(result, result != NewFile::Written);
 }
 
 std::optional<FileIdentity> QtFileSystem::replaceSameFile(const std::string& path, const std::string& bytes,
                                                           const FileIdentity& expected) {
-  return posix::ReplaceSame(path, bytes, expected);
+  errno = 0;
+  const std::optional<FileIdentity> written = posix::ReplaceSame(path, bytes, expected);
+  return noted(written, !written);
+}
+
+FileSystem::NewFile QtFileSystem::writePrivateNewFile(const std::string& path, const std::string& bytes,
+                                                      FileIdentity& written) {
+  errno = 0;
+  const NewFile result = posix::WritePrivateNew(path, bytes, written);
+  return noted(result, result != NewFile::Written);
+}
+
+std::optional<OwnFile> QtFileSystem::ownFile(const std::string& path) const { return posix::Own(path); }
+
+std::unique_ptr<FileLock> QtFileSystem::lockExistingFile(const std::string& path) { return posix::LockExisting(path); }
+
+std::vector<std::string> QtFileSystem::scratchFolders() const {
+  const char* temporary = std::getenv("TMPDIR");
+  const std::string second = temporary && temporary[0] == '/' ? std::string(temporary) : "/tmp";
+  if (second == "/var/tmp") return {second};
+  return {"/var/tmp", second};
 }
 
 std::optional<std::int64_t> QtFileSystem::modifiedTime(const std::string& path) const {
   return posix::ModifiedTime(path);
 }
 
-std::unique_ptr<FileLock> QtFileSystem::lockFile(const std::string& path) { return posix::Lock(path); }
+std::unique_ptr<FileLock> QtFileSystem::lockFile(const std::string& path) {
+  errno = 0;
+  std::unique_ptr<FileLock> lock = posix::Lock(path);
+  const bool failed = !lock;
+  return noted(std::move(lock), failed);
+}
 
 std::string QtFileSystem::stateFolder() const {
   const char* state = std::getenv("XDG_STATE_HOME");
@@ -123,13 +160,21 @@ std::string QtFileSystem::stateFolder() const {
   return joinPath(base, "tavolin");
 }
 
-bool QtFileSystem::makePrivateFolder(const std::string& folder) { return posix::MakePrivateFolder(folder); }
+bool QtFileSystem::makePrivateFolder(const std::string& folder) {
+  errno = 0;
+  const bool made = posix::MakePrivateFolder(folder);
+  return noted(made, !made);
+}
 
 void QtFileSystem::writeFileAtomicLater(const std::string& path, std::string bytes) {
   later_->ask(path, std::move(bytes));
 }
 
-bool QtFileSystem::finishLaterWrites() { return later_->finish(); }
+bool QtFileSystem::finishLaterWrites() {
+  const int error = later_->finish();
+  if (error != 0) lastError_ = error;
+  return error == 0;
+}
 
 bool QtFileSystem::removeFile(const std::string& path) {
   std::error_code ec;

@@ -32,9 +32,22 @@ class QtFileSystem : public FileSystem {
   std::string programFolder() const override;
   std::string documentsFolder() const override;
   std::string homeFolder() const override;
+  int lastError() const override { return lastError_; }
+  NewFile writePrivateNewFile(const std::string& path, const std::string& bytes, FileIdentity& written) override;
+  std::optional<OwnFile> ownFile(const std::string& path) const override;
+  std::unique_ptr<FileLock> lockExistingFile(const std::string& path) override;
+  std::vector<std::string> scratchFolders() const override;
+
+  // Called on the writing thread once the writes asked for later are made (see LaterWrites).
+  void whenLaterWritten(std::function<void()> written) { later_->whenWritten(std::move(written)); }
 
  private:
+  // Notes why a call failed, from errno as the call left it.
+  template <typename Result>
+  Result noted(Result result, bool failed);
+
   std::unique_ptr<LaterWrites> later_ = std::make_unique<LaterWrites>();
+  int lastError_ = 0;
 };
 
 }  // namespace tav

@@ -7,6 +7,7 @@
 
 #include "mainwindow/file_menu.h"
 #include "mainwindow/session_end.h"
+#include "platform/desktop_services.h"
 #include "program/program.h"
 #include "qt/program_windows.h"
 #include "qt/session_connection.h"
@@ -19,9 +20,16 @@ class QtSessionManager : public SessionManagerAccess {
  public:
   explicit QtSessionManager(QSessionManager& manager) : manager_(manager) {}
   bool allowsInteraction() override { return manager_.allowsInteraction(); }
+  bool allowsErrorInteraction() override { return manager_.allowsErrorInteraction(); }
   void release() override { manager_.release(); }
   void cancel() override { manager_.cancel(); }
   std::string requestKey() override { return manager_.sessionKey().toStdString(); }
+  std::string sessionId() override { return manager_.sessionId().toStdString(); }
+  void setDiscardCommand(const std::vector<std::string>& command) override {
+    QStringList words;
+    for (const std::string& word : command) words << QString::fromStdString(word);
+    manager_.setDiscardCommand(words);
+  }
 
  private:
   QSessionManager& manager_;
@@ -31,6 +39,8 @@ class QtSessionManager : public SessionManagerAccess {
 constexpr int kAnswerPollMs = 50;
 
 }  // namespace
+
+std::string SessionName(const std::string& id, const std::string& key) { return id + "_" + key; }
 
 SessionGuard::SessionGuard(Program& p, ProgramWindows& windows) : p_(p), windows_(windows) {
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -53,13 +63,12 @@ void SessionGuard::commitData(SessionManagerAccess& manager) {
   committed_.clear();
   if (!UnsavedAtSessionEnd(p_)) return;
   if (!manager.allowsInteraction()) {
-    // Nobody can be asked, and the session may end at any moment: the work goes to a copy
-    // rather than be lost. Only if that fails is the logout cancelled, which a session manager
-    // that refused interaction may ignore; the quit then keeps the work in the recovery file.
-    if (SaveCopyBeforeSessionEnd(p_).empty())
-      manager.cancel();
-    else
-      committed_ = manager.requestKey();
+    // Nobody can be asked, and the session may end at any moment: the work is kept rather than
+    // lost. Only if that fails is the logout cancelled, which a session manager that refused
+    // interaction may ignore; the quit then keeps what it can. Either way the save of the state
+    // that follows has nothing to add.
+    keepWithoutAsking(manager);
+    committed_ = manager.requestKey();
     return;
   }
   AskBeforeSessionEnd(p_);
@@ -80,8 +89,21 @@ void SessionGuard::commitData(SessionManagerAccess& manager) {
 
 void SessionGuard::saveState(SessionManagerAccess& manager) {
   if (!committed_.empty() && committed_ == manager.requestKey()) return;
-  KeepWorkWithoutAsking(p_);
+  keepWithoutAsking(manager);
+}
+
+void SessionGuard::keepWithoutAsking(SessionManagerAccess& manager) {
+  const KeptWork kept = KeepWorkWithoutAsking(p_, SessionName(manager.sessionId(), manager.requestKey()));
   windows_.refresh();
+  // The state the request saved is replaced by a later request's: its record goes with it.
+  if (!kept.record.empty()) manager.setDiscardCommand({"rm", "-f", "--", kept.record});
+  if (!kept.unsaved || !kept.path.empty()) return;
+  if (manager.allowsErrorInteraction()) {
+    p_.platform.desktop.ask("Tavolin 4.00", KeptWorkMessage(kept, {}) + ". Save the drawing before you log out.",
+                            Buttons::Ok);
+    manager.release();
+  }
+  manager.cancel();
 }
 
 bool SessionGuard::eventFilter(QObject* watched, QEvent* event) {

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   before.take(p);
   const std::string name = p.drawingName;
   OfferRecoveredDrawings(p);
-  Check(p.frmrecover.visible && p.frmrecover.asked == path, "the file is offered");
+  Check(p.frmrecover.visible && p.frmrecover.asked.path == path, "the file is offered");
   p.frmMain.entry.text.clear();
   frmrecover::Command1_Click(p);
   NoteReach(p);

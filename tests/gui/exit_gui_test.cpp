@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/fake_session_manager.h"
 #include "gui/waits.h"
 #include "mainwindow/session_end.h"
 #include "platform/settings_store.h"
@@ -215,20 +216,7 @@ TEST(ExitGui, CloseAndOpenDrawingWithUnsavedWorkStillAskAndKeepTheProgramRunning
   }
 }
 
-// A session manager that grants or refuses interaction and records what the program told it.
-// Its key names the request: the two halves of one request share it.
-struct FakeSessionManager : SessionManagerAccess {
-  bool grants = true;
-  int asked = 0, released = 0, cancelled = 0;
-  std::string key = "request 1";
-  std::string requestKey() override { return key; }
-  bool allowsInteraction() override {
-    ++asked;
-    return grants;
-  }
-  void release() override { ++released; }
-  void cancel() override { ++cancelled; }
-};
+using test::FakeSessionManager;
 
 // The session manager's request to commit the data, as it comes while the event loop runs. A
 // Save Changes shown while the program waits for its answer gets `answer` (when given), as the
@@ -302,7 +290,8 @@ TEST(ExitGui, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkAndTheQuitKeepsIt) {
       {"End", true, true, kEnd, false, false, false, true},
       {"the question closed", true, true, kCloseQuestion, true, false, true, false},
       {"interaction refused", true, false, nullptr, false, false, true, false},
-      {"interaction refused, the copy cannot be written", true, false, nullptr, true, false, false, true, true},
+      {"interaction refused, the copy kept in the recovery file", true, false, nullptr, false, false, false, true,
+       true},
       {"nothing unsaved", false, true, nullptr, false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -629,7 +618,7 @@ TEST(ExitGui, TheTimedStartEndsWithoutWritingTheSettings) {
   env.insert("XDG_STATE_HOME", home.filePath("state"));
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(TAVOLIN_PROGRAM), {});
-  ASSERT_TRUE(program.waitForFinished(30000)) << "the timed start did not end";
+  ASSERT_TRUE(program.waitForFinished(test::kPatienceMs)) << "the timed start did not end";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
   QFile after(ini);

@@ -18,6 +18,7 @@
 #include "mainwindow/file_menu.h"
 #include "mainwindow/recovery_question.h"
 #include "mainwindow/session_end.h"
+#include "program/entry_message.h"
 
 namespace tav {
 namespace {
@@ -90,6 +91,54 @@ TEST_F(RecoveryTest, TheAutoSaveWritesOnlyChangesNotWrittenYet) {
   fs.failWrites = false;
   AutoSave(p);
   EXPECT_EQ(fs.contents.at(file).size() - header->drawingStart, 100u + 3 * 90);
+}
+
+// A failed automatic save says so in the entry line with the system's reason, once: again only
+// after a later one succeeded and another failed. It is tried again at every interval, and a
+// value being typed survives the message.
+TEST_F(RecoveryTest, AFailedAutomaticSaveSaysWhyOnce) {
+  const std::string file = InState("drawing-1.zkr");
+  drawLine(10, 10, 100, 10);
+  struct Step {
+    const char* what;
+    std::function<void()> disc;
+    std::string entry;  // what the entry line shows after the interval
+  } steps[] = {
+      {"the state folder cannot be made", [&] { fs.failFolders = true; }, "Automatic save failed: Permission denied"},
+      {"still not", [] {}, ""},
+      {"the folder made, the disc full", [&] { fs.failFolders = false, fs.fullFolders = {kState}; }, ""},
+      {"room again", [&] { fs.fullFolders = {}; }, ""},
+      {"full again", [&] { fs.fullFolders = {kState}; }, "Automatic save failed: No space left on device"},
+      {"still full", [] {}, ""},
+  };
+  for (Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    p.frmMain.entry.text.clear();
+    s.disc();
+    drawLine(10, 50, 100, 50);  // a change each time: the room comes back to a write
+    AutoSave(p);
+    CheckAutoSaveWrites(p);  // the write made, as the window hears of it
+    EXPECT_EQ(p.frmMain.entry.text, s.entry);
+  }
+  // The write that fails on another thread is looked at once it is made; the next interval tries
+  // it again though nothing changed since.
+  fs.fullFolders = {};
+  AutoSave(p);
+  fs.holdLaterWrites = true;
+  drawLine(10, 90, 100, 90);
+  AutoSave(p);
+  fs.fullFolders = {kState};
+  p.frmMain.focus = "entry";
+  p.frmMain.entry.text = "12";
+  CheckAutoSaveWrites(p);
+  EXPECT_EQ(p.frmMain.entry.text, "Automatic save failed: No space left on device");
+  BringBackTypedValue(p);
+  EXPECT_EQ(p.frmMain.entry.text, "12");
+  fs.fullFolders = {};
+  fs.holdLaterWrites = false;
+  AutoSave(p);
+  EXPECT_EQ(fs.contents.at(file).size() - ReadRecoveryHeader(fs.contents.at(file))->drawingStart,
+            100u + std::size_t(p.entCount - 1) * 90);
 }
 
 // The recovery file goes when the work it holds is no longer unsaved: a whole save, a Close, an
@@ -252,9 +301,9 @@ TEST_F(RecoveryTest, TwoStartsNeverOfferOneFile) {
       Platform{elsewhere.canvas, elsewhere.metrics, elsewhere.settings, elsewhere.printer, fs, elsewhere.desktop});
   OfferRecoveredDrawings(p);
   OfferRecoveredDrawings(*other);
-  EXPECT_NE(q.asked, other->frmrecover.asked);
-  EXPECT_EQ(q.asked, b);
-  EXPECT_EQ(other->frmrecover.asked, a);
+  EXPECT_NE(q.asked.path, other->frmrecover.asked.path);
+  EXPECT_EQ(q.asked.path, b);
+  EXPECT_EQ(other->frmrecover.asked.path, a);
   frmrecover::Command1_Click(*other);
   frmrecover::Command2_Click(p);
   EXPECT_FALSE(q.visible) << "the file the other program recovered is offered";
@@ -285,14 +334,14 @@ TEST_F(RecoveryTest, ADrawingOpenInAnotherProgramOpensWithAWord) {
 // is written.
 TEST_F(RecoveryTest, ASignalKeepsUnsavedWorkInTheCopyOrTheRecoveryFile) {
   const std::string copy = "/home/user/untitled-unsaved.zkd", recovery = InState("drawing-1.zkr");
-  EXPECT_FALSE(KeepWorkBeforeSignalEnd(p));
+  EXPECT_FALSE(KeepWorkBeforeSignalEnd(p).unsaved);
   EXPECT_TRUE(d.settings.values.empty());
   EXPECT_TRUE(fs.contents.empty());
 
   drawLine(10, 10, 100, 10);
   AutoSave(p);
   ASSERT_TRUE(fs.contents.count(recovery));
-  EXPECT_TRUE(KeepWorkBeforeSignalEnd(p));
+  EXPECT_TRUE(KeepWorkBeforeSignalEnd(p).unsaved);
   EXPECT_EQ(fs.contents.at(copy).size(), 100u + 90);
   EXPECT_FALSE(fs.contents.count(recovery)) << "the copy holds the work: nothing to recover";
   EXPECT_EQ(d.settings.get("Tavolin 4.00", "datest", "AutoSaveSeconds"), "300");
@@ -301,7 +350,7 @@ TEST_F(RecoveryTest, ASignalKeepsUnsavedWorkInTheCopyOrTheRecoveryFile) {
   p.sessionEndCopies.clear();
   fs.unwritableFolders = {"/home/user"};  // no copy can be written there
   drawLine(10, 50, 100, 50);
-  EXPECT_TRUE(KeepWorkBeforeSignalEnd(p));
+  EXPECT_TRUE(KeepWorkBeforeSignalEnd(p).unsaved);
   EXPECT_FALSE(fs.contents.count(copy));
   ASSERT_TRUE(fs.contents.count(recovery));
   EXPECT_EQ(fs.contents.at(recovery).size() - ReadRecoveryHeader(fs.contents.at(recovery))->drawingStart,

@@ -128,9 +128,12 @@ void expectSameWindows(Program& a, Program& b) {
   EXPECT_EQ(a.frmfile.openFolder, b.frmfile.openFolder);
   EXPECT_EQ(a.frmrecover.waiting, b.frmrecover.waiting);
   EXPECT_EQ(a.frmrecover.asked, b.frmrecover.asked);
-  EXPECT_EQ(a.frmrecover.askedLock == nullptr, b.frmrecover.askedLock == nullptr);
+  EXPECT_EQ(a.frmrecover.askedLocks.size(), b.frmrecover.askedLocks.size());
   EXPECT_EQ(a.recovery.path, b.recovery.path);
   EXPECT_EQ(a.recovery.lock == nullptr, b.recovery.lock == nullptr);
+  EXPECT_EQ(a.recovery.records.size(), b.recovery.records.size());
+  EXPECT_EQ(a.recovery.writeAsked, b.recovery.writeAsked);
+  EXPECT_EQ(a.recovery.failing, b.recovery.failing);
   EXPECT_EQ(a.frmprintset.valueTouched, b.frmprintset.valueTouched);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <set>
 #include <string_view>
@@ -153,10 +154,12 @@ void MemoryFileSystem::runBeforeWrite() {
 }
 
 bool MemoryFileSystem::store(const std::string& path, const std::string& bytes) {
-  if (failWrites) return false;
+  if (failWrites) return (error = EIO), false;
   if (std::find(unwritableFolders.begin(), unwritableFolders.end(), parentOf(path)) != unwritableFolders.end())
-    return false;
-  if (bytes.size() > freeBytes) return false;  // the part written went to a temporary file
+    return (error = EACCES), false;
+  if (std::find(fullFolders.begin(), fullFolders.end(), parentOf(path)) != fullFolders.end())
+    return (error = ENOSPC), false;
+  if (bytes.size() > freeBytes) return (error = ENOSPC), false;  // the part written went to a temporary file
   contents[path] = bytes;
   identities[path] = FileIdentity{1, nextInode++};
   modified[path] = clock;
@@ -172,16 +175,30 @@ bool MemoryFileSystem::writeFileAtomic(const std::string& path, const std::strin
 bool MemoryFileSystem::removeFile(const std::string& path) {
   identities.erase(path);
   modified.erase(path);
+  privateFiles.erase(path);
   return contents.erase(path) > 0;
 }
 
 FileSystem::NewFile MemoryFileSystem::writeNewFile(const std::string& path, const std::string& bytes,
                                                    FileIdentity& written) {
   runBeforeWrite();
-  if (exists(path)) return NewFile::Taken;
+  if (exists(path)) return (error = EEXIST), NewFile::Taken;
   if (!store(path, bytes)) return NewFile::Failed;
   written = identities.at(path);
   return NewFile::Written;
+}
+
+FileSystem::NewFile MemoryFileSystem::writePrivateNewFile(const std::string& path, const std::string& bytes,
+                                                          FileIdentity& written) {
+  const NewFile result = writeNewFile(path, bytes, written);
+  if (result == NewFile::Written) privateFiles.insert(path);
+  return result;
+}
+
+std::optional<OwnFile> MemoryFileSystem::ownFile(const std::string& path) const {
+  const auto it = identities.find(path);
+  if (it == identities.end() || notOwn.count(path)) return std::nullopt;
+  return OwnFile{it->second, privateFiles.count(path) > 0};
 }
 
 std::optional<FileIdentity> MemoryFileSystem::replaceSameFile(const std::string& path, const std::string& bytes,
@@ -217,17 +234,19 @@ std::unique_ptr<FileLock> MemoryFileSystem::lockFile(const std::string& path) {
   return std::make_unique<MemoryLock>(locked, path);
 }
 
+std::unique_ptr<FileLock> MemoryFileSystem::lockExistingFile(const std::string& path) {
+  if (!contents.count(path) || notOwn.count(path)) return nullptr;
+  return lockFile(path);
+}
+
 bool MemoryFileSystem::makePrivateFolder(const std::string& folder) {
-  if (failFolders) return false;
+  if (failFolders) return (error = EACCES), false;
   if (!isFolder(folder)) extraFolders.push_back(folder);
   return true;
 }
 
 void MemoryFileSystem::writeFileAtomicLater(const std::string& path, std::string bytes) {
-  if (!holdLaterWrites) {
-    if (!writeFileAtomic(path, bytes)) laterWriteFailed = true;
-    return;
-  }
+  if (!holdLaterWrites) return makeLaterWrite(path, bytes);
   for (auto& waiting : laterWrites)
     if (waiting.first == path) {
       waiting.second = std::move(bytes);
@@ -236,13 +255,17 @@ void MemoryFileSystem::writeFileAtomicLater(const std::string& path, std::string
   laterWrites.emplace_back(path, std::move(bytes));
 }
 
+void MemoryFileSystem::makeLaterWrite(const std::string& path, const std::string& bytes) {
+  if (!writeFileAtomic(path, bytes) && laterWriteError == 0) laterWriteError = error;
+}
+
 bool MemoryFileSystem::finishLaterWrites() {
-  for (const auto& [path, bytes] : laterWrites)
-    if (!writeFileAtomic(path, bytes)) laterWriteFailed = true;
+  for (const auto& [path, bytes] : laterWrites) makeLaterWrite(path, bytes);
   laterWrites.clear();
-  const bool ok = !laterWriteFailed;
-  laterWriteFailed = false;
-  return ok;
+  if (laterWriteError == 0) return true;
+  error = laterWriteError;
+  laterWriteError = 0;
+  return false;
 }
 
 }  // namespace tav::test

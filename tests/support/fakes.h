@@ -119,12 +119,25 @@ class MemoryFileSystem : public FileSystem {
   std::string programFolder() const override { return "/opt/tavolin"; }
   std::string documentsFolder() const override { return "/home/user/Documents"; }
   std::string homeFolder() const override { return "/home/user"; }
+  int lastError() const override { return error; }
+  NewFile writePrivateNewFile(const std::string& path, const std::string& bytes, FileIdentity& written) override;
+  std::optional<OwnFile> ownFile(const std::string& path) const override;
+  std::unique_ptr<FileLock> lockExistingFile(const std::string& path) override;
+  std::vector<std::string> scratchFolders() const override { return {"/var/tmp", "/tmp"}; }
 
   std::map<std::string, std::string> contents;
   std::vector<std::string> extraFolders;
   bool failWrites = false;
   std::vector<std::string> unwritableFolders;  // every write of a file in one of these fails
+  std::vector<std::string> fullFolders;        // the same, for want of room
   std::vector<std::string> volumeRoots = {"/"};
+  // Why the last call failed: EIO for failWrites, EACCES for an unwritable folder or one that
+  // cannot be made, ENOSPC for a full folder or a write that needs more than freeBytes, EEXIST
+  // for a name taken.
+  int error = 0;
+  // The files made with writePrivateNewFile (mode 0600), and those that are no regular file of
+  // this user (another user's, or symbolic links).
+  std::set<std::string> privateFiles, notOwn;
   // Free space: a write that needs more stops part way, as on a full disk; the temporary file
   // it had begun is removed and the target keeps its old bytes.
   std::size_t freeBytes = std::size_t(-1);
@@ -145,9 +158,10 @@ class MemoryFileSystem : public FileSystem {
   // Writes asked for later are made at once unless held; held, they wait for finishLaterWrites.
   bool holdLaterWrites = false;
   std::vector<std::pair<std::string, std::string>> laterWrites;
-  bool laterWriteFailed = false;
+  int laterWriteError = 0;  // of the first later write that failed since the last finish
 
  private:
+  void makeLaterWrite(const std::string& path, const std::string& bytes);
   bool store(const std::string& path, const std::string& bytes);
   void runBeforeWrite();
 };

@@ -73,7 +73,7 @@ TAV_NO_COVERAGE bool restoreOwnState(FileForm& f, const FileForm& built) {
 TAV_NO_COVERAGE bool restoreOwnState(RecoverForm& f, const RecoverForm& built) {
   copyIfChanged(f.waiting, built.waiting);
   copyIfChanged(f.asked, built.asked);
-  f.askedLock.reset();
+  f.askedLocks.clear();
   return true;
 }
 

@@ -1,0 +1,203 @@
+#include "mainwindow/kept_work.h"
+
+#include <cerrno>
+#include <functional>
+#include <string_view>
+
+#include "database/recovery_file.h"
+#include "files/drawing_writer.h"
+#include "files/file_names.h"
+#include "files/kept_record.h"
+#include "mainwindow/auto_save.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+constexpr std::string_view kSparePrefix = "tavolin-";
+constexpr std::string_view kCopySuffix = "-unsaved";
+constexpr std::string_view kDrawingExtension = ".zkd";
+
+// The folder the copy goes to: the drawing's own, or the home folder for a drawing never opened
+// or saved, or whose folder is gone.
+std::string CopyFolder(const Program& p) {
+  const FileSystem& files = p.platform.files;
+  return !p.drawingFolder.empty() && files.isFolder(p.drawingFolder) ? p.drawingFolder : files.homeFolder();
+}
+
+std::size_t HashOfCopy(std::string_view bytes) { return std::hash<std::string_view>()(bytes); }
+
+// The copy's first choice of path in `folder`, less ".zkd": the drawing's name less its
+// extension and "-unsaved", after "tavolin-" in a spare place. A number from 2 on follows it when
+// that name is taken.
+std::string CopyStem(const Program& p, const std::string& folder, bool spare) {
+  const std::string name = NameLessExtension(p.drawingName) + std::string(kCopySuffix);
+  return joinPath(folder, spare ? std::string(kSparePrefix) + name : name);
+}
+
+// Replaces the copy this program last wrote for `stem`, as long as it is still that file and
+// holds what was written.
+bool ReplaceOwnCopy(Program& p, const std::string& stem, const std::string& bytes) {
+  const auto own = p.sessionEndCopies.find(stem);
+  if (own == p.sessionEndCopies.end()) return false;
+  DrawingSettings::SessionEndCopy& copy = own->second;
+  FileSystem& files = p.platform.files;
+  const std::optional<std::string> there = files.readFile(copy.path);
+  if (!there || HashOfCopy(*there) != copy.hash) return false;
+  const std::optional<FileIdentity> written = files.replaceSameFile(copy.path, bytes, copy.identity);
+  if (!written) return false;
+  copy.identity = *written;
+  copy.hash = HashOfCopy(bytes);
+  return true;
+}
+
+// Writes a new copy under the first name of `stem` that no file has, never replacing one: a
+// name another program takes at the same moment is passed over for the next.
+std::string WriteNewCopy(Program& p, const std::string& stem, const std::string& bytes, bool spare) {
+  constexpr int kMostNumbers = 10000;
+  FileSystem& files = p.platform.files;
+  for (int n = 1; n <= kMostNumbers; ++n) {
+    const std::string path = stem + (n == 1 ? std::string() : std::to_string(n)) + std::string(kDrawingExtension);
+    FileIdentity written;
+    const FileSystem::NewFile made =
+        spare ? files.writePrivateNewFile(path, bytes, written) : files.writeNewFile(path, bytes, written);
+    switch (made) {
+      case FileSystem::NewFile::Written:
+        p.sessionEndCopies[stem] = {path, written, HashOfCopy(bytes), spare};
+        return path;
+      case FileSystem::NewFile::Taken: continue;
+      case FileSystem::NewFile::Failed: return {};
+    }
+  }
+  return {};
+}
+
+// The copy under `stem`: this program's own replaced, or a new one. Its path, or empty.
+std::string WriteCopy(Program& p, const std::string& stem, const std::string& bytes, bool spare) {
+  return ReplaceOwnCopy(p, stem, bytes) ? p.sessionEndCopies.at(stem).path : WriteNewCopy(p, stem, bytes, spare);
+}
+
+// A new record of kept work in the state folder, under the first free name "kept-N.rec"; its
+// path, or empty when the folder has no room for it.
+std::string WriteNewRecord(Program& p, const KeptRecord& record) {
+  constexpr int kMostRecords = 1000;
+  FileSystem& files = p.platform.files;
+  const std::string folder = files.stateFolder();
+  if (!files.makePrivateFolder(folder)) return {};
+  const std::string bytes = EncodeKeptRecord(record);
+  for (int n = 1; n <= kMostRecords; ++n) {
+    const std::string path = joinPath(folder, "kept-" + std::to_string(n) + ".rec");
+    FileIdentity written;
+    switch (files.writeNewFile(path, bytes, written)) {
+      case FileSystem::NewFile::Written: p.recovery.records[path] = {record, files.lockExistingFile(path)}; return path;
+      case FileSystem::NewFile::Taken: continue;
+      case FileSystem::NewFile::Failed: return {};
+    }
+  }
+  return {};
+}
+
+// The records name where the work is kept now; see KeepUnsavedDrawing. Each record's lock, held
+// while this program runs, tells a start that the work is not left behind: a record written anew
+// is another file, locked again.
+void NoteKeptWork(Program& p, KeptWork& kept, const std::string& session) {
+  FileSystem& files = p.platform.files;
+  const KeptRecord now{kept.path, p.drawingName, p.drawingFolder, session, kept.identity};
+  for (auto& [path, own] : p.recovery.records) {
+    const KeptRecord updated{now.file, now.name, now.folder, own.kept.session, now.identity};
+    if (updated != own.kept && files.writeFileAtomic(path, EncodeKeptRecord(updated))) {
+      own.kept = updated;
+      own.lock.reset();
+      own.lock = files.lockExistingFile(path);
+    }
+    if (!session.empty() && own.kept.session == session) kept.record = path;
+  }
+  const bool inRecoveryFile = kept.path == p.recovery.path;
+  const bool wanted = session.empty() ? !inRecoveryFile && p.recovery.records.empty() : kept.record.empty();
+  if (!wanted) return;
+  const std::string record = WriteNewRecord(p, now);
+  if (!session.empty()) kept.record = record;
+}
+
+}  // namespace
+
+std::string SaveCopyBeforeSessionEnd(Program& p) {
+  StoreSettingsInHeader(p);
+  const std::string path =
+      WriteCopy(p, CopyStem(p, CopyFolder(p), false), EncodeDrawing(p, DrawingSaveMode::Whole), false);
+  if (!path.empty()) p.sessionEndCopiedAt = p.drawingChanges;
+  return path;
+}
+
+KeptWork KeepUnsavedDrawing(Program& p, KeepFirst first, const std::string& session) {
+  FileSystem& files = p.platform.files;
+  KeptWork kept;
+  kept.unsaved = true;
+  const auto failed = [&](int error) {
+    if (kept.error == 0) kept.error = error != 0 ? error : EIO;
+  };
+  const std::string copyFolder = first == KeepFirst::Copy ? CopyFolder(p) : std::string();
+  if (!copyFolder.empty()) {
+    kept.path = SaveCopyBeforeSessionEnd(p);
+    if (kept.path.empty()) failed(files.lastError());
+  }
+  if (kept.path.empty()) {
+    if (int error = 0; WriteRecoveryFileNow(p, error))
+      kept.path = p.recovery.path;
+    else
+      failed(error);
+  }
+  std::vector<std::string> spares{files.homeFolder()};
+  for (const std::string& folder : files.scratchFolders()) spares.push_back(folder);
+  std::string bytes;
+  for (const std::string& folder : spares) {
+    // A place tried already as the copy's folder has no room either.
+    if (!kept.path.empty()) break;
+    if (folder == copyFolder || !files.isFolder(folder)) continue;
+    if (bytes.empty()) {
+      StoreSettingsInHeader(p);
+      bytes = EncodeDrawing(p, DrawingSaveMode::Whole);
+    }
+    kept.path = WriteCopy(p, CopyStem(p, folder, true), bytes, true);
+    if (kept.path.empty()) failed(files.lastError());
+  }
+  if (kept.path.empty()) return kept;
+  if (kept.path != p.recovery.path) {
+    for (const auto& [stem, copy] : p.sessionEndCopies)
+      if (copy.path == kept.path) kept.identity = copy.identity;
+    p.sessionEndCopiedAt = p.drawingChanges;
+  }
+  NoteKeptWork(p, kept, session);
+  return kept;
+}
+
+std::string KeptWorkMessage(const KeptWork& kept, const std::string& shownPath) {
+  if (kept.path.empty()) return "Unsaved work could not be written anywhere: " + SystemReason(kept.error);
+  return "Unsaved work kept in " + shownPath;
+}
+
+void AdoptKeptFile(Program& p, const std::string& path, const FileIdentity& identity, const std::string& bytes,
+                   bool spare) {
+  // The stem the keep would write under: the path less ".zkd" and the number after "-unsaved".
+  if (!path.ends_with(kDrawingExtension)) return;
+  std::string stem = path.substr(0, path.size() - kDrawingExtension.size());
+  while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.pop_back();
+  if (!stem.ends_with(kCopySuffix)) return;
+  p.sessionEndCopies[stem] = {path, identity, HashOfCopy(bytes), spare};
+}
+
+bool IsSpareFileName(const std::string& fileName, const std::string& drawingName, std::string* givenName) {
+  std::string_view rest = fileName;
+  if (!rest.starts_with(kSparePrefix) || !rest.ends_with(kDrawingExtension)) return false;
+  rest.remove_prefix(kSparePrefix.size());
+  rest.remove_suffix(kDrawingExtension.size());
+  while (!rest.empty() && rest.back() >= '0' && rest.back() <= '9') rest.remove_suffix(1);
+  if (!rest.ends_with(kCopySuffix)) return false;
+  rest.remove_suffix(kCopySuffix.size());
+  if (rest.empty() || (!drawingName.empty() && rest != NameLessExtension(drawingName))) return false;
+  if (givenName) *givenName = std::string(rest) + std::string(kDrawingExtension);
+  return true;
+}
+
+}  // namespace tav

@@ -1,0 +1,118 @@
+// Unsaved work on a disc with no room, on the real file system: the automatic save that fails
+// says why in the entry line and writes once there is room again; and the real program, ended
+// by a signal with its drawing's folder and the state folder full, keeps the work in the home
+// folder and says so on standard error.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "gui/fake_session_manager.h"
+#include "gui/gui_program.h"
+#include "gui/kept_work_fixture.h"
+#include "mainwindow/session_end.h"
+#include "qt/session_guard.h"
+#include "qt/work_keeper.h"
+
+namespace tav {
+namespace {
+
+// The automatic save every second into a state folder that cannot take it: the entry line says
+// why, and once there is room the recovery file is written.
+TEST(FullDisk, AFailedAutomaticSaveSaysWhyAndWritesOnceThereIsRoom) {
+  QTemporaryDir folder;
+  struct Case {
+    const char* what;
+    std::function<bool(const QString& state)> noRoom;  // false: the case cannot be set up here
+    std::function<void(const QString& state)> room;
+    const char* reason;
+  };
+  std::unique_ptr<test::SmallDisc> disc;
+  const Case cases[] = {
+      {"the state folder cannot be made: a file has its name",
+       [](const QString& state) {
+         QFile file(state);
+         return file.open(QIODevice::WriteOnly);
+       },
+       [](const QString& state) { QFile::remove(state), QDir().mkpath(state); }, "Not a directory"},
+      {"the state folder's disc is full",
+       [&](const QString& state) {
+         disc = std::make_unique<test::SmallDisc>(state + "/tavolin", 64);
+         return disc->mounted() && disc->fill();
+       },
+       [](const QString& state) { QFile::remove(state + "/tavolin/filler"); }, "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString state = folder.filePath(QString::number(&c - cases));
+    if (!c.noRoom(state)) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
+    test::ScopedEnvironment env;
+    env.set("HOME", QFile::encodeName(folder.path()));
+    env.set("XDG_STATE_HOME", QFile::encodeName(state));
+    test::GuiProgram gui;
+    ASSERT_TRUE(gui.exposed());
+    WorkKeeper keeper(gui.p, gui.windows, gui.platform.settings, gui.platform.files);
+    gui.p.autoSaveSeconds = 1;
+    keeper.start(false, "");
+    test::AddUnsavedLine(gui.p, 40);
+    const std::string said = std::string("Automatic save failed: ") + c.reason;
+    EXPECT_TRUE(test::WaitUntil([&] { return gui.p.frmMain.entry.text == said; }))
+        << gui.p.frmMain.entry.text;
+    c.room(state);
+    EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(state + "/tavolin/drawing-1.zkr"); }))
+        << "not written once there was room";
+  }
+}
+
+// The real program ended by SIGTERM with unsaved work, its drawing's folder and the state folder
+// full: the work goes to the home folder, in a private file named after the drawing, standard
+// error says where, the status is the signal's, and the full folders are left as they were.
+// The unsaved work is the drawing a session's restart opened.
+TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
+  QTemporaryDir folder;
+  test::ProgramProcess program{folder.path(), {}};
+  const QString plans = folder.filePath("plans");
+  const test::SmallDisc planDisc(plans, 64), stateDisc(program.state(), 64);
+  if (!planDisc.mounted() || !stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
+  QDir().mkpath(program.home());
+  {
+    // The work a session's save kept beside the drawing, under the request the restart names.
+    test::ScopedEnvironment env;
+    env.set("HOME", QFile::encodeName(program.home()));
+    env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
+    test::GuiProgram gui;
+    gui.p.drawingName = "site.zkd";
+    gui.p.drawingFolder = plans.toStdString();
+    test::AddUnsavedLine(gui.p, 40);
+    test::AddUnsavedLine(gui.p, 80);
+    ASSERT_EQ(KeepWorkWithoutAsking(gui.p, SessionName("client", "1_2")).path,
+              (plans + "/site-unsaved.zkd").toStdString());
+  }
+  ASSERT_TRUE(planDisc.fill());
+  const QStringList plansBefore = QDir(plans).entryList(QDir::Files | QDir::Hidden);
+  ASSERT_TRUE(program.start({"-session", "client_1_2"}));
+  // The restart takes the work, and its record with it (the room the record took is free once
+  // the program lets go of it); then the state folder fills up too.
+  ASSERT_TRUE(test::WaitUntil(
+      [&] {
+        return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty() &&
+               !test::HasFilesOpenIn(program.process.processId(), program.state());
+      }));
+  ASSERT_TRUE(stateDisc.fill());
+  ASSERT_TRUE(program.endWith(SIGTERM)) << "the program did not end with the signal";
+  const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
+  EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
+  EXPECT_EQ(test::LinesInFile(kept), 2);
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(kept).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(QDir(plans).entryList(QDir::Files | QDir::Hidden), plansBefore);
+  EXPECT_EQ(QDir(program.state()).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,163 @@
+#pragma once
+// What the tests of kept work share: the program's folders in a temporary folder, a disc with no
+// room (a small tmpfs, where the test may mount one), the program as a process of its own ended
+// by a signal, and a drawing with unsaved work.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "database/journal.h"
+#include "gui/waits.h"
+#include "program/program.h"
+#include "support/drawing_fixtures.h"
+
+namespace tav::test {
+
+// Environment variables set for as long as this lives, then put back as they were.
+class ScopedEnvironment {
+ public:
+  void set(const char* name, const QByteArray& value) {
+    if (!saved_.count(name)) saved_[name] = qgetenv(name);
+    qputenv(name, value);
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value.isNull())
+        qunsetenv(name.c_str());
+      else
+        qputenv(name.c_str(), value);
+    }
+  }
+
+ private:
+  std::map<std::string, QByteArray> saved_;
+};
+
+// A file system of its own with little room (tmpfs), mounted on a folder made for it, for a disc
+// that fills up. Only root may mount one, and not in every container: a test without it skips.
+class SmallDisc {
+ public:
+  SmallDisc(const QString& folder, int kilobytes) : folder_(QFile::encodeName(folder)) {
+    QDir().mkpath(folder);
+    const std::string size = "size=" + std::to_string(kilobytes) + "k,mode=0755";
+    mounted_ = geteuid() == 0 && mount("tmpfs", folder_.constData(), "tmpfs", 0, size.c_str()) == 0;
+  }
+  ~SmallDisc() {
+    if (mounted_) umount2(folder_.constData(), MNT_DETACH);
+  }
+  SmallDisc(const SmallDisc&) = delete;
+  SmallDisc& operator=(const SmallDisc&) = delete;
+  bool mounted() const { return mounted_; }
+  // Takes every byte left with a file of its own; whether none is left.
+  bool fill() const {
+    const std::string filler = folder_.toStdString() + "/filler";
+    const int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const std::string block(4096, 'x');
+    for (std::size_t size : {block.size(), std::size_t(1)})
+      while (write(fd, block.data(), size) > 0) {
+      }
+    close(fd);
+    struct statvfs disc {};
+    return statvfs(folder_.constData(), &disc) == 0 && disc.f_bavail == 0;
+  }
+
+ private:
+  QByteArray folder_;
+  bool mounted_ = false;
+};
+
+// Whether a process catches a signal now (its handler is in place): /proc says so.
+inline bool Catches(qint64 pid, int signal) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("SigCgt:")) return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
+// Whether a process holds a file of `folder` open, one removed since included.
+inline bool HasFilesOpenIn(qint64 pid, const QString& folder) {
+  const QString prefix = folder + "/";
+  for (const QFileInfo& fd : QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::System))
+    if (fd.symLinkTarget().startsWith(prefix)) return true;
+  return false;
+}
+
+// The program as a process of its own, offscreen, joined to no session manager, with its home,
+// settings, state and temporary folders in `folder`.
+struct ProgramProcess {
+  QString folder;
+  QProcess process;
+
+  QString home() const { return folder + "/home"; }
+  QString state() const { return folder + "/state/tavolin"; }
+
+  // Starts the program with `args` and waits until it takes the ending signals, which it handles
+  // once its start is over.
+  bool start(const QStringList& args) {
+    QDir().mkpath(home());
+    QDir().mkpath(folder + "/tmp");
+    QDir().mkpath(folder + "/runtime");
+    QFile::setPermissions(folder + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SESSION_MANAGER"}) env.remove(name);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home());
+    env.insert("XDG_CONFIG_HOME", folder + "/config");
+    env.insert("XDG_STATE_HOME", folder + "/state");
+    env.insert("TMPDIR", folder + "/tmp");
+    env.insert("XDG_RUNTIME_DIR", folder + "/runtime");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(home());
+    process.start(QStringLiteral(TAVOLIN_PROGRAM), args);
+    if (!process.waitForStarted(kPatienceMs)) return false;
+    return WaitUntil([&] { return Catches(process.processId(), SIGTERM); });
+  }
+  // Sends the signal and waits for the end: whether the program ended with the signal's status.
+  bool endWith(int signal) {
+    ::kill(pid_t(process.processId()), signal);
+    return process.waitForFinished(kPatienceMs) && process.exitStatus() == QProcess::CrashExit &&
+           process.exitCode() == signal;
+  }
+  // What the program itself wrote on standard error (lines beginning "tavolin:"), other
+  // libraries' notes left out.
+  std::string errors() {
+    QStringList own;
+    for (const QString& line : QString::fromLocal8Bit(process.readAllStandardError()).split('\n'))
+      if (line.startsWith("tavolin:")) own << line;
+    return own.join('\n').toStdString();
+  }
+  ~ProgramProcess() {
+    if (process.state() == QProcess::NotRunning) return;
+    process.kill();
+    process.waitForFinished(kPatienceMs);
+  }
+};
+
+// A line added to the drawing, as unsaved work.
+inline void AddUnsavedLine(Program& p, float y) {
+  AddShownEntity(p, 1, 0x00FFFF, {10, y, 300, y});
+  CountDrawingChange(p);
+}
+
+// The lines a drawing file holds (its header and 90 bytes a line); -1 when there is no file.
+inline int LinesInFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  return int((file.size() - 100) / 90);
+}
+
+}  // namespace tav::test
