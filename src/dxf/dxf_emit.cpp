@@ -146,6 +146,15 @@ void DxfEmitter::chain(const DxfChain& pieces) {
   }
 }
 
+void DxfEmitter::dimension(const DxfEntity& d) {
+  if (!fits({d.x1, d.y1, d.x2, d.y2, d.x3, d.y3, d.x4, d.y4, d.x5, d.y5, d.size, d.measured})) return;
+  DxfEntity* e = add(d.type);
+  if (!e) return;
+  const DxfEntity looked = *e;
+  *e = d;
+  e->layer = looked.layer, e->style = looked.style, e->colour = looked.colour, e->hidden = looked.hidden;
+}
+
 void DxfEmitter::text(const DxfPlaneMap& m, DxfTextIn& t) {
   const DxfVec p = m.plan(t.x, t.y);
   const DxfVec q = t.hasAlignment ? m.plan(t.alignX, t.alignY) : p;
