@@ -32,56 +32,56 @@ double turnFrom(DxfVec a, DxfVec b) {
 }
 
 template <typename T>
-void put(T& x, T& y, DxfVec p) {
+void putPoint(T& x, T& y, DxfVec p) {
   x = T(p.x), y = T(p.y);
 }
 
-DxfEntity started(EntityType type, const DxfDimensionDefinition& d) {
+DxfEntity startedDimension(EntityType type, const DxfDimensionDefinition& d) {
   DxfEntity e;
   e.type = type;
   if (d.middle) {
-    put(e.x5, e.y5, *d.middle);
+    putPoint(e.x5, e.y5, *d.middle);
     e.textMiddle = true;
   }
   return e;
 }
 
-std::optional<DxfEntity> ortho(const DxfDimensionDefinition& d) {
+std::optional<DxfEntity> orthoOf(const DxfDimensionDefinition& d) {
   const std::optional<DxfVec> u = unitOrNone(d.kind == 0 ? d.lineDirection : d.p14 - d.p13);
   if (!u) return std::nullopt;
   const DxfVec e1 = d.p10 + Dot(d.p13 - d.p10, *u) * *u, e2 = d.p10 + Dot(d.p14 - d.p10, *u) * *u;
   const DxfVec line = e2 - e1;
   const double length = Length(line);
   if (!(length > 0)) return std::nullopt;
-  DxfEntity e = started(EntityType::OrthoDimension, d);
-  put(e.x1, e.y1, d.p13);
-  put(e.x2, e.y2, d.p14);
-  put(e.x3, e.y3, e2);
-  put(e.x4, e.y4, e1);
+  DxfEntity e = startedDimension(EntityType::OrthoDimension, d);
+  putPoint(e.x1, e.y1, d.p13);
+  putPoint(e.x2, e.y2, d.p14);
+  putPoint(e.x3, e.y3, e2);
+  putPoint(e.x4, e.y4, e1);
   e.measured = length;
   e.angle1 = d.textDirection ? DegreesOfDirection(d.textDirection->x, d.textDirection->y)
                              : DimensionTextAngle(DegreesOfDirection(line.x, line.y) / kExactDegreesPerRadian).degrees;
   return e;
 }
 
-std::optional<DxfEntity> radial(const DxfDimensionDefinition& d) {
+std::optional<DxfEntity> radialOf(const DxfDimensionDefinition& d) {
   const DxfVec centre = d.kind == 4 ? d.p10 : 0.5 * (d.p10 + d.p15);
   const std::optional<DxfVec> u = unitOrNone(d.p15 - centre);
   if (!u) return std::nullopt;
-  DxfEntity e = started(EntityType::RadialDimension, d);
-  put(e.x1, e.y1, centre);
-  put(e.x2, e.y2, d.middle ? centre + Length(*d.middle - centre) * *u : d.p15);
-  put(e.x4, e.y4, d.p15);
+  DxfEntity e = startedDimension(EntityType::RadialDimension, d);
+  putPoint(e.x1, e.y1, centre);
+  putPoint(e.x2, e.y2, d.middle ? centre + Length(*d.middle - centre) * *u : d.p15);
+  putPoint(e.x4, e.y4, d.p15);
   e.measured = Length(d.p15 - (d.kind == 4 ? centre : d.p10));
   return e;
 }
 
-std::optional<DxfEntity> ordinate(const DxfDimensionDefinition& d) {
+std::optional<DxfEntity> ordinateOf(const DxfDimensionDefinition& d) {
   const std::optional<DxfVec> axis = unitOrNone(d.xOrdinate ? d.xAxis : d.yAxis);
   if (!axis) return std::nullopt;
-  DxfEntity e = started(EntityType::Leader, d);
-  put(e.x1, e.y1, d.p13);
-  put(e.x2, e.y2, d.p14);
+  DxfEntity e = startedDimension(EntityType::Leader, d);
+  putPoint(e.x1, e.y1, d.p13);
+  putPoint(e.x2, e.y2, d.p14);
   e.measured = std::fabs(Dot(d.p13 - d.p10, *axis));
   return e;
 }
@@ -94,7 +94,7 @@ DxfVec legPoint(DxfVec v, DxfVec ray, DxfVec a, DxfVec b, double arc) {
   return v + (out > 0 ? out : arc) * ray;
 }
 
-std::optional<DxfEntity> angular(const DxfDimensionDefinition& d) {
+std::optional<DxfEntity> angularOf(const DxfDimensionDefinition& d) {
   DxfVec v = d.p15, leg1 = d.p13, leg2 = d.p14, arc = d.p10;
   if (d.kind == 2) {
     const std::optional<DxfVec> a = unitOrNone(d.p14 - d.p13), b = unitOrNone(d.p15 - d.p10);
@@ -118,11 +118,11 @@ std::optional<DxfEntity> angular(const DxfDimensionDefinition& d) {
     std::swap(leg1, leg2);
     sweep = 2 * std::numbers::pi - sweep;
   }
-  DxfEntity e = started(EntityType::AngularDimension, d);
-  put(e.x1, e.y1, v);
-  put(e.x2, e.y2, leg1);
-  put(e.x3, e.y3, leg2);
-  put(e.x4, e.y4, arc);
+  DxfEntity e = startedDimension(EntityType::AngularDimension, d);
+  putPoint(e.x1, e.y1, v);
+  putPoint(e.x2, e.y2, leg1);
+  putPoint(e.x3, e.y3, leg2);
+  putPoint(e.x4, e.y4, arc);
   e.measured = sweep * kExactDegreesPerRadian;
   return e;
 }
@@ -147,10 +147,10 @@ constexpr bool isPointCode(int x) { return x >= 10 && x <= 16 && x != 12; }
 
 std::optional<DxfEntity> DxfOwnDimension(const DxfDimensionDefinition& d) {
   switch (d.kind) {
-    case 0: case 1: return ortho(d);
-    case 3: case 4: return radial(d);
-    case 2: case 5: return angular(d);
-    case 6: return ordinate(d);
+    case 0: case 1: return orthoOf(d);
+    case 3: case 4: return radialOf(d);
+    case 2: case 5: return angularOf(d);
+    case 6: return ordinateOf(d);
     default: return std::nullopt;
   }
 }
