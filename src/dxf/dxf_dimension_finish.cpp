@@ -1,6 +1,8 @@
 #include "dxf/dxf_dimension_finish.h"
 
+#include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "commands/angular_dimension.h"
 #include "commands/dimension_text.h"
@@ -55,8 +57,7 @@ class Finishing {
   void finish() {
     switch (p_.entType[i_]) {
       case EntityType::OrthoDimension: return ortho();
-      case EntityType::RadialDimension: return shoulder(FormattedLength(p_, lengthOfValue()));
-      case EntityType::Leader: return shoulder(FormattedLength(p_, lengthOfValue()));
+      case EntityType::RadialDimension: case EntityType::Leader: return shoulder();
       case EntityType::AngularDimension: return angular();
       default: return;
     }
@@ -102,8 +103,8 @@ class Finishing {
   }
 
   // A radial dimension or leader: its shoulder runs right of its elbow, its text level beside it.
-  void shoulder(const std::string& value) {
-    const float length = takeText(value);
+  void shoulder() {
+    const float length = takeText(FormattedLength(p_, lengthOfValue()));
     const DrawPt elbow = pt_[1];
     setPoints({1, 2});
     setStoredPoint(p_, i_, 3, ShoulderEnd(elbow, size_));

@@ -125,16 +125,16 @@ std::optional<DxfBlockUse> DxfInsertUse(const DxfFile& f, const DxfRecord& r) {
   return DxfBlockUse{g.name, std::int64_t(g.placedColumns()) * g.placedRows(), visibleAttribs(f.sequenceOf(r))};
 }
 
-std::optional<DxfBlockUse> DxfDimensionUse(const DxfFile& f, const DxfRecord& r) {
-  for (const DxfPair& pair : f.groupsOf(r))
-    if (pair.code == 2) return DxfBlockUse{pair.value, 1, 0, true};
-  return DxfBlockUse{{}, 1, 0, true};
-}
-
 std::optional<DxfBlockUse> DxfDimensionPictureUse(const DxfFile& f, const DxfRecord& r) {
   for (const DxfPair& pair : f.groupsOf(r))
     if (pair.code == 2) return DxfBlockUse{pair.value};
   return std::nullopt;
+}
+
+std::optional<DxfBlockUse> DxfDimensionUse(const DxfFile& f, const DxfRecord& r) {
+  DxfBlockUse use = DxfDimensionPictureUse(f, r).value_or(DxfBlockUse{});
+  use.drawnWithout = true;
+  return use;
 }
 
 std::optional<DxfBlockUse> DxfTableUse(const DxfFile& f, const DxfRecord& r) {
@@ -179,6 +179,8 @@ bool ReadDxfInsert(DxfReading& r) {
   return r.out.size() > mark;
 }
 
+namespace {
+
 // The block of its picture (2) as it stands in the world, moved by its insertion point (12, 22,
 // 32) when it has one. A DIMENSION whose block is missing or draws nothing is drawn from its
 // points instead, as one of the program's own dimensions (`own`).
@@ -204,6 +206,8 @@ bool readDimension(DxfReading& r, bool own) {
   const DxfVec moved = point.x * axes->x + point.y * axes->y + point.z * axes->z;
   return r.interpreter.expand(*b, placementInside(r, DxfMatrix::Translation(moved)));
 }
+
+}  // namespace
 
 bool ReadDxfDimension(DxfReading& r) { return readDimension(r, true); }
 bool ReadDxfDimensionPicture(DxfReading& r) { return readDimension(r, false); }
