@@ -20,58 +20,18 @@ namespace {
 constexpr int kVertex = 1, kTextStart = 2, kArcStart = 3, kArcEnd = 4, kLeg1 = 7, kLeg2 = 8;
 constexpr char kDegreeSign[] = "\u00B0";
 
-// The counter-clockwise sweep from the first leg to the second, and its bisector.
-struct Sweep {
-  double angle = 0, bisector = 0;
-};
-Sweep sweepOf(const Program& p) {
-  const DrawPt v = PointRegister(p, kVertex);
-  const double first = AngleOfPointAboutCentre(v, PointRegister(p, kLeg1));
-  Sweep s;
-  s.angle = AngleOfPointAboutCentre(v, PointRegister(p, kLeg2)) - first;
-  if (s.angle < 0) s.angle += kTwoPi;
-  s.bisector = first + s.angle / 2;
-  if (s.bisector > kTwoPi) s.bisector -= kTwoPi;
-  return s;
+AngularSweep sweepOf(const Program& p) {
+  return AngularSweepOf(PointRegister(p, kVertex), PointRegister(p, kLeg1), PointRegister(p, kLeg2));
 }
 
-// Where each leg meets the dimension arc as the arc is drawn and stored: the base of the
-// arrowhead with closed arrows, the leg itself otherwise (also for a style no figure has).
-struct ArcEnds {
-  DrawPt start, end;
-};
-ArcEnds arcEndsOf(const Program& p) {
-  const DrawPt v = PointRegister(p, kVertex);
-  const double r = p.workRadius, s = p.arrowSize;
-  const bool closed = p.dimStyle == 1;
-  auto onLeg = [&](DrawPt leg, bool first) -> DrawPt {
-    const UnitVec e = UnitVector(double(leg.x) - v.x, double(leg.y) - v.y);
-    // The arc's tangent into the dimension at each leg.
-    const UnitVec t = first ? UnitVec{e.y, -e.x} : UnitVec{-e.y, e.x};
-    const double back = closed ? s : 0.0;
-    return {float(v.x + r * e.x + back * t.x), float(v.y + r * e.y + back * t.y)};
-  };
-  return {onLeg(PointRegister(p, kLeg1), true), onLeg(PointRegister(p, kLeg2), false)};
+AngularArcEnds arcEndsOf(const Program& p) {
+  return AngularArcEndsOf(PointRegister(p, kVertex), PointRegister(p, kLeg1), PointRegister(p, kLeg2), p.workRadius,
+                          p.arrowSize, p.dimStyle == 1);
 }
 
-// The text start and angle: the text runs perpendicular to the bisector, 1.5 terminator sizes
-// outside the arc, centred on the bisector; it is never turned to read upward.
-struct TextPlace {
-  DrawPt start;
-  double degrees = 0;
-};
-TextPlace textPlaceOf(const Program& p) {
-  const DrawPt v = PointRegister(p, kVertex);
-  const double b = sweepOf(p).bisector;
-  const PointF t = ComputePointAtAngle(v.x, v.y, double(p.workRadius) + 1.5 * p.arrowSize, b);
-  const UnitVec out = UnitVector(double(t.x) - v.x, double(t.y) - v.y);
-  const double half = DimensionTextLength(p, p.frmMain.Text3.text) / 2.0;
-  TextPlace place;
-  place.start = {float(t.x + half * out.y), float(t.y - half * out.x)};
-  double angle = b - kHalfPi;
-  if (angle < 0) angle += kTwoPi;
-  place.degrees = angle * kDegreesPerRadian;
-  return place;
+AngularTextPlace textPlaceOf(const Program& p) {
+  return AngularTextPlaceOf(PointRegister(p, kVertex), sweepOf(p).bisector, p.workRadius, p.arrowSize,
+                            DimensionTextLength(p, p.frmMain.Text3.text));
 }
 
 float distanceFromVertex(const Program& p, float x, float y) { return Distance(PointRegister(p, kVertex), {x, y}); }
@@ -108,6 +68,39 @@ void commitDimension(Program& p) {
 
 }  // namespace
 
+AngularSweep AngularSweepOf(DrawPt v, DrawPt p1, DrawPt p2) {
+  const double first = AngleOfPointAboutCentre(v, p1);
+  AngularSweep s;
+  s.angle = AngleOfPointAboutCentre(v, p2) - first;
+  if (s.angle < 0) s.angle += kTwoPi;
+  s.bisector = first + s.angle / 2;
+  if (s.bisector > kTwoPi) s.bisector -= kTwoPi;
+  return s;
+}
+
+AngularArcEnds AngularArcEndsOf(DrawPt v, DrawPt p1, DrawPt p2, float radius, float size, bool closedArrows) {
+  const double r = radius, back = closedArrows ? double(size) : 0.0;
+  auto onLeg = [&](DrawPt leg, bool first) -> DrawPt {
+    const UnitVec e = UnitVector(double(leg.x) - v.x, double(leg.y) - v.y);
+    // The arc's tangent into the dimension at each leg.
+    const UnitVec t = first ? UnitVec{e.y, -e.x} : UnitVec{-e.y, e.x};
+    return {float(v.x + r * e.x + back * t.x), float(v.y + r * e.y + back * t.y)};
+  };
+  return {onLeg(p1, true), onLeg(p2, false)};
+}
+
+AngularTextPlace AngularTextPlaceOf(DrawPt v, double bisector, float radius, float size, float textLength) {
+  const PointF t = ComputePointAtAngle(v.x, v.y, double(radius) + 1.5 * size, bisector);
+  const UnitVec out = UnitVector(double(t.x) - v.x, double(t.y) - v.y);
+  const double half = textLength / 2.0;
+  AngularTextPlace place;
+  place.start = {float(t.x + half * out.y), float(t.y - half * out.x)};
+  double angle = bisector - kHalfPi;
+  if (angle < 0) angle += kTwoPi;
+  place.degrees = angle * kDegreesPerRadian;
+  return place;
+}
+
 std::optional<std::string> AngularValueText(double degrees, int angleFormat) {
   const std::string threePlaces = formatHash000(degrees);
   if (threePlaces == ".000") return std::nullopt;
@@ -134,19 +127,19 @@ void DrawAngularDimensionGeometry(Program& p) {
   DrawSegments(p, DrawInstance::Command,
                AngularDimensionSegments(v, PointRegister(p, kLeg1), PointRegister(p, kLeg2), p.arrowSize,
                                         p.workRadius, p.dimStyle));
-  const ArcEnds ends = arcEndsOf(p);
+  const AngularArcEnds ends = arcEndsOf(p);
   DrawArcClipped(p, DrawInstance::Command, v.x, v.y, p.workRadius, AngleOfPointAboutCentre(v, ends.start),
                  AngleOfPointAboutCentre(v, ends.end), ends.start.x, ends.start.y);
 }
 
 void ComputeAngularDimension(Program& p) {
   const DrawPt v = PointRegister(p, kVertex);
-  const ArcEnds ends = arcEndsOf(p);
+  const AngularArcEnds ends = arcEndsOf(p);
   SetPointRegister(p, kArcStart, ends.start);
   SetPointRegister(p, kArcEnd, ends.end);
   p.arcStart = AngleOfPointAboutCentre(v, ends.start);
   p.arcEnd = AngleOfPointAboutCentre(v, ends.end);
-  const TextPlace text = textPlaceOf(p);
+  const AngularTextPlace text = textPlaceOf(p);
   SetPointRegister(p, kTextStart, text.start);
   p.workAngleA = text.degrees;
 }
@@ -179,7 +172,7 @@ void AngularDimensionPreview(Program& p) {
   if (p.stepNo != 3) return;
   p.workRadius = distanceFromVertex(p, p.ptCurX, p.ptCurY);
   p.canvas().restoreBackdrop();
-  const TextPlace text = textPlaceOf(p);
+  const AngularTextPlace text = textPlaceOf(p);
   WriteDimensionText(p, p.frmMain.Text3.text, text.start.x, text.start.y, text.degrees);
   DrawAngularDimensionGeometry(p);
 }

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "render/dimension_segments.h"
+
 namespace tav {
 
 struct Program;
@@ -22,6 +24,29 @@ void AngularDimensionPreview(Program& p);
 void DrawAngularDimensionGeometry(Program& p);
 // The arc ends, the text start and the text angle the store routine takes.
 void ComputeAngularDimension(Program& p);
+
+// The counter-clockwise sweep from the leg through p1 to the leg through p2 about the vertex v,
+// 0 to a turn, and its bisector, in radians: the measured angle.
+struct AngularSweep {
+  double angle = 0, bisector = 0;
+};
+AngularSweep AngularSweepOf(DrawPt v, DrawPt p1, DrawPt p2);
+
+// Where each leg meets the dimension arc of `radius` about v as the arc is drawn and stored: the
+// base of the arrowhead of `size` with closed arrows, the leg itself otherwise.
+struct AngularArcEnds {
+  DrawPt start, end;
+};
+AngularArcEnds AngularArcEndsOf(DrawPt v, DrawPt p1, DrawPt p2, float radius, float size, bool closedArrows);
+
+// Where a value text `textLength` long starts, and its angle in degrees: it runs perpendicular to
+// the bisector, 1.5 terminator sizes outside the arc, centred on the bisector; it is never turned
+// to read upward.
+struct AngularTextPlace {
+  DrawPt start;
+  double degrees = 0;
+};
+AngularTextPlace AngularTextPlaceOf(DrawPt v, double bisector, float radius, float size, float textLength);
 
 // The text of an angle of `degrees`: three decimals with no digit before the point below 1
 // (".500"), followed by the degree sign (angleFormat 0), or as degrees, minutes and seconds

@@ -172,7 +172,8 @@ void FormatAreaMeasurement(Program& p) {
   formatTwoPlaces(p);
 }
 
-void FormatMeasurement(Program& p) {
+std::string FormattedLength(Program& p, float length) {
+  p.measValue = length;
   startFormat(p);
   if (std::isfinite(p.measValue)) {
     if (p.numStyle == "br")
@@ -184,6 +185,11 @@ void FormatMeasurement(Program& p) {
     else
       formatFeetAndInches(p);
   }
+  return p.frmMain.Text3.text;
+}
+
+void FormatMeasurement(Program& p) {
+  FormattedLength(p, p.measValue);
   if (p.commands.row(p.funcName).showsDistance) ShowMessageOverTypedValue(p, "Distance = " + p.frmMain.Text3.text);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tav {
 
@@ -12,6 +13,9 @@ struct Program;
 // centimetres after a "br" length, feet after a "2f" length. Areas go through
 // FormatAreaMeasurement, which leaves square feet or square metres.
 void FormatMeasurement(Program& p);
+// The text FormatMeasurement gives a length of `length` drawing units, with the same parts and
+// measValue left behind, but never the entry line's message.
+std::string FormattedLength(Program& p, float length);
 // Formats measValue as an area, given as square drawing units / 144 (so that measValue / 144 is
 // square feet), in square feet with two decimals and the foot mark, or in square metres with
 // "m" when numStyle is "br".

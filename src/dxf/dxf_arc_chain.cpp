@@ -6,8 +6,6 @@ namespace tav {
 
 namespace {
 
-// The z component of the cross product of two plan vectors.
-double PlanCross(DxfVec a, DxfVec b) { return a.x * b.y - a.y * b.x; }
 double PlanDot(DxfVec a, DxfVec b) { return a.x * b.x + a.y * b.y; }
 
 // The bulge of the arc from p to q that leaves p in the unit direction t, or none when the

@@ -32,7 +32,7 @@ DxfBlocks::DxfBlocks(const DxfFile& f) : f_(f) {
         if (!ReadDxfCommon(f.groupsOf(r)).invisible) ++own_[b];
       } else if (const std::optional<DxfBlockUse> use = kind->usesBlock(f, r)) {
         uses_.push_back({i, named(use->name), std::uint64_t(std::max<std::int64_t>(use->copies, 0)),
-                         std::uint64_t(std::max(use->attribs, 0))});
+                         std::uint64_t(std::max(use->attribs, 0)), use->drawnWithout});
       }
     }
   }
@@ -77,7 +77,13 @@ void DxfBlocks::walk(int root, std::vector<char>& state) {
     int height = 0;
     for (std::uint32_t u = usesFrom_[b]; u < usesFrom_[b + 1]; ++u) {
       const Use& use = uses_[u];
-      if (cut_[use.record] || use.block < 0 || external(use.block)) continue;
+      if (cut_[use.record]) continue;
+      // A record drawn without its block, when that is missing or draws nothing, is one of its own.
+      if (use.drawnWithout && (use.block < 0 || records_[std::size_t(use.block)] == 0)) {
+        records = sumOfRecords(records, 1);
+        continue;
+      }
+      if (use.block < 0 || external(use.block)) continue;
       const std::size_t c = std::size_t(use.block);
       records = sumOfRecords(records, productOfRecords(use.copies, sumOfRecords(records_[c], use.attribs)));
       height = std::max(height, std::min(height_[c], kDxfMaxNesting) + 1);

@@ -40,6 +40,7 @@ class DxfBlocks {
     std::uint32_t record;
     int block;
     std::uint64_t copies, attribs;
+    bool drawnWithout;  // DxfBlockUse::drawnWithout
   };
   void walk(int root, std::vector<char>& state);
 

@@ -1,6 +1,7 @@
 #include "dxf/dxf_collect.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "database/number_text.h"
 #include "dxf/dxf_colour_index.h"
@@ -113,6 +114,9 @@ class Collector {
       cameLate();
     } else if (variable_ == "$CLAYER" && pair.code == 8) {
       f_.currentLayer = pair.value;
+    } else if ((variable_ == "$DIMTXT" || variable_ == "$DIMSCALE") && pair.code == 40) {
+      (variable_ == "$DIMTXT" ? f_.dimTextHeight : f_.dimScale) = ReadDxfReal(pair.value);
+      cameLate();
     }
   }
 
@@ -245,14 +249,10 @@ class Collector {
   void dimStyleEntry() {
     DxfDimStyleEntry entry;
     groups([&](const DxfPair& pair) {
-      switch (pair.code) {
-        case 2: entry.name = pair.value; break;
-        case 41: entry.arrowSize = ReadDxfReal(pair.value); break;
-        case 40: entry.scale = ReadDxfReal(pair.value); break;
-        case 147: entry.gap = ReadDxfReal(pair.value); break;
-        case 77: entry.textAbove = ReadDxfInt(pair.value); break;
-        default: break;
-      }
+      if (pair.code == 2)
+        entry.name = pair.value;
+      else
+        entry.take(pair.code, pair.value);
     });
     f_.dimStyles.push_back(entry);
     cameLate();
@@ -347,6 +347,19 @@ void CollectDxf(DxfPairs& in, DxfFile& f, bool (*isDrawingKind)(std::string_view
 void StreamDxfDrawing(DxfPairs& in, const DxfRecordReader& read) {
   DxfFile unused;
   Collector(in, unused, false, [](std::string_view) { return false; }, &read).run();
+}
+
+void DxfDimStyleEntry::take(int code, std::string_view value) {
+  const std::optional<double> v = ReadDxfReal(value);
+  if (!v) return;
+  switch (code) {
+    case 41: arrowSize = v; break;
+    case 40: scale = v; break;
+    case 147: gap = v; break;
+    case 140: textHeight = v; break;
+    case 77: textAbove = int(std::lround(*v)); break;
+    default: break;
+  }
 }
 
 bool DxfSequence::next(std::string_view& kind, std::span<const DxfPair>& groups) {

@@ -46,13 +46,17 @@ struct DxfLineTypeEntry {
   int count = 0;
 };
 
-// An entry of the DIMSTYLE table, with what a LEADER of the style is drawn by, as the file gives
-// it: the size of its arrowhead (group 41), its overall scale (40), the gap between its text and
-// its line (147) and whether its text stands above its line (77, 0 for no).
+// An entry of the DIMSTYLE table, with what a LEADER or a DIMENSION of the style is drawn by, as
+// the file gives it: the size of its arrowhead (group 41), its overall scale (40), the gap between
+// its text and its line (147), whether its text stands above its line (77, 0 for no) and the
+// height of its text (140).
 struct DxfDimStyleEntry {
   std::string_view name;
-  std::optional<double> arrowSize, scale, gap;
+  std::optional<double> arrowSize, scale, gap, textHeight;
   std::optional<int> textAbove;
+
+  // Takes one of these values by its group code; a value that is no number leaves it as it was.
+  void take(int code, std::string_view value);
 };
 
 // A DXF file as its reading collects it: the header variables the import uses, the LAYER, LTYPE
@@ -68,6 +72,7 @@ struct DxfFile {
   std::vector<DxfDimStyleEntry> dimStyles;
   bool utf8 = false;                  // $ACADVER AC1021 or later
   std::optional<std::string_view> insUnits, currentLayer;  // $INSUNITS, $CLAYER
+  std::optional<double> dimTextHeight, dimScale;           // $DIMTXT, $DIMSCALE
   bool notDxf = false;   // empty, or without any section or drawing record
   bool damaged = false;  // not in pairs, or cut short inside a record or a layer entry
   // A table entry, block or header variable the drawing's records depend on came after the first

@@ -11,11 +11,6 @@ namespace tav {
 
 namespace {
 
-// The plan of a direction of the world.
-DxfVec planOf(DxfVec v) { return {v.x, v.y, 0}; }
-
-double planCross(DxfVec a, DxfVec b) { return a.x * b.y - a.y * b.x; }
-
 // A bulge whose arc would reach beyond the farthest coordinate makes the segment a line.
 double boundedBulge(double x1, double y1, double x2, double y2, double bulge) {
   if (bulge == 0) return 0;
@@ -79,7 +74,7 @@ void DxfEmitter::segment(const DxfPlaneMap& m, double x1, double y1, double x2, 
     const double off = radius * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1) / chord;
     const double cx = (x1 + x2) / 2 - off * dy, cy = (y1 + y2) / 2 + off * dx;
     const double from = sweep > 0 ? std::atan2(y1 - cy, x1 - cx) : std::atan2(y2 - cy, x2 - cx);
-    return ellipticalArc(m.plan(cx, cy), radius * planOf(m.x), radius * planOf(m.y), from, from + std::fabs(sweep));
+    return ellipticalArc(m.plan(cx, cy), radius * PlanOf(m.x), radius * PlanOf(m.y), from, from + std::fabs(sweep));
   }
   if (DxfEntity* e = add(EntityType::PolylineSegment)) {
     e->x1 = float(p.x), e->y1 = float(p.y);
@@ -95,7 +90,7 @@ void DxfEmitter::arc(const DxfPlaneMap& m, double cx, double cy, double r, doubl
     constexpr double kPerDegree = std::numbers::pi / 180;
     double sweep = std::fmod(end - start, 360.0);
     if (sweep <= 0) sweep += 360;
-    return ellipticalArc(c, r * planOf(m.x), r * planOf(m.y), start * kPerDegree, (start + sweep) * kPerDegree);
+    return ellipticalArc(c, r * PlanOf(m.x), r * PlanOf(m.y), start * kPerDegree, (start + sweep) * kPerDegree);
   }
   const double radius = r * m.scale;
   if (!fits({c.x, c.y, radius})) return;
@@ -114,7 +109,7 @@ void DxfEmitter::arc(const DxfPlaneMap& m, double cx, double cy, double r, doubl
 
 void DxfEmitter::circle(const DxfPlaneMap& m, double cx, double cy, double r) {
   const DxfVec c = m.plan(cx, cy);
-  if (!m.similar) return ellipse(c, r * planOf(m.x), r * planOf(m.y));
+  if (!m.similar) return ellipse(c, r * PlanOf(m.x), r * PlanOf(m.y));
   const double radius = r * m.scale;
   if (!fits({c.x, c.y, radius})) return;
   if (DxfEntity* e = add(EntityType::Circle)) {
@@ -124,7 +119,7 @@ void DxfEmitter::circle(const DxfPlaneMap& m, double cx, double cy, double r) {
 }
 
 void DxfEmitter::ellipse(DxfVec c, DxfVec u, DxfVec v) {
-  const DxfEllipseAxes axes = PrincipalAxes(planOf(u), planOf(v));
+  const DxfEllipseAxes axes = PrincipalAxes(PlanOf(u), PlanOf(v));
   const DxfVec end = c + axes.major;
   if (!fits({c.x, c.y, end.x, end.y, Length(axes.major)})) return;
   if (DxfEntity* e = add(EntityType::Ellipse)) {
@@ -135,9 +130,9 @@ void DxfEmitter::ellipse(DxfVec c, DxfVec u, DxfVec v) {
 }
 
 void DxfEmitter::ellipticalArc(DxfVec c, DxfVec u, DxfVec v, double t0, double t1) {
-  const double a = Length(PrincipalAxes(planOf(u), planOf(v)).major);
+  const double a = Length(PrincipalAxes(PlanOf(u), PlanOf(v)).major);
   if (!fits({c.x, c.y, a})) return;
-  chain(ArcChainOfEllipse(DxfEllipseArc{c, planOf(u), planOf(v), t0, t1}, EllipseChainTolerance(a)));
+  chain(ArcChainOfEllipse(DxfEllipseArc{c, PlanOf(u), PlanOf(v), t0, t1}, EllipseChainTolerance(a)));
 }
 
 void DxfEmitter::chain(const DxfChain& pieces) {
@@ -151,16 +146,25 @@ void DxfEmitter::chain(const DxfChain& pieces) {
   }
 }
 
+void DxfEmitter::dimension(const DxfEntity& d) {
+  if (!fits({d.x1, d.y1, d.x2, d.y2, d.x3, d.y3, d.x4, d.y4, d.x5, d.y5, d.size, d.measured})) return;
+  DxfEntity* e = add(d.type);
+  if (!e) return;
+  const DxfEntity looked = *e;
+  *e = d;
+  e->layer = looked.layer, e->style = looked.style, e->colour = looked.colour, e->hidden = looked.hidden;
+}
+
 void DxfEmitter::text(const DxfPlaneMap& m, DxfTextIn& t) {
   const DxfVec p = m.plan(t.x, t.y);
   const DxfVec q = t.hasAlignment ? m.plan(t.alignX, t.alignY) : p;
   // The directions along the baseline and up the letters, in the world and in plan.
   const DxfCosSin r = CosSinOfDegrees(t.rotation);
   const DxfVec along = r.cos * m.x + r.sin * m.y, up = (-r.sin) * m.x + r.cos * m.y;
-  const DxfVec planAlong = planOf(along), planUp = planOf(up);
+  const DxfVec planAlong = PlanOf(along), planUp = PlanOf(up);
   // Its letters read backwards in plan when the plane is seen from below or the text is written
   // backwards or upside down, one of them alone or all three.
-  const bool mirrored = ((planCross(planAlong, planUp) < 0) != t.backward) != t.upsideDown;
+  const bool mirrored = ((PlanCross(planAlong, planUp) < 0) != t.backward) != t.upsideDown;
   // The size is the height across the baseline in the text's own plane, whatever the plan
   // makes of that plane.
   double size = t.height * m.scale;

@@ -64,6 +64,8 @@ class DxfEmitter {
   void ellipse(DxfVec c, DxfVec u, DxfVec v);
   void ellipticalArc(DxfVec c, DxfVec u, DxfVec v, double t0, double t1);
   void chain(const DxfChain& pieces);
+  // A dimension or leader (types 7 to 10) worked out in plan (DxfOwnDimension), with `look`.
+  void dimension(const DxfEntity& d);
 
  private:
   // The entity with `look` and the type, or none when the table is full.

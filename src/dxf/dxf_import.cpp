@@ -9,6 +9,7 @@
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "database/no_name.h"
+#include "dxf/dxf_dimension_finish.h"
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_text_layout.h"
 #include "dxf/zoom_to_extents.h"
@@ -134,7 +135,8 @@ void takeSettings(Program& p) {
       continue;
     }
     p.curColour = p.entColour[i];
-    p.curStyle = p.entStyle[i];
+    // An angular dimension keeps its terminator style where the others keep their line style.
+    if (p.entType[i] != EntityType::AngularDimension) p.curStyle = p.entStyle[i];
     if (p.entType[i] == EntityType::Text) {
       p.arrowSize = p.textSize = p.entX2[i];
       p.textFont = p.entFont[i];
@@ -149,6 +151,7 @@ void FinishDxfImport(Program& p, bool leftOut, const std::string& note) {
   p.entCount = p.liveEnd();
   std::vector<float> textWidths;
   convertToDrawingUnits(p, textWidths);
+  FinishDxfDimensions(p, [](double x, double y) { return toDrawing(float(x), float(y)); });
   takeSettings(p);
 
   // Each text is measured once: the fit takes the widths the layout measured, in the same font

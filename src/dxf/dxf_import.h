@@ -21,8 +21,11 @@ struct Program;
 //     centre or right (0, 2, 1), not underlined, in "Garamond", its radius 0.8 of its width.
 //     Polyline segments become lines, or arcs through the middle point their bulge gives (a
 //     positive bulge runs counter-clockwise from start to end); a segment whose points give no
-//     arc becomes a line. Ellipses and points are moved into drawing units as they are.
-//  2. The current colour and line style are those of the last entity, the text settings (text
+//     arc becomes a line. Ellipses and points are moved into drawing units as they are. The
+//     dimensions and leaders drawn from a DIMENSION's points become the program's own
+//     (FinishDxfDimensions), sized and styled by the settings the import started with.
+//  2. The current colour and line style are those of the last entity (an angular dimension, whose
+//     style field holds its terminators, gives no line style), the text settings (text
 //     and arrow size, font, justification) those of the last text; an entity that drawing units
 //     cannot hold is set "out".
 // Then the view is fitted to the drawing, the row whose state is "Wk :" (row 0 when none is)

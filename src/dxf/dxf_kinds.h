@@ -71,11 +71,13 @@ struct DxfReading {
 using DxfKindReader = bool (*)(DxfReading& r);
 
 // The block a record makes copies of (an INSERT, a DIMENSION's picture, a table) and how many:
-// `copies` placements of it, each with `attribs` texts of its own beside.
+// `copies` placements of it, each with `attribs` texts of its own beside. A DIMENSION draws
+// itself (`drawnWithout`) when its block is missing or draws nothing.
 struct DxfBlockUse {
   std::string_view name;
   std::int64_t copies = 1;
   int attribs = 0;
+  bool drawnWithout = false;
 };
 using DxfBlockUser = std::optional<DxfBlockUse> (*)(const DxfFile& f, const DxfRecord& r);
 
@@ -121,10 +123,14 @@ bool EmitDxfSpline(DxfReading& r, DxfSpline spline);
 // Lays an MTEXT's lines out in its own axes, one text a line: an MTEXT's, and a MULTILEADER's.
 bool EmitDxfMText(DxfReading& r, const DxfMText& m);
 bool ReadDxfInsert(DxfReading& r);
+// A DIMENSION: its block, or its points without one. An ARC_DIMENSION's or a
+// LARGE_RADIAL_DIMENSION's picture: its block alone.
 bool ReadDxfDimension(DxfReading& r);
+bool ReadDxfDimensionPicture(DxfReading& r);
 bool ReadDxfTable(DxfReading& r);
 std::optional<DxfBlockUse> DxfInsertUse(const DxfFile& f, const DxfRecord& r);
 std::optional<DxfBlockUse> DxfDimensionUse(const DxfFile& f, const DxfRecord& r);
+std::optional<DxfBlockUse> DxfDimensionPictureUse(const DxfFile& f, const DxfRecord& r);
 std::optional<DxfBlockUse> DxfTableUse(const DxfFile& f, const DxfRecord& r);
 
 }  // namespace tav

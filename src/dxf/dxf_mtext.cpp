@@ -154,7 +154,7 @@ class MTextReader {
     }
     if (at_ < s_.size()) ++at_;  // the ";"
     std::string shown = DecodeDxfText(parts[0], utf8_);
-    if (part == 1) shown += "/" + DecodeDxfText(parts[1], utf8_);
+    if (part == 1) (shown += '/') += DecodeDxfText(parts[1], utf8_);
     std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     paragraph_ += shown;
   }

@@ -6,6 +6,7 @@
 #include "database/journal.h"
 #include "database/no_name.h"
 #include "dxf/dxf_angles.h"
+#include "dxf/dxf_dimension_finish.h"
 #include "dxf/dxf_import.h"
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_text_layout.h"
@@ -70,6 +71,7 @@ void storeEntity(Program& p, const DxfEntity& e, int i) {
     p.entFont[i] = "Garamond";
     p.entX4[i] = float(e.vertical);  // until the layout puts the anchor there
   }
+  if (e.type >= EntityType::OrthoDimension && e.type <= EntityType::AngularDimension) KeepDxfDimension(p, i, e);
 }
 
 }  // namespace

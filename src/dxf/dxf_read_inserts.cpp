@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "dxf/dxf_dimension_own.h"
 #include "dxf/dxf_interpret.h"
 #include "dxf/dxf_kinds.h"
 
@@ -124,10 +125,16 @@ std::optional<DxfBlockUse> DxfInsertUse(const DxfFile& f, const DxfRecord& r) {
   return DxfBlockUse{g.name, std::int64_t(g.placedColumns()) * g.placedRows(), visibleAttribs(f.sequenceOf(r))};
 }
 
-std::optional<DxfBlockUse> DxfDimensionUse(const DxfFile& f, const DxfRecord& r) {
+std::optional<DxfBlockUse> DxfDimensionPictureUse(const DxfFile& f, const DxfRecord& r) {
   for (const DxfPair& pair : f.groupsOf(r))
     if (pair.code == 2) return DxfBlockUse{pair.value};
   return std::nullopt;
+}
+
+std::optional<DxfBlockUse> DxfDimensionUse(const DxfFile& f, const DxfRecord& r) {
+  DxfBlockUse use = DxfDimensionPictureUse(f, r).value_or(DxfBlockUse{});
+  use.drawnWithout = true;
+  return use;
 }
 
 std::optional<DxfBlockUse> DxfTableUse(const DxfFile& f, const DxfRecord& r) {
@@ -172,9 +179,12 @@ bool ReadDxfInsert(DxfReading& r) {
   return r.out.size() > mark;
 }
 
+namespace {
+
 // The block of its picture (2) as it stands in the world, moved by its insertion point (12, 22,
-// 32) when it has one.
-bool ReadDxfDimension(DxfReading& r) {
+// 32) when it has one. A DIMENSION whose block is missing or draws nothing is drawn from its
+// points instead, as one of the program's own dimensions (`own`).
+bool readDimension(DxfReading& r, bool own) {
   std::string_view name;
   DxfVec point;
   for (const DxfPair& pair : r.groups) {
@@ -188,11 +198,19 @@ bool ReadDxfDimension(DxfReading& r) {
   }
   const std::optional<DxfAxes> axes = r.axes();
   if (r.bad) return false;
+  const DxfBlocks& blocks = r.interpreter.blocks();
+  const int named = blocks.named(name);
+  if (own && (named < 0 || blocks.records(named) == 0)) return ReadDxfOwnDimension(r);
   const std::optional<int> b = blockToCopy(r, name);
-  if (!b || r.interpreter.blocks().records(*b) == 0) return false;
+  if (!b || blocks.records(*b) == 0) return false;
   const DxfVec moved = point.x * axes->x + point.y * axes->y + point.z * axes->z;
   return r.interpreter.expand(*b, placementInside(r, DxfMatrix::Translation(moved)));
 }
+
+}  // namespace
+
+bool ReadDxfDimension(DxfReading& r) { return readDimension(r, true); }
+bool ReadDxfDimensionPicture(DxfReading& r) { return readDimension(r, false); }
 
 // The block of its cells and lines, moved to its insertion point.
 bool ReadDxfTable(DxfReading& r) {

@@ -6,66 +6,29 @@
 #include <utility>
 #include <vector>
 
+#include "dxf/dxf_dim_style.h"
 #include "dxf/dxf_interpret.h"
 #include "dxf/dxf_leader_parts.h"
-#include "dxf/dxf_names.h"
 
 namespace tav {
 
 namespace {
 
-// What a LEADER's dimension style gives it: its arrowhead's size, its overall scale, the gap
-// between its text and its line, and whether its text stands above its line. The defaults are
-// those of a style that gives none of them, in inches.
+// What a LEADER's dimension style gives it (DxfDimStyleOf): its arrowhead's size, its overall
+// scale, the gap between its text and its line, and whether its text stands above its line. The
+// defaults are those of a style that gives none of them, in inches; a scale of 0 counts as 1.
 struct LeaderStyle {
   double arrowSize = 0.1875, scale = 1, gap = 0.0625;
   int textAbove = 1;
-
-  // One of its values by its group code in the DIMSTYLE table.
-  void set(int code, std::string_view value) {
-    const std::optional<double> v = ReadDxfReal(value);
-    if (!v) return;
-    if (code == 41) arrowSize = *v;
-    if (code == 40) scale = *v;
-    if (code == 147) gap = *v;
-    if (code == 77) textAbove = int(*v);
-  }
 };
 
-// The style a LEADER names (3, "Standard" when it names none), with what the leader overrides of
-// it in its extended data ("ACAD", then "DSTYLE", then between "{" and "}" a 1070 group naming
-// each value's code, followed by the value).
 LeaderStyle leaderStyleOf(const DxfFile& f, std::span<const DxfPair> groups) {
-  std::string_view name = "Standard";
-  for (const DxfPair& pair : groups)
-    if (pair.code == 3) name = pair.value;
+  const DxfDimStyleEntry entry = DxfDimStyleOf(f, groups);
   LeaderStyle style;
-  for (const DxfDimStyleEntry& entry : f.dimStyles) {
-    if (!SameDxfName(entry.name, name)) continue;
-    style.arrowSize = entry.arrowSize.value_or(style.arrowSize);
-    style.scale = entry.scale.value_or(style.scale);
-    style.gap = entry.gap.value_or(style.gap);
-    style.textAbove = entry.textAbove.value_or(style.textAbove);
-    break;
-  }
-  bool acad = false, dstyle = false, inside = false;
-  int code = -1;  // the code of the value that comes next, -1 for none
-  for (const DxfPair& pair : groups) {
-    if (pair.code == 1001) {
-      acad = pair.value == "ACAD", dstyle = inside = false;
-    } else if (!acad) {
-      continue;
-    } else if (pair.code == 1000) {
-      dstyle = pair.value == "DSTYLE";
-    } else if (pair.code == 1002) {
-      inside = dstyle && pair.value == "{";
-    } else if (inside && pair.code == 1070 && code < 0) {
-      code = ReadDxfInt(pair.value);
-    } else if (inside && code >= 0) {
-      style.set(code, pair.value);
-      code = -1;
-    }
-  }
+  style.arrowSize = entry.arrowSize.value_or(style.arrowSize);
+  style.scale = entry.scale.value_or(style.scale);
+  style.gap = entry.gap.value_or(style.gap);
+  style.textAbove = entry.textAbove.value_or(style.textAbove);
   if (style.scale == 0) style.scale = 1;
   return style;
 }

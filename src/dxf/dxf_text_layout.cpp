@@ -20,30 +20,26 @@ PointF textPointInDrawingUnits(float x, float y) { return {x * 12.0f, y * -12.0f
 // anchor, a centred one from 0.75 / 2 of it.
 constexpr double kRightOffset = 0.825, kCentreOffset = 0.375;
 
-// A text's height in the file (its capital letters) is two thirds of the size it is drawn at;
-// below the baseline its letters reach down by a third of that height.
-constexpr double kCapHeight = 2.0 / 3.0, kDescent = kCapHeight / 3;
+// Below the baseline a text's letters reach down by a third of its height.
+constexpr double kDescent = kDxfCapHeight / 3;
 
 // How far a left-, centre- or right-justified text's baseline lies above its alignment point, in
 // sizes, by its vertical alignment (1 bottom of the letters, 2 middle of the capitals, 3 their
 // top); a middle text (group 72 = 4) hangs from the middle of its letters with their descent. 0
 // for a text that stands on its baseline.
 double baselineAbove(float group72, int group73) {
-  if (group72 == 4) return -(kCapHeight - kDescent) / 2;
+  if (group72 == 4) return -(kDxfCapHeight - kDescent) / 2;
   if (group72 != 0 && group72 != 1 && group72 != 2) return 0;
   switch (group73) {
     case 1: return kDescent;
-    case 2: return -kCapHeight / 2;
-    case 3: return -kCapHeight;
+    case 2: return -kDxfCapHeight / 2;
+    case 3: return -kDxfCapHeight;
     default: return 0;
   }
 }
 
 // An imported text is taken to be this share of the width the text metrics give it.
 constexpr double kTextLength = 0.8;
-// A text's size in drawing units for its height in the file (inches): its capitals are two
-// thirds of its size.
-constexpr float kSizePerFileHeight = 18.0f;
 
 // How an aligned or fitted text stands between its two points: its size, the width the metrics
 // give it at that size, its angle in degrees and where its baseline starts.
@@ -83,7 +79,7 @@ std::optional<SpannedText> spanBetween(PointF first, PointF second, bool aligned
 float LayOutDxfText(Program& p, int i) {
   const PointF first = textPointInDrawingUnits(p.entX1[i], p.entY1[i]);
   const PointF second = textPointInDrawingUnits(p.entX3[i], p.entY3[i]);
-  float size = p.entX2[i] * kSizePerFileHeight;
+  float size = p.entX2[i] * kDxfSizePerFileHeight;
   // Measured in the font the reader gave it.
   float measured = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], size, false);
   const float group72 = p.entY2[i];
@@ -130,7 +126,7 @@ float LayOutDxfText(Program& p, int i) {
 
 DxfTextMeasure ImportedTextMeasure(const TextMetrics& metrics, std::string font) {
   return [&metrics, font = std::move(font)](std::string_view text, double height) {
-    const float size = float(height * kSizePerFileHeight);
+    const float size = float(height * kDxfSizePerFileHeight);
     return kTextLength * metrics.textWidth(std::string(text), font, size, false) / 12;
   };
 }

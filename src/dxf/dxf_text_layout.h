@@ -8,6 +8,11 @@ namespace tav {
 struct Program;
 class TextMetrics;
 
+// A text's height in the file (its capital letters) is two thirds of the size it is drawn at; in
+// drawing units that size is 18 times the height in inches.
+inline constexpr double kDxfCapHeight = 2.0 / 3.0;
+inline constexpr float kDxfSizePerFileHeight = 18.0f;
+
 // Lays out the imported text of slot i, which StoreDxfDrawing left in file units: its points in
 // drawing units (x 12, y x -12), its size the file's height x 18, the inverse of the writer's,
 // and its draw position and anchor by its justification (group 72) and vertical alignment, as

@@ -33,15 +33,18 @@ void checkParse(const DxfDrawing& d) {
     if (e.layer < 0 || std::size_t(e.layer) >= d.layers.size()) unsound("layer row", long(k));
     const bool made = e.type == EntityType::Line || e.type == EntityType::Circle || e.type == EntityType::Arc ||
                       e.type == EntityType::Ellipse || e.type == EntityType::Point || e.type == EntityType::Text ||
-                      e.type == EntityType::PolylineSegment;
+                      e.type == EntityType::PolylineSegment || (e.type >= EntityType::OrthoDimension &&
+                                                                e.type <= EntityType::AngularDimension);
     if (!made) unsound("primitive type", long(k));
-    for (const float v : {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.radius})
+    for (const double v : {double(e.x1), double(e.y1), double(e.x2), double(e.y2), double(e.x3), double(e.y3), e.x4,
+                           e.y4, e.x5, e.y5, double(e.radius), e.angle1, e.angle2, e.size, e.measured})
       if (!std::isfinite(v)) unsound("number", long(k));
   }
 }
 
 // The table sound, entCount counted as saved, and every entity of a type the import makes, on a
-// layer of the table, shown, kept out, or hidden; the working layer shown.
+// layer of the table, shown, kept out, or hidden, a dimension's sizes and angles numbers; the
+// working layer shown.
 void checkImport(const Program& p) {
   long long slot = 0;
   if (const char* fault = test::TableFault(p, slot)) unsound(fault, slot);
@@ -52,8 +55,13 @@ void checkImport(const Program& p) {
     const EntityType type = p.entType[i];
     const bool made = type == EntityType::Line || type == EntityType::Circle || type == EntityType::Arc ||
                       type == EntityType::Ellipse || type == EntityType::Point || type == EntityType::Text ||
-                      type == EntityType::LayerName;
+                      type == EntityType::LayerName ||
+                      (type >= EntityType::OrthoDimension && type <= EntityType::AngularDimension);
     if (!made) unsound("type", i);
+    if (type >= EntityType::OrthoDimension && type <= EntityType::AngularDimension)
+      for (const double v : {double(p.entArrowSize[i]), double(p.entTermStyle[i]), p.entAngle1[i], p.entAngle2[i],
+                             p.entAngle3[i]})
+        if (!std::isfinite(v)) unsound("dimension number", i);
     if (p.entLayer[i] < 0 || p.entLayer[i] >= p.layCount) unsound("layer", i);
     const Status s = p.entStatus[i];
     if (s != Status::On && s != Status::Out && s != Status::Off) unsound("status", i);
