@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "dxf_fixture.h"
+#include "edits/edit_frame.h"
+#include "far_drawing.h"
+#include "files/drawing_reader.h"
+#include "files/drawing_writer.h"
+#include "files/new_drawing.h"
+
+namespace tav {
+namespace {
+
+using test::FarPlan;
+
+// The corners of the plan far from the origin, in the file's units, and the entry line's note of
+// each move.
+struct FarCorner {
+  double x, y;
+  const char* said;
+};
+const FarCorner kFarCorners[] = {
+    {320000, 5820000, "Moved by -320000, -5820000 to keep its detail."},
+    {-5e6, 3e6, "Moved by 5000000, -3000000 to keep its detail."},
+};
+
+// An entity as the drawing holds it: its type and the numbers that place it (the points its type
+// has, its radius and size).
+struct Held {
+  EntityType type;
+  std::vector<double> values;
+};
+
+struct DxfFarDrawingTest : ::testing::Test, test::DxfFixture {
+  std::vector<Held> shown() {
+    std::vector<Held> out;
+    for (int i = 1; i < p().entCount; ++i) {
+      if (p().entStatus[i] != Status::On || !IsDrawnType(p().entType[i])) continue;
+      Held h{p().entType[i], {p().entRadius[i], p().entX3[i]}};
+      if (h.type == EntityType::Text) h.values = {p().entX2[i], p().entRadius[i]};
+      for (int k : PointsOfType(h.type)) h.values.insert(h.values.end(), {pt(i, k + 1).x, pt(i, k + 1).y});
+      out.push_back(h);
+    }
+    return out;
+  }
+  void selectAll() {
+    for (int i = 1; i < p().entCount; ++i)
+      if (p().entStatus[i] == Status::On) p().entStatus[i] = Status::Sel;
+  }
+};
+
+TEST_F(DxfFarDrawingTest, APlanFarFromTheOriginIsMovedNearItAndKeepsEveryDetail) {
+  for (const int units : {1, 6}) {
+    const FarPlan near{0, 0, units};
+    SCOPED_TRACE(units == 1 ? "inches" : "metres");
+    p().frmMain.entry.text.clear();  // as the file dialog clears it before an open
+    ASSERT_EQ(import(near.file()), FileResult::Done);
+    EXPECT_EQ(p().drawingOffset, DrawingOffset{}) << "a plan near the origin is not moved";
+    EXPECT_EQ(p().frmMain.entry.text, "");
+    const std::vector<Held> reference = shown();
+    // The two bulged segments are arcs, beside the ARC itself.
+    EXPECT_EQ(std::count_if(reference.begin(), reference.end(), [](const Held& h) { return h.type == EntityType::Arc; }),
+              3);
+    const double tolerance = 1e-6 * FarPlan::kSide * near.inchesPerUnit() * 12;
+    for (const FarCorner& corner : kFarCorners) {
+      const FarPlan far{corner.x, corner.y, units};
+      SCOPED_TRACE(corner.said);
+      ASSERT_EQ(import(far.file()), FileResult::Done);
+      EXPECT_EQ(p().frmMain.entry.text, corner.said);
+      EXPECT_EQ(p().drawingOffset, (DrawingOffset{corner.x * far.inchesPerUnit() * 12, corner.y * far.inchesPerUnit() * -12}));
+      // Moved by its offset, it is the plan at the origin.
+      const std::vector<Held> moved = shown();
+      ASSERT_EQ(moved.size(), reference.size());
+      for (std::size_t e = 0; e < moved.size(); ++e) {
+        ASSERT_EQ(moved[e].type, reference[e].type) << e;
+        ASSERT_EQ(moved[e].values.size(), reference[e].values.size()) << e;
+        for (std::size_t k = 0; k < moved[e].values.size(); ++k)
+          EXPECT_NEAR(moved[e].values[k], reference[e].values[k], tolerance) << "entity " << e << " value " << k;
+      }
+    }
+  }
+}
+
+TEST_F(DxfFarDrawingTest, EveryReplacementOfTheDrawingSetsItsOffset) {
+  const FarPlan far{320000, 5820000};
+  ASSERT_EQ(import(far.file()), FileResult::Done);
+  ASSERT_NE(p().drawingOffset, DrawingOffset{});
+  ASSERT_EQ(import(FarPlan{}.file()), FileResult::Done);
+  EXPECT_EQ(p().drawingOffset, DrawingOffset{}) << "Open DXF of a near plan after a far one";
+
+  ASSERT_EQ(import(far.file()), FileResult::Done);
+  NewDrawing(p());
+  EXPECT_EQ(p().drawingOffset, DrawingOffset{}) << "Close";
+
+  // Open takes the offset of the file, none from a file saved without one.
+  ASSERT_EQ(import(far.file()), FileResult::Done);
+  const DrawingOffset moved = p().drawingOffset;
+  ASSERT_TRUE(WriteDrawingBytes(p(), path("far.zkd"), DrawingSaveMode::Whole));
+  NewDrawing(p());
+  ASSERT_TRUE(WriteDrawingBytes(p(), path("near.zkd"), DrawingSaveMode::Whole));
+  ASSERT_EQ(ReadDrawingFile(p(), path("far.zkd"), DrawingReadMode::Open), FileResult::Done);
+  EXPECT_EQ(p().drawingOffset, moved);
+  ASSERT_EQ(ReadDrawingFile(p(), path("near.zkd"), DrawingReadMode::Open), FileResult::Done);
+  EXPECT_EQ(p().drawingOffset, DrawingOffset{});
+}
+
+}  // namespace
+}  // namespace tav
