@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dxf_fixture.h"
 #include "edits/edit_frame.h"
+#include "ezdxf_support.h"
 #include "far_drawing.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "files/new_drawing.h"
+#include "files/recovery_format.h"
 
 namespace tav {
 namespace {
@@ -105,6 +109,62 @@ TEST_F(DxfFarDrawingTest, EveryReplacementOfTheDrawingSetsItsOffset) {
   EXPECT_EQ(p().drawingOffset, moved);
   ASSERT_EQ(ReadDrawingFile(p(), path("near.zkd"), DrawingReadMode::Open), FileResult::Done);
   EXPECT_EQ(p().drawingOffset, DrawingOffset{});
+}
+
+// Save DXF puts a moved plan back where it came from: ezdxf finds every point of the original in
+// the written file, in inches, within 1e-9 of its value or 1e-6 of the plan's side; directly, and
+// after the drawing went through a drawing file or the recovery file. The written file says its
+// units are inches.
+TEST_F(DxfFarDrawingTest, SaveDxfWritesEveryPointWhereTheOriginalHasIt) {
+  if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
+  enum class Trip { Direct, DrawingFile, RecoveryFile };
+  struct Case {
+    FarPlan plan;
+    Trip trip;
+  };
+  std::vector<Case> cases;
+  for (const int units : {1, 6})
+    for (const FarPlan plan : {FarPlan{0, 0, units}, FarPlan{320000, 5820000, units}, FarPlan{-5e6, 3e6, units}})
+      for (const Trip trip : {Trip::Direct, Trip::DrawingFile, Trip::RecoveryFile}) cases.push_back({plan, trip});
+  cases.push_back({FarPlan{0, 0, 4}, Trip::Direct});  // a millimetre file
+  // Each case's original and written files, held against each other in one run of ezdxf.
+  std::string list;
+  std::vector<std::filesystem::path> scratch;
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    const std::string file = c.plan.file();
+    ASSERT_EQ(import(file), FileResult::Done);
+    if (c.trip == Trip::DrawingFile) {
+      ASSERT_TRUE(WriteDrawingBytes(p(), path("plan.zkd"), DrawingSaveMode::Whole));
+      NewDrawing(p());
+      ASSERT_EQ(ReadDrawingFile(p(), path("plan.zkd"), DrawingReadMode::Open), FileResult::Done);
+    } else if (c.trip == Trip::RecoveryFile) {
+      files.contents[path("plan.recovery")] = EncodeRecovery(p());
+      NewDrawing(p());
+      ASSERT_EQ(ReadRecoveryFile(p(), path("plan.recovery")), FileResult::Done);
+    }
+    selectAll();
+    const std::filesystem::path original = test::ScratchPath("far_original" + std::to_string(k) + ".dxf");
+    const std::filesystem::path written = test::ScratchPath("far_written" + std::to_string(k) + ".dxf");
+    std::ofstream(original, std::ios::binary) << file;
+    std::ofstream(written, std::ios::binary) << DxfFileOfSelection(p());
+    scratch.insert(scratch.end(), {original, written});
+    list += written.string() + " " + original.string() + " " + std::to_string(FarPlan::kSide * c.plan.inchesPerUnit()) + "\n";
+  }
+  const auto lines = test::EzdxfScriptLines("ezdxf_far_points.py", list);
+  for (const auto& file : scratch) std::filesystem::remove(file);
+  ASSERT_TRUE(lines.has_value());
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(std::to_string(c.plan.x) + ", " + std::to_string(c.plan.y) + " in units " +
+                 std::to_string(c.plan.units) + " by trip " + std::to_string(int(c.trip)));
+    ASSERT_LE(at + 3, lines->size());
+    EXPECT_EQ((*lines)[at], "case " + std::to_string(k));
+    EXPECT_EQ((*lines)[at + 1], "units 1 0");
+    EXPECT_EQ((*lines)[at + 2], "points 22");
+    for (at += 3; at < lines->size() && !(*lines)[at].starts_with("case "); ++at) ADD_FAILURE() << (*lines)[at];
+  }
 }
 
 }  // namespace
