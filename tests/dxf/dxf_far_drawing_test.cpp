@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,15 @@ TEST_F(DxfFarDrawingTest, APlanFarFromTheOriginIsMovedNearItAndKeepsEveryDetail)
         ASSERT_EQ(moved[e].values.size(), reference[e].values.size()) << e;
         for (std::size_t k = 0; k < moved[e].values.size(); ++k)
           EXPECT_NEAR(moved[e].values[k], reference[e].values[k], tolerance) << "entity " << e << " value " << k;
+      }
+      // Saved as DXF, where it came from, and opened again, a plan in inches is moved as before
+      // (one in metres comes back in inches, which round its corner to other multiples).
+      if (units == 1) {
+        const DrawingOffset offset = p().drawingOffset;
+        selectAll();
+        ASSERT_EQ(WriteDxfFile(p(), path("saved.dxf")), FileResult::Done);
+        ASSERT_EQ(ReadDxfFile(p(), path("saved.dxf")), FileResult::Done);
+        EXPECT_EQ(p().drawingOffset, offset);
       }
     }
   }
