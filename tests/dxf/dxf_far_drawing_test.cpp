@@ -46,6 +46,8 @@ struct DxfFarDrawingTest : ::testing::Test, test::DxfFixture {
       if (p().entStatus[i] != Status::On || !IsDrawnType(p().entType[i])) continue;
       Held h{p().entType[i], {p().entRadius[i], p().entX3[i]}};
       if (h.type == EntityType::Text) h.values = {p().entX2[i], p().entRadius[i]};
+      if (h.type == EntityType::OrthoDimension || h.type == EntityType::RadialDimension)
+        h.values = {p().entArrowSize[i], p().entRadius[i]};
       for (int k : PointsOfType(h.type)) h.values.insert(h.values.end(), {pt(i, k + 1).x, pt(i, k + 1).y});
       out.push_back(h);
     }
@@ -66,9 +68,13 @@ TEST_F(DxfFarDrawingTest, APlanFarFromTheOriginIsMovedNearItAndKeepsEveryDetail)
     EXPECT_EQ(p().drawingOffset, DrawingOffset{}) << "a plan near the origin is not moved";
     EXPECT_EQ(p().frmMain.entry.text, "");
     const std::vector<Held> reference = shown();
-    // The two bulged segments are arcs, beside the ARC itself.
-    EXPECT_EQ(std::count_if(reference.begin(), reference.end(), [](const Held& h) { return h.type == EntityType::Arc; }),
-              3);
+    // The two bulged segments are arcs, beside the ARC itself; the DIMENSIONs the program's own.
+    const auto count = [&](EntityType type) {
+      return std::count_if(reference.begin(), reference.end(), [&](const Held& h) { return h.type == type; });
+    };
+    EXPECT_EQ(count(EntityType::Arc), 3);
+    EXPECT_EQ(count(EntityType::OrthoDimension), 1);
+    EXPECT_EQ(count(EntityType::RadialDimension), 1);
     const double tolerance = 1e-6 * FarPlan::kSide * near.inchesPerUnit() * 12;
     for (const FarCorner& corner : kFarCorners) {
       const FarPlan far{corner.x, corner.y, units};
