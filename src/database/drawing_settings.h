@@ -18,6 +18,14 @@ enum class PendingAction : std::int16_t { None = 0, Exit = 1, Close = 2, OpenDra
 // none or one out of range.
 inline constexpr std::int32_t kAutoSaveSeconds = 300;
 
+// How far a drawing was moved to keep its detail, in drawing units: the point (x, y) of the
+// table lies at (x + offset x, y + offset y) in the world it came from. A site plan read at its
+// survey coordinates is moved near the origin, where 32-bit coordinates hold its detail.
+struct DrawingOffset {
+  double x = 0, y = 0;
+  bool operator==(const DrawingOffset&) const = default;
+};
+
 // The drawing's current settings and the library selections, with their start-up values.
 struct DrawingSettings {
   Rgb curColour = makeRgb(0, 255, 255);  // "3:Aqua"
@@ -40,6 +48,9 @@ struct DrawingSettings {
   // saved. Unlike wkDirDrawing, no other save moves it.
   std::string drawingFolder;
   std::string dxfName = "untitled.dxf";
+  // Set by every replacement of the drawing; kept in the drawing file's header and added back by
+  // Save DXF. None for a drawing that was not moved.
+  DrawingOffset drawingOffset;
 
   std::string assocCurrent = kNoName;
   double assocRotation = 0.0;

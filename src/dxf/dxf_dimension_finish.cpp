@@ -47,9 +47,9 @@ DrawPt startAroundMiddle(DrawPt middle, double degrees, float length, float size
 // One kept dimension or leader in drawing units.
 class Finishing {
  public:
-  Finishing(Program& p, int i, const DxfPointToDrawing& toDrawing) : p_(p), i_(i) {
+  Finishing(Program& p, int i) : p_(p), i_(i) {
     const EntityPoints kept = StoredPoints(p, i);
-    for (int k = 0; k < 5; ++k) pt_[k] = toDrawing(kept[k].x, kept[k].y);
+    for (int k = 0; k < 5; ++k) pt_[k] = kept[k];
     const float given = p.entArrowSize[i] * kDxfSizePerFileHeight;
     size_ = given > 0 ? given : p.arrowSize;
   }
@@ -142,8 +142,6 @@ class Finishing {
 }  // namespace
 
 void KeepDxfDimension(Program& p, int i, const DxfEntity& e) {
-  p.entX4[i] = float(e.x4), p.entY4[i] = float(e.y4);
-  p.entX5[i] = float(e.x5), p.entY5[i] = float(e.y5);
   p.entArrowSize[i] = float(e.size);
   p.entAngle1[i] = e.angle1;
   p.entAngle2[i] = e.measured;
@@ -151,9 +149,9 @@ void KeepDxfDimension(Program& p, int i, const DxfEntity& e) {
   p.entText[i] = e.text;
 }
 
-void FinishDxfDimensions(Program& p, const DxfPointToDrawing& toDrawing) {
+void FinishDxfDimensions(Program& p) {
   for (int i = 1; i < p.entCount; ++i)
-    if (isDimension(p.entType[i])) Finishing(p, i, toDrawing).finish();
+    if (isDimension(p.entType[i])) Finishing(p, i).finish();
 }
 
 std::string DxfDimensionText(const std::string& group1, const std::string& value) {

@@ -23,10 +23,10 @@ V dir(V a, V b) {
 V normal(V e) { return e * V(0, -1); }
 double length(V a, V b) { return std::abs(b - a); }
 
-// Point k (1..5) of entity i, converted.
-V point(const Program& p, int i, int k) {
+// Point k (1..5) of entity i at its place in the file.
+V point(const DxfOutput& out, const Program& p, int i, int k) {
   const PointF stored = StoredPoints(p, i)[k - 1];
-  const PointF d = ToDxfPoint(stored.x, stored.y);
+  const PointD d = out.place(stored.x, stored.y);
   return {d.x, d.y};
 }
 
@@ -35,7 +35,7 @@ struct Lines {
   DxfOutput& out;
   const DxfRecordHead& head;
   void operator()(V a, V b) const {
-    WriteDxfLineRecord(out, head, {float(a.real()), float(a.imag())}, {float(b.real()), float(b.imag())});
+    WriteDxfLineRecord(out, head, {a.real(), a.imag()}, {b.real(), b.imag()});
   }
 };
 
@@ -52,7 +52,7 @@ double arrowSize(const Program& p, int i) { return p.entArrowSize[i] / 12.0f; }
 
 void WriteOrthoDimensionLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
   const Lines line{out, head};
-  const V p1 = point(p, i, 1), p2 = point(p, i, 2), p3 = point(p, i, 3), p4 = point(p, i, 4);
+  const V p1 = point(out, p, i, 1), p2 = point(out, p, i, 2), p3 = point(out, p, i, 3), p4 = point(out, p, i, 4);
   const double h = arrowSize(p, i);
   const double q = 0.25 * h;
   V d = dir(p2, p3);
@@ -97,8 +97,8 @@ void WriteOrthoDimensionLines(DxfOutput& out, const DxfRecordHead& head, const P
 
 void WriteRadialDimensionLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
   const Lines line{out, head};
-  const V c = point(p, i, 1), elbow = point(p, i, 2), shoulder = point(p, i, 3);
-  const double r = length(c, point(p, i, 4));
+  const V c = point(out, p, i, 1), elbow = point(out, p, i, 2), shoulder = point(out, p, i, 3);
+  const double r = length(c, point(out, p, i, 4));
   const double h = arrowSize(p, i);
   const double q = 0.25 * h;
   const V e = dir(c, elbow), m = normal(e);
@@ -126,7 +126,7 @@ void WriteRadialDimensionLines(DxfOutput& out, const DxfRecordHead& head, const 
 
 void WriteLeaderLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
   const Lines line{out, head};
-  const V tip = point(p, i, 1), elbow = point(p, i, 2), shoulder = point(p, i, 3);
+  const V tip = point(out, p, i, 1), elbow = point(out, p, i, 2), shoulder = point(out, p, i, 3);
   const double h = arrowSize(p, i);
   const double q = 0.25 * h;
   const V e = dir(tip, elbow), m = normal(e);
@@ -148,8 +148,8 @@ void WriteLeaderLines(DxfOutput& out, const DxfRecordHead& head, const Program& 
 
 void WriteAngularDimensionLines(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
   const Lines line{out, head};
-  const V vertex = point(p, i, 1);
-  const V legs[] = {point(p, i, 2), point(p, i, 3)};
+  const V vertex = point(out, p, i, 1);
+  const V legs[] = {point(out, p, i, 2), point(out, p, i, 3)};
   const double ra = p.entRadius[i] / 12.0f;
   const double h = arrowSize(p, i);
   const double q = 0.25 * h;

@@ -48,15 +48,15 @@ void DxfEmitter::line(const DxfMatrix& m, DxfVec a, DxfVec b) {
   const DxfVec p = m.apply(a), q = m.apply(b);
   if (!fits({p.x, p.y, q.x, q.y})) return;
   if (DxfEntity* e = add(EntityType::Line)) {
-    e->x1 = float(p.x), e->y1 = float(p.y);
-    e->x2 = float(q.x), e->y2 = float(q.y);
+    e->x1 = p.x, e->y1 = p.y;
+    e->x2 = q.x, e->y2 = q.y;
   }
 }
 
 void DxfEmitter::point(const DxfMatrix& m, DxfVec at) {
   const DxfVec p = m.apply(at);
   if (!fits({p.x, p.y})) return;
-  if (DxfEntity* e = add(EntityType::Point)) e->x1 = float(p.x), e->y1 = float(p.y);
+  if (DxfEntity* e = add(EntityType::Point)) e->x1 = p.x, e->y1 = p.y;
 }
 
 void DxfEmitter::segment(const DxfPlaneMap& m, double x1, double y1, double x2, double y2, double bulge) {
@@ -77,9 +77,9 @@ void DxfEmitter::segment(const DxfPlaneMap& m, double x1, double y1, double x2, 
     return ellipticalArc(m.plan(cx, cy), radius * PlanOf(m.x), radius * PlanOf(m.y), from, from + std::fabs(sweep));
   }
   if (DxfEntity* e = add(EntityType::PolylineSegment)) {
-    e->x1 = float(p.x), e->y1 = float(p.y);
-    e->x2 = float(q.x), e->y2 = float(q.y);
-    e->x3 = float(boundedBulge(e->x1, e->y1, e->x2, e->y2, m.mirrored ? -bulge : bulge));
+    e->x1 = p.x, e->y1 = p.y;
+    e->x2 = q.x, e->y2 = q.y;
+    e->x3 = boundedBulge(e->x1, e->y1, e->x2, e->y2, m.mirrored ? -bulge : bulge);
   }
 }
 
@@ -101,8 +101,8 @@ void DxfEmitter::arc(const DxfPlaneMap& m, double cx, double cy, double r, doubl
   else if (m.turn != 0)
     a1 = WrapDegrees(m.turn + start), a2 = WrapDegrees(m.turn + end);
   if (DxfEntity* e = add(EntityType::Arc)) {
-    e->x1 = float(c.x), e->y1 = float(c.y);
-    e->radius = float(radius);
+    e->x1 = c.x, e->y1 = c.y;
+    e->radius = radius;
     e->angle1 = a1, e->angle2 = a2;
   }
 }
@@ -113,8 +113,8 @@ void DxfEmitter::circle(const DxfPlaneMap& m, double cx, double cy, double r) {
   const double radius = r * m.scale;
   if (!fits({c.x, c.y, radius})) return;
   if (DxfEntity* e = add(EntityType::Circle)) {
-    e->x1 = float(c.x), e->y1 = float(c.y);
-    e->radius = float(radius);
+    e->x1 = c.x, e->y1 = c.y;
+    e->radius = radius;
   }
 }
 
@@ -123,9 +123,9 @@ void DxfEmitter::ellipse(DxfVec c, DxfVec u, DxfVec v) {
   const DxfVec end = c + axes.major;
   if (!fits({c.x, c.y, end.x, end.y, Length(axes.major)})) return;
   if (DxfEntity* e = add(EntityType::Ellipse)) {
-    e->x1 = float(end.x), e->y1 = float(end.y);
-    e->x2 = float(c.x), e->y2 = float(c.y);
-    e->x3 = float(axes.ratio);
+    e->x1 = end.x, e->y1 = end.y;
+    e->x2 = c.x, e->y2 = c.y;
+    e->x3 = axes.ratio;
   }
 }
 
@@ -140,9 +140,9 @@ void DxfEmitter::chain(const DxfChain& pieces) {
     if (!fits({piece.start.x, piece.start.y, piece.end.x, piece.end.y})) return;
     DxfEntity* e = add(EntityType::PolylineSegment);
     if (!e) return;
-    e->x1 = float(piece.start.x), e->y1 = float(piece.start.y);
-    e->x2 = float(piece.end.x), e->y2 = float(piece.end.y);
-    e->x3 = float(boundedBulge(e->x1, e->y1, e->x2, e->y2, piece.bulge));
+    e->x1 = piece.start.x, e->y1 = piece.start.y;
+    e->x2 = piece.end.x, e->y2 = piece.end.y;
+    e->x3 = boundedBulge(e->x1, e->y1, e->x2, e->y2, piece.bulge);
   }
 }
 
@@ -184,9 +184,9 @@ void DxfEmitter::text(const DxfPlaneMap& m, DxfTextIn& t) {
   if (!fits({p.x, p.y, q.x, q.y, size})) return;
   DxfEntity* e = add(EntityType::Text);
   if (!e) return;
-  e->x1 = float(p.x), e->y1 = float(p.y);
-  e->x3 = float(q.x), e->y3 = float(q.y);
-  e->x2 = float(size);
+  e->x1 = p.x, e->y1 = p.y;
+  e->x3 = q.x, e->y3 = q.y;
+  e->x2 = size;
   e->y2 = t.justification;
   e->vertical = t.vertical;
   e->alignment = t.hasAlignment;

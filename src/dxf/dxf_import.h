@@ -3,27 +3,37 @@
 
 namespace tav {
 
+struct DxfDrawing;
 struct Program;
 
-// Turns the entities StoreDxfDrawing left in the table (file units) into an ordinary drawing:
-//  1. Lines, circles and arcs in drawing units (x 12, y x -12), arcs with their start, end and
-//     middle points. Texts laid out: size = the file's height x 18, the inverse of the writer's;
-//     a left-justified text (group 72 = 0, and any value but those below) is drawn from its
-//     insertion point moved up by its size; a centred (1, or middle 4) or right-justified (2)
-//     one keeps the file's alignment point as its anchor, moved up by its size, and is drawn
-//     from there back along its baseline as Place Text draws a centred or right-justified line;
-//     a fitted (5) or aligned (3) one is centred between its two points. A left-, centre- or
-//     right-justified text with a vertical alignment (group 73: 1 bottom, 2 middle, 3 top), and
-//     a middle one, are placed from the alignment point alone (the insertion point when the
-//     file gives none): the baseline lies below it by the file's height (top) or half of it
-//     (middle), above it by a third of that height (bottom, the letters' descent), or below it
-//     by a third of the height (middle 4: half the height less the descent). Every text is left,
-//     centre or right (0, 2, 1), not underlined, in "Garamond", its radius 0.8 of its width.
-//     Polyline segments become lines, or arcs through the middle point their bulge gives (a
-//     positive bulge runs counter-clockwise from start to end); a segment whose points give no
+// Turns the drawing StoreDxfDrawing left in the table, whose points and sizes are still those of
+// `d` (inches, 64-bit values), into an ordinary drawing:
+//  0. A drawing far from the origin is moved near it: when the farthest coordinate of the
+//     extents of `d`'s entities (their points, circles and arcs with their radii) lies beyond 100
+//     times the extents' larger side in the file's units (a side of 0 counting as one unit), the
+//     drawing's offset (drawingOffset) becomes the extents' lower-left corner, each coordinate
+//     rounded down to a multiple of the largest power of ten not larger than that side
+//     (FarMoveOrigin); else it is none. Each point comes into drawing units as x 12 and y x -12
+//     less the offset, in 64-bit values, rounded to a float once.
+//  1. Lines, circles and arcs in drawing units, arcs with their start, end and middle points.
+//     Texts laid out from their 64-bit points (LayOutDxfText): size = the file's height x 18, the
+//     inverse of the writer's; a left-justified text (group 72 = 0, and any value but those
+//     below) is drawn from its insertion point moved up by its size; a centred (1, or middle 4)
+//     or right-justified (2) one keeps the file's alignment point as its anchor, moved up by its
+//     size, and is drawn from there back along its baseline as Place Text draws a centred or
+//     right-justified line; a fitted (5) or aligned (3) one is centred between its two points. A
+//     left-, centre- or right-justified text with a vertical alignment (group 73: 1 bottom, 2
+//     middle, 3 top), and a middle one, are placed from the alignment point alone (the insertion
+//     point when the file gives none): the baseline lies below it by the file's height (top) or
+//     half of it (middle), above it by a third of that height (bottom, the letters' descent), or
+//     below it by a third of the height (middle 4: half the height less the descent). Every text
+//     is left, centre or right (0, 2, 1), not underlined, in "Garamond", its radius 0.8 of its
+//     width. Polyline segments become lines, or arcs through the middle point their bulge gives
+//     (a positive bulge runs counter-clockwise from start to end); a segment whose points give no
 //     arc becomes a line. Ellipses and points are moved into drawing units as they are. The
-//     dimensions and leaders drawn from a DIMENSION's points become the program's own
-//     (FinishDxfDimensions), sized and styled by the settings the import started with.
+//     dimensions and leaders drawn from a DIMENSION's points (all five of their points moved and
+//     rounded as the others) become the program's own (FinishDxfDimensions), sized and styled by
+//     the settings the import started with.
 //  2. The current colour and line style are those of the last entity (an angular dimension, whose
 //     style field holds its terminators, gives no line style), the text settings (text
 //     and arrow size, font, justification) those of the last text; an entity that drawing units
@@ -32,8 +42,10 @@ struct Program;
 // becomes the working layer, the settings display follows the settings, every layer gets a
 // layer-name record while slots remain, the Selection List shows the layers, the drawing counts
 // as saved and the caption shows its name. When the file held more than the table takes
-// (`leftOut`), or records found no slot, the entry line shows the memory message; otherwise
-// `note` (what the reader passed over), if any.
-void FinishDxfImport(Program& p, bool leftOut, const std::string& note = "");
+// (`d.tooMany`), or records found no slot, the entry line shows the memory message; otherwise
+// `note` (what the reader passed over), if any, followed by ", " and "Moved by X, Y to keep its
+// detail." (the move in the file's units, written as Save DXF writes a 64-bit number) when the
+// drawing was moved.
+void FinishDxfImport(Program& p, const DxfDrawing& d, const std::string& note = "");
 
 }  // namespace tav

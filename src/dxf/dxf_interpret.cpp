@@ -27,7 +27,8 @@ DxfInterpreter::DxfInterpreter(const DxfFile& f, std::size_t bytes, const DxfTex
       blocks_(f),
       out_(d_.entities, d_.tooMany),
       budget_(kCopiedRecordsBudget) {
-  world_.toWorld = DxfMatrix::Scale(DxfInchesPerUnit(f.insUnits));
+  d_.inchesPerUnit = DxfInchesPerUnit(f.insUnits);
+  world_.toWorld = DxfMatrix::Scale(d_.inchesPerUnit);
   measure_ = measure ? measure : [](std::string_view text, double height) { return 0.6 * height * double(text.size()); };
   // An entity takes a hundred bytes of a file or more: reserve once, up to the table's size.
   d_.entities.reserve(std::min<std::size_t>(kLastEntitySlot, bytes / 100 + 16));

@@ -46,17 +46,11 @@ void setLayers(Program& p, const DxfDrawing& d) {
   }
 }
 
+// What an entity keeps besides its points and sizes, which FinishDxfImport stores.
 void storeEntity(Program& p, const DxfEntity& e, int i) {
   p.clearSlot(i);
   p.entType[i] = e.type;
   p.entStatus[i] = e.hidden || p.layState[e.layer] == "Off:" ? Status::Off : Status::On;
-  p.entX1[i] = e.x1, p.entY1[i] = e.y1;
-  p.entX2[i] = e.x2, p.entY2[i] = e.y2;
-  // A text without a second alignment point is aligned on its first.
-  const bool ownAlignment = e.type != EntityType::Text || e.alignment;
-  p.entX3[i] = ownAlignment ? e.x3 : e.x1;
-  p.entY3[i] = ownAlignment ? e.y3 : e.y1;
-  p.entRadius[i] = e.radius;
   // An arc's angles turn into radians; a text's rotation stays degrees.
   if (e.type == EntityType::Text) {
     p.entAngle1[i] = e.angle1;
@@ -69,7 +63,6 @@ void storeEntity(Program& p, const DxfEntity& e, int i) {
   if (e.type == EntityType::Text) {
     p.entText[i] = e.text;
     p.entFont[i] = "Garamond";
-    p.entX4[i] = float(e.vertical);  // until the layout puts the anchor there
   }
   if (e.type >= EntityType::OrthoDimension && e.type <= EntityType::AngularDimension) KeepDxfDimension(p, i, e);
 }
@@ -133,7 +126,7 @@ FileResult ImportDxf(Program& p, const DxfDrawing& d, const std::string& fileNam
     return FileResult::NothingRead;
   }
   StoreDxfDrawing(p, d, fileName);
-  FinishDxfImport(p, d.tooMany, PassedOverMessage(d, false));
+  FinishDxfImport(p, d, PassedOverMessage(d, false));
   return FileResult::Done;
 }
 

@@ -15,8 +15,8 @@ namespace tav {
 
 struct Program;
 
-// One primitive of a DXF file as read, in the world's plan in inches (y upward): what becomes one
-// slot of the entity table.
+// One primitive of a DXF file as read, in the world's plan in inches (y upward), in 64-bit values
+// until the import is finished (FinishDxfImport): what becomes one slot of the entity table.
 struct DxfEntity {
   // Line, circle, arc, ellipse, point, text or polyline segment; an ortho, radial or angular
   // dimension or a leader drawn from a DIMENSION's points.
@@ -27,9 +27,8 @@ struct DxfEntity {
   // bulge x3. Dimensions and leaders: points 1 to 5 as the entity table's of their type, but an
   // angular dimension's point 4 is a point of its arc and point 5 of every one is its text's
   // middle (see DxfOwnDimension).
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-  float radius = 0;
-  double x4 = 0, y4 = 0, x5 = 0, y5 = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0, x5 = 0, y5 = 0;
+  double radius = 0;
   // Arc: start and end angle. Text: rotation. An ortho dimension's text angle. In degrees; the
   // slot takes an arc's in radians.
   double angle1 = 0, angle2 = 0;
@@ -60,6 +59,7 @@ struct DxfDrawing {
   int workLayer = 0;                // the row that becomes the working layer
   std::vector<DxfEntity> entities;  // in file order, at most one per entity slot
   int drawn = 0;                    // the records of the drawing that made an entity
+  double inchesPerUnit = 1;         // the length of the file's unit ($INSUNITS)
   // What the drawing's records passed over, by kind ("LWPOLYLINE", "PAPER" for paper space,
   // "XREF" for an insert of an external reference).
   std::map<std::string, int, std::less<>> passedOver;
@@ -82,14 +82,15 @@ struct DxfDrawing {
 // measure a character is taken to be 0.6 of the height wide.
 DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure = {});
 
-// Replaces the drawing by a parsed DXF file, in the file's units: the function in progress ends
+// Replaces the drawing by a parsed DXF file: the function in progress ends
 // (EndFunctionForNewDrawing), the name becomes the file's with ".zkd" (a name ending in ".dxf", in
 // any case, loses it), drawings are next saved in the DXF folder, every slot's associate, block,
 // layer, style and colour are reset, the layers are the file's (`workLayer` the working layer,
 // every other hidden one switched off), the journal is emptied, a save dialog set up for the old
-// drawing goes away (DrawingReplaced) and each entity is stored in a cleared slot from 1 on,
-// hidden when its layer is or an insert hid it, an arc's angles in radians
-// (DxfDegreesToRadians).
+// drawing goes away (DrawingReplaced) and each entity gets a cleared slot from 1 on, with its
+// type, layer, line style, colour, text and font, hidden when its layer is or an insert hid it,
+// an arc's angles in radians (DxfDegreesToRadians), a text's in degrees. Its points and sizes
+// stay in `d` until FinishDxfImport stores them.
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName);
 
 // The entry-line message of what a parse passed over: "Passed over N entities: KIND n, ..." (the

@@ -23,32 +23,30 @@ void writeRecordHead(DxfOutput& out, std::string_view name, const DxfRecordHead&
   out.line(DxfColourNumber(head.colour));
 }
 
-// A point with its z line: x, y and "0.0" under the codes " 1n", " 2n", " 3n".
-template <typename Real>
-void writePoint(DxfOutput& out, char n, Real x, Real y) {
+// A point of the file with its z line: x, y and "0.0" under the codes " 1n", " 2n", " 3n", each
+// with the digits that bring back what the drawing holds; from 15 digits on for a point worked
+// out in 64 bits (`wide`).
+void writePoint(DxfOutput& out, char n, PointD at, bool wide = false) {
   const char xCode[] = {' ', '1', n, 0}, yCode[] = {' ', '2', n, 0}, zCode[] = {' ', '3', n, 0};
   out.line(xCode);
-  out.real(x);
+  out.real(at.x, out.backX(), wide);
   out.line(yCode);
-  out.real(y);
+  out.real(at.y, out.backY(), wide);
   out.line(zCode);
   out.line("0.0");
 }
 
-// A text point moved by h in the direction a (radians, counter-clockwise on the screen), in the
-// file's units. On the axis directions the move is exact and the point stays a 32-bit value;
-// between them it is computed and written as a 64-bit value.
+// A text point moved by h in the direction a (radians, counter-clockwise on the screen), in
+// drawing units. On the axis directions the move is exact and the point stays a 32-bit value;
+// between them it is computed as a 64-bit value (`wide`).
 struct TextPoint {
-  double x, y;
+  PointD at;
   bool wide;
 };
 TextPoint moveTextPoint(PointF q, float h, double a) {
   const double x = q.x, y = q.y;
-  auto narrow = [](float fx, float fy) {
-    const PointF d = ToDxfPoint(fx, fy);
-    return TextPoint{d.x, d.y, false};
-  };
-  auto wide = [](double wx, double wy) { return TextPoint{wx / 12, wy / -12, true}; };
+  auto narrow = [](float fx, float fy) { return TextPoint{{fx, fy}, false}; };
+  auto wide = [](double wx, double wy) { return TextPoint{{wx, wy}, true}; };
   if (a == 0) return narrow(q.x + h, q.y);
   if (a == kHalfPi) return narrow(q.x, q.y - h);
   if (a == kPi) return narrow(q.x - h, q.y);
@@ -70,10 +68,7 @@ TextPoint moveTextPoint(PointF q, float h, double a) {
 }
 
 void writeTextPoint(DxfOutput& out, char n, const TextPoint& t) {
-  if (t.wide)
-    writePoint(out, n, t.x, t.y);
-  else
-    writePoint(out, n, float(t.x), float(t.y));
+  writePoint(out, n, out.place(t.at.x, t.at.y), t.wide);
 }
 
 }  // namespace
@@ -85,6 +80,11 @@ void DxfOutput::real(float v) {
 
 void DxfOutput::real(double v) {
   AppendDxfReal(out_, v);
+  endLine();
+}
+
+void DxfOutput::real(double v, DxfReadBack back, bool wide) {
+  AppendDxfReal(out_, v, back, wide ? 15 : 7);
   endLine();
 }
 
@@ -159,27 +159,34 @@ void WriteDxfEnd(DxfOutput& out) {
   out.line("EOF");
 }
 
-void WriteDxfLineRecord(DxfOutput& out, const DxfRecordHead& head, PointF start, PointF end) {
+namespace {
+
+// A length of the drawing in inches: times 12 reads it back.
+void writeLength(DxfOutput& out, double v) { out.real(v, DxfReadBack{12, 0}); }
+
+}  // namespace
+
+void WriteDxfLineRecord(DxfOutput& out, const DxfRecordHead& head, PointD start, PointD end) {
   writeRecordHead(out, "LINE", head);
-  writePoint(out, '0', start.x, start.y);
-  writePoint(out, '1', end.x, end.y);
+  writePoint(out, '0', start);
+  writePoint(out, '1', end);
   out.line("  0");
 }
 
-void WriteDxfCircleRecord(DxfOutput& out, const DxfRecordHead& head, PointF centre, float radius) {
+void WriteDxfCircleRecord(DxfOutput& out, const DxfRecordHead& head, PointD centre, double radius) {
   writeRecordHead(out, "CIRCLE", head);
-  writePoint(out, '0', centre.x, centre.y);
+  writePoint(out, '0', centre);
   out.line(" 40");
-  out.real(radius);
+  writeLength(out, radius);
   out.line("  0");
 }
 
-void WriteDxfArcRecord(DxfOutput& out, const DxfRecordHead& head, PointF centre, float radius, double startDegrees,
+void WriteDxfArcRecord(DxfOutput& out, const DxfRecordHead& head, PointD centre, double radius, double startDegrees,
                        double endDegrees) {
   writeRecordHead(out, "ARC", head);
-  writePoint(out, '0', centre.x, centre.y);
+  writePoint(out, '0', centre);
   out.line(" 40");
-  out.real(radius);
+  writeLength(out, radius);
   out.line(" 50");
   out.real(startDegrees);
   out.line(" 51");
@@ -187,9 +194,9 @@ void WriteDxfArcRecord(DxfOutput& out, const DxfRecordHead& head, PointF centre,
   out.line("  0");
 }
 
-void WriteDxfPointRecord(DxfOutput& out, const DxfRecordHead& head, PointF at) {
+void WriteDxfPointRecord(DxfOutput& out, const DxfRecordHead& head, PointD at) {
   writeRecordHead(out, "POINT", head);
-  writePoint(out, '0', at.x, at.y);
+  writePoint(out, '0', at);
   out.line("  0");
 }
 
@@ -201,7 +208,7 @@ void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const Dxf
     out.line("VERTEX");
     out.line("  8");
     out.line(head.layer);
-    writePoint(out, '0', piece.start.x, piece.start.y);  // 64-bit: tangent where the arcs meet
+    writePoint(out, '0', out.shift({piece.start.x, piece.start.y}), true);  // tangent where the arcs meet
     out.line(" 42");
     out.real(piece.bulge);
     out.line("  0");
@@ -219,7 +226,7 @@ void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_v
   writeTextPoint(out, '0', moveTextPoint(position, h, a));
   writeTextPoint(out, '1', moveTextPoint(alignment, h, a));
   out.line(" 40");
-  out.real(h / 18.0f);
+  out.real(h / 18.0, DxfReadBack{18, 0});  // a text's size is its height in the file times 18
   out.line(" 41");
   out.line("1.0");
   out.line(" 50");

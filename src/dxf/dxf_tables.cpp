@@ -21,6 +21,10 @@ constexpr std::string_view kHeader[] = {
     "  9", "$DIMRND",       " 40", "0.0",        //
     "  9", "$BLIPMODE",     " 70", "     0",     //
     "  9", "$COORDS",       " 70", "     2",     //
+    // Release-2000 variables that the readers of release-12 files take too: the file's unit is
+    // the inch, its measurement imperial.
+    "  9", "$INSUNITS",     " 70", "     1",     //
+    "  9", "$MEASUREMENT",  " 70", "     0",     //
 };
 
 // The line-type table, whole: its five entries in the order of the line styles' names.

@@ -36,9 +36,10 @@ struct DxfTables {
 
 DxfTables DxfTablesOfSelection(const Program& p);
 
-// The HEADER section (release 12, code page Windows-1252, the working layer as $CLAYER when it is
-// written) and the TABLES section (LTYPE, LAYER, STYLE, each announcing as many entries as it
-// holds), then the opening of the ENTITIES section up to and including its first "  0" line.
+// The HEADER section (release 12, code page Windows-1252, units inches ($INSUNITS 1,
+// $MEASUREMENT 0), the working layer as $CLAYER when it is written) and the TABLES section
+// (LTYPE, LAYER, STYLE, each announcing as many entries as it holds), then the opening of the
+// ENTITIES section up to and including its first "  0" line.
 void WriteDxfHeaderAndTables(DxfOutput& out, const DxfTables& tables);
 
 }  // namespace tav

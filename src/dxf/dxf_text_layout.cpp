@@ -14,8 +14,6 @@ namespace tav {
 
 namespace {
 
-PointF textPointInDrawingUnits(float x, float y) { return {x * 12.0f, y * -12.0f}; }
-
 // Place Text draws a right-justified line from 0.75 x 1.1 of its measured width back from its
 // anchor, a centred one from 0.75 / 2 of it.
 constexpr double kRightOffset = 0.825, kCentreOffset = 0.375;
@@ -27,7 +25,7 @@ constexpr double kDescent = kDxfCapHeight / 3;
 // sizes, by its vertical alignment (1 bottom of the letters, 2 middle of the capitals, 3 their
 // top); a middle text (group 72 = 4) hangs from the middle of its letters with their descent. 0
 // for a text that stands on its baseline.
-double baselineAbove(float group72, int group73) {
+double baselineAbove(double group72, int group73) {
   if (group72 == 4) return -(kDxfCapHeight - kDescent) / 2;
   if (group72 != 0 && group72 != 1 && group72 != 2) return 0;
   switch (group73) {
@@ -46,7 +44,7 @@ constexpr double kTextLength = 0.8;
 struct SpannedText {
   float size, measured;
   double degrees;
-  PointF start;
+  PointD start;
 };
 
 // An aligned text takes the size at which it is as long as the distance between its two points,
@@ -55,8 +53,8 @@ struct SpannedText {
 // proportion to the size, so the width at the new size is the measured one scaled. None when the
 // points coincide, and the size stays when the text measures nothing or the new size leaves the
 // float range.
-std::optional<SpannedText> spanBetween(PointF first, PointF second, bool aligned, float size, float measured) {
-  const double dx = double(second.x) - first.x, dy = double(second.y) - first.y;
+std::optional<SpannedText> spanBetween(PointD first, PointD second, bool aligned, float size, float measured) {
+  const double dx = second.x - first.x, dy = second.y - first.y;
   const double length = std::hypot(dx, dy);
   if (!(length > 0)) return std::nullopt;
   SpannedText s{size, measured, std::atan2(-dy, dx) * 180 / std::numbers::pi, first};
@@ -69,20 +67,17 @@ std::optional<SpannedText> spanBetween(PointF first, PointF second, bool aligned
   }
   const double taken = std::isfinite(s.measured) ? kTextLength * s.measured : 0.0;
   const double t = (length / 2 - taken / 2) / length;
-  s.start = {float(first.x + t * dx), float(first.y + t * dy)};
+  s.start = {first.x + t * dx, first.y + t * dy};
   return s;
 }
 
 }  // namespace
 
-// The reader leaves the vertical alignment in `entX4`, which the anchor then takes.
-float LayOutDxfText(Program& p, int i) {
-  const PointF first = textPointInDrawingUnits(p.entX1[i], p.entY1[i]);
-  const PointF second = textPointInDrawingUnits(p.entX3[i], p.entY3[i]);
-  float size = p.entX2[i] * kDxfSizePerFileHeight;
+float LayOutDxfText(Program& p, int i, const DxfEntity& e, PointD first, PointD second) {
+  float size = float(e.x2 * kDxfSizePerFileHeight);
   // Measured in the font the reader gave it.
   float measured = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], size, false);
-  const float group72 = p.entY2[i];
+  const double group72 = e.y2;
   std::optional<SpannedText> span;
   if (group72 == 3 || group72 == 5) span = spanBetween(first, second, group72 == 3, size, measured);
   if (span) {
@@ -96,27 +91,27 @@ float LayOutDxfText(Program& p, int i) {
   // A text aligned by the height of its letters is placed from its alignment point alone: the
   // first point is where its writer worked out the baseline to start, or the alignment point
   // itself.
-  const double above = baselineAbove(group72, int(p.entX4[i]));
+  const double above = baselineAbove(group72, e.vertical);
   const double rise = size * (1 + above);  // from the alignment point to the top of the letters
 
-  PointF draw, anchor;
+  PointD draw, anchor;
   std::int16_t justification = 0;
   if (group72 == 1 || group72 == 4 || group72 == 2) {
     const bool right = group72 == 2;
-    anchor = ComputePointAtAngle(second.x, second.y, rise, up);
-    draw = ComputePointAtAngle(anchor.x, anchor.y, -(right ? kRightOffset : kCentreOffset) * width, a);
+    anchor = ComputePointAtAngleD(second.x, second.y, rise, up);
+    draw = ComputePointAtAngleD(anchor.x, anchor.y, -(right ? kRightOffset : kCentreOffset) * width, a);
     justification = right ? 1 : 2;
   } else if (group72 == 5 || group72 == 3) {
     // Two points that coincide leave the text at its first point.
-    const PointF start = span ? span->start : first;
-    draw = anchor = ComputePointAtAngle(start.x, start.y, size, up);
+    const PointD start = span ? span->start : first;
+    draw = anchor = ComputePointAtAngleD(start.x, start.y, size, up);
   } else {
-    const PointF from = above != 0 ? second : first;
-    draw = anchor = ComputePointAtAngle(from.x, from.y, rise, up);
+    const PointD from = above != 0 ? second : first;
+    draw = anchor = ComputePointAtAngleD(from.x, from.y, rise, up);
   }
-  p.entX1[i] = draw.x, p.entY1[i] = draw.y;
-  p.entX4[i] = anchor.x, p.entY4[i] = anchor.y;
-  p.entY3[i] = second.y;
+  p.entX1[i] = float(draw.x), p.entY1[i] = float(draw.y);
+  p.entX4[i] = float(anchor.x), p.entY4[i] = float(anchor.y);
+  p.entY3[i] = float(second.y);
   p.entX2[i] = size;
   p.entY2[i] = justification;
   p.entX3[i] = 0.0f;

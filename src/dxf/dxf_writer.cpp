@@ -34,16 +34,17 @@ void writeEntity(DxfOutput& out, const DxfTables& tables, const Program& p, int 
   // Points, texts, dimensions and leaders are drawn solid whatever their style.
   const DxfRecordHead solid{layer, "CONTINUOUS", p.entColour[i]};
   const std::string_view style = CarriesText(p.entType[i]) ? tables.styleName(p.entFont[i]) : std::string_view();
-  const PointF p1 = ToDxfPoint(p.entX1[i], p.entY1[i]);
+  const PointD p1 = out.place(p.entX1[i], p.entY1[i]);
+  const double radius = p.entRadius[i] / 12.0;
   switch (p.entType[i]) {
     case EntityType::Line:
-      WriteDxfLineRecord(out, head, p1, ToDxfPoint(p.entX2[i], p.entY2[i]));
+      WriteDxfLineRecord(out, head, p1, out.place(p.entX2[i], p.entY2[i]));
       break;
     case EntityType::Circle:
-      WriteDxfCircleRecord(out, head, p1, p.entRadius[i] / 12.0f);
+      WriteDxfCircleRecord(out, head, p1, radius);
       break;
     case EntityType::Arc:
-      WriteDxfArcRecord(out, head, p1, p.entRadius[i] / 12.0f, RadiansToDxfDegrees(p.entAngle1[i]),
+      WriteDxfArcRecord(out, head, p1, radius, RadiansToDxfDegrees(p.entAngle1[i]),
                         RadiansToDxfDegrees(p.entAngle2[i]));
       break;
     case EntityType::Ellipse:
@@ -70,7 +71,7 @@ void writeEntity(DxfOutput& out, const DxfTables& tables, const Program& p, int 
       break;
     case EntityType::AngularDimension:
       WriteAngularDimensionLines(out, solid, p, i);
-      WriteDxfArcRecord(out, solid, p1, p.entRadius[i] / 12.0f, RadiansToDxfDegrees(p.entAngle1[i]),
+      WriteDxfArcRecord(out, solid, p1, radius, RadiansToDxfDegrees(p.entAngle1[i]),
                         RadiansToDxfDegrees(p.entAngle2[i]));
       writeAnnotationText(out, solid, style, p, i, p.entAngle3[i]);
       break;
@@ -87,23 +88,27 @@ void writeEntity(DxfOutput& out, const DxfTables& tables, const Program& p, int 
 }  // namespace
 
 void WriteDxfEllipse(DxfOutput& out, const DxfRecordHead& head, const Program& p, int i) {
+  // Worked out as the drawing stands, and placed where the drawing came from as it is written.
   const PointF end = ToDxfPoint(p.entX1[i], p.entY1[i]), centre = ToDxfPoint(p.entX2[i], p.entY2[i]);
   const double k = p.entX3[i];
   const DxfVec c{centre.x, centre.y}, u{double(end.x) - centre.x, double(end.y) - centre.y};
-  if (u.x == 0 && u.y == 0) return WriteDxfPointRecord(out, head, centre);
-  if (k == 0 || !std::isfinite(k)) return WriteDxfLineRecord(out, head, end, {float(c.x - u.x), float(c.y - u.y)});
+  const PointD placedCentre = out.shift({centre.x, centre.y});
+  if (u.x == 0 && u.y == 0) return WriteDxfPointRecord(out, head, placedCentre);
+  if (k == 0 || !std::isfinite(k))
+    return WriteDxfLineRecord(out, head, out.shift({end.x, end.y}),
+                              out.shift({float(c.x - u.x), float(c.y - u.y)}));
   // The second semi-diameter a quarter turn counter-clockwise from the first: the chain runs
   // counter-clockwise from the end of the first axis.
   const DxfVec v = std::fabs(k) * DxfVec{-u.y, u.x};
   const DxfChain chain =
       ArcChainOfEllipse({c, u, v, 0, 2 * std::numbers::pi}, EllipseChainTolerance(Length(u) * std::max(1.0, std::fabs(k))));
-  if (chain.empty()) return WriteDxfPointRecord(out, head, centre);  // numbers that are no numbers
+  if (chain.empty()) return WriteDxfPointRecord(out, head, placedCentre);  // numbers that are no numbers
   WriteDxfClosedPolyline(out, head, chain);
 }
 
 std::string DxfFileOfSelection(const Program& p) {
   const DxfTables tables = DxfTablesOfSelection(p);
-  DxfOutput out;
+  DxfOutput out(p.drawingOffset);
   // About what a line, circle, arc or text takes, so that the bytes are seldom moved as they grow.
   out.bytes().reserve(8192 + 160 * std::size_t(tables.entities));
   WriteDxfHeaderAndTables(out, tables);

@@ -15,10 +15,18 @@ namespace {
 
 bool isMove(const Program& p) { return p.funcName == "Move"; }
 
+// The points of an entity of `type` moved by (dx, dy): those of its type (PointsOfType), each
+// coordinate added in 64-bit values and rounded once (for a displacement of floats the same as
+// adding floats).
+EntityPoints displacedPoints(EntityType type, EntityPoints pt, double dx, double dy) {
+  for (int k : PointsOfType(type)) pt[k] = {float(pt[k].x + dx), float(pt[k].y + dy)};
+  return pt;
+}
+
 // Entity i moved by (dx, dy): every point of its type displaced, every other field its own.
 EditResult displaced(const Program& p, int i, float dx, float dy) {
   EditResult r = RecordOf(p, i);
-  for (int k : PointsOfType(r.type)) r.pt[k] = {r.pt[k].x + dx, r.pt[k].y + dy};
+  r.pt = displacedPoints(r.type, r.pt, dx, dy);
   return r;
 }
 
@@ -35,6 +43,13 @@ bool appendDisplacedSet(Program& p, Originals originals) {
 }
 
 }  // namespace
+
+void DisplaceEntity(Program& p, int i, double dx, double dy) {
+  const EntityPoints pt = displacedPoints(p.entType[i], StoredPoints(p, i), dx, dy);
+  ZeroedColumn<float>* const xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
+  ZeroedColumn<float>* const ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
+  for (int k : PointsOfType(p.entType[i])) (*xs[k])[i] = pt[std::size_t(k)].x, (*ys[k])[i] = pt[std::size_t(k)].y;
+}
 
 void CopyMoveStep(Program& p) {
   if (p.stepNo <= 0) return;

@@ -14,4 +14,9 @@ void CopyMoveStep(Program& p);
 // selection at the cursor's displacement.
 void CopyMovePreview(Program& p);
 
+// Entity i moved in place by (dx, dy) as Move moves it: the points of its type displaced, each
+// coordinate computed in 64-bit values and rounded to a float once; its other fields stay. An
+// entity of a type Move does not take stays where it is.
+void DisplaceEntity(Program& p, int i, double dx, double dy);
+
 }  // namespace tav

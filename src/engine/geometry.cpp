@@ -27,22 +27,27 @@ double WrapAngleOnce(double a) {
 }
 
 PointF ComputePointAtAngle(float cx, float cy, double d, double a) {
+  const PointD q = ComputePointAtAngleD(cx, cy, d, a);
+  return {float(q.x), float(q.y)};
+}
+
+PointD ComputePointAtAngleD(double cx, double cy, double d, double a) {
   a = WrapAngleOnce(a);
-  if (a == kHalfPi) return {cx, float(cy - d)};
-  if (a == kPi) return {float(cx - d), cy};
-  if (a == kThreeHalfPi) return {cx, float(cy + d)};
-  if (a == 0) return {float(cx + d), cy};
-  if (a < kHalfPi || a == kTwoPi) return {float(cx + d * std::cos(a)), float(cy - d * std::sin(a))};
+  if (a == kHalfPi) return {cx, cy - d};
+  if (a == kPi) return {cx - d, cy};
+  if (a == kThreeHalfPi) return {cx, cy + d};
+  if (a == 0) return {cx + d, cy};
+  if (a < kHalfPi || a == kTwoPi) return {cx + d * std::cos(a), cy - d * std::sin(a)};
   if (a < kPi) {
     const double b = kPi - a;
-    return {float(cx - d * std::cos(b)), float(cy - d * std::sin(b))};
+    return {cx - d * std::cos(b), cy - d * std::sin(b)};
   }
   if (a < kThreeHalfPi) {
     const double b = a - kPi;
-    return {float(cx - d * std::cos(b)), float(cy + d * std::sin(b))};
+    return {cx - d * std::cos(b), cy + d * std::sin(b)};
   }
   const double b = kTwoPi - a;
-  return {float(cx + d * std::cos(b)), float(cy + d * std::sin(b))};
+  return {cx + d * std::cos(b), cy + d * std::sin(b)};
 }
 
 UnitVec UnitVector(double vx, double vy) {

@@ -27,6 +27,11 @@ struct PointF {
   bool operator==(const PointF&) const = default;
 };
 
+// A point worked out in 64-bit values, before it is rounded into the table's 32-bit fields.
+struct PointD {
+  double x = 0, y = 0;
+};
+
 // Whether every value is a number (neither infinite nor NaN); floats are taken as doubles.
 inline bool AllFinite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -46,6 +51,9 @@ double WrapAngleOnce(double a);
 // The point at distance d from C in direction a (wrapped once), exact on the four axis
 // directions, so a point that lay on an axis through C stays exactly on it.
 PointF ComputePointAtAngle(float cx, float cy, double d, double a);
+// The same point from a centre and to a point in 64-bit values, not rounded:
+// ComputePointAtAngle is this point rounded to 32 bits.
+PointD ComputePointAtAngleD(double cx, double cy, double d, double a);
 
 // v / |v|, each component 0 where that component of v is 0 (a zero vector stays zero).
 struct UnitVec {

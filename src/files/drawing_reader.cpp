@@ -9,12 +9,16 @@
 #include "database/number_text.h"
 #include "database/settings.h"
 #include "engine/geometry.h"
+#include "edits/copy_move.h"
+#include "edits/edit_frame.h"
 #include "engine/leave_function.h"
 #include "files/drawing_extents.h"
+#include "files/drawing_offset.h"
 #include "files/file_form.h"
 #include "platform/canvas.h"
 #include "platform/file_system.h"
 #include "platform/text_metrics.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -33,6 +37,16 @@ bool RowsInTable(const EntityRecord& r) {
   if (r.type != kLayerNameType) return true;
   const double row = LayerNameRow(r.x1);
   return row >= 0 && row < kLibraryRows;
+}
+
+// The fields of a header that hold no setting (entY4 to entAngle3, the offset among them): an
+// older or another program's file may leave any bytes there, so one that holds no number is read
+// as 0 instead of refusing the file. The offset is taken from them before (OffsetOfHeader).
+void ClearHeaderNonNumbers(EntityRecord& h) {
+  for (float* v : {&h.y4, &h.x5, &h.y5, &h.termStyle, &h.arrowSize, &h.radius})
+    if (!std::isfinite(*v)) *v = 0;
+  for (double* v : {&h.angle1, &h.angle2, &h.angle3})
+    if (!std::isfinite(*v)) *v = 0;
 }
 
 std::int16_t IntegerSetting(float v) { return std::int16_t(std::clamp(roundHalfEven(v), -32768.0, 32767.0)); }
@@ -106,6 +120,7 @@ void RebuildLayers(Program& p, int highest) {
 }
 
 void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
+  p.drawingOffset = OffsetOfHeader(records.front());
   EmptyJournal(p);
   p.unnameAllSlots();
   for (int slot = 0; slot < int(records.size()); ++slot) {
@@ -137,12 +152,30 @@ void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
   SetFocus(p, "pic1");
 }
 
-void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row) {
+// A layer file moved by another offset than the drawing's lands where it lies in the world both
+// came from: its entities move by the difference, as Move moves them. Where they then lie too far
+// from the drawing's origin to keep their detail (FarMoveOrigin, a side of 0 counting as an
+// inch), the entry line says so; they are loaded all the same.
+void MoveLoadedLayer(Program& p, int first, const DrawingOffset& loaded) {
+  if (loaded == p.drawingOffset) return;
+  const double dx = loaded.x - p.drawingOffset.x, dy = loaded.y - p.drawingOffset.y;
+  ExtentBox box{};
+  for (int i = first; i < p.entCount; ++i) {
+    DisplaceEntity(p, i, dx, dy);
+    const EntityPoints points = StoredPoints(p, i);
+    for (int k : PointsOfType(p.entType[i])) box.add(points[std::size_t(k)].x, points[std::size_t(k)].y);
+  }
+  if (FarMoveOrigin(box, 12)) ShowMessageOverTypedValue(p, "Loaded far from the drawing: it may lose detail.");
+}
+
+void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row, const DrawingOffset& offset) {
+  const int first = p.entCount;
   for (EntityRecord& r : records) {
     StoreInSlot(p, p.entCount, r);
     p.entLayer[p.entCount] = std::int16_t(row);
     ++p.entCount;
   }
+  MoveLoadedLayer(p, first, offset);
   p.layUsed[row] = "Yes:";
   CountDrawingChange(p);
   FillLayerList(p, p.layCount - 1);
@@ -153,9 +186,14 @@ void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row) {
 }  // namespace
 
 FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capacity,
-                        std::vector<EntityRecord>& records) {
+                        std::vector<EntityRecord>& records, DrawingOffset* offset) {
   records.clear();
   records.reserve(std::min<std::size_t>(bytes.size() / 90 + 1, std::size_t(std::max(capacity, 0))));
+  if (offset) *offset = {};
+  const auto takeHeader = [&](EntityRecord& first) {
+    if (offset) *offset = OffsetOfHeader(first);
+    if (first.type == kHeaderType) ClearHeaderNonNumbers(first);
+  };
   return ParseRecords<EntityRecord>(bytes, kEntityLayout, [&](EntityRecord& r) {
     if (mode == DrawingReadMode::LoadLayer) {
       if (r.type == kHeaderType || r.type == kLayerNameType) return FileResult::Done;
@@ -165,7 +203,7 @@ FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capaci
     if (int(records.size()) >= capacity) return FileResult::TooMany;
     records.push_back(std::move(r));
     return FileResult::Done;
-  });
+  }, takeHeader);
 }
 
 FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow) {
@@ -180,13 +218,15 @@ FileResult ReadDrawingBytes(Program& p, std::string_view bytes, DrawingReadMode 
   if (!open && !validLibraryRow(layerRow)) return FileResult::NotRead;
   const int capacity = open ? kEntitySlots : p.freeSlots();
   std::vector<EntityRecord> records;
-  if (FileResult result = ParseDrawing(bytes, mode, capacity, records); result != FileResult::Done) return result;
+  DrawingOffset offset;
+  if (FileResult result = ParseDrawing(bytes, mode, capacity, records, &offset); result != FileResult::Done)
+    return result;
   if (open) {
     EndFunctionForNewDrawing(p);
     CommitOpen(p, records);
     DrawingReplaced(p);
   } else {
-    CommitLayer(p, records, layerRow);
+    CommitLayer(p, records, layerRow, offset);
   }
   return FileResult::Done;
 }

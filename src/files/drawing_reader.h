@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/drawing_settings.h"
 #include "files/file_result.h"
 #include "files/records.h"
 
@@ -19,21 +20,26 @@ enum class DrawingReadMode {
 // is changed. Open keeps every record (the first is the header) and takes at most `capacity`;
 // every record's layer, and the row a layer-name record names (its X1 - 2, rounded half to
 // even), must lie in 0..999. Load Layer drops header and layer-name records and takes at
-// most `capacity` of the others; their layers are replaced, so they are not checked.
+// most `capacity` of the others; their layers are replaced, so they are not checked. `offset`,
+// when given, takes the offset the first record carries (OffsetOfHeader).
 FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capacity,
-                        std::vector<EntityRecord>& records);
+                        std::vector<EntityRecord>& records, DrawingOffset* offset = nullptr);
 
 // Reads the file at `path` into the drawing. Nothing changes unless the whole file reads.
 //
 // Open: the function in progress ends (EndFunctionForNewDrawing), the journal is emptied, a save
 // dialog set up for the old drawing goes away (DrawingReplaced), the records fill the table from
 // slot 0 (all "on"; light grey &HE0E0E0 becomes white), every associate name is reset, the drawing
-// counts as saved, the settings come from the header, the layer rows up to the highest one used
-// or named are rebuilt and listed, text anchors, line midpoints and circle quadrant points are
-// recomputed, the view is fitted to the drawing and the drawing repainted.
+// counts as saved, the settings and the drawing's offset (OffsetOfHeader) come from the header,
+// the layer rows up to the highest one used or named are rebuilt and listed, text anchors, line
+// midpoints and circle quadrant points are recomputed, the view is fitted to the drawing and the
+// drawing repainted.
 //
-// Load Layer: the entities are appended on `layerRow`, which is marked used; the layer list
-// is refilled and the drawing repainted; nothing else changes.
+// Load Layer: the entities are appended on `layerRow`, which is marked used, moved by the
+// difference between the file's offset and the drawing's as Move moves them (the entry line
+// saying "Loaded far from the drawing: it may lose detail." when they then lie too far from the
+// origin to keep it); the layer list is refilled and the drawing repainted; nothing else
+// changes.
 FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow = -1);
 // The same for the bytes of a drawing file already read.
 FileResult ReadDrawingBytes(Program& p, std::string_view bytes, DrawingReadMode mode, int layerRow = -1);

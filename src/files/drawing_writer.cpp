@@ -2,6 +2,7 @@
 
 #include "database/journal.h"
 #include "engine/selection.h"
+#include "files/drawing_offset.h"
 #include "files/records.h"
 #include "platform/file_system.h"
 #include "program/program.h"
@@ -40,6 +41,7 @@ void StoreSettingsInHeader(Program& p) {
   p.entColour[0] = p.curColour;
   p.entStyle[0] = p.curStyle;
   p.entType[0] = kHeaderType;
+  StoreOffsetInHeader(p);
 }
 
 std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow) {

@@ -17,7 +17,8 @@ enum class DrawingSaveMode {
 // Fills slot 0, the drawing header, from the drawing settings: text and arrow size, dimension
 // style, justification, tolerance, decimal comma and angle format (integers as floats), the
 // display units in the text, the font, the working layer, the current colour and line style,
-// type 24, status "on". Its other fields keep what they hold.
+// type 24, status "on", and the drawing's offset in entAngle1 and entAngle2 with kOffsetMarker in
+// entAngle3 (StoreOffsetInHeader). Its other fields keep what they hold.
 void StoreSettingsInHeader(Program& p);
 
 // The bytes of a drawing file: the header, then in slot order each slot the mode keeps. A

@@ -23,6 +23,7 @@ void NewDrawing(Program& p) {
   BuildStartLayers(p);
   p.drawingName = "untitled.zkd";
   p.drawingFolder.clear();
+  p.drawingOffset = {};
   ShowFunctionPrompt(p);
 }
 

@@ -151,14 +151,18 @@ void EncodeRows(std::string& out, const Table& t, const Layout& layout, int firs
 
 // Reads a whole file of records: each complete record goes to `take`, which returns Done to go
 // on or another result to stop. No record at all, or bytes left over that make no whole record,
-// is Damaged; so is a record with a number that is not finite.
-template <typename Record, typename Layout, typename Take>
-FileResult ParseRecords(std::string_view bytes, const Layout& layout, Take take) {
+// is Damaged; so is a record with a number that is not finite once `tidyFirst` has seen the first
+// record (it may put numbers into fields the file's format leaves free).
+template <typename Record, typename Layout, typename Take, typename TidyFirst = void (*)(Record&)>
+FileResult ParseRecords(std::string_view bytes, const Layout& layout, Take take,
+                        TidyFirst tidyFirst = [](Record&) {}) {
   ByteReader in(bytes);
   Record r;
   bool any = false;
   while (!in.atEnd()) {
-    if (!DecodeRecord(in, r, layout) || !RecordIsFinite(r, layout)) return FileResult::Damaged;
+    if (!DecodeRecord(in, r, layout)) return FileResult::Damaged;
+    if (!any) tidyFirst(r);
+    if (!RecordIsFinite(r, layout)) return FileResult::Damaged;
     any = true;
     if (FileResult result = take(r); result != FileResult::Done) return result;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -64,7 +65,7 @@ TEST_F(DxfWriterTest, NothingSelectedGivesTheHeaderTablesAndAnEmptyEntitiesSecti
   line(0, 0, 10, 10, Status::On);
   const std::string bytes = DxfFileOfSelection(p());
   const Lines lines = linesOf(bytes);
-  ASSERT_EQ(lines.size(), 180u);
+  ASSERT_EQ(lines.size(), 188u);
   // Every line ends with CR LF, and no line holds a bare CR or LF of its own.
   EXPECT_EQ(bytes.size(), [&] {
     std::size_t n = 0;
@@ -75,6 +76,44 @@ TEST_F(DxfWriterTest, NothingSelectedGivesTheHeaderTablesAndAnEmptyEntitiesSecti
   EXPECT_EQ(Lines(lines.end() - 8, lines.end()),
             (Lines{"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}));
   for (std::size_t k = 0; k < lines.size(); k += 2) EXPECT_EQ(lines[k].size(), 3u) << "group code line " << k;
+}
+
+TEST_F(DxfWriterTest, TheHeaderSaysTheFileIsInInches) {
+  const Lines lines = exportLines();
+  const auto end = std::find(lines.begin(), lines.end(), "ENDSEC");
+  const Lines header(lines.begin(), end);
+  for (const Lines& variable : {Lines{"$INSUNITS", " 70", "     1"}, Lines{"$MEASUREMENT", " 70", "     0"}})
+    EXPECT_NE(std::search(header.begin(), header.end(), variable.begin(), variable.end()), header.end()) << variable[0];
+}
+
+// Each coordinate, with the drawing's offset added back, has the fewest digits from 7 on that read
+// back to the float the drawing holds; 7 digits are written as a float's.
+TEST_F(DxfWriterTest, EachCoordinateHasTheDigitsThatBringItsFloatBack) {
+  struct Case {
+    const char* what;
+    float x, y;  // the stored point
+    DrawingOffset offset;
+    const char* fileX;
+    const char* fileY;
+  };
+  const float tenMetres = float(393.70078 * 12);  // 4724.40918
+  const Case cases[] = {
+      {"a tenth of an inch, which 7 digits hold", 1.2f, -1.2f, {}, "0.1", "0.1"},
+      {"a third of an inch: 0.3333333 x 12 rounds to 3.9999995", 4, -4, {}, "0.33333333", "0.33333333"},
+      {"ten metres, held as 4724.40918", tenMetres, -tenMetres, {}, "393.70076", "393.70076"},
+      {"half an inch off a survey corner", 6, -6, {3840000, -69840000}, "320000.5", "5820000.5"},
+      {"the survey corner", 0, 0, {3840000, -69840000}, "320000", "5820000"},
+      {"a corner at 10^7 inches and more, 7 digits in the exponent form", 0, 12, {1.44e8, 0}, "1.2E+07", "-1"},
+      {"half an inch beyond it, which 7 and 8 digits round away", 6, 12, {1.44e8, 0}, "12000000.5", "-1"},
+  };
+  for (const Case& c : cases) add(5, {c.x, c.y});
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    p().drawingOffset = c.offset;
+    const auto records = exportRecords();
+    EXPECT_EQ(test::ValueOf(records[k], " 10"), c.fileX) << c.what;
+    EXPECT_EQ(test::ValueOf(records[k], " 20"), c.fileY) << c.what;
+  }
 }
 
 TEST_F(DxfWriterTest, ALineIsWrittenInInchesWithYUpward) {
@@ -165,7 +204,8 @@ TEST_F(DxfWriterTest, ArcAnglesAreWrittenInDegreesExactlyOnTheAxes) {
 }
 
 TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {
-  // Position (120, 240), anchor (150, 240), size 48: at 0 degrees both points move 48 down.
+  // Position (120, 240), anchor (150, 240), size 48: at 0 degrees both points move 48 down. The
+  // height 48 / 18 needs 8 digits to come back as 48 (2.666667 x 18 rounds to 48.0000076).
   const float just[] = {0, 1, 2, 7};
   const char* codes[] = {"     0", "     2", "     1", "     0"};
   for (float j : just) {
@@ -177,7 +217,7 @@ TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0],
             (Lines{"TEXT", "  8", "0",    "  6",  "CONTINUOUS", " 62", "     4", " 10", "10",    " 20",      "-24",
-                   " 30",  "0.0", " 11",  "12.5", " 21",        "-24", " 31",    "0.0", " 40",   "2.666667", " 41",
+                   " 30",  "0.0", " 11",  "12.5", " 21",        "-24", " 31",    "0.0", " 40",   "2.6666667", " 41",
                    "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "Garamond", " 72", "     0"}));
   for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(test::ValueOf(records[k], " 72"), codes[k]) << k;
 }

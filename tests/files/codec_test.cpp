@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/drawing_offset.h"
 #include "files/drawing_writer.h"
 #include "files/records.h"
 #include "files/windows1252.h"
@@ -11,6 +12,7 @@
 namespace tav {
 namespace {
 
+using test::DoubleBytes;
 using test::FloatBytes;
 
 std::string Hex(std::string_view bytes) {
@@ -31,7 +33,8 @@ TEST_F(CodecTest, TheHeaderOfAFreshStartByteForByte) {
   const std::string header = fs.contents.at("/home/user/a.zkd");
   ASSERT_EQ(header.size(), 100u);
   std::string expected = FloatBytes(48) + FloatBytes(48) + FloatBytes(1) + FloatBytes(0) + FloatBytes(0.125f) +
-                         FloatBytes(0) + FloatBytes(0) + std::string(48, '\0');
+                         FloatBytes(0) + FloatBytes(0) + std::string(40, '\0');
+  expected += DoubleBytes(kOffsetMarker);  // no offset (entAngle1, entAngle2 0) and its marker
   expected += std::string("\x00\xff\xff\x00", 4);  // "3:Aqua", red in the low byte
   expected += std::string("\x01\x00\x00\x00\x18\x00", 6);  // working layer 1, style 0, type 24
   expected += std::string("\x02\x00", 2) + "us" + std::string("\x08\x00", 2) + "Garamond";

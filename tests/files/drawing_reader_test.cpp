@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/journal.h"
+#include "files/drawing_offset.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "files/file_fixture.h"
@@ -269,6 +270,97 @@ TEST_F(DrawingReaderTest, MoreRecordsThanTheTableHoldsAreRefused) {
   fs.contents[kPath] = bytes;
   EXPECT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::LoadLayer, 2), FileResult::TooMany);
   EXPECT_EQ(p.entCount, 2);
+}
+
+}  // namespace
+}  // namespace tav
+
+namespace tav {
+namespace {
+
+EntityRecord MovedHeader(double x, double y, double marker = kOffsetMarker) {
+  EntityRecord h = Header();
+  h.angle1 = x, h.angle2 = y, h.angle3 = marker;
+  return h;
+}
+
+// Open takes the drawing's offset from the header only when it is marked as one and holds numbers
+// an import could have given: anything else, an older file's bytes among them, is no offset.
+TEST_F(DrawingReaderTest, TheOffsetComesOnlyFromAMarkedHeaderOfNumbersWithinReach) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  EntityRecord notAHeader = MovedHeader(3840000, -69840000);
+  notAHeader.type = EntityType::Line;
+  struct Case {
+    const char* what;
+    EntityRecord first;
+    DrawingOffset offset;
+  };
+  const Case cases[] = {
+      {"marked", MovedHeader(3840000, -69840000), {3840000, -69840000}},
+      {"as far as an import reaches", MovedHeader(-1.2e19, 1.2e19), {-1.2e19, 1.2e19}},
+      {"no marker, as older files", MovedHeader(3840000, -69840000, 0), {}},
+      {"an older header's angles", MovedHeader(1.5707963, 4.712389, 0.5), {}},
+      {"a first record of another type", notAHeader, {}},
+      {"not a number", MovedHeader(kNaN, 0), {}},
+      {"infinite", MovedHeader(0, -kInfinity), {}},
+      {"an unmarked header of no numbers", MovedHeader(kNaN, kInfinity, kNaN), {}},
+      {"10^30", MovedHeader(1e30, 0), {}},
+  };
+  for (const Case& c : cases) {
+    p.drawingOffset = {1, 1};
+    ASSERT_EQ(open({c.first, Line(0, 0, 1, 1)}), FileResult::Done) << c.what;
+    EXPECT_EQ(p.drawingOffset, c.offset) << c.what;
+  }
+}
+
+TEST_F(DrawingReaderTest, TheOffsetGoesThroughTheHeaderAndBack) {
+  p.drawingOffset = {3840000.25, -69840000.5};
+  ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done);
+  p.drawingOffset = {};
+  ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done);
+  EXPECT_EQ(p.drawingOffset, (DrawingOffset{3840000.25, -69840000.5}));
+}
+
+// A layer file of a drawing moved by another offset lands where it lies in the world both came
+// from, moved as Move moves each type; loaded too far from the drawing's origin it is loaded all
+// the same, and the entry line says so.
+TEST_F(DrawingReaderTest, ALayerOfAMovedDrawingLandsWhereItLiesInTheWorld) {
+  EntityRecord circle = Line(60, -60, 0, 0);
+  circle.type = EntityType::Circle, circle.radius = 12;
+  EntityRecord text = Line(10, -20, 24, 0);
+  text.type = EntityType::Text, text.x4 = 30, text.y4 = -20, text.text = "Gate", text.font = "Garamond";
+  fs.contents[kPath] = FileOf({MovedHeader(3840000, -69840000), Line(0, 0, 120, -120), circle, text});
+  struct Case {
+    const char* what;
+    DrawingOffset drawing;
+    float dx, dy;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"the same offset", {3840000, -69840000}, 0, 0, ""},
+      {"a corner 10 feet left of and 20 feet above the layer's", {3840120, -69840240}, -120, 240, ""},
+      {"a drawing at the origin", {}, 3840000, -69840000, "Loaded far from the drawing: it may lose detail."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.entCount = 1;
+    p.frmMain.entry.text.clear();
+    p.drawingOffset = c.drawing;
+    ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::LoadLayer, 7), FileResult::Done);
+    ASSERT_EQ(p.entCount, 4);
+    EXPECT_EQ(p.drawingOffset, c.drawing);
+    const PointF line[] = {{p.entX1[1], p.entY1[1]}, {p.entX2[1], p.entY2[1]}};
+    EXPECT_EQ(line[0], (PointF{0 + c.dx, 0 + c.dy}));
+    EXPECT_EQ(line[1], (PointF{120 + c.dx, -120 + c.dy}));
+    EXPECT_EQ((PointF{p.entX1[2], p.entY1[2]}), (PointF{60 + c.dx, -60 + c.dy}));
+    EXPECT_EQ(p.entRadius[2], 12);
+    // A text's position and anchor move; its size and justification stay.
+    EXPECT_EQ((PointF{p.entX1[3], p.entY1[3]}), (PointF{10 + c.dx, -20 + c.dy}));
+    EXPECT_EQ((PointF{p.entX4[3], p.entY4[3]}), (PointF{30 + c.dx, -20 + c.dy}));
+    EXPECT_EQ(p.entX2[3], 24);
+    EXPECT_EQ(p.frmMain.entry.text, c.said);
+  }
 }
 
 }  // namespace

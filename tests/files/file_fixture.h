@@ -54,4 +54,11 @@ inline std::string FloatBytes(float v) {
   return out;
 }
 
+inline std::string DoubleBytes(double v) {
+  std::string out(8, '\0');
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  for (int k = 0; k < 8; ++k) out[k] = char((bits >> (8 * k)) & 0xFF);
+  return out;
+}
+
 }  // namespace tav::test

@@ -31,7 +31,8 @@ std::string Opened(const Program& p) {
   s += std::to_string(p.textSize) + "/" + std::to_string(p.arrowSize) + "/" + std::to_string(p.dimStyle) + "/" +
        std::to_string(p.textJust) + "/" + std::to_string(p.numTolerance) + "/" + std::to_string(p.decimalComma) +
        "/" + std::to_string(p.angleFormat) + "/" + p.numStyle + "/" + p.textFont + "/" +
-       std::to_string(p.workLayer) + "/" + std::to_string(p.curColour) + "/" + std::to_string(p.curStyle);
+       std::to_string(p.workLayer) + "/" + std::to_string(p.curColour) + "/" + std::to_string(p.curStyle) + "/" +
+       std::to_string(p.drawingOffset.x) + "/" + std::to_string(p.drawingOffset.y);
   return s;
 }
 

@@ -10,6 +10,7 @@
 
 #include "database/journal.h"
 #include "dxf/dxf_reader.h"
+#include "files/drawing_offset.h"
 #include "file_fuzz_support.h"
 #include "support/table_fault.h"
 
@@ -36,8 +37,8 @@ void checkParse(const DxfDrawing& d) {
                       e.type == EntityType::PolylineSegment || (e.type >= EntityType::OrthoDimension &&
                                                                 e.type <= EntityType::AngularDimension);
     if (!made) unsound("primitive type", long(k));
-    for (const double v : {double(e.x1), double(e.y1), double(e.x2), double(e.y2), double(e.x3), double(e.y3), e.x4,
-                           e.y4, e.x5, e.y5, double(e.radius), e.angle1, e.angle2, e.size, e.measured})
+    for (const double v : {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4, e.x5, e.y5, e.radius, e.angle1, e.angle2,
+                           e.size, e.measured})
       if (!std::isfinite(v)) unsound("number", long(k));
   }
 }
@@ -49,6 +50,8 @@ void checkImport(const Program& p) {
   long long slot = 0;
   if (const char* fault = test::TableFault(p, slot)) unsound(fault, slot);
   if (DrawingChanged(p)) unsound("not counted as saved", p.entCount);
+  if (!(std::fabs(p.drawingOffset.x) <= FarthestOffset()) || !(std::fabs(p.drawingOffset.y) <= FarthestOffset()))
+    unsound("offset", 0);
   if (p.layCount < 1 || p.layCount > kLibraryRows) unsound("layCount", p.layCount);
   if (p.workLayer < 0 || p.workLayer >= p.layCount || p.layState[p.workLayer] != "Wk :") unsound("working layer", p.workLayer);
   for (int i = 1; i < p.entCount; ++i) {
