@@ -5,7 +5,6 @@
 #include <QString>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 #include "platform/printer.h"
@@ -15,10 +14,11 @@ namespace tav {
 
 // The system's default printer through QPrinter. With no printer installed the pages go to a
 // PDF file instead, so printing still gives a result; that file is written by PdfPage, while
-// QPrinter still gives the page's size and margins. Lines and arcs wait in one path per pen
-// until the page ends: all line work prints in black, where the order of strokes does not show,
-// and one path per pen is far less for a printer (or a PDF file) to take than a pen and a path
-// for each line.
+// QPrinter still gives the page's size and margins. Lines and arcs wait, by the width of their
+// pen, until the page ends: all line work prints in black, where the order of strokes does not
+// show, and a few long paths are far less for a printer (or a PDF file) to take than a pen and a
+// path for each line. Strokes of one width go into one path while their dash pattern stays the
+// same; a line style's pattern is scaled to each line, so most patterned lines begin a path.
 class QtPrinter : public Printer {
  public:
   explicit QtPrinter(const QString& pdfFallbackFile);
@@ -59,22 +59,28 @@ class QtPrinter : public Printer {
   QPageLayout layout() const;
   int resolution() const;
   QPointF toDevice(float x, float y) const;
-  // A pen: its width in dots, its dash pattern and offset in page units.
-  using PenKey = std::tuple<int, std::vector<float>, float>;
-  QPen pen(const PenKey& key) const;
+  // The pen of `dots` drawing `dashes`.
+  QPen pen(int dots, const DeviceDashes& dashes) const;
   // A pen width of `dots` (1/600 inch, at least one) in device pixels.
   double penPixels(int dots) const;
-  // A pen's dash pattern and offset in device pixels; an empty pattern when it draws solid.
-  std::pair<std::vector<double>, double> dashesOnDevice(const PenKey& key) const;
-  // The path that collects the strokes of the current pen.
+  // The current dash pattern in device pixels.
+  DeviceDashes dashesOnDevice() const;
+  // The path that collects the strokes of the current pen for the printer.
   QPainterPath& strokes();
-  // The strokes of the current pen, into the path of the printer or of the PDF page.
+  // The strokes of the current pen, into the path of the printer or of the PDF page. A stroke
+  // begins with a move, which takes the pen set since the last one.
   void moveTo(QPointF at);
   void lineTo(QPointF to);
   void cubicTo(QPointF control1, QPointF control2, QPointF to);
   void closeSubpath();
   // Draws the collected strokes, each path with its pen.
   void drawStrokes();
+
+  // The printer's strokes of one dash pattern, for one pen width.
+  struct DashedPath {
+    DeviceDashes dashes;
+    QPainterPath path;
+  };
 
   std::unique_ptr<QPrinter> printer_;  // none for a printer made PdfOnly
   QPageLayout pdfLayout_;              // the page of a printer made PdfOnly
@@ -85,9 +91,11 @@ class QtPrinter : public Printer {
   int penWidth_ = 1;  // dots of 1/600 inch
   std::vector<float> dashes_;  // page units; empty: solid
   float dashOffset_ = 0;
-  std::map<PenKey, QPainterPath> strokes_;
+  // The printer's strokes by pen width, the paths in the order they were begun.
+  std::map<int, std::vector<DashedPath>> strokes_;
+  QPainterPath* path_ = nullptr;  // the printer's path of the current pen
   std::unique_ptr<PdfPage> pdf_;  // the page being drawn into a PDF file
-  bool pdfPenChanged_ = true;     // the PDF page has yet to take the current pen
+  bool penChanged_ = true;        // the next stroke has yet to take the current pen
 };
 
 }  // namespace tav
