@@ -1,15 +1,37 @@
-// The print job over a full drawing: 60,000 selected entities, a third each lines, dashed
-// lines and circles, on a printer that only counts what reaches the page. What remains is the
-// job's own cost: extents, fit, curves and patterns, release and redraw.
+// The print job over a full drawing:
+//  - 60,000 selected entities, a third each lines, dashed lines and circles, on a printer that
+//    only counts what reaches the page. What remains is the job's own cost: extents, fit, curves
+//    and patterns, release and redraw.
+//  - the generated DXF files of dxf_mix.h printed as `tavolin --print --output` prints them, on
+//    the Qt printer into an A4 PDF file, with the file already read: the benchmark mix, the plan
+//    with its DASHED and CENTER layers, and the same plan with every line type CONTINUOUS. The
+//    plan's patterns should cost little beside the continuous plan.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <string>
+
+#include "dxf/dxf_reader.h"
+#include "dxf_mix.h"
+#include "entity_mix.h"
+#include "files/file_result.h"
+#include "mainwindow/main_events.h"
+#include "mainwindow/print_measure.h"
+#include "platform/hidden_canvas.h"
 #include "platform/printer.h"
 #include "print/print_job.h"
+#include "program/event_registry.h"
 #include "program/program.h"
+#include "qt/qt_printer.h"
+#include "qt/qt_text_metrics.h"
+#include "support/fakes.h"
 #include "support/test_program.h"
 
 namespace tav {
 namespace {
+
+constexpr int kEntities = 60000;
 
 class CountingPrinter : public Printer {
  public:
@@ -35,7 +57,6 @@ void BM_PrintJob(benchmark::State& state) {
   CountingPrinter printer;
   Program p(Platform{t.canvas, t.metrics, t.settings, printer, t.files, t.desktop});
   p.prnPageWidth = 12240, p.prnPageHeight = 15840;
-  constexpr int kEntities = 60000;
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 1; i <= kEntities; ++i) {
@@ -54,6 +75,41 @@ void BM_PrintJob(benchmark::State& state) {
   state.counters["page_lines"] = double(printer.lines);
 }
 BENCHMARK(BM_PrintJob)->Unit(benchmark::kMillisecond);
+
+// A generated file printed to PDF as the command line prints it: every entity shown selected,
+// File > Print's fitted scale, Print. The file is read once, before the timing.
+template <typename Generate>
+void BM_PrintToPdf(benchmark::State& state, Generate generate) {
+  bench::EnsureGuiApplication();
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("page.pdf");
+  QtPrinter printer(pdf, QtPrinter::PdfOnly{});
+  QtTextMetrics metrics;
+  HiddenCanvas canvas(1600, 1000, 96);
+  test::MemorySettingsStore settings;
+  test::MemoryFileSystem files;
+  test::FakeDesktopServices desktop;
+  Program p(Platform{canvas, metrics, settings, printer, files, desktop});
+  frmMain::Form_Load(p);
+  const std::string path = "/bench/generated.dxf";
+  files.contents[path] = generate();
+  if (ReadDxfFile(p, path) != FileResult::Done) return state.SkipWithError("not read");
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 1, end = p.liveEnd(); i < end; ++i)
+      if (p.entStatus[i] == Status::On) p.entStatus[i] = Status::Sel;
+    state.ResumeTiming();
+    frmMain::picset_Click(p);
+    RaiseEvent(p, "frmprintset.Command1", Event::Click);
+  }
+  state.counters["entities"] = double(p.entCount - 1);
+  state.counters["pdf_MB"] = double(QFileInfo(pdf).size()) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_PrintToPdf, mix, [] { return GeneratedDxfMix(kEntities); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPdf, plan, [] { return GeneratedDxfPlan(kEntities); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPdf, plan_continuous,
+                  [] { return GeneratedDxfPlan(kEntities, PlanLineTypes::Continuous); })
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tav
