@@ -61,8 +61,7 @@ void PdfPage::setPen(double width, const std::vector<double>& dashes, double pha
     out += " w ";
   }
   // A new buffer sets its pattern whatever the buffers before it left in the graphics state.
-  DeviceDashes wanted{dashes, phase};
-  if (!made && pen_->dashes == wanted) return;
+  if (!made && pen_->dashes.lengths == dashes && pen_->dashes.phase == phase) return;
   // The pattern is part of the graphics state, with which a path is stroked as a whole: the path
   // built so far is stroked before the new pattern is set.
   if (pen_->open) out += "S\n";
@@ -75,7 +74,8 @@ void PdfPage::setPen(double width, const std::vector<double>& dashes, double pha
   out += "] ";
   appendPdfNumber(out, phase, 2);
   out += " d\n";
-  pen_->dashes = std::move(wanted);
+  pen_->dashes.lengths = dashes;
+  pen_->dashes.phase = phase;
 }
 
 void PdfPage::moveTo(QPointF at) {

@@ -183,11 +183,13 @@ void QtPrinter::drawStrokes() {
 }
 
 void QtPrinter::setPenWidth(int dots) {
+  if (dots == penWidth_) return;
   penWidth_ = dots;
   penChanged_ = true;
 }
 
 void QtPrinter::setDashes(const std::vector<float>& pattern, float offset) {
+  if (pattern == dashes_ && offset == dashOffset_) return;
   dashes_ = pattern;
   dashOffset_ = offset;
   penChanged_ = true;
