@@ -239,7 +239,7 @@ struct DashedPageTest : PrintPdfTest {
       program->entX1[i] = ax, program->entY1[i] = ay, program->entX2[i] = cx, program->entY2[i] = cy;
       program->entX3[i] = ratio;
     };
-    // Lines of 16 pieces (too short for more), of some 30 and of some 150.
+    // Lines of 16 pieces (too short for more), of some 30 and of some 130.
     line(Dash, kWhite, 0, 0, 150, 0);
     line(Dash, kBlue, 400, 0, 1100, 0);
     line(Dash, kWhite, 1400, 0, 4400, 0);
