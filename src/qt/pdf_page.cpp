@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "qt/device_text.h"
@@ -21,6 +22,19 @@ void appendHexCode(std::string& out, int code) {
 }
 
 void appendPair(std::string& out, double x, double y) {
+  // Strokes lie on the printer's dots: most pairs are whole numbers, written in one go.
+  if (std::fabs(x) < 1e15 && std::fabs(y) < 1e15) {
+    const auto wholeX = static_cast<long long>(x), wholeY = static_cast<long long>(y);
+    if (double(wholeX) == x && double(wholeY) == y) {
+      char text[48];
+      char* end = std::to_chars(text, text + 20, wholeX).ptr;
+      *end++ = ' ';
+      end = std::to_chars(end, end + 20, wholeY).ptr;
+      *end++ = ' ';
+      out.append(text, std::size_t(end - text));
+      return;
+    }
+  }
   appendPdfNumber(out, x, 2);
   out += ' ';
   appendPdfNumber(out, y, 2);
@@ -64,16 +78,16 @@ void PdfPage::setPen(double width, const std::vector<double>& dashes, double pha
   if (!made && pen_->dashes.lengths == dashes && pen_->dashes.phase == phase) return;
   // The pattern is part of the graphics state, with which a path is stroked as a whole: the path
   // built so far is stroked before the new pattern is set.
-  if (pen_->open) out += "S\n";
+  if (pen_->open) out.append("S\n", 2);
   pen_->open = false;
   out += '[';
   for (const double length : dashes) {
     appendPdfNumber(out, length, 2);
     out += ' ';
   }
-  out += "] ";
+  out.append("] ", 2);
   appendPdfNumber(out, phase, 2);
-  out += " d\n";
+  out.append(" d\n", 3);
   pen_->dashes.lengths = dashes;
   pen_->dashes.phase = phase;
 }

@@ -110,15 +110,17 @@ QPointF QtPrinter::toDevice(float x, float y) const {
 
 double QtPrinter::penPixels(int dots) const { return std::max(dots, 1) * resolution() / kPenDotsPerInch; }
 
-DeviceDashes QtPrinter::dashesOnDevice() const {
+const DeviceDashes& QtPrinter::dashesOnDevice() {
   const double unit = deviceWidth_ / double(width_);
-  DeviceDashes onDevice;
+  DeviceDashes& onDevice = dashesOnDevice_;
+  onDevice.lengths.clear();
+  onDevice.phase = 0;
   for (const float length : dashes_) onDevice.lengths.push_back(length * unit);
   const bool usable = onDevice.lengths.size() % 2 == 0 &&
                       std::all_of(onDevice.lengths.begin(), onDevice.lengths.end(),
                                   [](double v) { return v > 0 && std::isfinite(v); });
-  if (!usable) return {};
-  if (std::isfinite(dashOffset_ * unit)) onDevice.phase = dashOffset_ * unit;
+  if (!usable) onDevice.lengths.clear();
+  else if (std::isfinite(dashOffset_ * unit)) onDevice.phase = dashOffset_ * unit;
   return onDevice;
 }
 
@@ -135,15 +137,15 @@ QPen QtPrinter::pen(int dots, const DeviceDashes& dashes) const {
 
 QPainterPath& QtPrinter::strokes() {
   std::vector<DashedPath>& paths = strokes_[penWidth_];
-  DeviceDashes dashes = dashesOnDevice();
-  if (paths.empty() || !(paths.back().dashes == dashes)) paths.push_back({std::move(dashes), {}});
+  const DeviceDashes& dashes = dashesOnDevice();
+  if (paths.empty() || !(paths.back().dashes == dashes)) paths.push_back({dashes, {}});
   return paths.back().path;
 }
 
 void QtPrinter::moveTo(QPointF at) {
   if (penChanged_) {
     if (pdf_) {
-      const DeviceDashes dashes = dashesOnDevice();
+      const DeviceDashes& dashes = dashesOnDevice();
       pdf_->setPen(penPixels(penWidth_), dashes.lengths, dashes.phase);
     } else {
       path_ = &strokes();

@@ -64,7 +64,7 @@ class QtPrinter : public Printer {
   // A pen width of `dots` (1/600 inch, at least one) in device pixels.
   double penPixels(int dots) const;
   // The current dash pattern in device pixels.
-  DeviceDashes dashesOnDevice() const;
+  const DeviceDashes& dashesOnDevice();
   // The path that collects the strokes of the current pen for the printer.
   QPainterPath& strokes();
   // The strokes of the current pen, into the path of the printer or of the PDF page. A stroke
@@ -91,6 +91,7 @@ class QtPrinter : public Printer {
   int penWidth_ = 1;  // dots of 1/600 inch
   std::vector<float> dashes_;  // page units; empty: solid
   float dashOffset_ = 0;
+  DeviceDashes dashesOnDevice_;  // the current pattern in device pixels, as dashesOnDevice left it
   // The printer's strokes by pen width, the paths in the order they were begun.
   std::map<int, std::vector<DashedPath>> strokes_;
   QPainterPath* path_ = nullptr;  // the printer's path of the current pen
