@@ -9,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
+#include <QPageSize>
 #include <QTemporaryDir>
+#include <fstream>
 #include <string>
 
 #include "dxf/dxf_reader.h"
@@ -23,9 +25,7 @@
 #include "print/print_job.h"
 #include "program/event_registry.h"
 #include "program/program.h"
-#include "qt/qt_printer.h"
-#include "qt/qt_text_metrics.h"
-#include "support/fakes.h"
+#include "qt/qt_platform.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -76,24 +76,22 @@ void BM_PrintJob(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintJob)->Unit(benchmark::kMillisecond);
 
-// A generated file printed to PDF as the command line prints it: every entity shown selected,
-// File > Print's fitted scale, Print. The file is read once, before the timing.
+// A generated file printed to an A4 PDF file as the command line prints it: every entity shown
+// selected, File > Print's fitted scale, Print. The file is read once, before the timing; the
+// drawing surface keeps only its scale, as the command line's does.
 template <typename Generate>
 void BM_PrintToPdf(benchmark::State& state, Generate generate) {
   bench::EnsureGuiApplication();
   QTemporaryDir folder;
-  const QString pdf = folder.filePath("page.pdf");
-  QtPrinter printer(pdf, QtPrinter::PdfOnly{});
-  QtTextMetrics metrics;
+  QtPlatform qt(folder.path());
+  qt.printer.printToPdf(folder.filePath("page.pdf"));
+  qt.printer.qprinter().setPageSize(QPageSize(QPageSize::A4));
   HiddenCanvas canvas(1600, 1000, 96);
-  test::MemorySettingsStore settings;
-  test::MemoryFileSystem files;
-  test::FakeDesktopServices desktop;
-  Program p(Platform{canvas, metrics, settings, printer, files, desktop});
+  Program p(Platform{canvas, qt.metrics, qt.settings, qt.printer, qt.files, qt.desktop});
   frmMain::Form_Load(p);
-  const std::string path = "/bench/generated.dxf";
-  files.contents[path] = generate();
-  if (ReadDxfFile(p, path) != FileResult::Done) return state.SkipWithError("not read");
+  const std::string dxf = folder.filePath("generated.dxf").toStdString();
+  std::ofstream(dxf, std::ios::binary) << generate();
+  if (ReadDxfFile(p, dxf) != FileResult::Done) return state.SkipWithError("not read");
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 1, end = p.liveEnd(); i < end; ++i)
@@ -103,7 +101,7 @@ void BM_PrintToPdf(benchmark::State& state, Generate generate) {
     RaiseEvent(p, "frmprintset.Command1", Event::Click);
   }
   state.counters["entities"] = double(p.entCount - 1);
-  state.counters["pdf_MB"] = double(QFileInfo(pdf).size()) / 1e6;
+  state.counters["pdf_MB"] = double(QFileInfo(folder.filePath("page.pdf")).size()) / 1e6;
 }
 BENCHMARK_CAPTURE(BM_PrintToPdf, mix, [] { return GeneratedDxfMix(kEntities); })->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PrintToPdf, plan, [] { return GeneratedDxfPlan(kEntities); })->Unit(benchmark::kMillisecond);

@@ -14,11 +14,10 @@ namespace tav {
 
 // The system's default printer through QPrinter. With no printer installed the pages go to a
 // PDF file instead, so printing still gives a result; that file is written by PdfPage, while
-// QPrinter still gives the page's size and margins. Lines and arcs wait, by the width of their
-// pen, until the page ends: all line work prints in black, where the order of strokes does not
-// show, and a few long paths are far less for a printer (or a PDF file) to take than a pen and a
-// path for each line. Strokes of one width go into one path while their dash pattern stays the
-// same; a line style's pattern is scaled to each line, so most patterned lines begin a path.
+// QPrinter still gives the page's size and margins. Lines and arcs wait in one path per pen
+// until the page ends: all line work prints in black, where the order of strokes does not show,
+// and one path per pen is far less for a printer (or a PDF file) to take than a pen and a path
+// for each line.
 class QtPrinter : public Printer {
  public:
   explicit QtPrinter(const QString& pdfFallbackFile);
@@ -59,6 +58,14 @@ class QtPrinter : public Printer {
   QPageLayout layout() const;
   int resolution() const;
   QPointF toDevice(float x, float y) const;
+  // A pen is its width: strokes of one width wait together, in one path while their dash
+  // pattern stays the same. A line style's pattern is scaled to each line, so most patterned
+  // lines begin a path; in a PDF file the pattern is set between the paths (PdfPage::setPen).
+  // The printer's strokes of one pattern, for one width:
+  struct DashedPath {
+    DeviceDashes dashes;
+    QPainterPath path;
+  };
   // The pen of `dots` drawing `dashes`.
   QPen pen(int dots, const DeviceDashes& dashes) const;
   // A pen width of `dots` (1/600 inch, at least one) in device pixels.
@@ -75,12 +82,6 @@ class QtPrinter : public Printer {
   void closeSubpath();
   // Draws the collected strokes, each path with its pen.
   void drawStrokes();
-
-  // The printer's strokes of one dash pattern, for one pen width.
-  struct DashedPath {
-    DeviceDashes dashes;
-    QPainterPath path;
-  };
 
   std::unique_ptr<QPrinter> printer_;  // none for a printer made PdfOnly
   QPageLayout pdfLayout_;              // the page of a printer made PdfOnly
