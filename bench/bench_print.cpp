@@ -3,9 +3,10 @@
 //    only counts what reaches the page. What remains is the job's own cost: extents, fit, curves
 //    and patterns, release and redraw.
 //  - the generated DXF files of dxf_mix.h printed as `tavolin --print --output` prints them, on
-//    the Qt printer into an A4 PDF file, with the file already read: the benchmark mix, the plan
-//    with its DASHED and CENTER layers, and the same plan with every line type CONTINUOUS. The
-//    plan's patterns should cost little beside the continuous plan.
+//    the Qt printer into an A4 PDF file, with the file already read and, the names beginning
+//    "opened_", with its reading timed too: the benchmark mix, the plan with its DASHED and
+//    CENTER layers, and the same plan with every line type CONTINUOUS. The plan's patterns should
+//    cost little beside the continuous plan.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -77,10 +78,11 @@ void BM_PrintJob(benchmark::State& state) {
 BENCHMARK(BM_PrintJob)->Unit(benchmark::kMillisecond);
 
 // A generated file printed to an A4 PDF file as the command line prints it: every entity shown
-// selected, File > Print's fitted scale, Print. The file is read once, before the timing; the
+// selected, File > Print's fitted scale, Print. With `opening`, the timing takes the file's
+// reading too, as `tavolin --print` does; without, the file is read once, before the timing. The
 // drawing surface keeps only its scale, as the command line's does.
 template <typename Generate>
-void BM_PrintToPdf(benchmark::State& state, Generate generate) {
+void BM_PrintToPdf(benchmark::State& state, Generate generate, bool opening) {
   bench::EnsureGuiApplication();
   QTemporaryDir folder;
   QtPlatform qt(folder.path());
@@ -91,8 +93,10 @@ void BM_PrintToPdf(benchmark::State& state, Generate generate) {
   frmMain::Form_Load(p);
   const std::string dxf = folder.filePath("generated.dxf").toStdString();
   std::ofstream(dxf, std::ios::binary) << generate();
-  if (ReadDxfFile(p, dxf) != FileResult::Done) return state.SkipWithError("not read");
+  const auto read = [&] { return ReadDxfFile(p, dxf) == FileResult::Done; };
+  if (!opening && !read()) return state.SkipWithError("not read");
   for (auto _ : state) {
+    if (opening && !read()) return state.SkipWithError("not read");
     state.PauseTiming();
     for (int i = 1, end = p.liveEnd(); i < end; ++i)
       if (p.entStatus[i] == Status::On) p.entStatus[i] = Status::Sel;
@@ -103,11 +107,15 @@ void BM_PrintToPdf(benchmark::State& state, Generate generate) {
   state.counters["entities"] = double(p.entCount - 1);
   state.counters["pdf_MB"] = double(QFileInfo(folder.filePath("page.pdf")).size()) / 1e6;
 }
-BENCHMARK_CAPTURE(BM_PrintToPdf, mix, [] { return GeneratedDxfMix(kEntities); })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PrintToPdf, plan, [] { return GeneratedDxfPlan(kEntities); })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PrintToPdf, plan_continuous,
-                  [] { return GeneratedDxfPlan(kEntities, PlanLineTypes::Continuous); })
-    ->Unit(benchmark::kMillisecond);
+std::string Mix() { return GeneratedDxfMix(kEntities); }
+std::string Plan() { return GeneratedDxfPlan(kEntities); }
+std::string PlanContinuous() { return GeneratedDxfPlan(kEntities, PlanLineTypes::Continuous); }
+BENCHMARK_CAPTURE(BM_PrintToPdf, mix, Mix, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPdf, plan, Plan, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPdf, plan_continuous, PlanContinuous, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPdf, opened_mix, Mix, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPdf, opened_plan, Plan, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPdf, opened_plan_continuous, PlanContinuous, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tav

@@ -28,20 +28,18 @@ void appendPdfNumber(std::string& out, double value, int decimals) {
   // their digits come from this whole number rather than from a formatted double.
   const double units = std::round(value * double(scale));
   if (std::fabs(units) < 1e15) {
-    long long digits = static_cast<long long>(units);
-    if (digits < 0) {
-      out += '-';
-      digits = -digits;
+    char text[32];
+    char* end = text;
+    auto digits = static_cast<long long>(units);
+    if (digits < 0) *end++ = '-', digits = -digits;
+    end = std::to_chars(end, text + 20, digits / scale).ptr;
+    if (long long fraction = digits % scale) {
+      *end++ = '.';
+      for (int k = decimals - 1; k >= 0; --k, fraction /= 10) end[k] = char('0' + fraction % 10);
+      end += decimals;
+      while (end[-1] == '0') --end;  // no trailing zeros
     }
-    appendPdfInteger(out, digits / scale);
-    long long fraction = digits % scale;
-    if (fraction == 0) return;
-    char places[8];
-    for (int k = decimals - 1; k >= 0; --k, fraction /= 10) places[k] = char('0' + fraction % 10);
-    int kept = decimals;
-    while (places[kept - 1] == '0') --kept;
-    out += '.';
-    out.append(places, std::size_t(kept));
+    out.append(text, std::size_t(end - text));
     return;
   }
   const double rounded = units / double(scale);
