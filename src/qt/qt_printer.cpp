@@ -143,16 +143,19 @@ QPainterPath& QtPrinter::strokes() {
 }
 
 void QtPrinter::moveTo(QPointF at) {
-  if (penChanged_) {
-    if (pdf_) {
+  if (pdf_) {
+    if (penChanged_) {
       const DeviceDashes& dashes = dashesOnDevice();
       pdf_->setPen(penPixels(penWidth_), dashes.lengths, dashes.phase);
-    } else {
-      path_ = &strokes();
+      penChanged_ = false;
     }
+    return pdf_->moveTo(at);
+  }
+  // A page on the printer takes the pen afresh, whatever a page before it in a PDF file took.
+  if (penChanged_ || !path_) {
+    path_ = &strokes();
     penChanged_ = false;
   }
-  if (pdf_) return pdf_->moveTo(at);
   path_->moveTo(at);
 }
 
