@@ -2,8 +2,8 @@
 # Times `tavolin --print` to a PDF file as a whole process, on the generated files of
 # bench/dxf_mix.h: the DXF benchmarks' 60,000-entity mix, the 60,000-entity plan with its DASHED
 # and CENTER layers, and the same plan with every line type CONTINUOUS. When LibreCAD is
-# installed, `librecad dxf2pdf` of the mix and of the plan are timed beside it. 3 runs each,
-# alternating, then the medians (and the largest memory our program took) and the ratios.
+# installed, `librecad dxf2pdf` of the mix and of the plan are timed beside it. 3 rounds of one
+# run each, then the medians (and the largest memory our program took) and the ratios.
 # Usage: scripts/print-time.sh [path to tavolin, default build/tavolin]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,11 +41,14 @@ for _ in 1 2 3; do
   for f in "${files[@]}"; do
     read -r s m <<<"$(run "$program" --print "$work/$f.dxf" --output "$work/$f.pdf")"
     seconds[$f]+="$s " memory[$f]+="${m:-} "
-    if [ -n "$librecad" ] && [ "$f" != plan-continuous ]; then
-      read -r s _ <<<"$(run env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
-                          "$librecad" dxf2pdf -a -t "$work/librecad" "$work/$f.dxf")"
-      theirs[$f]+="$s "
-    fi
+  done
+  [ -n "$librecad" ] || continue
+  for f in mix plan; do
+    read -r s _ <<<"$(run env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+                        "$librecad" dxf2pdf -a -t "$work/librecad" "$work/$f.dxf")"
+    theirs[$f]+="$s "
+    # Its PDF goes to the disk now rather than during the next run timed.
+    sync
   done
 done
 for f in "${files[@]}"; do
