@@ -14,17 +14,35 @@ namespace tav {
 void appendPdfInteger(std::string& out, long long value) {
   char text[24];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  out.append(text, end);
+  out.append(text, std::size_t(end - text));
 }
 
 void appendPdfNumber(std::string& out, double value, int decimals) {
   // Nothing a page holds is near the range a reader takes; a value that is not finite is written
   // as 0 so that the file stays readable.
   if (!std::isfinite(value)) value = 0;
-  static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  static constexpr long long kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
   decimals = decimals < 0 ? 0 : decimals > 8 ? 8 : decimals;
-  const double scale = kPowers[decimals];
-  const double rounded = std::round(value * scale) / scale;
+  const long long scale = kPowers[decimals];
+  // The value in whole units of its last place. A page writes some hundred thousand numbers:
+  // their digits come from this whole number rather than from a formatted double.
+  const double units = std::round(value * double(scale));
+  if (std::fabs(units) < 1e15) {
+    char text[32];
+    char* end = text;
+    auto digits = static_cast<long long>(units);
+    if (digits < 0) *end++ = '-', digits = -digits;
+    end = std::to_chars(end, text + 20, digits / scale).ptr;
+    if (long long fraction = digits % scale) {
+      *end++ = '.';
+      for (int k = decimals - 1; k >= 0; --k, fraction /= 10) end[k] = char('0' + fraction % 10);
+      end += decimals;
+      while (end[-1] == '0') --end;  // no trailing zeros
+    }
+    out.append(text, std::size_t(end - text));
+    return;
+  }
+  const double rounded = units / double(scale);
   if (rounded == std::trunc(rounded) && std::fabs(rounded) < 1e15) {
     appendPdfInteger(out, static_cast<long long>(rounded));
     return;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "qt/device_text.h"
@@ -21,6 +22,19 @@ void appendHexCode(std::string& out, int code) {
 }
 
 void appendPair(std::string& out, double x, double y) {
+  // Strokes lie on the printer's dots: most pairs are whole numbers, written in one go.
+  if (std::fabs(x) < 1e15 && std::fabs(y) < 1e15) {
+    const auto wholeX = static_cast<long long>(x), wholeY = static_cast<long long>(y);
+    if (double(wholeX) == x && double(wholeY) == y) {
+      char text[48];
+      char* end = std::to_chars(text, text + 20, wholeX).ptr;
+      *end++ = ' ';
+      end = std::to_chars(end, end + 20, wholeY).ptr;
+      *end++ = ' ';
+      out.append(text, std::size_t(end - text));
+      return;
+    }
+  }
   appendPdfNumber(out, x, 2);
   out += ' ';
   appendPdfNumber(out, y, 2);
@@ -30,9 +44,10 @@ void appendPair(std::string& out, double x, double y) {
 }  // namespace
 
 std::string& PdfContent::out() {
-  if (pieces_.empty() || pieces_.back().size() >= kPieceBytes) {
-    pieces_.emplace_back();
-    pieces_.back().reserve(kPieceBytes + kPieceBytes / 16);
+  if (pieces_.empty()) return pieces_.emplace_back();
+  if (pieces_.back().size() >= kPieceBytes) {
+    // Content this long is likely to fill the next piece too: it takes its room at once.
+    pieces_.emplace_back().reserve(kPieceBytes + kPieceBytes / 16);
   }
   return pieces_.back();
 }
@@ -52,23 +67,33 @@ PdfPage::PdfPage(QSizeF size, QPointF origin, double pixelsPerInch)
 }
 
 void PdfPage::setPen(double width, const std::vector<double>& dashes, double phase) {
-  const auto [at, made] = strokes_.try_emplace(Pen{width, dashes, phase});
+  const auto [at, made] = strokes_.try_emplace(width);
   pen_ = &at->second;
-  if (!made) return;
   std::string& out = pen_->content.out();
-  appendPdfNumber(out, width, 2);
-  out += " w [";
+  if (made) {
+    appendPdfNumber(out, width, 2);
+    out += " w ";
+  }
+  // A new buffer sets its pattern whatever the buffers before it left in the graphics state.
+  if (!made && pen_->dashes.lengths == dashes && pen_->dashes.phase == phase) return;
+  // The pattern is part of the graphics state, with which a path is stroked as a whole: the path
+  // built so far is stroked before the new pattern is set.
+  if (pen_->open) out.append("S\n", 2);
+  pen_->open = false;
+  out += '[';
   for (const double length : dashes) {
     appendPdfNumber(out, length, 2);
     out += ' ';
   }
-  out += "] ";
+  out.append("] ", 2);
   appendPdfNumber(out, phase, 2);
-  out += " d\n";
+  out.append(" d\n", 3);
+  pen_->dashes.lengths = dashes;
+  pen_->dashes.phase = phase;
 }
 
 void PdfPage::moveTo(QPointF at) {
-  pen_->drawn = true;
+  pen_->drawn = pen_->open = true;
   std::string& out = pen_->content.out();
   appendPair(out, at.x(), at.y());
   out += "m\n";
@@ -177,9 +202,9 @@ std::string PdfPage::document() {
   // The content in order: texts and points, then the strokes of each pen that drew, in black.
   marks_.out() += "2 J 2 j\n";
   std::vector<PdfContent*> parts{&marks_};
-  for (auto& [pen, strokes] : strokes_) {
+  for (auto& [width, strokes] : strokes_) {
     if (!strokes.drawn) continue;
-    strokes.content.out() += "S\n";
+    if (strokes.open) strokes.content.out() += "S\n";
     parts.push_back(&strokes.content);
   }
   parts.back()->out() += "Q\n";

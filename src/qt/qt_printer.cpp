@@ -126,7 +126,7 @@ bool QtPrinter::begin() {
     const QPageLayout page = layout();
     pdf_ = std::make_unique<PdfPage>(page.fullRect(QPageLayout::Point).size(), page.paintRect(QPageLayout::Point).topLeft(),
                                      resolution());
-    pdfPenChanged_ = true;
+    penChanged_ = true;
   }
   return pdf_ || painter_.isActive();
 }
@@ -137,76 +137,94 @@ QPointF QtPrinter::toDevice(float x, float y) const {
 
 double QtPrinter::penPixels(int dots) const { return std::max(dots, 1) * resolution() / kPenDotsPerInch; }
 
-std::pair<std::vector<double>, double> QtPrinter::dashesOnDevice(const PenKey& key) const {
-  const auto& [dots, dashes, offset] = key;
+const DeviceDashes& QtPrinter::dashesOnDevice() {
   const double unit = deviceWidth_ / double(width_);
-  std::vector<double> pattern;
-  for (const float length : dashes) pattern.push_back(length * unit);
-  const bool usable = pattern.size() % 2 == 0 && std::all_of(pattern.begin(), pattern.end(), [](double v) {
-                        return v > 0 && std::isfinite(v);
-                      });
-  if (!usable) return {};
-  return {pattern, std::isfinite(offset * unit) ? offset * unit : 0};
+  DeviceDashes& onDevice = dashesOnDevice_;
+  onDevice.lengths.clear();
+  onDevice.phase = 0;
+  for (const float length : dashes_) onDevice.lengths.push_back(length * unit);
+  const bool usable = onDevice.lengths.size() % 2 == 0 &&
+                      std::all_of(onDevice.lengths.begin(), onDevice.lengths.end(),
+                                  [](double v) { return v > 0 && std::isfinite(v); });
+  if (!usable) onDevice.lengths.clear();
+  else if (std::isfinite(dashOffset_ * unit)) onDevice.phase = dashOffset_ * unit;
+  return onDevice;
 }
 
-QPen QtPrinter::pen(const PenKey& key) const {
-  QPen pen(Qt::black, penPixels(std::get<0>(key)));
-  const auto [pattern, offset] = dashesOnDevice(key);
-  if (pattern.empty()) return pen;
+QPen QtPrinter::pen(int dots, const DeviceDashes& dashes) const {
+  QPen pen(Qt::black, penPixels(dots));
+  if (dashes.lengths.empty()) return pen;
   // Qt measures a dash pattern in pen widths.
   QList<qreal> inWidths;
-  for (const double length : pattern) inWidths.append(length / pen.widthF());
+  for (const double length : dashes.lengths) inWidths.append(length / pen.widthF());
   pen.setDashPattern(inWidths);
-  pen.setDashOffset(offset / pen.widthF());
+  pen.setDashOffset(dashes.phase / pen.widthF());
   return pen;
 }
 
-QPainterPath& QtPrinter::strokes() { return strokes_[PenKey{penWidth_, dashes_, dashOffset_}]; }
+QPainterPath& QtPrinter::strokes() {
+  std::vector<DashedPath>& paths = strokes_[penWidth_];
+  const DeviceDashes& dashes = dashesOnDevice();
+  if (paths.empty() || !(paths.back().dashes == dashes)) paths.push_back({dashes, {}});
+  return paths.back().path;
+}
 
 void QtPrinter::moveTo(QPointF at) {
-  if (!pdf_) return strokes().moveTo(at);
-  if (pdfPenChanged_) {
-    const PenKey key{penWidth_, dashes_, dashOffset_};
-    const auto [pattern, offset] = dashesOnDevice(key);
-    pdf_->setPen(penPixels(penWidth_), pattern, offset);
-    pdfPenChanged_ = false;
+  if (pdf_) {
+    if (penChanged_) {
+      const DeviceDashes& dashes = dashesOnDevice();
+      pdf_->setPen(penPixels(penWidth_), dashes.lengths, dashes.phase);
+      penChanged_ = false;
+    }
+    return pdf_->moveTo(at);
   }
-  pdf_->moveTo(at);
+  // A page on the printer takes the pen afresh, whatever a page before it in a PDF file took.
+  if (penChanged_ || !path_) {
+    path_ = &strokes();
+    penChanged_ = false;
+  }
+  path_->moveTo(at);
 }
 
 void QtPrinter::lineTo(QPointF to) {
   if (pdf_) return pdf_->lineTo(to);
-  strokes().lineTo(to);
+  path_->lineTo(to);
 }
 
 void QtPrinter::cubicTo(QPointF control1, QPointF control2, QPointF to) {
   if (pdf_) return pdf_->cubicTo(control1, control2, to);
-  strokes().cubicTo(control1, control2, to);
+  path_->cubicTo(control1, control2, to);
 }
 
 void QtPrinter::closeSubpath() {
   if (pdf_) return pdf_->closeSubpath();
-  strokes().closeSubpath();
+  path_->closeSubpath();
 }
 
 void QtPrinter::drawStrokes() {
   painter_.setBrush(Qt::NoBrush);
-  for (const auto& [key, path] : strokes_) {
-    painter_.setPen(pen(key));
-    painter_.drawPath(path);
+  for (const auto& [dots, paths] : strokes_) {
+    for (const DashedPath& dashed : paths) {
+      painter_.setPen(pen(dots, dashed.dashes));
+      painter_.drawPath(dashed.path);
+    }
   }
   strokes_.clear();
+  path_ = nullptr;
+  penChanged_ = true;
 }
 
 void QtPrinter::setPenWidth(int dots) {
+  if (dots == penWidth_) return;
   penWidth_ = dots;
-  pdfPenChanged_ = true;
+  penChanged_ = true;
 }
 
 void QtPrinter::setDashes(const std::vector<float>& pattern, float offset) {
+  if (pattern == dashes_ && offset == dashOffset_) return;
   dashes_ = pattern;
   dashOffset_ = offset;
-  pdfPenChanged_ = true;
+  penChanged_ = true;
 }
 
 void QtPrinter::line(float x1, float y1, float x2, float y2) {
@@ -220,7 +238,7 @@ void QtPrinter::point(float x, float y) {
   const QPointF a = toDevice(x, y);
   if (!std::isfinite(a.x() + a.y()) || !begin()) return;
   if (pdf_) return pdf_->square(a, penPixels(penWidth_));
-  painter_.setPen(pen(PenKey{penWidth_, {}, 0}));
+  painter_.setPen(pen(penWidth_, {}));
   painter_.drawPoint(a);
 }
 

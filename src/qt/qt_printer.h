@@ -5,7 +5,6 @@
 #include <QString>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -68,16 +67,24 @@ class QtPrinter : public Printer {
   QPageLayout layout() const;
   int resolution() const;
   QPointF toDevice(float x, float y) const;
-  // A pen: its width in dots, its dash pattern and offset in page units.
-  using PenKey = std::tuple<int, std::vector<float>, float>;
-  QPen pen(const PenKey& key) const;
+  // A pen is its width: strokes of one width wait together, in one path while their dash
+  // pattern stays the same. A line style's pattern is scaled to each line, so most patterned
+  // lines begin a path; in a PDF file the pattern is set between the paths (PdfPage::setPen).
+  // The printer's strokes of one pattern, for one width:
+  struct DashedPath {
+    DeviceDashes dashes;
+    QPainterPath path;
+  };
+  // The pen of `dots` drawing `dashes`.
+  QPen pen(int dots, const DeviceDashes& dashes) const;
   // A pen width of `dots` (1/600 inch, at least one) in device pixels.
   double penPixels(int dots) const;
-  // A pen's dash pattern and offset in device pixels; an empty pattern when it draws solid.
-  std::pair<std::vector<double>, double> dashesOnDevice(const PenKey& key) const;
-  // The path that collects the strokes of the current pen.
+  // The current dash pattern in device pixels.
+  const DeviceDashes& dashesOnDevice();
+  // The path that collects the strokes of the current pen for the printer.
   QPainterPath& strokes();
-  // The strokes of the current pen, into the path of the printer or of the PDF page.
+  // The strokes of the current pen, into the path of the printer or of the PDF page. A stroke
+  // begins with a move, which takes the pen set since the last one.
   void moveTo(QPointF at);
   void lineTo(QPointF to);
   void cubicTo(QPointF control1, QPointF control2, QPointF to);
@@ -97,9 +104,12 @@ class QtPrinter : public Printer {
   int penWidth_ = 1;  // dots of 1/600 inch
   std::vector<float> dashes_;  // page units; empty: solid
   float dashOffset_ = 0;
-  std::map<PenKey, QPainterPath> strokes_;
+  DeviceDashes dashesOnDevice_;  // the current pattern in device pixels, as dashesOnDevice left it
+  // The printer's strokes by pen width, the paths in the order they were begun.
+  std::map<int, std::vector<DashedPath>> strokes_;
+  QPainterPath* path_ = nullptr;  // the printer's path of the current pen
   std::unique_ptr<PdfPage> pdf_;  // the page being drawn into a PDF file
-  bool pdfPenChanged_ = true;     // the PDF page has yet to take the current pen
+  bool penChanged_ = true;        // the next stroke has yet to take the current pen
 };
 
 }  // namespace tav

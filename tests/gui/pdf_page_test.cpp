@@ -22,6 +22,7 @@ namespace tav {
 namespace {
 
 using test::RunPdfTool;
+using test::StreamData;
 
 TEST(PdfNumber, WritesTheFewestCharactersThatHoldTheValue) {
   const struct {
@@ -38,22 +39,6 @@ TEST(PdfNumber, WritesTheFewestCharactersThatHoldTheValue) {
     appendPdfNumber(out, c.value, c.decimals);
     EXPECT_EQ(out, c.written) << c.value;
   }
-}
-
-// The bytes of the stream object `number`: its dictionary and its data, inflated when it says so.
-QByteArray StreamData(const QByteArray& file, int number, QByteArray* dictionary = nullptr) {
-  const QByteArray head = QByteArray::number(number) + " 0 obj\n<<";
-  const qsizetype start = file.indexOf(head);
-  if (start < 0) return "(no object)";
-  const qsizetype open = file.indexOf(">>\nstream\n", start);
-  const QByteArray entries = file.mid(start + head.size(), open - start - head.size());
-  if (dictionary) *dictionary = entries;
-  const QRegularExpressionMatch length = QRegularExpression("/Length (\\d+)").match(QString::fromLatin1(entries));
-  const QByteArray data = file.mid(open + 10, length.captured(1).toLongLong());
-  if (file.mid(open + 10 + data.size(), 10) != "\nendstream") return "(length wrong)";
-  if (!entries.contains("/FlateDecode")) return data;
-  // qUncompress takes the inflated length in four bytes first; any length large enough will do.
-  return qUncompress(QByteArray("\x00\x10\x00\x00", 4) + data);
 }
 
 TEST(PdfDocumentTest, CrossReferencesFindTheirObjectsAndStreamsInflateToTheirData) {

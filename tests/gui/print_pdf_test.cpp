@@ -1,8 +1,12 @@
 // A print job through the Qt printer into a PDF file, read back with the PDF tools: the page
-// size, the text on the page and the ink of the line where the page mapping puts it.
+// size, the text on the page and the ink of the line where the page mapping puts it; curves
+// and dashes where the chords put them; a page of line styles stroke for stroke and pixel for
+// pixel as it printed before strokes were gathered by pen width; and a plan's strokes in one
+// stream for each pen width.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,10 +17,19 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dxf_mix.h"
 
 #include "mainwindow/main_events.h"
+#include "mainwindow/print_start_file.h"
 #include "program/event_registry.h"
 #include "program/program.h"
 #include "gui/pdf_read_back.h"
@@ -25,9 +38,11 @@
 namespace tav {
 namespace {
 
+using test::PageContentStreams;
 using test::RunPdfTool;
 using test::StrokedPath;
 using test::StrokedPaths;
+using test::StrokedPieces;
 
 struct PrintPdfTest : testing::Test {
   QTemporaryDir folder;
@@ -52,6 +67,15 @@ struct PrintPdfTest : testing::Test {
     p.entStatus[i] = Status::Sel;
     p.entColour[i] = kWhite;  // the widest pen
     return i;
+  }
+  // Prints the selection at the fitted scale.
+  void print() {
+    ASSERT_TRUE(ClickControl(*program, "picset"));
+    ASSERT_TRUE(RaiseEvent(*program, "frmprintset.Command1", Event::Click));
+  }
+  QByteArray printed() const {
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 };
 
@@ -179,6 +203,137 @@ TEST_F(PrintPdfTest, CurvesAndDashesStayWithinATenthOfAPointOfTheChords) {
       for (const QPointF& end : c.chords) EXPECT_LE(DistanceToChain(end, match->points), 0.1);
     }
   }
+}
+
+// The page of line styles: lines, circles, arcs and ellipses in Dash and Dash-Dot at several
+// lengths and sweeps, in two pen widths, with solid ones after patterned ones of the same width.
+// Its reference was printed when every pattern still had a pen, a path and a stream of its own:
+// tests/gui/dashed_page/ holds the stroked pieces read back from the content and the page
+// rendered without anti-aliasing at 150 dots to the inch. A page that differs is left beside the
+// build for a look.
+struct DashedPageTest : PrintPdfTest {
+  const std::filesystem::path reference = std::filesystem::path(__FILE__).parent_path() / "dashed_page";
+  static constexpr Rgb kBlue = makeRgb(0, 0, 255);  // the narrowest pen
+
+  void SetUp() override {
+    PrintPdfTest::SetUp();
+    enum Style : std::int16_t { Solid = 0, Dash = 1, DashDot = 3 };
+    const auto line = [&](Style style, Rgb colour, float x1, float y1, float x2, float y2) {
+      const int i = add(1);
+      program->entStyle[i] = style, program->entColour[i] = colour;
+      program->entX1[i] = x1, program->entY1[i] = y1, program->entX2[i] = x2, program->entY2[i] = y2;
+    };
+    const auto circle = [&](std::int16_t type, Style style, Rgb colour, float cx, float cy, float r) {
+      const int i = add(type);
+      program->entStyle[i] = style, program->entColour[i] = colour;
+      program->entX1[i] = cx, program->entY1[i] = cy, program->entRadius[i] = r;
+      return i;
+    };
+    const auto arc = [&](Style style, Rgb colour, float cx, float cy, float r, double a1, double a2) {
+      const int i = circle(3, style, colour, cx, cy, r);
+      program->entAngle1[i] = a1, program->entAngle2[i] = a2;
+    };
+    const auto ellipse = [&](Style style, Rgb colour, float cx, float cy, float ax, float ay, float ratio) {
+      const int i = add(4);
+      program->entStyle[i] = style, program->entColour[i] = colour;
+      program->entX1[i] = ax, program->entY1[i] = ay, program->entX2[i] = cx, program->entY2[i] = cy;
+      program->entX3[i] = ratio;
+    };
+    // Lines of 16 pieces (too short for more), of some 30 and of some 130.
+    line(Dash, kWhite, 0, 0, 150, 0);
+    line(Dash, kBlue, 400, 0, 1100, 0);
+    line(Dash, kWhite, 1400, 0, 4400, 0);
+    line(Solid, kWhite, 0, 150, 4400, 150);
+    line(DashDot, kBlue, 0, 300, 150, 450);
+    line(DashDot, kWhite, 400, 300, 1100, 700);
+    line(DashDot, kBlue, 1400, 300, 4400, 1000);
+    line(Solid, kBlue, 0, 1100, 4400, 1100);
+    circle(2, Dash, kWhite, 300, 1700, 100);
+    circle(2, DashDot, kWhite, 1000, 1700, 400);
+    circle(2, DashDot, kBlue, 2200, 1700, 100);
+    circle(2, Dash, kBlue, 3500, 1700, 500);
+    // Arcs of a quarter turn, of 0.1 radian, across angle 0, from below 0, of 3 radians.
+    arc(Dash, kWhite, 300, 2800, 300, 0, 1.5707963);
+    arc(DashDot, kWhite, 1000, 2800, 500, 0.2, 0.3);
+    arc(Dash, kBlue, 2000, 2800, 300, 6.0, 0.5);
+    arc(DashDot, kBlue, 3000, 2800, 400, -1.5707963, 0);
+    arc(DashDot, kWhite, 3800, 2800, 300, 1, 4);
+    ellipse(Dash, kWhite, 1000, 3700, 1800, 3500, 0.4f);
+    ellipse(DashDot, kBlue, 3300, 3900, 3300, 3350, 0.5f);
+    circle(2, Solid, kWhite, 2200, 3800, 200);
+  }
+};
+
+TEST_F(DashedPageTest, StrokesKeepTheirWidthsDashArraysAndPhases) {
+  print();
+  std::string content;
+  for (const QByteArray& stream : PageContentStreams(printed())) content += stream.toStdString();
+  std::vector<std::string> pieces = StrokedPieces(QByteArray::fromStdString(content));
+  std::sort(pieces.begin(), pieces.end());
+  std::string now;
+  for (const std::string& piece : pieces) now += piece + "\n";
+  std::ifstream file(reference / "strokes.txt", std::ios::binary);
+  const std::string before{std::istreambuf_iterator<char>(file), {}};
+  if (now != before) std::ofstream(TAVOLIN_BUILD_DIR "/dashed_page_strokes.txt", std::ios::binary) << now;
+  ASSERT_FALSE(before.empty()) << "no reference";
+  EXPECT_EQ(now, before) << "the pieces as printed now are in " TAVOLIN_BUILD_DIR "/dashed_page_strokes.txt";
+}
+
+TEST_F(DashedPageTest, PageRendersAsBeforeDotForDot) {
+  print();
+  RunPdfTool("pdftoppm", {"-mono", "-aa", "no", "-aaVector", "no", "-r", "150", "-singlefile", pdf,
+                          folder.path() + "/page"});
+  QImage now(folder.path() + "/page.pbm");
+  ASSERT_FALSE(now.isNull());
+  now = now.convertToFormat(QImage::Format_Grayscale8);
+  // The banner above the drawing is left out: its font is the system's.
+  const QPointF origin = platform->printer.qprinter().pageLayout().paintRect(QPageLayout::Point).topLeft();
+  const int bannerRows = int((origin.y() + 24) * 150 / 72);
+  for (int y = 0; y < bannerRows; ++y) std::fill_n(now.scanLine(y), now.width(), 255);
+  const QImage before = QImage(QString::fromStdString((reference / "page.png").string())).convertToFormat(QImage::Format_Grayscale8);
+  if (now != before) now.convertToFormat(QImage::Format_Mono).save(TAVOLIN_BUILD_DIR "/dashed_page.png");
+  ASSERT_FALSE(before.isNull()) << "no reference";
+  ASSERT_EQ(now.size(), before.size());
+  int differ = 0, dots = 0;
+  for (int y = 0; y < now.height(); ++y)
+    for (int x = 0; x < now.width(); ++x) {
+      differ += now.pixel(x, y) != before.pixel(x, y);
+      dots += qGray(before.pixel(x, y)) < 128;
+    }
+  EXPECT_GT(dots, 5000) << "the reference shows the line work";
+  EXPECT_EQ(differ, 0) << "the page as printed now is " TAVOLIN_BUILD_DIR "/dashed_page.png";
+}
+
+// A plan's strokes, patterned or not, go into one content buffer for each pen width, each of
+// which sets its width and a dash pattern before its first path: the page holds a stream for its
+// texts and one for each width, however many patterns the plan's lines, circles and arcs draw.
+TEST_F(PrintPdfTest, APlansStrokesMakeOneStreamForEachPenWidth) {
+  const std::string plan = (folder.path() + "/plan.dxf").toStdString();
+  std::ofstream(plan, std::ios::binary) << GeneratedDxfPlan(6000);
+  const CommandLinePrint result = PrintStartFile(*program, plan, "");
+  ASSERT_EQ(result.status, 0) << result.message;
+  const std::vector<QByteArray> streams = PageContentStreams(printed());
+  ASSERT_EQ(streams.size(), 8u) << "texts, then the seven pen widths of colours 1 to 7";
+  EXPECT_TRUE(streams[0].contains(" TJ")) << "the texts come first";
+  static const QRegularExpression width("(^|\\s)([\\d.]+) w\\s"), start("^[\\d.]+ w \\[[^\\]]*\\] [\\d.]+ d\\n");
+  std::set<QString> widths;
+  int patterns = 0, solid = 0;
+  for (std::size_t k = 1; k < streams.size(); ++k) {
+    SCOPED_TRACE(k);
+    const QString text = QString::fromLatin1(streams[k]);
+    EXPECT_TRUE(start.match(text).hasMatch()) << text.left(60).toStdString();
+    int set = 0;
+    for (auto m = width.globalMatch(text); m.hasNext(); ++set) widths.insert(m.next().captured(2));
+    EXPECT_EQ(set, 1) << "a stream sets its width once";
+    solid += int(text.count("[] 0 d\n"));
+    patterns += int(text.count(" d\n")) - int(text.count("[] 0 d\n"));
+  }
+  // White prints 14 dots of 1/600 inch wide, 28 pixels at 1200 to the inch, blue one dot.
+  EXPECT_EQ(widths, (std::set<QString>{"2", "4", "8", "12", "16", "24", "28"}));
+  // Some 1,800 lines, circles and arcs of the 6,000 are patterned, and the solid ones after them
+  // set the solid pattern back.
+  EXPECT_GT(patterns, 1000) << "the patterns are set between the paths";
+  EXPECT_GT(solid, 1000);
 }
 
 }  // namespace
