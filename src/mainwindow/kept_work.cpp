@@ -52,25 +52,15 @@ bool ReplaceOwnCopy(Program& p, const std::string& stem, const std::string& byte
   return true;
 }
 
-// Writes a new copy under the first name of `stem` that no file has, never replacing one: a
-// name another program takes at the same moment is passed over for the next.
+// Writes a new copy under the first name of `stem` that no file has, never replacing one.
 std::string WriteNewCopy(Program& p, const std::string& stem, const std::string& bytes, bool spare) {
-  constexpr int kMostNumbers = 10000;
-  FileSystem& files = p.platform.files;
-  for (int n = 1; n <= kMostNumbers; ++n) {
-    const std::string path = stem + (n == 1 ? std::string() : std::to_string(n)) + std::string(kDrawingExtension);
-    FileIdentity written;
-    const FileSystem::NewFile made =
-        spare ? files.writePrivateNewFile(path, bytes, written) : files.writeNewFile(path, bytes, written);
-    switch (made) {
-      case FileSystem::NewFile::Written:
-        p.sessionEndCopies[stem] = {path, written, HashOfCopy(bytes), spare};
-        return path;
-      case FileSystem::NewFile::Taken: continue;
-      case FileSystem::NewFile::Failed: return {};
-    }
-  }
-  return {};
+  const auto nameOf = [&](int n) {
+    return stem + (n == 1 ? std::string() : std::to_string(n)) + std::string(kDrawingExtension);
+  };
+  FileIdentity written;
+  const std::string path = WriteUnderFirstFreeName(p.platform.files, nameOf, bytes, written, spare);
+  if (!path.empty()) p.sessionEndCopies[stem] = {path, written, HashOfCopy(bytes), spare};
+  return path;
 }
 
 // The copy under `stem`: this program's own replaced, or a new one. Its path, or empty.
@@ -81,21 +71,14 @@ std::string WriteCopy(Program& p, const std::string& stem, const std::string& by
 // A new record of kept work in the state folder, under the first free name "kept-N.rec"; its
 // path, or empty when the folder has no room for it.
 std::string WriteNewRecord(Program& p, const KeptRecord& record) {
-  constexpr int kMostRecords = 1000;
   FileSystem& files = p.platform.files;
   const std::string folder = files.stateFolder();
   if (!files.makePrivateFolder(folder)) return {};
-  const std::string bytes = EncodeKeptRecord(record);
-  for (int n = 1; n <= kMostRecords; ++n) {
-    const std::string path = joinPath(folder, "kept-" + std::to_string(n) + ".rec");
-    FileIdentity written;
-    switch (files.writeNewFile(path, bytes, written)) {
-      case FileSystem::NewFile::Written: p.recovery.records[path] = {record, files.lockExistingFile(path)}; return path;
-      case FileSystem::NewFile::Taken: continue;
-      case FileSystem::NewFile::Failed: return {};
-    }
-  }
-  return {};
+  const auto nameOf = [&](int n) { return joinPath(folder, "kept-" + std::to_string(n) + ".rec"); };
+  FileIdentity written;
+  const std::string path = WriteUnderFirstFreeName(files, nameOf, EncodeKeptRecord(record), written);
+  if (!path.empty()) p.recovery.records[path] = {record, files.lockExistingFile(path)};
+  return path;
 }
 
 // The records name where the work is kept now; see KeepUnsavedDrawing. Each record's lock, held

@@ -5,12 +5,14 @@
 namespace tav {
 
 std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::string(int)>& nameOf,
-                                    const std::string& bytes, FileIdentity& written) {
+                                    const std::string& bytes, FileIdentity& written, bool privately) {
   constexpr int kMostNumbers = 10000;
   for (int n = 1; n <= kMostNumbers; ++n) {
     const std::string path = nameOf(n);
     if (files.exists(path)) continue;  // plainly taken: passed over without writing anything
-    switch (files.writeNewFile(path, bytes, written)) {
+    const FileSystem::NewFile made =
+        privately ? files.writePrivateNewFile(path, bytes, written) : files.writeNewFile(path, bytes, written);
+    switch (made) {
       case FileSystem::NewFile::Written: return path;
       case FileSystem::NewFile::Taken: continue;
       case FileSystem::NewFile::Failed: return {};

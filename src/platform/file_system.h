@@ -102,8 +102,9 @@ class FileSystem {
 // Writes `bytes` as a new file under the first of nameOf(1), nameOf(2) ... that no file has,
 // never replacing one: a name another program takes at the same moment is passed over for the
 // next. The path written, with the file's identity in `written`; empty when it was not written.
+// `privately` makes it as writePrivateNewFile does, for the user alone.
 std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::string(int)>& nameOf,
-                                    const std::string& bytes, FileIdentity& written);
+                                    const std::string& bytes, FileIdentity& written, bool privately = false);
 
 // Joins a folder and a bare file name.
 std::string joinPath(const std::string& folder, const std::string& name);
