@@ -45,15 +45,23 @@ class QuitWhenShown : public QObject {
 // no memory until it is written, and all of it is marked; the trim threshold keeps it the heap's.
 void HeapOnHugePages() {
   constexpr std::size_t kReserve = std::size_t(128) << 20, kHuge = std::size_t(2) << 20;
-  // A block below the mmap threshold comes from the heap, grown by the pad beyond it.
+  const auto brk = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+  const std::uintptr_t before = brk();
+  // A block below the mmap threshold comes from the heap, grown by the pad beyond it; freed, it
+  // joins the free space at the heap's top, from its start to the new end of the heap.
   mallopt(M_TOP_PAD, int(kReserve));
   void* grown = std::malloc(kHuge);
   mallopt(M_TOP_PAD, 128 << 10);  // the default
-  if (!grown) return;
-  const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(grown) + kHuge - 1) & ~(kHuge - 1);
-  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHuge - 1);
+  const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(grown), after = brk();
+  const std::uintptr_t start = (block + kHuge - 1) & ~(kHuge - 1), end = after & ~(kHuge - 1);
+  // Nothing is marked when the heap did not grow so (another allocator, no room).
+  const bool marked = grown && after >= before + kReserve && block < before && start < end;
   std::free(grown);
-  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  if (!marked) return;
+  // Taking the block wrote the free space's header past it, on a small page that would keep its
+  // 2 MiB from becoming a huge page: the free space's pages, unused, go back first.
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
 // What ends the program before the window system starts: the usage, the version, a print, a
