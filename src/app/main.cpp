@@ -2,12 +2,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
-#include <malloc.h>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "mainwindow/command_line.h"
@@ -34,6 +37,33 @@ class QuitWhenShown : public QObject {
   }
 };
 
+// The heap takes its memory in huge pages (2 MiB) where the system gives them to a program that
+// asks (transparent huge pages in "madvise" mode). Reading a large drawing and printing it write
+// tens of megabytes of fresh heap, and every 4 KiB page of it costs a fault of its own: on a
+// virtual machine a fault costs some ten microseconds, a whole drawing's worth a good part of a
+// print's time. The heap is grown now by address space enough for a large drawing, which takes
+// no memory until it is written, and all of it is marked; the trim threshold keeps it the heap's.
+void HeapOnHugePages() {
+  constexpr std::size_t kReserve = std::size_t(128) << 20, kHuge = std::size_t(2) << 20;
+  const auto brk = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+  const std::uintptr_t before = brk();
+  // A block below the mmap threshold comes from the heap, grown by the pad beyond it; freed, it
+  // joins the free space at the heap's top, from its start to the new end of the heap.
+  mallopt(M_TOP_PAD, int(kReserve));
+  void* grown = std::malloc(kHuge);
+  mallopt(M_TOP_PAD, 128 << 10);  // the default
+  const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(grown), after = brk();
+  const std::uintptr_t start = (block + kHuge - 1) & ~(kHuge - 1), end = after & ~(kHuge - 1);
+  // Nothing is marked when the heap did not grow so (another allocator, no room).
+  const bool marked = grown && after >= before + kReserve && block < before && start < end;
+  std::free(grown);
+  if (!marked) return;
+  // Taking the block wrote the free space's header past it, on a small page that would keep its
+  // 2 MiB from becoming a huge page: the free space's pages, unused, go back first.
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
 // What ends the program before the window system starts: the usage, the version, a print, a
 // command line not understood. Empty: the window starts.
 std::optional<int> RunWithoutWindow(const tav::CommandLine& command, char* programName) {
@@ -58,6 +88,7 @@ int main(int argc, char** argv) {
   // printing go through many megabytes of passing buffers.
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  HeapOnHugePages();
   const tav::CommandLine command = tav::ParseCommandLine(argc, argv);
   if (const std::optional<int> status = RunWithoutWindow(command, argv[0])) return *status;
   // The window system sees only its own options.

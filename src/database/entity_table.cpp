@@ -31,16 +31,28 @@ void EntityTable::clearSlot(int i) {
   if (validEntitySlot(i)) clearSlots(i, i + 1);
 }
 
+template <typename Visit>
+void EntityTable::forEachNumberColumn(Visit visit) {
+  for (auto f : kFloatFields) visit(this->*f);
+  visit(entAngle1), visit(entAngle2), visit(entAngle3);
+  visit(entColour), visit(entLayer), visit(entStyle), visit(entType), visit(entStatus);
+}
+
+void EntityTable::prepareSlots(int end) {
+  if (end <= prepared_) return;
+  const int from = prepared_;
+  prepared_ = std::min(kEntitySlots, std::max({end, 2 * prepared_, kFirstPrepared}));
+  forEachNumberColumn([&](auto& column) { PrepareForWriting(column, std::size_t(from), std::size_t(prepared_)); });
+}
+
 void EntityTable::clearSlots(int first, int end) {
   first = std::clamp(first, 0, kEntitySlots);
   end = std::clamp(end, first, kEntitySlots);
+  prepareSlots(end);
   // Every number column's empty value is zero bytes (asserted above): one memset per column.
-  const auto zero = [&](auto& column) {
+  forEachNumberColumn([&](auto& column) {
     if (end > first) std::memset(column.data() + first, 0, std::size_t(end - first) * sizeof(column[0]));
-  };
-  for (auto f : kFloatFields) zero(this->*f);
-  zero(entAngle1), zero(entAngle2), zero(entAngle3);
-  zero(entColour), zero(entLayer), zero(entStyle), zero(entType), zero(entStatus);
+  });
   for (auto column : {&EntityTable::entText, &EntityTable::entFont, &EntityTable::entBlock, &EntityTable::entAssoc})
     (this->*column).blankSlots(first, end);
 }

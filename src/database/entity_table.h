@@ -117,6 +117,17 @@ struct EntityTable {
   void unnameAllSlots();
   // Whether every number of the slot is finite: no point, size or angle is infinite or NaN.
   bool slotIsFinite(int i) const;
+  // Makes the number columns' pages up to slot end-1 writable ahead of the writes that fill
+  // them (see PrepareForWriting), and as the table grows twice as many slots as were: a drawing
+  // read slot by slot takes a call per column now and then rather than a fault per page, and at
+  // most twice the memory its slots need. Clearing a slot does it.
+  void prepareSlots(int end);
+
+ private:
+  static constexpr int kFirstPrepared = 2048;
+  int prepared_ = 0;  // the slots before it are prepared
+  template <typename Visit>
+  void forEachNumberColumn(Visit visit);
 };
 
 }  // namespace tav

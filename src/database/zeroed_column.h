@@ -1,9 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <sys/mman.h>
 #include <type_traits>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -56,7 +59,6 @@ struct ZeroPageAllocator {
   template <typename U>
   bool operator==(const ZeroPageAllocator<U>&) const noexcept { return true; }
 
- private:
   // Columns of 64 KiB and more take pages of their own.
   static bool mapped(std::size_t n) { return n * sizeof(T) >= (std::size_t(1) << 16); }
 };
@@ -64,5 +66,20 @@ struct ZeroPageAllocator {
 // A fixed column of numbers whose slots start at zero without being written.
 template <typename T>
 using ZeroedColumn = std::vector<T, ZeroPageAllocator<T>>;
+
+// Makes the pages that hold elements first..end-1 of a column with pages of its own writable in
+// one call, their values kept. Written one by one, each page would cost a fault of its own, and
+// a fault costs many times what the call takes for the page (some ten microseconds on a virtual
+// machine). A small column, or a kernel without the call, is left as it is.
+template <typename T>
+void PrepareForWriting(ZeroedColumn<T>& column, std::size_t first, std::size_t end) {
+  end = std::min(end, column.size());
+  if (first >= end || !ZeroPageAllocator<T>::mapped(column.size())) return;
+  static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+  // The column's mapping takes whole pages: the last page of the range lies within it.
+  const auto from = reinterpret_cast<std::uintptr_t>(column.data() + first) & ~(page - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(column.data() + end) + page - 1) & ~(page - 1);
+  madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+}
 
 }  // namespace tav

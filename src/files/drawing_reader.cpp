@@ -123,6 +123,7 @@ void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
   p.drawingOffset = OffsetOfHeader(records.front());
   EmptyJournal(p);
   p.unnameAllSlots();
+  p.prepareSlots(int(records.size()));
   for (int slot = 0; slot < int(records.size()); ++slot) {
     StoreInSlot(p, slot, records[slot]);
     p.layUsed[p.entLayer[slot]] = "Yes:";

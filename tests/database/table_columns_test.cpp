@@ -103,5 +103,29 @@ TEST(EntityTableTest, ANewTableHoldsEmptySlotsEverywhere) {
               fresh.entBlock == used.entBlock);
 }
 
+// Making slots writable ahead of their writes keeps what the slots already hold, however far
+// ahead it reaches: in the first pages, across the table's growth steps and at its last slot.
+TEST(EntityTableTest, PreparingSlotsAheadKeepsWhatTheyHold) {
+  EntityTable table;
+  const int held[] = {0, 2047, 2048, 4095, 4096, 30000, kLastEntitySlot};
+  for (int i : held) {
+    table.entX1[i] = float(i) + 0.5f;
+    table.entAngle3[i] = -double(i);
+    table.entLayer[i] = 7;
+    table.entType[i] = EntityType::Line;
+  }
+  table.clearSlot(1);  // an empty slot among them: only it is cleared
+  table.prepareSlots(3000);
+  table.prepareSlots(kEntitySlots);
+  for (int i : held) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(table.entX1[i], float(i) + 0.5f);
+    EXPECT_EQ(table.entAngle3[i], -double(i));
+    EXPECT_EQ(table.entLayer[i], 7);
+    EXPECT_EQ(table.entType[i], EntityType::Line);
+  }
+  EXPECT_EQ(table.entType[1], EntityType::Empty);
+}
+
 }  // namespace
 }  // namespace tav
