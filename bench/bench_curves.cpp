@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_curves.h"
+#include "dxf/curves/curves.h"
 
 namespace tav {
 namespace {

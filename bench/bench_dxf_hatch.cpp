@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_hatch.h"
+#include "dxf/curves/hatch_geometry.h"
 
 namespace tav {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "dxf/dxf_reader.h"
-#include "dxf/dxf_writer.h"
+#include "dxf/import/import.h"
+#include "dxf/write/writer.h"
 #include "files/file_dialog.h"
 #include "files/file_names.h"
 #include "platform/file_system.h"

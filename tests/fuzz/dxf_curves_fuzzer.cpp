@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dxf/dxf_curves.h"
+#include "dxf/curves/curves.h"
 #include "dxf_record_groups.h"
 
 namespace tav {

@@ -1,0 +1,136 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "dxf/curves/curves.h"
+#include "dxf/format/values.h"
+#include "dxf/kinds/mtext.h"
+#include "dxf/read/collect.h"
+#include "dxf/read/emitter.h"
+#include "dxf/read/placement.h"
+
+namespace tav {
+
+class DxfInterpreter;
+
+// The groups every kind shares: layer (8, "0" when absent or empty), line type (6), colour (62), whether
+// the entity is invisible (60 = 1) or in paper space (67 = 1), and its extrusion (210, 220, 230).
+struct DxfCommon {
+  std::string_view layer = "0";
+  std::optional<std::string_view> lineType;
+  std::optional<int> colour;
+  bool invisible = false, paper = false;
+  DxfVec extrusion{0, 0, 1};
+  bool bad = false;  // an extrusion group that is no number
+
+  // Takes the group when it is one of these; false otherwise.
+  bool take(const DxfPair& pair);
+};
+DxfCommon ReadDxfCommon(std::span<const DxfPair> groups);
+
+// What the reader of one record is given: its groups, the records that follow it as one sequence,
+// where it stands, and the emitter, whose `look` is the record's already.
+struct DxfReading {
+  std::span<const DxfPair> groups;
+  std::span<const DxfPair> sequence;
+  const DxfPlacement& at;
+  const DxfCommon& common;
+  DxfEmitter& out;
+  DxfInterpreter& interpreter;
+  std::int64_t blockRecord = -1;  // its index among the blocks' records; -1 for the drawing's own
+  bool bad = false;               // a number it uses is none, or its extrusion has no direction
+  std::string_view passedOverAs;  // the kind it is counted as when it is passed over, if not its own
+  std::string_view leftOut;       // a part of it not drawn, counted by this name although it drew
+
+  // A number group; marks the record bad when the text is no finite 32-bit number.
+  double real(std::string_view value) {
+    if (const std::optional<double> v = ReadDxfReal(value)) return *v;
+    bad = true;
+    return 0;
+  }
+  // A coordinate along a direction of the world that the plan may not see (a z coordinate, or an
+  // elevation): read (and marked) only when the direction has a part in the plan, 0 otherwise.
+  double realAlong(std::optional<std::string_view> value, DxfVec direction) {
+    return value && (direction.x != 0 || direction.y != 0) ? real(*value) : 0;
+  }
+  // Its own axes by its extrusion, or none (and the record bad) when the extrusion has no
+  // direction.
+  std::optional<DxfAxes> axes();
+  // The map of its own plane at the elevation `elevation` gives into the plan, through its
+  // placement.
+  std::optional<DxfPlaneMap> plane(std::optional<std::string_view> elevation);
+  // A text group as UTF-8, its control codes resolved.
+  std::string text(std::string_view raw) const;
+};
+
+// Reads one record into primitives through out; false when the record defines nothing that can
+// be drawn (it is then passed over and counted, in the drawing's own records).
+using DxfKindReader = bool (*)(DxfReading& r);
+
+// The block a record makes copies of (an INSERT, a DIMENSION's picture, a table) and how many:
+// `copies` placements of it, each with `attribs` texts of its own beside. A DIMENSION draws
+// itself (`drawnWithout`) when its block is missing or draws nothing.
+struct DxfBlockUse {
+  std::string_view name;
+  std::int64_t copies = 1;
+  int attribs = 0;
+  bool drawnWithout = false;
+};
+using DxfBlockUser = std::optional<DxfBlockUse> (*)(const DxfFile& f, const DxfRecord& r);
+
+// One kind of record the reader draws: its name, its reader, for a kind that copies a block what
+// it copies, and whether records of the kind in a block are drawn in its copies.
+struct DxfKind {
+  std::string_view name;
+  DxfKindReader read;
+  DxfBlockUser usesBlock = nullptr;
+  bool inBlocks = true;
+};
+
+// The kind of a record by its name (exact spelling), or none for a kind that is passed over.
+const DxfKind* FindDxfKind(std::string_view name);
+// Whether records of this name make a file without any section a DXF file.
+bool IsDxfDrawingKind(std::string_view name);
+
+// The readers, by the file that holds them.
+bool ReadDxfLine(DxfReading& r);
+bool ReadDxfPoint(DxfReading& r);
+bool ReadDxfPolyline(DxfReading& r);
+bool ReadDxfLwPolyline(DxfReading& r);
+bool ReadDxfCircle(DxfReading& r);
+bool ReadDxfArc(DxfReading& r);
+bool ReadDxfEllipse(DxfReading& r);
+bool ReadDxfSplineChain(DxfReading& r);
+bool ReadDxfHatchLines(DxfReading& r);
+bool ReadDxfText(DxfReading& r);
+bool ReadDxfAttrib(DxfReading& r);
+bool ReadDxfAttdef(DxfReading& r);
+bool ReadDxfMTextLines(DxfReading& r);
+bool ReadDxfLeader(DxfReading& r);
+bool ReadDxfMultiLeader(DxfReading& r);
+bool ReadDxfMLine(DxfReading& r);
+bool ReadDxfSolid(DxfReading& r);
+bool ReadDxf3dFace(DxfReading& r);
+bool ReadDxfMesh(DxfReading& r);
+// A polyface mesh (POLYLINE flag 64) or a polygon mesh (flag 16) whose POLYLINE flags are `flags`.
+bool ReadDxfPolylineMesh(DxfReading& r, int flags);
+// The chain of arcs of a spline given in the record's own coordinates, carried into the world:
+// a SPLINE's, and a leader's path. False when it lies beyond the farthest coordinate.
+bool EmitDxfSpline(DxfReading& r, DxfSpline spline);
+// Lays an MTEXT's lines out in its own axes, one text a line: an MTEXT's, and a MULTILEADER's.
+bool EmitDxfMText(DxfReading& r, const DxfMText& m);
+bool ReadDxfInsert(DxfReading& r);
+// A DIMENSION: its block, or its points without one. An ARC_DIMENSION's or a
+// LARGE_RADIAL_DIMENSION's picture: its block alone.
+bool ReadDxfDimension(DxfReading& r);
+bool ReadDxfDimensionPicture(DxfReading& r);
+bool ReadDxfTable(DxfReading& r);
+std::optional<DxfBlockUse> DxfInsertUse(const DxfFile& f, const DxfRecord& r);
+std::optional<DxfBlockUse> DxfDimensionUse(const DxfFile& f, const DxfRecord& r);
+std::optional<DxfBlockUse> DxfDimensionPictureUse(const DxfFile& f, const DxfRecord& r);
+std::optional<DxfBlockUse> DxfTableUse(const DxfFile& f, const DxfRecord& r);
+
+}  // namespace tav
