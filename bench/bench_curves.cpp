@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dxf/curves/curves.h"
+#include "dxf/kinds/spline.h"
 
 namespace tav {
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dxf/curves/hatch_geometry.h"
+#include "dxf/kinds/hatch.h"
 
 namespace tav {
 namespace {

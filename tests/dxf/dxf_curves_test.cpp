@@ -10,6 +10,7 @@
 
 #include "curve_checks.h"
 #include "dxf/curves/curves.h"
+#include "dxf/kinds/spline.h"
 #include "dxf_entity_records.h"
 #include "ezdxf_support.h"
 

@@ -17,6 +17,7 @@
 #include "dxf/curves/hatch_geometry.h"
 #include "dxf/format/colour_index.h"
 #include "dxf/import/import.h"
+#include "dxf/kinds/hatch.h"
 #include "dxf_entity_records.h"
 #include "ezdxf_support.h"
 

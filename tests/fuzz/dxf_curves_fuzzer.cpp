@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dxf/curves/curves.h"
+#include "dxf/kinds/spline.h"
 #include "dxf_record_groups.h"
 
 namespace tav {

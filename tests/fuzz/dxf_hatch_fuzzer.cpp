@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dxf/curves/hatch_geometry.h"
+#include "dxf/kinds/hatch.h"
 #include "dxf_record_groups.h"
 
 namespace tav {

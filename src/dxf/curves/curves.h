@@ -3,7 +3,6 @@
 #include <span>
 #include <vector>
 
-#include "dxf/format/pairs.h"
 #include "dxf/format/vec.h"
 
 namespace tav {
@@ -53,11 +52,6 @@ bool IsValidSpline(const DxfSpline& s);
 
 // The point of the spline at parameter t, clamped into its range.
 DxfVec SplinePoint(const DxfSpline& s, double t);
-
-// A SPLINE entity's groups in world coordinates (3D); fit points alone give the cubic ezdxf's
-// fit_points_to_cad_cv makes (end tangents 12/13 when given). None for a spline that defines no
-// curve (a weight <= 0, knots that do not fit, too few points, numbers that are not finite).
-std::optional<DxfSpline> ReadDxfSpline(std::span<const DxfPair> groups);
 
 // The cubic through `points` (3D), as ezdxf's fit_points_to_cad_cv makes it.
 std::optional<DxfSpline> SplineThroughPoints(const std::vector<DxfVec>& points,

@@ -117,9 +117,6 @@ bool ReadDxf3dFace(DxfReading& r);
 bool ReadDxfMesh(DxfReading& r);
 // A polyface mesh (POLYLINE flag 64) or a polygon mesh (flag 16) whose POLYLINE flags are `flags`.
 bool ReadDxfPolylineMesh(DxfReading& r, int flags);
-// The chain of arcs of a spline given in the record's own coordinates, carried into the world:
-// a SPLINE's, and a leader's path. False when it lies beyond the farthest coordinate.
-bool EmitDxfSpline(DxfReading& r, DxfSpline spline);
 // Lays an MTEXT's lines out in its own axes, one text a line: an MTEXT's, and a MULTILEADER's.
 bool EmitDxfMText(DxfReading& r, const DxfMText& m);
 bool ReadDxfInsert(DxfReading& r);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dxf/kinds/leader.h"
+#include "dxf/kinds/spline.h"
 #include "dxf/read/dim_style.h"
 #include "dxf/read/interpreter.h"
 

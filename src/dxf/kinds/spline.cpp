@@ -1,6 +1,12 @@
-#include <cmath>
+// SPLINE: its groups read into a B-spline, then its chain of arcs in the world's coordinates.
+#include "dxf/kinds/spline.h"
 
-#include "dxf/curves/bspline.h"
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "dxf/curves/curves.h"
+#include "dxf/kinds/kinds.h"
 #include "engine/typed_number.h"
 
 namespace tav {
@@ -91,6 +97,24 @@ std::optional<DxfSpline> ReadDxfSpline(std::span<const DxfPair> groups) {
   auto tangent = [](const std::optional<DxfVec>& t) { return t && Length(*t) > 1e-12; };
   if (tangent(g.startTangent) && tangent(g.endTangent)) return SplineThroughPoints(g.fit, g.startTangent, g.endTangent);
   return SplineThroughPoints(g.fit, std::nullopt, std::nullopt);
+}
+
+// Its control points carried into the world through its placement (which maps a B-spline's
+// curve as it maps its control points), then the chain of arcs in plan within a thousandth of
+// the larger side of their plan box. A spline that defines no curve (a weight of 0 or less,
+// knots that do not fit, too few points) is passed over.
+bool ReadDxfSplineChain(DxfReading& r) {
+  std::optional<DxfSpline> spline = ReadDxfSpline(r.groups);
+  return spline && EmitDxfSpline(r, std::move(*spline));
+}
+
+bool EmitDxfSpline(DxfReading& r, DxfSpline spline) {
+  for (DxfVec& p : spline.control) p = r.at.toWorld.apply(p);
+  for (const DxfVec& p : spline.control) {
+    if (!(std::fabs(p.x) <= kDxfFarthest && std::fabs(p.y) <= kDxfFarthest)) return false;
+  }
+  r.out.chain(ArcChainOfSpline(spline, ChainTolerance(spline.control)));
+  return true;
 }
 
 }  // namespace tav
