@@ -117,8 +117,6 @@ bool ReadDxf3dFace(DxfReading& r);
 bool ReadDxfMesh(DxfReading& r);
 // A polyface mesh (POLYLINE flag 64) or a polygon mesh (flag 16) whose POLYLINE flags are `flags`.
 bool ReadDxfPolylineMesh(DxfReading& r, int flags);
-// Lays an MTEXT's lines out in its own axes, one text a line: an MTEXT's, and a MULTILEADER's.
-bool EmitDxfMText(DxfReading& r, const DxfMText& m);
 bool ReadDxfInsert(DxfReading& r);
 // A DIMENSION: its block, or its points without one. An ARC_DIMENSION's or a
 // LARGE_RADIAL_DIMENSION's picture: its block alone.

@@ -1,11 +1,15 @@
+// MTEXT: its groups, its paragraphs laid out in lines, and one text a line in its own axes.
 #include "dxf/kinds/mtext.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "database/number_text.h"
 #include "dxf/format/text_codes.h"
+#include "dxf/kinds/kinds.h"
+#include "dxf/read/interpreter.h"
 
 namespace tav {
 
@@ -310,6 +314,51 @@ std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTex
   for (std::size_t k = 0; k < lines.size(); ++k)
     if (!lines[k].empty()) out.push_back({std::move(lines[k]), 0, up[k], column});
   return out;
+}
+
+namespace {
+
+// The MTEXT's own axes: its x axis (group 11, in the world's coordinates, made square to the
+// extrusion; else its plane's x axis turned by group 50), its extrusion, and the y axis between.
+std::optional<DxfAxes> mtextAxes(const DxfMText& m) {
+  const std::optional<DxfAxes> plane = AxesOfExtrusion(m.extrusion);
+  if (!plane) return std::nullopt;
+  DxfVec x;
+  if (m.xAxis) {
+    const DxfVec along = *m.xAxis - Dot(*m.xAxis, plane->z) * plane->z;
+    if (Length(along) > 0) x = (1 / Length(along)) * along;
+  }
+  if (!(Length(x) > 0)) {
+    const DxfCosSin turn = CosSinOfDegrees(m.rotation);
+    x = turn.cos * plane->x + turn.sin * plane->y;
+  }
+  return DxfAxes{x, Cross(plane->z, x), plane->z};
+}
+
+}  // namespace
+
+// Each line is a text of the MTEXT's height at its place, left-, centre- or right-justified on
+// it as the attachment point hangs the lines, along the MTEXT's x axis.
+bool EmitDxfMText(DxfReading& r, const DxfMText& m) {
+  const std::optional<DxfAxes> axes = mtextAxes(m);
+  if (!axes) return false;
+  const DxfPlaneMap plane = PlaneMapOf(r.at.toWorld.after(DxfMatrix::Translation(m.insert)), *axes, 0);
+  for (DxfMTextLine& line : LayOutMText(m, r.interpreter.utf8(), r.interpreter.measure())) {
+    DxfTextIn t;
+    t.x = t.alignX = line.along;
+    t.y = t.alignY = line.up;
+    t.hasAlignment = true;
+    t.height = m.height;
+    t.justification = float(line.justification);
+    t.text = std::move(line.text);
+    r.out.text(plane, t);
+  }
+  return true;
+}
+
+bool ReadDxfMTextLines(DxfReading& r) {
+  const std::optional<DxfMText> m = ReadDxfMText(r.groups);
+  return m && EmitDxfMText(r, *m);
 }
 
 }  // namespace tav

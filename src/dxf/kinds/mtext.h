@@ -11,6 +11,8 @@
 
 namespace tav {
 
+struct DxfReading;
+
 // The width of one line of text drawn at cap height `height`, in file units, measured with
 // the program's text metrics.
 using DxfTextMeasure = std::function<double(std::string_view text, double height)>;
@@ -66,5 +68,8 @@ struct DxfMTextLine {
 // lies a third of the height (the letters' descent) above it. An empty line takes its place
 // but gives no line.
 std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTextMeasure& measure);
+
+// Lays an MTEXT's lines out in its own axes, one text a line: an MTEXT's, and a MULTILEADER's.
+bool EmitDxfMText(DxfReading& r, const DxfMText& m);
 
 }  // namespace tav

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dxf/kinds/leader.h"
+#include "dxf/kinds/mtext.h"
 #include "dxf/read/interpreter.h"
 
 namespace tav {
