@@ -1,3 +1,5 @@
+// DIMENSION: the block that draws it, or without one the program's own dimension from its points;
+// the block that pictures an ARC_DIMENSION or a LARGE_RADIAL_DIMENSION.
 #include "dxf/kinds/dimension.h"
 
 #include <array>
@@ -7,8 +9,10 @@
 #include <utility>
 
 #include "commands/ortho_dimension.h"
+#include "dxf/kinds/inserts.h"
 #include "dxf/kinds/kinds.h"
 #include "dxf/read/dim_style.h"
+#include "dxf/read/blocks.h"
 #include "dxf/read/emitter.h"
 #include "dxf/read/interpreter.h"
 
@@ -215,5 +219,50 @@ bool ReadDxfOwnDimension(DxfReading& r) {
   r.out.dimension(*e);
   return true;
 }
+
+std::optional<DxfBlockUse> DxfDimensionPictureUse(const DxfFile& f, const DxfRecord& r) {
+  for (const DxfPair& pair : f.groupsOf(r))
+    if (pair.code == 2) return DxfBlockUse{pair.value};
+  return std::nullopt;
+}
+
+std::optional<DxfBlockUse> DxfDimensionUse(const DxfFile& f, const DxfRecord& r) {
+  DxfBlockUse use = DxfDimensionPictureUse(f, r).value_or(DxfBlockUse{});
+  use.drawnWithout = true;
+  return use;
+}
+
+namespace {
+
+// The block of its picture (2) as it stands in the world, moved by its insertion point (12, 22,
+// 32) when it has one. A DIMENSION whose block is missing or draws nothing is drawn from its
+// points instead, as one of the program's own dimensions (`own`).
+bool readDimension(DxfReading& r, bool own) {
+  std::string_view name;
+  DxfVec point;
+  for (const DxfPair& pair : r.groups) {
+    switch (pair.code) {
+      case 2: name = pair.value; break;
+      case 12: point.x = r.real(pair.value); break;
+      case 22: point.y = r.real(pair.value); break;
+      case 32: point.z = r.real(pair.value); break;
+      default: break;
+    }
+  }
+  const std::optional<DxfAxes> axes = r.axes();
+  if (r.bad) return false;
+  const DxfBlocks& blocks = r.interpreter.blocks();
+  const int named = blocks.named(name);
+  if (own && (named < 0 || blocks.records(named) == 0)) return ReadDxfOwnDimension(r);
+  const std::optional<int> b = DxfBlockToCopy(r, name);
+  if (!b || blocks.records(*b) == 0) return false;
+  const DxfVec moved = point.x * axes->x + point.y * axes->y + point.z * axes->z;
+  return r.interpreter.expand(*b, DxfPlacementInside(r, DxfMatrix::Translation(moved)));
+}
+
+}  // namespace
+
+bool ReadDxfDimension(DxfReading& r) { return readDimension(r, true); }
+bool ReadDxfDimensionPicture(DxfReading& r) { return readDimension(r, false); }
 
 }  // namespace tav

@@ -1,9 +1,10 @@
-// INSERT (MINSERT's columns and rows included) with its ATTRIBs, and the blocks that picture a
-// DIMENSION and a table (ACAD_TABLE).
+// INSERT (MINSERT's columns and rows included) with its ATTRIBs, and the block that pictures a
+// table (ACAD_TABLE); how the copies of a block stand.
+#include "dxf/kinds/inserts.h"
+
 #include <algorithm>
 #include <optional>
 
-#include "dxf/kinds/dimension.h"
 #include "dxf/kinds/kinds.h"
 #include "dxf/read/interpreter.h"
 
@@ -91,9 +92,9 @@ TableGroups readTableGroups(std::span<const DxfPair> groups, Real&& real) {
   return t;
 }
 
-// What the copies of a block take from the record that makes them: its layer for what lies on
-// layer "0", its colour and line type for what is drawn "by block", and its hiding.
-DxfPlacement placementInside(const DxfReading& r, const DxfMatrix& local) {
+}  // namespace
+
+DxfPlacement DxfPlacementInside(const DxfReading& r, const DxfMatrix& local) {
   DxfPlacement child;
   child.toWorld = r.at.toWorld.after(local);
   child.layer = r.out.look.layer;
@@ -104,9 +105,7 @@ DxfPlacement placementInside(const DxfReading& r, const DxfMatrix& local) {
   return child;
 }
 
-// The block a record names, when it can be copied from where the record stands: none for a
-// block that is missing, that the record would take back into itself, or that nests too deep.
-std::optional<int> blockToCopy(DxfReading& r, std::string_view name) {
+std::optional<int> DxfBlockToCopy(DxfReading& r, std::string_view name) {
   const DxfBlocks& blocks = r.interpreter.blocks();
   const int b = blocks.named(name);
   if (b < 0 || blocks.cut(r.blockRecord)) return std::nullopt;
@@ -118,23 +117,9 @@ std::optional<int> blockToCopy(DxfReading& r, std::string_view name) {
   return b;
 }
 
-}  // namespace
-
 std::optional<DxfBlockUse> DxfInsertUse(const DxfFile& f, const DxfRecord& r) {
   const InsertGroups g = readInsertGroups(f.groupsOf(r), realOrZero);
   return DxfBlockUse{g.name, std::int64_t(g.placedColumns()) * g.placedRows(), visibleAttribs(f.sequenceOf(r))};
-}
-
-std::optional<DxfBlockUse> DxfDimensionPictureUse(const DxfFile& f, const DxfRecord& r) {
-  for (const DxfPair& pair : f.groupsOf(r))
-    if (pair.code == 2) return DxfBlockUse{pair.value};
-  return std::nullopt;
-}
-
-std::optional<DxfBlockUse> DxfDimensionUse(const DxfFile& f, const DxfRecord& r) {
-  DxfBlockUse use = DxfDimensionPictureUse(f, r).value_or(DxfBlockUse{});
-  use.drawnWithout = true;
-  return use;
 }
 
 std::optional<DxfBlockUse> DxfTableUse(const DxfFile& f, const DxfRecord& r) {
@@ -149,7 +134,7 @@ bool ReadDxfInsert(DxfReading& r) {
   const InsertGroups g = readInsertGroups(r.groups, [&](std::string_view v) { return r.real(v); });
   const std::optional<DxfAxes> axes = r.axes();
   if (r.bad || g.sx == 0 || g.sy == 0) return false;
-  const std::optional<int> b = blockToCopy(r, g.name);
+  const std::optional<int> b = DxfBlockToCopy(r, g.name);
   if (!b) return false;
   const DxfBlocks& blocks = r.interpreter.blocks();
   const bool attribs = visibleAttribs(r.sequence) > 0;
@@ -165,7 +150,7 @@ bool ReadDxfInsert(DxfReading& r) {
       if (r.out.full() || r.interpreter.spend()) return r.out.size() > mark;
       const DxfVec cell = (column * g.columnSpacing) * along + (row * g.rowSpacing) * across;
       local.origin = g.point.x * axes->x + g.point.y * axes->y + g.point.z * axes->z + cell - base;
-      if (blocks.records(*b) > 0) r.interpreter.expand(*b, placementInside(r, local));
+      if (blocks.records(*b) > 0) r.interpreter.expand(*b, DxfPlacementInside(r, local));
       if (!attribs) continue;
       DxfPlacement at = r.at;
       at.toWorld = r.at.toWorld.after(DxfMatrix::Translation(cell));
@@ -179,46 +164,13 @@ bool ReadDxfInsert(DxfReading& r) {
   return r.out.size() > mark;
 }
 
-namespace {
-
-// The block of its picture (2) as it stands in the world, moved by its insertion point (12, 22,
-// 32) when it has one. A DIMENSION whose block is missing or draws nothing is drawn from its
-// points instead, as one of the program's own dimensions (`own`).
-bool readDimension(DxfReading& r, bool own) {
-  std::string_view name;
-  DxfVec point;
-  for (const DxfPair& pair : r.groups) {
-    switch (pair.code) {
-      case 2: name = pair.value; break;
-      case 12: point.x = r.real(pair.value); break;
-      case 22: point.y = r.real(pair.value); break;
-      case 32: point.z = r.real(pair.value); break;
-      default: break;
-    }
-  }
-  const std::optional<DxfAxes> axes = r.axes();
-  if (r.bad) return false;
-  const DxfBlocks& blocks = r.interpreter.blocks();
-  const int named = blocks.named(name);
-  if (own && (named < 0 || blocks.records(named) == 0)) return ReadDxfOwnDimension(r);
-  const std::optional<int> b = blockToCopy(r, name);
-  if (!b || blocks.records(*b) == 0) return false;
-  const DxfVec moved = point.x * axes->x + point.y * axes->y + point.z * axes->z;
-  return r.interpreter.expand(*b, placementInside(r, DxfMatrix::Translation(moved)));
-}
-
-}  // namespace
-
-bool ReadDxfDimension(DxfReading& r) { return readDimension(r, true); }
-bool ReadDxfDimensionPicture(DxfReading& r) { return readDimension(r, false); }
-
 // The block of its cells and lines, moved to its insertion point.
 bool ReadDxfTable(DxfReading& r) {
   const TableGroups t = readTableGroups(r.groups, [&](std::string_view v) { return r.real(v); });
   if (r.bad) return false;
-  const std::optional<int> b = blockToCopy(r, t.name);
+  const std::optional<int> b = DxfBlockToCopy(r, t.name);
   if (!b || r.interpreter.blocks().records(*b) == 0) return false;
-  return r.interpreter.expand(*b, placementInside(r, DxfMatrix::Translation(t.point)));
+  return r.interpreter.expand(*b, DxfPlacementInside(r, DxfMatrix::Translation(t.point)));
 }
 
 }  // namespace tav
