@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "dxf/import/import.h"
-#include "dxf/kinds/mtext.h"
+#include "dxf/read/drawing.h"
+#include "dxf/read/text_measure.h"
 #include "engine/geometry.h"
 
 namespace tav {

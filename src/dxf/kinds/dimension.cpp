@@ -11,8 +11,8 @@
 #include "commands/ortho_dimension.h"
 #include "dxf/kinds/inserts.h"
 #include "dxf/kinds/kinds.h"
-#include "dxf/read/dim_style.h"
 #include "dxf/read/blocks.h"
+#include "dxf/read/dim_style.h"
 #include "dxf/read/emitter.h"
 #include "dxf/read/interpreter.h"
 

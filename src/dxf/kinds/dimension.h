@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "dxf/format/vec.h"
-#include "dxf/import/import.h"
+#include "dxf/read/drawing.h"
 
 namespace tav {
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,14 +7,11 @@
 
 #include "dxf/format/pairs.h"
 #include "dxf/format/vec.h"
+#include "dxf/read/text_measure.h"
 
 namespace tav {
 
 struct DxfReading;
-
-// The width of one line of text drawn at cap height `height`, in file units, measured with
-// the program's text metrics.
-using DxfTextMeasure = std::function<double(std::string_view text, double height)>;
 
 // An MTEXT entity as its groups give it.
 struct DxfMText {

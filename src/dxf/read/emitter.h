@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dxf/curves/curves.h"
-#include "dxf/import/import.h"
+#include "dxf/read/drawing.h"
 #include "dxf/read/placement.h"
 
 namespace tav {

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "dxf/import/import.h"
 #include "dxf/kinds/kinds.h"
 #include "dxf/read/blocks.h"
 #include "dxf/read/collect.h"
+#include "dxf/read/drawing.h"
 #include "dxf/read/emitter.h"
 #include "dxf/read/layers.h"
+#include "dxf/read/text_measure.h"
 
 namespace tav {
 

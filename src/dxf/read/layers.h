@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dxf/format/names.h"
-#include "dxf/import/import.h"
 #include "dxf/read/collect.h"
+#include "dxf/read/drawing.h"
 
 namespace tav {
 
