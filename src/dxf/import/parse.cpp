@@ -18,7 +18,7 @@ DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure) {
   std::optional<DxfInterpreter> interpreter;
   const DxfRecordReader read = [&](std::string_view kind, std::span<const DxfPair> groups,
                                    std::span<const DxfPair> sequence) {
-    if (!interpreter) interpreter.emplace(file, bytes.size(), measure);
+    if (!interpreter) interpreter.emplace(file, bytes.size(), measure, FindDxfKind);
     return interpreter->readDrawingRecord(kind, groups, sequence);
   };
   CollectDxf(pairs, file, IsDxfDrawingKind, &read);
@@ -29,7 +29,7 @@ DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure) {
       DxfPairs again(bytes);
       StreamDxfDrawing(again, read);
     }
-    if (!interpreter) interpreter.emplace(file, bytes.size(), measure);
+    if (!interpreter) interpreter.emplace(file, bytes.size(), measure, FindDxfKind);
     d = interpreter->finish();
   }
   d.notDxf = file.notDxf;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dxf/kinds/kinds.h"
 
 namespace tav {
 
@@ -17,7 +16,7 @@ std::uint64_t productOfRecords(std::uint64_t a, std::uint64_t b) {
 
 }  // namespace
 
-DxfBlocks::DxfBlocks(const DxfFile& f) : f_(f) {
+DxfBlocks::DxfBlocks(const DxfFile& f, DxfKindLookup kinds) : f_(f) {
   const std::size_t n = f.blocks.size();
   for (std::size_t b = 0; b < n; ++b) byName_.try_emplace(f.blocks[b].name, int(b));
   own_.assign(n, 0);
@@ -26,7 +25,7 @@ DxfBlocks::DxfBlocks(const DxfFile& f) : f_(f) {
     usesFrom_[b] = std::uint32_t(uses_.size());
     for (std::uint32_t i = f.blocks[b].first; i < f.blocks[b].end; ++i) {
       const DxfRecord& r = f.blockRecords[i];
-      const DxfKind* kind = FindDxfKind(r.kind);
+      const DxfKind* kind = kinds(r.kind);
       if (!kind || !kind->inBlocks) continue;
       if (!kind->usesBlock) {
         if (!ReadDxfCommon(f.groupsOf(r)).invisible) ++own_[b];

@@ -6,6 +6,7 @@
 
 #include "dxf/format/names.h"
 #include "dxf/read/collect.h"
+#include "dxf/read/reading.h"
 
 namespace tav {
 
@@ -18,7 +19,8 @@ inline constexpr int kDxfMaxNesting = 100;
 // cut, so that a block that inserts itself, directly or through others, is copied once and stops.
 class DxfBlocks {
  public:
-  explicit DxfBlocks(const DxfFile& f);
+  // `kinds`: what each kind of record is to the reading (FindDxfKind).
+  DxfBlocks(const DxfFile& f, DxfKindLookup kinds);
 
   // The block of a name (without regard to case; the first of a name), or -1.
   int named(std::string_view name) const;

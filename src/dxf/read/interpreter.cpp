@@ -20,11 +20,13 @@ constexpr std::int64_t kCopiedRecordsBudget = 1000000;
 
 }  // namespace
 
-DxfInterpreter::DxfInterpreter(const DxfFile& f, std::size_t bytes, const DxfTextMeasure& measure)
+DxfInterpreter::DxfInterpreter(const DxfFile& f, std::size_t bytes, const DxfTextMeasure& measure,
+                               DxfKindLookup kinds)
     : f_(f),
+      kinds_(kinds),
       lineTypes_(f),
       layers_(f, lineTypes_),
-      blocks_(f),
+      blocks_(f, kinds),
       out_(d_.entities, d_.tooMany),
       budget_(kCopiedRecordsBudget) {
   d_.inchesPerUnit = DxfInchesPerUnit(f.insUnits);
@@ -82,7 +84,7 @@ bool DxfInterpreter::read(std::string_view kind, std::span<const DxfPair> groups
   };
   const DxfCommon common = ReadDxfCommon(groups);
   if (drawing && common.paper) return passOver("PAPER");
-  const DxfKind* reader = FindDxfKind(kind);
+  const DxfKind* reader = kinds_(kind);
   if (!reader) return passOver(kind);
   if (!drawing && blockRecord >= 0 && !reader->inBlocks) return false;
   if (common.invisible) return false;

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "dxf/kinds/kinds.h"
 #include "dxf/read/blocks.h"
 #include "dxf/read/collect.h"
 #include "dxf/read/drawing.h"
 #include "dxf/read/emitter.h"
 #include "dxf/read/layers.h"
+#include "dxf/read/reading.h"
 #include "dxf/read/text_measure.h"
 
 namespace tav {
@@ -20,8 +20,8 @@ namespace tav {
 class DxfInterpreter {
  public:
   // `bytes`: the file's size, by which the entities' room is reserved; `measure`: how wide a
-  // line of an MTEXT is (ParseDxf).
-  DxfInterpreter(const DxfFile& f, std::size_t bytes, const DxfTextMeasure& measure);
+  // line of an MTEXT is (ParseDxf); `kinds`: the reader of each kind (FindDxfKind).
+  DxfInterpreter(const DxfFile& f, std::size_t bytes, const DxfTextMeasure& measure, DxfKindLookup kinds);
 
   // Reads one record of the drawing with the records of its sequence; false once the table is
   // full and nothing more can be kept.
@@ -54,6 +54,7 @@ class DxfInterpreter {
 
  private:
   const DxfFile& f_;
+  DxfKindLookup kinds_;
   DxfDrawing d_;
   DxfLineTypes lineTypes_;
   DxfLayerRows layers_;
