@@ -12,4 +12,8 @@ std::optional<double> ReadDxfReal(std::string_view value);
 // that is none.
 int ReadDxfInt(std::string_view value);
 
+// The farthest a coordinate may lie from the origin, and the longest a length may be, in inches:
+// the drawing computes in 32-bit numbers, whose squares must stay numbers.
+inline constexpr double kDxfFarthest = 1e18;
+
 }  // namespace tav

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dxf/curves/curves.h"
+#include "dxf/format/values.h"
 #include "dxf/read/drawing.h"
 #include "dxf/read/placement.h"
 
@@ -29,10 +30,6 @@ struct DxfTextIn {
   bool backward = false, upsideDown = false;  // group 71: its letters mirrored along (2), across (4)
   std::string text;                // UTF-8
 };
-
-// The farthest a coordinate may lie from the origin, and the longest a length may be, in inches:
-// the drawing computes in 32-bit numbers, whose squares must stay numbers.
-inline constexpr double kDxfFarthest = 1e18;
 
 // Makes the drawing's primitives (DxfEntity) in plan from what the readers give in their own
 // coordinates and the map of their placement, each with `look`. A primitive whose coordinates or
