@@ -1,4 +1,7 @@
 #pragma once
+// curves/: the geometry of DXF curves, which knows nothing of files: ellipses and B-splines as
+// chains of tangent arcs (here), B-spline evaluation and fit points, the fitting of the arcs,
+// and a hatch's boundary edges and clipped pattern lines.
 #include <optional>
 #include <span>
 #include <vector>

@@ -1,4 +1,7 @@
 #pragma once
+// format/: what any DXF file is made of, which the other DXF folders build on: its pairs
+// (here), numbers and values, names, vocabulary and colour index, text codes, angles and the
+// vector its points are read into.
 #include <cstddef>
 #include <memory>
 #include <string_view>

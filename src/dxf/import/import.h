@@ -1,4 +1,6 @@
 #pragma once
+// import/: Open DXF: the file read through the table of kinds (here), the drawing stored and
+// finished, its texts laid out, its dimensions made the program's own, the view fitted to it.
 #include <string>
 #include <string_view>
 
@@ -14,8 +16,8 @@ struct Program;
 // (UTF-8 texts from AC1021 on, Windows-1252 before), $INSUNITS and $CLAYER, the LAYER and LTYPE
 // tables, the blocks and the ENTITIES section's records (entities outside any section too). The
 // second reads the drawing's records in file order, each through its placement (the world's, in
-// inches by $INSUNITS), into the entities of the plan: what each kind makes is in
-// dxf_kinds.cpp's table; an INSERT (and a DIMENSION's or a table's block) makes copies of its
+// inches by $INSUNITS), into the entities of the plan: what each kind makes is in the table
+// of kinds/kinds.cpp; an INSERT (and a DIMENSION's or a table's block) makes copies of its
 // block's records, placed, with the layer, colour and line type it passes down. A record of a
 // kind the table lacks, in paper space, or whose numbers or block define nothing that can be
 // drawn is counted in `passedOver`. Layers and colours as DxfLayerRows and DxfLook say. Reading

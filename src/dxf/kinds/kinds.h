@@ -1,4 +1,6 @@
 #pragma once
+// kinds/: one file per DXF kind or family, holding both the reading of its groups and their
+// drawing into entities, and the table of kinds that names each one's reader (here).
 #include <optional>
 #include <string_view>
 

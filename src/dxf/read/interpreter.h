@@ -15,8 +15,8 @@
 namespace tav {
 
 // The second reading of a DXF file: its drawing's records in file order, each by the reader of
-// its kind (dxf_kinds.cpp), through the world's placement in inches ($INSUNITS); the copies of
-// blocks through the placements their records compose.
+// its kind (the table of kinds it is given), through the world's placement in inches
+// ($INSUNITS); the copies of blocks through the placements their records compose.
 class DxfInterpreter {
  public:
   // `bytes`: the file's size, by which the entities' room is reserved; `measure`: how wide a

@@ -1,4 +1,8 @@
 #pragma once
+// read/: the frame every kind of record is read through: the file collected with its header,
+// tables and blocks, its layers and units, a record's placement, the emitter and the records it
+// makes, the interpreter that hands each record to the reader of its kind, and what that reader
+// is given (here).
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -1,4 +1,6 @@
 #pragma once
+// write/: Save DXF: the file of the selection (here), its records, its tables and their names,
+// and the lines that draw a dimension or a leader.
 #include <string>
 
 #include "files/file_result.h"
