@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_curves.h"
+#include "dxf/curves/curves.h"
+#include "dxf/kinds/spline.h"
 
 namespace tav {
 namespace {

@@ -23,10 +23,10 @@
 #include <memory>
 #include <string>
 
+#include "dxf/import/import.h"
+#include "dxf/write/writer.h"
 #include "dxf_mix.h"
 #include "dxf_modern_mix.h"
-#include "dxf/dxf_reader.h"
-#include "dxf/dxf_writer.h"
 #include "program/program.h"
 #include "qt/qt_canvas.h"
 #include "qt/qt_text_metrics.h"

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_hatch.h"
+#include "dxf/curves/hatch_geometry.h"
+#include "dxf/kinds/hatch.h"
 
 namespace tav {
 namespace {

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <string>
 
-#include "dxf/dxf_reader.h"
+#include "dxf/dxf.h"
 #include "dxf_mix.h"
 #include "entity_mix.h"
 #include "files/file_result.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dxf/dxf_emit.h"
+#include "dxf/dxf.h"
 #include "files/records.h"
 #include "program/program.h"
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "dxf/dxf_reader.h"
-#include "dxf/dxf_writer.h"
+#include "dxf/dxf.h"
 #include "files/file_dialog.h"
 #include "files/file_names.h"
 #include "platform/file_system.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "dxf/dxf_vec.h"
+#include "dxf/format/vec.h"
 
 namespace tav::test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_blocks.h"
+#include "dxf/read/blocks.h"
 #include "dxf_fixture.h"
 
 namespace tav {

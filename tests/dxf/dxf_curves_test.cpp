@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "curve_checks.h"
-#include "dxf/dxf_curves.h"
+#include "dxf/curves/curves.h"
+#include "dxf/kinds/spline.h"
 #include "dxf_entity_records.h"
 #include "ezdxf_support.h"
 

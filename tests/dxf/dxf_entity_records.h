@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "dxf/dxf_pairs.h"
+#include "dxf/format/pairs.h"
 
 namespace tav::test {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "caret_code_texts.h"
-#include "dxf/dxf_colour_index.h"
-#include "files/drawing_writer.h"
+#include "dxf/format/colour_index.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
+#include "files/drawing_writer.h"
 #include "layered_selection.h"
 #include "settingsui/colours.h"
 

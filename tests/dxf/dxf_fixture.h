@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dxf/dxf_reader.h"
-#include "dxf/dxf_writer.h"
+#include "dxf/import/import.h"
+#include "dxf/write/writer.h"
 #include "engine/geometry.h"
 #include "render/redraw.h"
 #include "settingsui/layers.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_text.h"
+#include "dxf/format/text_codes.h"
 #include "dxf_fixture.h"
 
 namespace tav {

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "curve_checks.h"
-#include "dxf/dxf_colour_index.h"
-#include "dxf/dxf_hatch.h"
-#include "dxf/dxf_reader.h"
+#include "dxf/curves/hatch_geometry.h"
+#include "dxf/format/colour_index.h"
+#include "dxf/import/import.h"
+#include "dxf/kinds/hatch.h"
 #include "dxf_entity_records.h"
 #include "ezdxf_support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_reader.h"
+#include "dxf/import/import.h"
 #include "dxf_fixture.h"
 
 namespace tav {

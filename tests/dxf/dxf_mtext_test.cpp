@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "database/utf8_text.h"
-#include "dxf/dxf_mtext.h"
-#include "dxf/dxf_pairs.h"
-#include "dxf/dxf_text_layout.h"
+#include "dxf/format/pairs.h"
+#include "dxf/import/text_layout.h"
+#include "dxf/kinds/mtext.h"
 #include "ezdxf_support.h"
 #include "support/fakes.h"
 #include "text_box.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_pairs.h"
+#include "dxf/format/pairs.h"
 
 namespace tav {
 namespace {

@@ -25,7 +25,7 @@
 #include <iterator>
 #include <string>
 
-#include "dxf/dxf_reader.h"
+#include "dxf/import/import.h"
 #include "files/file_result.h"
 #include "platform/text_metrics.h"
 #include "program/program.h"

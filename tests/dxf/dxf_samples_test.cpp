@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_colour_index.h"
-#include "dxf/dxf_vocabulary.h"
+#include "dxf/format/colour_index.h"
+#include "dxf/format/vocabulary.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
 

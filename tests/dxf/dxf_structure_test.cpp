@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_colour_index.h"
-#include "dxf/dxf_names.h"
-#include "dxf/dxf_reader.h"
-#include "dxf/dxf_vocabulary.h"
+#include "dxf/format/colour_index.h"
+#include "dxf/format/names.h"
+#include "dxf/format/vocabulary.h"
+#include "dxf/import/import.h"
 #include "ezdxf_support.h"
 
 namespace tav {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "dxf/dxf_table_names.h"
+#include "dxf/write/table_names.h"
 #include "dxf_fixture.h"
 
 namespace tav {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "database/locale_guard.h"
-#include "dxf/dxf_number.h"
+#include "dxf/format/reals.h"
 #include "dxf_fixture.h"
 #include "ellipse_stray.h"
 #include "engine/geometry.h"

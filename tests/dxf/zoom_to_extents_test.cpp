@@ -1,4 +1,4 @@
-#include "dxf/zoom_to_extents.h"
+#include "dxf/import/zoom_to_extents.h"
 
 #include <gtest/gtest.h>
 

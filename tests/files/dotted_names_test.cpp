@@ -7,7 +7,7 @@
 #include <string>
 
 #include "database/journal.h"
-#include "dxf/dxf_reader.h"
+#include "dxf/dxf.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "files/file_actions.h"

@@ -6,7 +6,7 @@
 #include "database/entity_store.h"
 #include "database/entity_table.h"
 #include "database/journal.h"
-#include "dxf/dxf_reader.h"
+#include "dxf/dxf.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "files/file_actions.h"

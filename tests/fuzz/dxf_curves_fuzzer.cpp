@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dxf/dxf_curves.h"
+#include "dxf/curves/curves.h"
+#include "dxf/kinds/spline.h"
 #include "dxf_record_groups.h"
 
 namespace tav {

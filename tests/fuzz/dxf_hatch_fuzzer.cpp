@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dxf/dxf_hatch.h"
+#include "dxf/curves/hatch_geometry.h"
+#include "dxf/kinds/hatch.h"
 #include "dxf_record_groups.h"
 
 namespace tav {

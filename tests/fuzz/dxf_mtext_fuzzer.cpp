@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dxf/dxf_mtext.h"
-#include "dxf/dxf_pairs.h"
-#include "dxf/dxf_text_layout.h"
+#include "dxf/format/pairs.h"
+#include "dxf/import/text_layout.h"
+#include "dxf/kinds/mtext.h"
 #include "support/fakes.h"
 
 namespace tav {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "database/journal.h"
-#include "dxf/dxf_reader.h"
-#include "files/drawing_offset.h"
+#include "dxf/import/import.h"
 #include "file_fuzz_support.h"
+#include "files/drawing_offset.h"
 #include "support/table_fault.h"
 
 namespace tav {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dxf/dxf_pairs.h"
+#include "dxf/format/pairs.h"
 
 namespace tav::fuzz {
 

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "dxf/dxf_reader.h"
+#include "dxf/dxf.h"
 #include "mainwindow/main_events.h"
 #include "program/forms.h"
 #include "support/event_player.h"

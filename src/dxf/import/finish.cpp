@@ -1,0 +1,304 @@
+#include "dxf/import/finish.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "database/entity_store.h"
+#include "database/journal.h"
+#include "database/no_name.h"
+#include "dxf/format/reals.h"
+#include "dxf/import/finish_dimensions.h"
+#include "dxf/import/import.h"
+#include "dxf/import/text_layout.h"
+#include "dxf/import/zoom_to_extents.h"
+#include "engine/extent_points.h"
+#include "engine/geometry.h"
+#include "engine/prompts.h"
+#include "files/drawing_offset.h"
+#include "program/entry_message.h"
+#include "program/program.h"
+#include "settingsui/layers.h"
+#include "settingsui/settings_display.h"
+
+namespace tav {
+
+namespace {
+
+// An imported entity's points in drawing units as the moved drawing holds them, and its radius,
+// in 64-bit values, not yet rounded.
+struct Placed {
+  std::array<PointD, 5> pt{};
+  double radius = 0;
+};
+
+PointF rounded(PointD q) { return {float(q.x), float(q.y)}; }
+
+void setPoint(ZeroedColumn<float>& xs, ZeroedColumn<float>& ys, int i, PointF q) {
+  xs[i] = q.x;
+  ys[i] = q.y;
+}
+
+// Point k (0..4) of slot i.
+void setPoint(Program& p, int i, int k, PointF q) {
+  ZeroedColumn<float>* const xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
+  ZeroedColumn<float>* const ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
+  setPoint(*xs[k], *ys[k], i, q);
+}
+
+// An arc's start, end and middle points from its centre, radius and angles.
+void setArcPoints(Program& p, int i) {
+  const float cx = p.entX1[i], cy = p.entY1[i], r = p.entRadius[i];
+  setPoint(p.entX2, p.entY2, i, ComputePointAtAngle(cx, cy, r, p.entAngle1[i]));
+  setPoint(p.entX3, p.entY3, i, ComputePointAtAngle(cx, cy, r, p.entAngle2[i]));
+  setPoint(p.entX4, p.entY4, i, ComputePointAtAngle(cx, cy, r, ArcMidAngle(p.entAngle1[i], p.entAngle2[i])));
+}
+
+void setLine(Program& p, int i, PointF start, PointF end) {
+  setPoint(p.entX1, p.entY1, i, start);
+  setPoint(p.entX2, p.entY2, i, end);
+  p.entType[i] = EntityType::Line;
+}
+
+// The stores of each type: slot i takes its entity `e` whose points and radius are `placed`.
+// Each gives the width a text was measured at, NaN for every other type.
+constexpr float kNoWidth = std::numeric_limits<float>::quiet_NaN();
+
+float storeLine(Program& p, int i, const DxfEntity&, const Placed& placed) {
+  setLine(p, i, rounded(placed.pt[0]), rounded(placed.pt[1]));
+  return kNoWidth;
+}
+
+float storeCircle(Program& p, int i, const DxfEntity&, const Placed& placed) {
+  setPoint(p.entX1, p.entY1, i, rounded(placed.pt[0]));
+  p.entRadius[i] = float(placed.radius);
+  return kNoWidth;
+}
+
+float storeArc(Program& p, int i, const DxfEntity& e, const Placed& placed) {
+  storeCircle(p, i, e, placed);
+  setArcPoints(p, i);
+  return kNoWidth;
+}
+
+float storeEllipse(Program& p, int i, const DxfEntity& e, const Placed& placed) {
+  setPoint(p.entX1, p.entY1, i, rounded(placed.pt[0]));
+  setPoint(p.entX2, p.entY2, i, rounded(placed.pt[1]));
+  p.entX3[i] = float(e.x3);
+  return kNoWidth;
+}
+
+float storePoint(Program& p, int i, const DxfEntity&, const Placed& placed) {
+  setPoint(p.entX1, p.entY1, i, rounded(placed.pt[0]));
+  return kNoWidth;
+}
+
+float storeText(Program& p, int i, const DxfEntity& e, const Placed& placed) {
+  return LayOutDxfText(p, i, e, placed.pt[0], placed.pt[2]);
+}
+
+// A dimension or leader drawn from a DIMENSION's points: its five points in drawing units, which
+// FinishDxfDimensions then makes one of the program's own.
+float storeDimension(Program& p, int i, const DxfEntity&, const Placed& placed) {
+  for (int k = 0; k < 5; ++k) setPoint(p, i, k, rounded(placed.pt[std::size_t(k)]));
+  return kNoWidth;
+}
+
+// A polyline segment with its bulge (x3): a line, or the arc the bulge gives through the middle of
+// its sagitta. A sagitta below a millionth of the chord or of the points' distance from the
+// origin is lost in the points' precision: such a segment, like one whose ends coincide, stays a
+// line.
+float storeSegment(Program& p, int i, const DxfEntity& entity, const Placed& placed) {
+  const PointD s = placed.pt[0], e = placed.pt[1];
+  const double length = std::hypot(e.x - s.x, e.y - s.y);
+  const double sagitta = entity.x3 * length / 2;
+  const double reach = std::max({length, std::fabs(s.x), std::fabs(s.y), std::fabs(e.x), std::fabs(e.y)});
+  if (length > 0 && std::fabs(sagitta) > reach * 1e-6) {
+    const double c = (e.x - s.x) / length, n = (s.y - e.y) / length;
+    const double mx = s.x + length / 2 * c, my = s.y - length / 2 * n;
+    if (const auto arc = FitArc3(rounded(s), rounded({mx + sagitta * n, my + sagitta * c}), rounded(e))) {
+      setPoint(p.entX1, p.entY1, i, arc->centre);
+      p.entRadius[i] = arc->radius;
+      p.entAngle1[i] = arc->start;
+      p.entAngle2[i] = arc->end;
+      setArcPoints(p, i);
+      p.entType[i] = EntityType::Arc;
+      return kNoWidth;
+    }
+  }
+  p.entX3[i] = 0.0f;
+  setLine(p, i, rounded(s), rounded(e));
+  return kNoWidth;
+}
+
+// How the finishing takes an imported entity of each type into the drawing: which of its five
+// points lie in the world, to be moved by the drawing's offset as they come into drawing units
+// (bit k: the pair xk+1, yk+1), whether its radius is a length, and what stores it then. A text's
+// third pair is its alignment point; its second pair (height, justification), an ellipse's third
+// (the ratio of its axes) and a segment's (its bulge) are no points. A dimension's points are
+// those DxfOwnDimension gives its type, its fifth the middle of its text. The reader makes no
+// other type: any other stores nothing.
+struct ImportedType {
+  std::uint8_t points = 0;
+  bool radius = false;
+  float (*store)(Program& p, int i, const DxfEntity& e, const Placed& placed) = nullptr;
+};
+ImportedType importedType(EntityType type) {
+  switch (type) {
+    case EntityType::Line: return {0b011, false, storeLine};
+    case EntityType::Circle: return {0b001, true, storeCircle};
+    case EntityType::Arc: return {0b001, true, storeArc};
+    case EntityType::Ellipse: return {0b011, false, storeEllipse};
+    case EntityType::Point: return {0b001, false, storePoint};
+    case EntityType::Text: return {0b101, false, storeText};
+    case EntityType::PolylineSegment: return {0b011, false, storeSegment};
+    case EntityType::OrthoDimension: return {0b11111, false, storeDimension};
+    case EntityType::RadialDimension: return {0b11011, false, storeDimension};
+    case EntityType::Leader: return {0b10011, false, storeDimension};
+    case EntityType::AngularDimension: return {0b11111, false, storeDimension};
+    case EntityType::Empty: case EntityType::MemberLine: case EntityType::MemberCircle: case EntityType::MemberArc:
+    case EntityType::MemberEllipse: case EntityType::MemberPoint: case EntityType::MemberText:
+    case EntityType::MemberOrthoDimension: case EntityType::MemberRadialDimension: case EntityType::MemberLeader:
+    case EntityType::MemberAngularDimension: case EntityType::Header: case EntityType::LayerName:
+    case EntityType::Insert:
+      break;
+  }
+  return {};
+}
+
+// Calls visit(k, x, y) for each point k (0..4) of the world that an imported entity has, in
+// inches; a text's alignment point only when the file gives one, a dimension's text middle
+// likewise.
+template <typename Visit>
+void visitPoints(const DxfEntity& e, Visit visit) {
+  const ImportedType type = importedType(e.type);
+  const double xs[] = {e.x1, e.x2, e.x3, e.x4, e.x5}, ys[] = {e.y1, e.y2, e.y3, e.y4, e.y5};
+  for (int k = 0; k < 5; ++k) {
+    const bool given = (k != 2 || e.type != EntityType::Text || e.alignment) && (k != 4 || e.textMiddle);
+    if (type.points & (1 << k) && given) visit(k, xs[k], ys[k]);
+  }
+}
+
+// An imported entity's points: each times 12 (x) and -12 (y) less the offset, as Save DXF's
+// reading back takes it (DxfReadBackX, DxfReadBackY). A text without a second alignment point is
+// aligned on its first.
+Placed place(const DxfEntity& e, const DrawingOffset& offset) {
+  Placed placed;
+  visitPoints(e, [&](int k, double x, double y) {
+    placed.pt[std::size_t(k)] = {DxfReadBackX(offset.x).exact(x), DxfReadBackY(offset.y).exact(y)};
+  });
+  if (importedType(e.type).radius) placed.radius = e.radius * 12;
+  if (e.type == EntityType::Text && !e.alignment) placed.pt[2] = placed.pt[0];
+  return placed;
+}
+
+// The box the imported entities span, in inches (y upward): their points, and a circle's or an
+// arc's centre widened by its radius.
+ExtentBox extentsOf(const DxfDrawing& d, std::size_t entities) {
+  ExtentBox box{};
+  for (std::size_t k = 0; k < entities; ++k) {
+    const DxfEntity& e = d.entities[k];
+    visitPoints(e, [&](int, double x, double y) { box.add(x, y); });
+    if (importedType(e.type).radius) box.add(e.x1 - e.radius, e.y1 - e.radius), box.add(e.x1 + e.radius, e.y1 + e.radius);
+  }
+  return box;
+}
+
+// Where the imported drawing is moved to keep its detail (FarMoveOrigin of its extents, in the
+// file's units), and the entry line's note of it; no move and no note for a drawing near the
+// origin.
+struct FarMove {
+  DrawingOffset offset;
+  std::string note;
+};
+FarMove farMoveOf(const DxfDrawing& d, std::size_t entities) {
+  ExtentBox box = extentsOf(d, entities);
+  const double unit = d.inchesPerUnit > 0 ? d.inchesPerUnit : 1;
+  box.xmin /= unit, box.xmax /= unit, box.ymin /= unit, box.ymax /= unit;
+  const std::optional<PointD> origin = FarMoveOrigin(box, 1);
+  if (!origin) return {};
+  FarMove move;
+  move.offset = {origin->x * unit * 12, origin->y * unit * -12};
+  move.note = "Moved by ";
+  AppendDxfReal(move.note, -origin->x);
+  move.note += ", ";
+  AppendDxfReal(move.note, -origin->y);
+  move.note += " to keep its detail.";
+  return move;
+}
+
+// Each slot from 1 takes the points and sizes of its entity of `d`, in drawing units, moved by
+// `offset`: each point computed in 64-bit values and rounded once. The widths the texts were
+// measured at are kept in `measured`, by slot (NaN for other slots).
+void convertToDrawingUnits(Program& p, const DxfDrawing& d, const DrawingOffset& offset, std::vector<float>& measured) {
+  measured.assign(p.entCount, kNoWidth);
+  for (int i = 1; i < p.entCount && std::size_t(i) <= d.entities.size(); ++i) {
+    const DxfEntity& e = d.entities[std::size_t(i - 1)];
+    if (const ImportedType type = importedType(e.type); type.store) measured[i] = type.store(p, i, e, place(e, offset));
+  }
+}
+
+// Whether every point and the radius of slot i are numbers a drawing can hold: values at the
+// edge of the file's range may leave it on the way to drawing units.
+bool finiteGeometry(const Program& p, int i) {
+  for (const ZeroedColumn<float>* field : {&p.entX1, &p.entY1, &p.entX2, &p.entY2, &p.entX3, &p.entY3, &p.entX4,
+                                          &p.entY4, &p.entX5, &p.entY5, &p.entRadius})
+    if (!std::isfinite((*field)[i])) return false;
+  return true;
+}
+
+// The current settings from the imported entities; any entity that cannot be drawn is set "out".
+void takeSettings(Program& p) {
+  for (int i = 1; i < p.entCount; ++i) {
+    if (!finiteGeometry(p, i)) {
+      p.entStatus[i] = Status::Out;
+      continue;
+    }
+    p.curColour = p.entColour[i];
+    // An angular dimension keeps its terminator style where the others keep their line style.
+    if (p.entType[i] != EntityType::AngularDimension) p.curStyle = p.entStyle[i];
+    if (p.entType[i] == EntityType::Text) {
+      p.arrowSize = p.textSize = p.entX2[i];
+      p.textFont = p.entFont[i];
+      p.textJust = std::int16_t(p.entY2[i]);
+    }
+  }
+}
+
+}  // namespace
+
+void FinishDxfImport(Program& p, const DxfDrawing& d, const std::string& note) {
+  p.entCount = p.liveEnd();
+  const FarMove move = farMoveOf(d, std::min(d.entities.size(), std::size_t(p.entCount - 1)));
+  p.drawingOffset = move.offset;
+  std::vector<float> textWidths;
+  convertToDrawingUnits(p, d, move.offset, textWidths);
+  FinishDxfDimensions(p);
+  takeSettings(p);
+
+  // Each text is measured once: the fit takes the widths the layout measured, in the same font
+  // and size, without underline.
+  ZoomToDrawingExtents(p, textWidths);
+  p.workLayer = 0;
+  for (int r = 0; r < p.layCount; ++r)
+    if (p.layState[r] == "Wk :") p.workLayer = std::int16_t(r);
+  SyncSettingsDisplay(p);
+  bool leftOut = d.tooMany;
+  for (int r = 0; r < p.layCount; ++r)
+    if (!AppendLayerNameRecord(p, r, p.layName[r])) leftOut = true;
+  ListLayers(p, "Set Working Layer");
+  MarkDrawingSaved(p);
+  ShowFunctionPrompt(p);
+  // The move is noted after what was passed over, as the kinds passed over are separated.
+  const std::string notes = note.empty() || move.note.empty() ? note + move.note : note + ", " + move.note;
+  if (leftOut)
+    ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
+  else if (!notes.empty())
+    ShowMessageOverTypedValue(p, notes);
+}
+
+}  // namespace tav

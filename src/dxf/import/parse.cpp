@@ -1,0 +1,40 @@
+#include "dxf/import/import.h"
+
+#include <optional>
+
+#include "dxf/format/pairs.h"
+#include "dxf/kinds/kinds.h"
+#include "dxf/read/collect.h"
+#include "dxf/read/interpreter.h"
+
+namespace tav {
+
+DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure) {
+  // One reading collects the tables and blocks, whose values are views into its pairs, and reads
+  // the drawing's records as they come after them; a file that defines them after its drawing is
+  // read again once they are all known.
+  DxfPairs pairs(bytes);
+  DxfFile file;
+  std::optional<DxfInterpreter> interpreter;
+  const DxfRecordReader read = [&](std::string_view kind, std::span<const DxfPair> groups,
+                                   std::span<const DxfPair> sequence) {
+    if (!interpreter) interpreter.emplace(file, bytes.size(), measure, FindDxfKind);
+    return interpreter->readDrawingRecord(kind, groups, sequence);
+  };
+  CollectDxf(pairs, file, IsDxfDrawingKind, &read);
+  DxfDrawing d;
+  if (!file.notDxf && !file.damaged) {
+    if (file.lateDefinitions) {
+      interpreter.reset();
+      DxfPairs again(bytes);
+      StreamDxfDrawing(again, read);
+    }
+    if (!interpreter) interpreter.emplace(file, bytes.size(), measure, FindDxfKind);
+    d = interpreter->finish();
+  }
+  d.notDxf = file.notDxf;
+  d.damaged = file.damaged;
+  return d;
+}
+
+}  // namespace tav

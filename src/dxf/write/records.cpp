@@ -1,0 +1,243 @@
+#include "dxf/write/records.h"
+
+#include <cmath>
+#include <string>
+
+#include "dxf/format/reals.h"
+#include "dxf/format/vocabulary.h"
+#include "files/windows1252.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+// The layer, line type and colour lines that open every record after its name.
+void writeRecordHead(DxfOutput& out, std::string_view name, const DxfRecordHead& head) {
+  out.line(name);
+  out.line("  8");
+  out.line(head.layer);
+  out.line("  6");
+  out.line(head.lineType);
+  out.line(" 62");
+  out.line(DxfColourNumber(head.colour));
+}
+
+// A point of the file with its z line: x, y and "0.0" under the codes " 1n", " 2n", " 3n", each
+// with the digits that bring back what the drawing holds; from 15 digits on for a point worked
+// out in 64 bits (`wide`).
+void writePoint(DxfOutput& out, char n, PointD at, bool wide = false) {
+  const char xCode[] = {' ', '1', n, 0}, yCode[] = {' ', '2', n, 0}, zCode[] = {' ', '3', n, 0};
+  out.line(xCode);
+  out.real(at.x, out.backX(), wide);
+  out.line(yCode);
+  out.real(at.y, out.backY(), wide);
+  out.line(zCode);
+  out.line("0.0");
+}
+
+// A text point moved by h in the direction a (radians, counter-clockwise on the screen), in
+// drawing units. On the axis directions the move is exact and the point stays a 32-bit value;
+// between them it is computed as a 64-bit value (`wide`).
+struct TextPoint {
+  PointD at;
+  bool wide;
+};
+TextPoint moveTextPoint(PointF q, float h, double a) {
+  const double x = q.x, y = q.y;
+  auto narrow = [](float fx, float fy) { return TextPoint{{fx, fy}, false}; };
+  auto wide = [](double wx, double wy) { return TextPoint{{wx, wy}, true}; };
+  if (a == 0) return narrow(q.x + h, q.y);
+  if (a == kHalfPi) return narrow(q.x, q.y - h);
+  if (a == kPi) return narrow(q.x - h, q.y);
+  if (a == kThreeHalfPi) return narrow(q.x, q.y + h);
+  if (a > 0 && a < kHalfPi) return wide(x + h * std::cos(a), y - h * std::sin(a));
+  if (a > kHalfPi && a < kPi) {
+    const double b = kPi - a;
+    return wide(x - h * std::cos(b), y - h * std::sin(b));
+  }
+  if (a > kPi && a < kThreeHalfPi) {
+    const double b = a - kPi;
+    return wide(x - h * std::cos(b), y + h * std::sin(b));
+  }
+  if (a > kThreeHalfPi) {
+    const double b = kTwoPi - a;
+    return wide(x + h * std::cos(b), y + h * std::sin(b));
+  }
+  return wide(x + h * std::cos(a), y - h * std::sin(a));  // below -270 degrees
+}
+
+void writeTextPoint(DxfOutput& out, char n, const TextPoint& t) {
+  writePoint(out, n, out.place(t.at.x, t.at.y), t.wide);
+}
+
+}  // namespace
+
+void DxfOutput::real(float v) {
+  AppendDxfReal(out_, v);
+  endLine();
+}
+
+void DxfOutput::real(double v) {
+  AppendDxfReal(out_, v);
+  endLine();
+}
+
+void DxfOutput::real(double v, DxfReadBack back, bool wide) {
+  AppendDxfReal(out_, v, back, wide ? 15 : 7);
+  endLine();
+}
+
+void DxfOutput::integer(int v) {
+  const std::string digits = std::to_string(v);
+  if (digits.size() < 6) out_.append(6 - digits.size(), ' ');
+  out_ += digits;
+  endLine();
+}
+
+namespace {
+
+// The characters 0 to 31, written as a caret and the character 64 places up ("^I" a tab, "^J" a
+// line feed, "^@" the character 0); none of them can stand in a value line as it is.
+bool controlCharacter(char c) { return static_cast<unsigned char>(c) < 32; }
+
+bool hexDigitCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Whether a text goes on with the code "\U+" and four hex digits.
+bool startsUnicodeCode(std::string_view rest) {
+  return rest.size() >= 7 && rest.substr(0, 3) == "\\U+" && hexDigitCharacter(rest[3]) && hexDigitCharacter(rest[4]) &&
+         hexDigitCharacter(rest[5]) && hexDigitCharacter(rest[6]);
+}
+
+// A character the code page cannot hold: "\U+" and its code in four capital hex digits, the form
+// readers decode; one beyond U+FFFF, which that form cannot name, is "?".
+void appendUnicodeCode(std::string& out, char32_t c) {
+  if (c > 0xFFFF) {
+    out += '?';
+    return;
+  }
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += "\\U+";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+}
+
+}  // namespace
+
+void DxfOutput::text(std::string_view utf8) {
+  // Readers take "%%" for the start of a control code, a caret before any character for a
+  // caret code and "\U+" with four hex digits for a character. A control character is written
+  // as its caret code; every caret as the code "^ " that stands for a caret; a "%" followed by
+  // another as the code "%%%" that stands for one; a backslash that starts "\U+" and four hex
+  // digits as the code of the backslash. Read back, each of them is the character stored.
+  std::string escaped;
+  escaped.reserve(utf8.size());
+  for (std::size_t k = 0; k < utf8.size(); ++k) {
+    const char c = utf8[k];
+    const char next = k + 1 < utf8.size() ? utf8[k + 1] : '\0';
+    if (controlCharacter(c)) {
+      escaped += '^';
+      escaped += char(c + '@');
+    } else if (c == '^') {
+      escaped += "^ ";
+    } else if (c == '%' && next == '%') {
+      escaped += "%%%";
+    } else if (c == '\\' && startsUnicodeCode(utf8.substr(k))) {
+      escaped += "\\U+005C";
+    } else {
+      escaped += c;
+    }
+  }
+  AppendWindows1252(out_, escaped, appendUnicodeCode);
+  endLine();
+}
+
+PointF ToDxfPoint(float x, float y) { return {x / 12.0f, y / -12.0f}; }
+
+void WriteDxfEnd(DxfOutput& out) {
+  out.line("ENDSEC");
+  out.line("  0");
+  out.line("EOF");
+}
+
+namespace {
+
+// A length of the drawing in inches: times 12 reads it back.
+void writeLength(DxfOutput& out, double v) { out.real(v, DxfReadBack{12, 0}); }
+
+}  // namespace
+
+void WriteDxfLineRecord(DxfOutput& out, const DxfRecordHead& head, PointD start, PointD end) {
+  writeRecordHead(out, "LINE", head);
+  writePoint(out, '0', start);
+  writePoint(out, '1', end);
+  out.line("  0");
+}
+
+void WriteDxfCircleRecord(DxfOutput& out, const DxfRecordHead& head, PointD centre, double radius) {
+  writeRecordHead(out, "CIRCLE", head);
+  writePoint(out, '0', centre);
+  out.line(" 40");
+  writeLength(out, radius);
+  out.line("  0");
+}
+
+void WriteDxfArcRecord(DxfOutput& out, const DxfRecordHead& head, PointD centre, double radius, double startDegrees,
+                       double endDegrees) {
+  writeRecordHead(out, "ARC", head);
+  writePoint(out, '0', centre);
+  out.line(" 40");
+  writeLength(out, radius);
+  out.line(" 50");
+  out.real(startDegrees);
+  out.line(" 51");
+  out.real(endDegrees);
+  out.line("  0");
+}
+
+void WriteDxfPointRecord(DxfOutput& out, const DxfRecordHead& head, PointD at) {
+  writeRecordHead(out, "POINT", head);
+  writePoint(out, '0', at);
+  out.line("  0");
+}
+
+void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const DxfChain& chain) {
+  writeRecordHead(out, "POLYLINE", head);
+  for (std::string_view l : {" 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0", " 70", "     1", "  0"})
+    out.line(l);
+  for (const DxfChainPiece& piece : chain) {
+    out.line("VERTEX");
+    out.line("  8");
+    out.line(head.layer);
+    writePoint(out, '0', out.shift({piece.start.x, piece.start.y}), true);  // tangent where the arcs meet
+    out.line(" 42");
+    out.real(piece.bulge);
+    out.line("  0");
+  }
+  out.line("SEQEND");
+  out.line("  0");
+}
+
+void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
+                        PointF position, PointF alignment, float h, double angleDegrees) {
+  // The direction 90 degrees clockwise from the text's, counter-clockwise on the screen.
+  double a = angleDegrees * kRadiansPerDegree - kHalfPi;
+  if (a < 0) a += kTwoPi;
+  writeRecordHead(out, "TEXT", head);
+  writeTextPoint(out, '0', moveTextPoint(position, h, a));
+  writeTextPoint(out, '1', moveTextPoint(alignment, h, a));
+  out.line(" 40");
+  out.real(h / 18.0, DxfReadBack{18, 0});  // a text's size is its height in the file times 18
+  out.line(" 41");
+  out.line("1.0");
+  out.line(" 50");
+  out.real(angleDegrees);
+  out.line("  1");
+  out.text(p.entText[i]);
+  out.line("  7");
+  out.line(style);
+  out.line(" 72");
+  out.line(p.entType[i] == EntityType::Text ? DxfJustificationCode(p.entY2[i]) : DxfJustificationCode(0));
+  out.line("  0");
+}
+
+}  // namespace tav
