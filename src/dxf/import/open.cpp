@@ -46,9 +46,9 @@ void setLayers(Program& p, const DxfDrawing& d) {
   }
 }
 
-// What an entity keeps besides its points and sizes, which FinishDxfImport stores.
+// What an entity keeps besides its points and sizes, which FinishDxfImport stores, in a slot
+// already cleared.
 void storeEntity(Program& p, const DxfEntity& e, int i) {
-  p.clearSlot(i);
   p.entType[i] = e.type;
   p.entStatus[i] = e.hidden || p.layState[e.layer] == "Off:" ? Status::Off : Status::On;
   // An arc's angles turn into radians; a text's rotation stays degrees.
@@ -104,6 +104,9 @@ void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileNam
   EmptyJournal(p);
   DrawingReplaced(p);
   p.entCount = 1;
+  // The slots the entities take are cleared together: one pass per column rather than a call
+  // per column and entity.
+  p.clearSlots(1, 1 + int(std::min<std::size_t>(d.entities.size(), kLastEntitySlot)));
   for (const DxfEntity& e : d.entities) {
     if (p.entCount > kLastEntitySlot) break;
     storeEntity(p, e, p.entCount++);
