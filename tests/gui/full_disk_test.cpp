@@ -100,7 +100,7 @@ TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
   ASSERT_TRUE(test::WaitUntil(
       [&] {
         return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty() &&
-               !test::HasFilesOpenIn(program.process.processId(), program.state());
+               !test::HasFilesOpenIn(program.process.processId(), program.state()) && stateDisc.allFree();
       }));
   ASSERT_TRUE(stateDisc.fill());
   ASSERT_TRUE(program.endWith(SIGTERM)) << "the program did not end with the signal";

@@ -59,6 +59,13 @@ class SmallDisc {
   SmallDisc(const SmallDisc&) = delete;
   SmallDisc& operator=(const SmallDisc&) = delete;
   bool mounted() const { return mounted_; }
+  // Whether every block is free: no file holds any, a removed one's included. A file removed
+  // while open gives its blocks back only once the last holder has let go of it, which can come
+  // a moment after the file has left the holder's list of open files.
+  bool allFree() const {
+    struct statvfs disc {};
+    return statvfs(folder_.constData(), &disc) == 0 && disc.f_bfree == disc.f_blocks;
+  }
   // Takes every byte left with a file of its own; whether none is left.
   bool fill() const {
     const std::string filler = folder_.toStdString() + "/filler";
