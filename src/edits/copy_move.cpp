@@ -46,9 +46,7 @@ bool appendDisplacedSet(Program& p, Originals originals) {
 
 void DisplaceEntity(Program& p, int i, double dx, double dy) {
   const EntityPoints pt = displacedPoints(p.entType[i], StoredPoints(p, i), dx, dy);
-  ZeroedColumn<float>* const xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
-  ZeroedColumn<float>* const ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
-  for (int k : PointsOfType(p.entType[i])) (*xs[k])[i] = pt[std::size_t(k)].x, (*ys[k])[i] = pt[std::size_t(k)].y;
+  for (int k : PointsOfType(p.entType[i])) SetStoredPoint(p, i, k, pt[std::size_t(k)]);
 }
 
 void CopyMoveStep(Program& p) {

@@ -231,7 +231,7 @@ EngineState::WaitingEntryValue valueBeingTyped(Program& p) {
   BringBackTypedValue(p);
   const std::string& text = p.frmMain.entry.text;
   if (p.frmMain.focus == "entry") return {text, currentEntryValue(p)};
-  if (!text.empty() && text == p.waitingEntryValue.text) return p.waitingEntryValue;
+  if (EntryValueWaits(p)) return p.waitingEntryValue;
   return {};
 }
 

@@ -124,10 +124,7 @@ void AddRecoveryFiles(Program& p, std::vector<KeptOffer>& offers) {
 // The "tavolin-" files of the spare places that no record names (`named`).
 void AddSpareFiles(Program& p, const std::set<std::string>& named, std::vector<KeptOffer>& offers) {
   FileSystem& files = p.platform.files;
-  std::vector<std::string> folders{files.homeFolder()};
-  for (const std::string& folder : files.scratchFolders())
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-  for (const std::string& folder : folders) {
+  for (const std::string& folder : SpareFolders(files)) {
     for (const std::string& name : files.files(folder, "tavolin-*.zkd")) {
       KeptOffer offer;
       offer.path = joinPath(folder, name);
@@ -193,9 +190,10 @@ std::vector<KeptOffer> FindLeftWork(Program& p) {
 }
 
 std::optional<KeptOffer> FindSessionWork(Program& p, const std::string& session) {
+  if (session.empty()) return std::nullopt;
   std::vector<KeptOffer> offers;
   for (const ReadRecord& r : ReadRecords(p))
-    if (!r.held && !session.empty() && r.kept.session == session)
+    if (!r.held && r.kept.session == session)
       if (std::optional<KeptOffer> offer = OfferOf(p, r)) AddOffer(offers, std::move(*offer));
   if (offers.empty()) return std::nullopt;
   return *std::max_element(offers.begin(), offers.end(),

@@ -1,5 +1,6 @@
 #include "mainwindow/kept_work.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string_view>
@@ -131,10 +132,8 @@ KeptWork KeepUnsavedDrawing(Program& p, KeepFirst first, const std::string& sess
     else
       failed(error);
   }
-  std::vector<std::string> spares{files.homeFolder()};
-  for (const std::string& folder : files.scratchFolders()) spares.push_back(folder);
   std::string bytes;
-  for (const std::string& folder : spares) {
+  for (const std::string& folder : SpareFolders(files)) {
     // A place tried already as the copy's folder has no room either.
     if (!kept.path.empty()) break;
     if (folder == copyFolder || !files.isFolder(folder)) continue;
@@ -168,6 +167,13 @@ void AdoptKeptFile(Program& p, const std::string& path, const FileIdentity& iden
   while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.pop_back();
   if (!stem.ends_with(kCopySuffix)) return;
   p.sessionEndCopies[stem] = {path, identity, HashOfCopy(bytes), spare};
+}
+
+std::vector<std::string> SpareFolders(const FileSystem& files) {
+  std::vector<std::string> folders{files.homeFolder()};
+  for (const std::string& folder : files.scratchFolders())
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  return folders;
 }
 
 bool IsSpareFileName(const std::string& fileName, const std::string& drawingName, std::string* givenName) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -53,6 +54,9 @@ std::string KeptWorkMessage(const KeptWork& kept, const std::string& shownPath);
 void AdoptKeptFile(Program& p, const std::string& path, const FileIdentity& identity, const std::string& bytes,
                    bool spare);
 
+// The spare places work is kept in when its own place has no room, in the order they are
+// tried: the home folder, then the scratch folders, each once.
+std::vector<std::string> SpareFolders(const FileSystem& files);
 // Whether a file name is one a spare place gets for the drawing `drawingName` ("tavolin-", its
 // name less extension, "-unsaved", a number or none, ".zkd"); with `drawingName` empty, for any
 // drawing. The drawing's name it gives, when it is.

@@ -4,10 +4,14 @@
 
 namespace tav {
 
+bool EntryValueWaits(const Program& p) {
+  const std::string& text = p.frmMain.entry.text;
+  return !text.empty() && text == p.waitingEntryValue.text;
+}
+
 void ShowMessageOverTypedValue(Program& p, const std::string& message) {
   TextBox& entry = p.frmMain.entry;
-  const bool valueWaits = !entry.text.empty() && entry.text == p.waitingEntryValue.text;
-  if (p.frmMain.focus == "entry" || valueWaits) {
+  if (p.frmMain.focus == "entry" || EntryValueWaits(p)) {
     BringBackTypedValue(p);  // an earlier message over the value: the value is what is kept
     p.coveredEntryValue = {message, entry.text, entry.selStart};
   } else {

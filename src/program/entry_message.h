@@ -15,6 +15,8 @@ struct Program;
 // waiting there, which Enter on the drawing surface takes. Otherwise the message simply replaces
 // the text, and the next key typed replaces the message.
 void ShowMessageOverTypedValue(Program& p, const std::string& message);
+// Whether the entry line shows the value an Undo or Redo left waiting there.
+bool EntryValueWaits(const Program& p);
 // Takes a message out of the entry line. While the entry line has the focus its text is the
 // value being typed, which stays (one a message covers comes back); otherwise it is emptied.
 void ClearEntryMessage(Program& p);

@@ -26,12 +26,10 @@ void appendPair(std::string& out, double x, double y) {
   if (std::fabs(x) < 1e15 && std::fabs(y) < 1e15) {
     const auto wholeX = static_cast<long long>(x), wholeY = static_cast<long long>(y);
     if (double(wholeX) == x && double(wholeY) == y) {
-      char text[48];
-      char* end = std::to_chars(text, text + 20, wholeX).ptr;
-      *end++ = ' ';
-      end = std::to_chars(end, end + 20, wholeY).ptr;
-      *end++ = ' ';
-      out.append(text, std::size_t(end - text));
+      appendPdfInteger(out, wholeX);
+      out += ' ';
+      appendPdfInteger(out, wholeY);
+      out += ' ';
       return;
     }
   }

@@ -133,7 +133,9 @@ class UnfinishedMark {
     std::memcpy(unfinished.path, path.c_str(), path.size() + 1);
     unfinished.filled = true;
   }
-  void none() { name({}); }
+  void none() {
+    if (held_) unfinished.filled = false;
+  }
 
  private:
   bool held_;

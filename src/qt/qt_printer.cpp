@@ -61,7 +61,6 @@ void QtPrinter::printToPdf(const QString& file) {
   pdfFile_ = QFile::encodeName(file).toStdString();
   if (!printer_) return;
   printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(file);
 }
 
 QPageLayout QtPrinter::layout() const { return printer_ ? printer_->pageLayout() : pdfLayout_; }

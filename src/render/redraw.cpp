@@ -109,6 +109,13 @@ EntityPoints StoredPoints(const Program& p, int slot) {
            {p.entX5[slot], p.entY5[slot]}}};
 }
 
+void SetStoredPoint(Program& p, int slot, int k, PointF q) {
+  ZeroedColumn<float>* const xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
+  ZeroedColumn<float>* const ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
+  (*xs[k])[slot] = q.x;
+  (*ys[k])[slot] = q.y;
+}
+
 void DrawShape(Program& p, DrawInstance inst, int slot, const DrawnShape& shape) {
   Canvas& surface = p.canvas();
   TextKit& kit = textKitOf(p, inst);

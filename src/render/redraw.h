@@ -31,6 +31,8 @@ void DrawShape(Program& p, DrawInstance inst, int slot, const DrawnShape& shape)
 
 // The field pairs as the table holds them for `slot`.
 EntityPoints StoredPoints(const Program& p, int slot);
+// Stores `q` as field pair k (0..4, as StoredPoints numbers them) of `slot`.
+void SetStoredPoint(Program& p, int slot, int k, PointF q);
 
 // Draws the entity at `slot` (a drawn type, line to angular dimension) in the pen of its status,
 // with its field pairs taken from `fields` and every other field its own. The full redraw passes

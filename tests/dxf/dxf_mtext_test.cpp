@@ -120,7 +120,9 @@ TEST(DxfMTextTest, TheTextIsWhatEzdxfReadsInTheFileItWrote) {
     // ezdxf's exact reading; its fast one, where it agrees (the fast one takes "\N" for a blank
     // and "\~" for the start of a code that runs to the next ";").
     EXPECT_EQ(ours, ezdxf->exact[k]);
-    if (ezdxf->fast[k] == ezdxf->exact[k]) EXPECT_EQ(ours, ezdxf->fast[k]);
+    if (ezdxf->fast[k] == ezdxf->exact[k]) {
+      EXPECT_EQ(ours, ezdxf->fast[k]);
+    }
   }
 }
 

@@ -116,10 +116,11 @@ TEST(SessionRestore, WorkWrittenNowhereIsToldAndCancelsTheSave) {
     EXPECT_EQ(manager.released, c.grantsErrors ? 1 : 0);
     EXPECT_TRUE(manager.discard.empty());
     ASSERT_EQ(desktop.questions.size(), c.grantsErrors ? 1u : 0u);
-    if (c.grantsErrors)
+    if (c.grantsErrors) {
       EXPECT_EQ(desktop.questions[0].text,
                 "Unsaved work could not be written anywhere: No space left on device. Save the drawing before you "
                 "log out.");
+    }
     EXPECT_EQ(p.frmMain.entry.text, "Unsaved work could not be written anywhere: No space left on device");
   }
 }

@@ -22,6 +22,7 @@
 #include "files/drawing_offset.h"
 #include "program/entry_message.h"
 #include "program/program.h"
+#include "render/redraw.h"
 #include "settingsui/layers.h"
 #include "settingsui/settings_display.h"
 
@@ -38,29 +39,17 @@ struct Placed {
 
 PointF rounded(PointD q) { return {float(q.x), float(q.y)}; }
 
-void setPoint(ZeroedColumn<float>& xs, ZeroedColumn<float>& ys, int i, PointF q) {
-  xs[i] = q.x;
-  ys[i] = q.y;
-}
-
-// Point k (0..4) of slot i.
-void setPoint(Program& p, int i, int k, PointF q) {
-  ZeroedColumn<float>* const xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
-  ZeroedColumn<float>* const ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
-  setPoint(*xs[k], *ys[k], i, q);
-}
-
 // An arc's start, end and middle points from its centre, radius and angles.
 void setArcPoints(Program& p, int i) {
   const float cx = p.entX1[i], cy = p.entY1[i], r = p.entRadius[i];
-  setPoint(p.entX2, p.entY2, i, ComputePointAtAngle(cx, cy, r, p.entAngle1[i]));
-  setPoint(p.entX3, p.entY3, i, ComputePointAtAngle(cx, cy, r, p.entAngle2[i]));
-  setPoint(p.entX4, p.entY4, i, ComputePointAtAngle(cx, cy, r, ArcMidAngle(p.entAngle1[i], p.entAngle2[i])));
+  SetStoredPoint(p, i, 1, ComputePointAtAngle(cx, cy, r, p.entAngle1[i]));
+  SetStoredPoint(p, i, 2, ComputePointAtAngle(cx, cy, r, p.entAngle2[i]));
+  SetStoredPoint(p, i, 3, ComputePointAtAngle(cx, cy, r, ArcMidAngle(p.entAngle1[i], p.entAngle2[i])));
 }
 
 void setLine(Program& p, int i, PointF start, PointF end) {
-  setPoint(p.entX1, p.entY1, i, start);
-  setPoint(p.entX2, p.entY2, i, end);
+  SetStoredPoint(p, i, 0, start);
+  SetStoredPoint(p, i, 1, end);
   p.entType[i] = EntityType::Line;
 }
 
@@ -74,7 +63,7 @@ float storeLine(Program& p, int i, const DxfEntity&, const Placed& placed) {
 }
 
 float storeCircle(Program& p, int i, const DxfEntity&, const Placed& placed) {
-  setPoint(p.entX1, p.entY1, i, rounded(placed.pt[0]));
+  SetStoredPoint(p, i, 0, rounded(placed.pt[0]));
   p.entRadius[i] = float(placed.radius);
   return kNoWidth;
 }
@@ -86,14 +75,14 @@ float storeArc(Program& p, int i, const DxfEntity& e, const Placed& placed) {
 }
 
 float storeEllipse(Program& p, int i, const DxfEntity& e, const Placed& placed) {
-  setPoint(p.entX1, p.entY1, i, rounded(placed.pt[0]));
-  setPoint(p.entX2, p.entY2, i, rounded(placed.pt[1]));
+  SetStoredPoint(p, i, 0, rounded(placed.pt[0]));
+  SetStoredPoint(p, i, 1, rounded(placed.pt[1]));
   p.entX3[i] = float(e.x3);
   return kNoWidth;
 }
 
 float storePoint(Program& p, int i, const DxfEntity&, const Placed& placed) {
-  setPoint(p.entX1, p.entY1, i, rounded(placed.pt[0]));
+  SetStoredPoint(p, i, 0, rounded(placed.pt[0]));
   return kNoWidth;
 }
 
@@ -104,7 +93,7 @@ float storeText(Program& p, int i, const DxfEntity& e, const Placed& placed) {
 // A dimension or leader drawn from a DIMENSION's points: its five points in drawing units, which
 // FinishDxfDimensions then makes one of the program's own.
 float storeDimension(Program& p, int i, const DxfEntity&, const Placed& placed) {
-  for (int k = 0; k < 5; ++k) setPoint(p, i, k, rounded(placed.pt[std::size_t(k)]));
+  for (int k = 0; k < 5; ++k) SetStoredPoint(p, i, k, rounded(placed.pt[std::size_t(k)]));
   return kNoWidth;
 }
 
@@ -121,7 +110,7 @@ float storeSegment(Program& p, int i, const DxfEntity& entity, const Placed& pla
     const double c = (e.x - s.x) / length, n = (s.y - e.y) / length;
     const double mx = s.x + length / 2 * c, my = s.y - length / 2 * n;
     if (const auto arc = FitArc3(rounded(s), rounded({mx + sagitta * n, my + sagitta * c}), rounded(e))) {
-      setPoint(p.entX1, p.entY1, i, arc->centre);
+      SetStoredPoint(p, i, 0, arc->centre);
       p.entRadius[i] = arc->radius;
       p.entAngle1[i] = arc->start;
       p.entAngle2[i] = arc->end;

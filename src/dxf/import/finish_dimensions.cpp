@@ -27,14 +27,6 @@ bool isDimension(EntityType type) {
          type == EntityType::AngularDimension;
 }
 
-// Point k (1..5) of slot i.
-void setStoredPoint(Program& p, int i, int k, PointF q) {
-  ZeroedColumn<float>* const xs[] = {&p.entX1, &p.entX2, &p.entX3, &p.entX4, &p.entX5};
-  ZeroedColumn<float>* const ys[] = {&p.entY1, &p.entY2, &p.entY3, &p.entY4, &p.entY5};
-  (*xs[k - 1])[i] = q.x;
-  (*ys[k - 1])[i] = q.y;
-}
-
 // Where a text `length` long and `size` high at `degrees` starts (its upper-left corner) for the
 // middle of its capitals to stand at `middle`: back along it by half its length, and up across it
 // to the top of its letters.
@@ -77,11 +69,11 @@ class Finishing {
   // Its text at its middle, when given, or at `own`.
   void placeText(DrawPt own, double degrees, float length) {
     const DrawPt at = textMiddleGiven(p_, i_) ? startAroundMiddle(pt_[4], degrees, length, size_) : own;
-    setStoredPoint(p_, i_, 5, at);
+    SetStoredPoint(p_, i_, 4, at);
   }
 
   void setPoints(std::initializer_list<int> ks) {
-    for (const int k : ks) setStoredPoint(p_, i_, k, pt_[k - 1]);
+    for (const int k : ks) SetStoredPoint(p_, i_, k - 1, pt_[k - 1]);
   }
 
   // Types 7 to 9 keep the terminator style and the size as their commands store them.
@@ -107,7 +99,7 @@ class Finishing {
     const float length = takeText(FormattedLength(p_, lengthOfValue()));
     const DrawPt elbow = pt_[1];
     setPoints({1, 2});
-    setStoredPoint(p_, i_, 3, ShoulderEnd(elbow, size_));
+    SetStoredPoint(p_, i_, 2, ShoulderEnd(elbow, size_));
     if (p_.entType[i_] == EntityType::RadialDimension) setPoints({4});
     placeText(ShoulderTextPosition(elbow, size_), 0, length);
     p_.entAngle1[i_] = 0;
@@ -122,7 +114,7 @@ class Finishing {
     const AngularTextPlace text =
         AngularTextPlaceOf(v, AngularSweepOf(v, leg1, leg2).bisector, radius, size_, length);
     setPoints({1, 2, 3});
-    setStoredPoint(p_, i_, 4, ends.start);
+    SetStoredPoint(p_, i_, 3, ends.start);
     placeText(text.start, text.degrees, length);
     p_.entRadius[i_] = radius;
     p_.entAngle1[i_] = AngleOfPointAboutCentre(v, ends.start);
