@@ -239,10 +239,8 @@ EngineState::WaitingEntryValue valueBeingTyped(Program& p) {
 
 void FollowUndoRedoWithTypedValue(Program& p) {
   const EngineState::WaitingEntryValue typed = valueBeingTyped(p);
-  // Whether the value stays is decided once the function has followed, not by the prompts it
-  // shows on the way.
-  p.waitingEntryValue = {};
   FollowUndoRedo(p);
+  p.waitingEntryValue = {};
   if (typed.text.empty()) return;
   if (typed.kind != EntryValue::None && currentEntryValue(p) == typed.kind) {
     p.waitingEntryValue = typed;

@@ -1107,6 +1107,12 @@ const Sequence kSequences[] = {
     {"LineDistanceWaitingThenTextRotationMatch",
      Then(kLineDistanceWaiting, Then(MatchKey("textrot"), {kNoValueWaits, kEnterChangesNothing})),
      {On(kFirstLeg)}, "untitled.zkd", "Text Rotation Match", "(Enter beginning point of match line:)"},
+    // Blank Line takes no typed value before its first point; once it is off again Line goes on
+    // from (120, 0), with nothing typed for it.
+    {"LineDistanceWaitingThenBlankLine",
+     Then(kLineDistanceWaiting, {BlankLine(), kNoValueWaits, kEnterChangesNothing, BlankLine(), EntryShows(""),
+                                 ClickAt(240, 0)}),
+     {On(kFirstLeg), On("line 120,0 240,0")}, "untitled.zkd", "Line", kLineEnd},
     // File > Print with nothing selected starts Line afresh, at its first point.
     {"LineDistanceWaitingThenPrintWithNothingSelected",
      Then(kLineDistanceWaiting, {Menu("File", "Print"), kNoValueWaits, kEnterChangesNothing}),
