@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/entry_line.h"
 #include "engine/geometry.h"
 #include "engine/ortho.h"
 #include "engine/prompts.h"
@@ -92,6 +93,7 @@ void blank_Click(Program& p) {
     p.canvas().restoreBackdrop();
     p.blankSavedFunc = p.funcName;
     p.funcName = kBlankLineFunction;
+    DropWaitingEntryValueNotTaken(p);  // no typed value counts before the construction's first point
     SetFocus(p, "pic1");
     return;
   }

@@ -251,12 +251,18 @@ void FollowUndoRedoWithTypedValue(Program& p) {
 }
 
 bool TakeWaitingEntryValue(Program& p) {
+  // A value the step does not take goes before anything could bring it back from under a message.
+  DropWaitingEntryValueNotTaken(p);
   const EngineState::WaitingEntryValue waiting = std::exchange(p.waitingEntryValue, {});
   if (waiting.text.empty()) return false;
   if (p.coveredEntryValue.value == waiting.text) BringBackTypedValue(p);
-  if (p.frmMain.entry.text != waiting.text || currentEntryValue(p) != waiting.kind) return false;
+  if (p.frmMain.entry.text != waiting.text) return false;
   applyEnter(p, waiting.kind);
   return true;
+}
+
+void DropWaitingEntryValueNotTaken(Program& p) {
+  if (currentEntryValue(p) != p.waitingEntryValue.kind) DropWaitingEntryValue(p);
 }
 
 void SetFilletRadius(Program& p) { setSize(p, &DrawingSettings::filletRadius, true, false); }

@@ -26,8 +26,15 @@ void FollowUndoRedoWithTypedValue(Program& p);
 // Enter on the drawing surface: the value an Undo or Redo left waiting is taken as Enter in the
 // entry line takes it, while the entry line shows it (or a message shows over it) and the
 // current step takes that kind of value. With no such value nothing is done and the result is
-// false.
+// false; a value the step does not take goes (DropWaitingEntryValueNotTaken) and shows no more.
 bool TakeWaitingEntryValue(Program& p);
+
+// A value an Undo or Redo left waiting lasts only while the current step takes that kind of
+// value: once the function or its step has changed to one that takes another kind or none, it
+// goes (DropWaitingEntryValue), so that the entry line never shows a value Enter will not take.
+// Run wherever funcName or stepNo is changed: ShowFunctionPrompt, RestartFunction and the Blank
+// Line button, which takes no typed value before the construction's first point.
+void DropWaitingEntryValueNotTaken(Program& p);
 
 namespace frmMain {
 // Brings back a value a message covers, then filters the key for the value the current function

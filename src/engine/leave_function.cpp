@@ -1,9 +1,11 @@
 #include "engine/leave_function.h"
 
+#include "engine/entry_line.h"
 #include "engine/ortho.h"
 #include "engine/prompts.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
+#include "program/entry_message.h"
 #include "program/program.h"
 #include "render/redraw.h"
 
@@ -38,6 +40,7 @@ void RestartFunction(Program& p) {
   });
   p.stepNo = 0;
   p.chainPieces.clear();
+  DropWaitingEntryValueNotTaken(p);
 }
 
 void FollowUndoRedo(Program& p) {
@@ -83,6 +86,7 @@ void EndFunctionForNewDrawing(Program& p) {
   DropToLastFunction(p);
   p.editActive = 0;
   p.frmMain.Text3.text.clear();
+  DropWaitingEntryValue(p);
 }
 
 void ReturnToLastFunction(Program& p) {

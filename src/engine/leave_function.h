@@ -20,7 +20,8 @@ void LeaveFunction(Program& p, Leaving how = Leaving::TakenOver);
 // window's close, a library list, an associate written or opened): what its half-made figure
 // set for its own steps is undone by its row's onRestart, and so is that of the function Blank
 // Line holds suspended, before stepNo goes to 0. Nothing else of leaving runs: no onLeave or
-// onEnd, and funcName, the window begun, the armed snap and the typed text stay.
+// onEnd, and funcName, the window begun, the armed snap and the typed text stay; a value an Undo
+// left waiting in the entry line stays only where step 0 takes it (DropWaitingEntryValueNotTaken).
 void RestartFunction(Program& p);
 
 // An Undo or Redo has changed the drawing: the current function's afterUndoRedo runs, and so
@@ -41,9 +42,10 @@ void EnterFunction(Program& p, const std::string& funcName, int step);
 void DropToLastFunction(Program& p);
 
 // The drawing is being replaced (a close, an open): nothing half-made in the old one may reach
-// the new one. The function in progress is dropped as by DropToLastFunction, an armed edit ends
-// and the text typed into the text box is emptied; the selection, the Edits palette and the
-// entry line are left alone. The prompt is the caller's, once the new drawing has its name.
+// the new one. The function in progress is dropped as by DropToLastFunction, an armed edit ends,
+// the text typed into the text box is emptied and a value an Undo left waiting in the entry line
+// goes (DropWaitingEntryValue); the selection, the Edits palette and any other text of the entry
+// line, a message, are left alone. The prompt is the caller's, once the new drawing has its name.
 void EndFunctionForNewDrawing(Program& p);
 
 // A function that has done its work hands back to the one it interrupted: lastFunc becomes

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/entry_line.h"
 #include "engine/selection.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -35,6 +36,7 @@ void ShowFunctionPrompt(Program& p) {
   // The button reads "Blank/On" for as long as the construction runs, whatever rebuilds the prompt.
   if (p.commands.row(p.funcName).click != ClickRoute::BlankLine) p.frmMain.blank.caption = "Blank/Off";
   p.frmedit.visible = false;
+  DropWaitingEntryValueNotTaken(p);
 
   if (p.lastFunc == p.lastFuncSeen) return;
   p.lastFuncSeen = p.lastFunc;

@@ -6,7 +6,8 @@ namespace tav {
 struct Program;
 
 // Builds the window caption from the drawing name, funcName and the prompt its row gives for
-// stepNo; deselects when lastFunc has changed.
+// stepNo; a value left waiting in the entry line that the step does not take goes
+// (DropWaitingEntryValueNotTaken); deselects when lastFunc has changed.
 void ShowFunctionPrompt(Program& p);
 
 // Only the window caption of ShowFunctionPrompt: the drawing name, funcName and its prompt for

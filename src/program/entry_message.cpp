@@ -1,5 +1,7 @@
 #include "program/entry_message.h"
 
+#include <utility>
+
 #include "program/program.h"
 
 namespace tav {
@@ -37,6 +39,17 @@ void BringBackTypedValue(Program& p) {
     entry.selStart = covered.caret;
   }
   covered = {};
+}
+
+void DropWaitingEntryValue(Program& p) {
+  const std::string waiting = std::exchange(p.waitingEntryValue, {}).text;
+  if (waiting.empty()) return;
+  TextBox& entry = p.frmMain.entry;
+  if (entry.text == waiting) {
+    entry.text.clear();
+    entry.selStart = 0;
+  }
+  if (p.coveredEntryValue.value == waiting) p.coveredEntryValue = {};
 }
 
 }  // namespace tav

@@ -23,5 +23,8 @@ void ClearEntryMessage(Program& p);
 // The value a message covers comes back in the entry line, with its caret, while that message
 // still shows; once anything else has replaced the message the value is let go.
 void BringBackTypedValue(Program& p);
+// The value an Undo or Redo left waiting goes: the entry line is emptied where it shows it, and
+// where a message shows over it the message stays and the value no longer comes back under it.
+void DropWaitingEntryValue(Program& p);
 
 }  // namespace tav

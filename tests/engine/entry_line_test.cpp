@@ -6,6 +6,7 @@
 
 #include "engine/typing_driver.h"
 #include "mainwindow/main_events.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 
 namespace tav {
@@ -327,6 +328,50 @@ TEST_F(EntryLineTest, SizesBelowOrAtZeroAreIgnoredButAFilletRadiusMayBeZero) {
     EXPECT_EQ(q.funcName, func == "Fillet" ? "Fillet" : "Line");
     EXPECT_EQ(q.stepNo, func == "Fillet" ? 1 : 0);
     EXPECT_EQ(q.frmMain.focus, "pic1");
+  }
+}
+
+// Enter on the drawing surface hands a value an Undo left waiting to the step only where the
+// step takes that kind of value; elsewhere the value goes, and a message shown over it stays.
+// (Whatever changes the step drops such a value first; this holds should a way in ever miss it.)
+TEST_F(EntryLineTest, EnterOnTheSurfaceTakesAWaitingValueOnlyWhereTheStepTakesItsKind) {
+  struct Case {
+    const char* func;
+    int step;
+    EntryValue kind;
+    const char* message;  // shown over the value, or null
+    bool taken;
+  } cases[] = {
+      {"Line", 1, EntryValue::Distance, nullptr, true},
+      {"Line", 1, EntryValue::Distance, "Nothing more to undo.", true},
+      {"Line", 0, EntryValue::Distance, nullptr, false},
+      {"Line", 0, EntryValue::Distance, "Nothing selected!", false},
+      {"Polygon", 0, EntryValue::Distance, nullptr, false},
+      {"Polygon", 1, EntryValue::SideCount, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.func) + " at step " + std::to_string(c.step) + (c.message ? ", covered" : ""));
+    g_typed.clear();
+    test::TypingDriver t;
+    Program& q = t.p();
+    CommandProcs row = q.commands.row(c.func);
+    row.typed = recordTyped;
+    q.commands.add(row);
+    q.funcName = q.lastFunc = c.func;
+    q.stepNo = std::int16_t(c.step);
+    q.frmMain.entry.text = "24";
+    q.waitingEntryValue = {"24", c.kind};
+    SetFocus(q, "pic1");
+    if (c.message) ShowMessageOverTypedValue(q, c.message);
+    t.key(13);
+    EXPECT_EQ(g_typed.size(), c.taken ? 1u : 0u);
+    EXPECT_EQ(q.waitingEntryValue.text, "");
+    if (c.taken) continue;
+    EXPECT_EQ(q.stepNo, c.step);
+    EXPECT_EQ(q.frmMain.entry.text, c.message ? c.message : "");
+    t.key(13);  // the message, if any, still covers nothing
+    EXPECT_EQ(q.frmMain.entry.text, c.message ? c.message : "");
+    EXPECT_TRUE(g_typed.empty());
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/drawing_reader.h"
@@ -420,6 +421,47 @@ const std::vector<Action> kLayersDxfSelectedFiltered = {Palette("WF"), ClickAt(0
                                                         RightClick()};
 constexpr char kWindowSelectFiltered[] = "Window Select Filtered";
 constexpr char kPlaceWindow[] = "(Place window around objects:)";
+
+// A line from (0, 0) to (120, 0) and one on from it down to (120, 120), 24 inches typed for the
+// next point, then Undo: the second line goes, and "24" waits for the point after (120, 0).
+const std::vector<Action> kLineDistanceWaiting = {Palette("LI"),     ClickAt(0, 0),     ClickAt(120, 0),
+                                                  ClickAt(120, 120), Type("24"),        BarEntry("Undo"),
+                                                  EntryShows("24")};
+constexpr char kFirstLeg[] = "line 0,0 120,0";
+// What Enter on a waiting "24" draws: 24 inches down from (120, 0), the way the cursor went.
+constexpr char kLegOf24[] = "line 120,0 120,288";
+// Line A selected (kASelected), Rotate armed on it about (10, 10), 90 degrees typed, then Undo:
+// the text goes, and "90" waits for the step that takes the degrees.
+const std::vector<Action> kRotateDegreesWaiting =
+    Then(kASelected, {Edits("Rotate"), ClickAt(10, 10), Type("90"), BarEntry("Undo"), EntryShows("90")});
+// The line of kDrawALine, then Polygon with 5 typed for its number of sides, then Undo: the line
+// goes, and "5" waits for the side count.
+const std::vector<Action> kSideCountWaiting = Then(kDrawALine, {Palette("PO"), Type("5"), BarEntry("Undo"),
+                                                                 EntryShows("5")});
+constexpr char kPolygonStart[] = "(Enter number of sides (3) or enter center of polygon:";
+
+// No value waits for Enter any more, in the entry line or under a message shown there.
+const Action kNoValueWaits = {"no value waits", [](UserSession& s) {
+                                const Program& p = s.p();
+                                EXPECT_EQ(p.waitingEntryValue.text, "");
+                                EXPECT_EQ(p.coveredEntryValue.value, "");
+                              }};
+// Enter, typed where the focus is, changes nothing: not the drawing, the function, its step, its
+// points or the entry line.
+const Action kEnterChangesNothing = {"Enter changes nothing", [](UserSession& s) {
+                                       const Program& p = s.p();
+                                       const auto state = [&p] {
+                                         return std::tuple(DescribeEntities(p), p.funcName, p.stepNo, p.ptBaseX,
+                                                           p.ptBaseY, p.ptCurX, p.ptCurY, p.frmMain.entry.text);
+                                       };
+                                       const auto before = state();
+                                       Type("\r").run(s);
+                                       EXPECT_EQ(state(), before);
+                                     }};
+// A value box of the main window clicked, and "m" typed there: the match function of that box.
+std::vector<Action> MatchKey(const std::string& box) {
+  return {ClickOn("frmMain." + box), TypeInto("frmMain." + box, "m")};
+}
 
 const Sequence kSequences[] = {
     // A drawing replaced in the middle of a command: the command ends with the old drawing.
@@ -1028,6 +1070,90 @@ const Sequence kSequences[] = {
     {"LineDistanceTypedAfterAnUndo",
      Then(kDrawALine, {Palette("LI"), ClickAt(500, 400), BarEntry("Undo"), MoveTo(600, 400), Enter("12")}),
      {On("line 500,400 644,400")}, "untitled.zkd", "Line", kLineEnd},
+    // A value left waiting goes once the drawing is replaced, or once the function or its step
+    // takes no value of its kind; a message shown over it stays, and Enter changes nothing.
+    {"LineDistanceWaitingThenClose",
+     Then(kLineDistanceWaiting, {Menu("File", "Close"), Dialog("Close"), kNoValueWaits, kEnterChangesNothing}),
+     {}, "untitled.zkd", "Line", kLineStart},
+    {"LineDistanceWaitingThenOpenDrawing",
+     Then(kLineDistanceWaiting, {Menu("File", "Open Drawing"), Dialog("Close"), PickFile("plan.zkd"),
+                                 Dialog("Open"), kNoValueWaits, kEnterChangesNothing}),
+     {On(kPlanLine1), On(kPlanLine2)}, "plan.zkd", "Line", kLineStart},
+    {"LineDistanceWaitingThenOpenDxf",
+     Then(kLineDistanceWaiting, {Menu("Utilities", "Open DXF"), Dialog("Close"), PickFile("part.dxf"),
+                                 Dialog("Open"), kNoValueWaits, kEnterChangesNothing}),
+     {On(kPartLine), On("layer name \"0\"")}, "part.zkd", "Line", kLineStart},
+    {"LineDistanceWaitingThenMeasureDistance",
+     Then(kLineDistanceWaiting, {Menu("Utilities", "Measure Distance"), kNoValueWaits, kEnterChangesNothing}),
+     {On(kFirstLeg)}, "untitled.zkd", "Measure Distance", kLineStart},
+    {"LineDistanceWaitingThenMeasureArea",
+     Then(kLineDistanceWaiting, {Menu("Utilities", "Measure Area"), kNoValueWaits, kEnterChangesNothing}),
+     {On(kFirstLeg)}, "untitled.zkd", "Measure Area", "(Enter first point on boundary:)"},
+    {"LineDistanceWaitingThenObjectSelect",
+     Then(kLineDistanceWaiting, {Palette("OS"), kNoValueWaits, kEnterChangesNothing}),
+     {On(kFirstLeg)}, "untitled.zkd", "Object Select", kObjectSelect, false, "Right click to display edits:"},
+    {"LineDistanceWaitingThenWindowSelect",
+     Then(kLineDistanceWaiting, {Palette("WS"), kNoValueWaits, kEnterChangesNothing}),
+     {On(kFirstLeg)}, "untitled.zkd", "Window Select", kPlaceWindow, false, "Right click to display edits:"},
+    {"LineDistanceWaitingThenWindowSelectFiltered",
+     Then(kLineDistanceWaiting, {Palette("WF"), kNoValueWaits, kEnterChangesNothing}),
+     {On(kFirstLeg)}, "untitled.zkd", kWindowSelectFiltered, kPlaceWindow, false, "Right click to display edits:"},
+    {"LineDistanceWaitingThenSelectLast",
+     Then(kLineDistanceWaiting, {Palette("SL"), kNoValueWaits, kEnterChangesNothing}),
+     {On(kFirstLeg)}, "untitled.zkd", "Object Select", kObjectSelect, false, "Right click to display edits:"},
+    {"LineDistanceWaitingThenOrthoAngleMatch",
+     Then(kLineDistanceWaiting, Then(MatchKey("angle"), {kNoValueWaits, kEnterChangesNothing})),
+     {On(kFirstLeg)}, "untitled.zkd", "Ortho Angle Match", "(Enter beginning point of match line:)"},
+    {"LineDistanceWaitingThenTextRotationMatch",
+     Then(kLineDistanceWaiting, Then(MatchKey("textrot"), {kNoValueWaits, kEnterChangesNothing})),
+     {On(kFirstLeg)}, "untitled.zkd", "Text Rotation Match", "(Enter beginning point of match line:)"},
+    // Blank Line takes no typed value before its first point; once it is off again Line goes on
+    // from (120, 0), with nothing typed for it.
+    {"LineDistanceWaitingThenBlankLine",
+     Then(kLineDistanceWaiting, {BlankLine(), kNoValueWaits, kEnterChangesNothing, BlankLine(), EntryShows(""),
+                                 ClickAt(240, 0)}),
+     {On(kFirstLeg), On("line 120,0 240,0")}, "untitled.zkd", "Line", kLineEnd},
+    // File > Print with nothing selected starts Line afresh, at its first point.
+    {"LineDistanceWaitingThenPrintWithNothingSelected",
+     Then(kLineDistanceWaiting, {Menu("File", "Print"), kNoValueWaits, kEnterChangesNothing}),
+     {On(kFirstLeg)}, "untitled.zkd", "Line", kLineEnd, false, "Nothing selected!"},
+    // Polygon, current again in the new drawing, takes a side count at its first step: the one
+    // typed for the old drawing is not it.
+    {"SideCountWaitingThenClose",
+     Then(kSideCountWaiting, {Menu("File", "Close"), Dialog("Close"), kNoValueWaits, kEnterChangesNothing}),
+     {}, "untitled.zkd", "Polygon", kPolygonStart},
+    {"SideCountWaitingThenOpenDrawing",
+     Then(kSideCountWaiting, {Menu("File", "Open Drawing"), Dialog("Close"), PickFile("plan.zkd"), Dialog("Open"),
+                              kNoValueWaits, kEnterChangesNothing}),
+     {On(kPlanLine1), On(kPlanLine2)}, "plan.zkd", "Polygon", kPolygonStart},
+    {"SideCountWaitingThenOpenDxf",
+     Then(kSideCountWaiting, {Menu("Utilities", "Open DXF"), Dialog("Close"), PickFile("part.dxf"), Dialog("Open"),
+                              kNoValueWaits, kEnterChangesNothing}),
+     {On(kPartLine), On("layer name \"0\"")}, "part.zkd", "Polygon", kPolygonStart},
+    {"SideCountWaitingThenMoveDimensionText",
+     Then(kSideCountWaiting, {Menu("Dimensions", "Move Dimension Text"), kNoValueWaits, kEnterChangesNothing}),
+     {}, "untitled.zkd", "Move Dimension Text", kPolygonStart},
+    {"RotateDegreesWaitingThenCreateHatch",
+     Then(kRotateDegreesWaiting, {Menu("Hatch", "Create"), kNoValueWaits, kEnterChangesNothing}),
+     {Sel(kLineA), On(kLineB)}, "untitled.zkd", "Create Hatch", "(Enter new hatch name:)"},
+    {"RotateDegreesWaitingThenCreateAssociate",
+     Then(kRotateDegreesWaiting, {Menu("Associates", "Create"), kNoValueWaits, kEnterChangesNothing}),
+     {Sel(kLineA), On(kLineB)}, "untitled.zkd", "Create Associate", "(Enter new associate name:)"},
+    // Print starts Rotate afresh, before its centre: the degrees wait no more.
+    {"RotateDegreesWaitingThenPrint",
+     Then(kRotateDegreesWaiting, {Menu("File", "Print"), kNoValueWaits, kEnterChangesNothing}),
+     {Sel(kLineA), On(kLineB)}, "untitled.zkd", "Rotate", "(Enter number of degrees:)"},
+    // What keeps working: a snap armed, a zoom, and the value still waits for Enter to lay it off
+    // (the right click then ends the line and the snap armed for it).
+    {"LineDistanceWaitingThenSnapPointThenEnter",
+     Then(kLineDistanceWaiting, {Palette("SP"), Type("\r"), RightClick()}),
+     {On(kFirstLeg), On(kLegOf24)}, "untitled.zkd", "Line", kLineStart},
+    {"LineDistanceWaitingThenZoomOutThenEnter",
+     Then(kLineDistanceWaiting, {Palette("ZO"), Type("\r")}),
+     {On(kFirstLeg), On(kLegOf24)}, "untitled.zkd", "Line", kLineEnd},
+    {"LineDistanceWaitingThenZoomAllThenEnter",
+     Then(kLineDistanceWaiting, {Palette("ZA"), Type("\r")}),
+     {On(kFirstLeg), On(kLegOf24)}, "untitled.zkd", "Line", kLineEnd},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, UserActionSequenceTest, ::testing::ValuesIn(kSequences),
