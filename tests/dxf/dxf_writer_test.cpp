@@ -87,7 +87,8 @@ TEST_F(DxfWriterTest, TheHeaderSaysTheFileIsInInches) {
 }
 
 // Each coordinate, with the drawing's offset added back, has the fewest digits from 7 on that read
-// back to the float the drawing holds; 7 digits are written as a float's.
+// back to the float the drawing holds; 7 digits are those nearest to the coordinate itself, not to
+// the float nearest to it.
 TEST_F(DxfWriterTest, EachCoordinateHasTheDigitsThatBringItsFloatBack) {
   struct Case {
     const char* what;
@@ -99,6 +100,9 @@ TEST_F(DxfWriterTest, EachCoordinateHasTheDigitsThatBringItsFloatBack) {
   const float tenMetres = float(393.70078 * 12);  // 4724.40918
   const Case cases[] = {
       {"a tenth of an inch, which 7 digits hold", 1.2f, -1.2f, {}, "0.1", "0.1"},
+      // 9791.808 / 12 is 815.98396810, whose nearest float 815.98394775 has the digits 815.9839.
+      {"815.984 inches and 682.911 down", float(815.984 * 12), float(682.911 * 12), {}, "815.984", "-682.911"},
+      {"-682.953 inches and 682.974 up", float(-682.953 * 12), float(-682.974 * 12), {}, "-682.953", "682.974"},
       {"a third of an inch: 0.3333333 x 12 rounds to 3.9999995", 4, -4, {}, "0.33333333", "0.33333333"},
       {"ten metres, held as 4724.40918", tenMetres, -tenMetres, {}, "393.70076", "393.70076"},
       {"half an inch off a survey corner", 6, -6, {3840000, -69840000}, "320000.5", "5820000.5"},
