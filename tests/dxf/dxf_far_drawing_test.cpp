@@ -57,8 +57,15 @@ std::string MetresFile(const std::string& records) {
                         "SECTION", "  2", "ENTITIES"}) +
          records + test::DxfText({"  0", "ENDSEC", "  0", "EOF"});
 }
-// A line at the origin, as a survey file's stray entity.
+// A line at the origin, as a survey file's stray entity, and a 10 m square at a corner of a UTM
+// grid.
 const std::string kStrayLine = LineRecord(0, 0, 1, 0);
+std::string UtmSquare() {
+  std::string square;
+  for (const auto& [x1, y1, x2, y2] : {std::array{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}})
+    square += LineRecord(320000 + x1, 5820000 + y1, 320000 + x2, 5820000 + y2);
+  return square;
+}
 
 struct DxfFarDrawingTest : ::testing::Test, test::DxfFixture {
   std::vector<Held> shown() {
@@ -176,10 +183,7 @@ TEST_F(DxfFarDrawingTest, SaveDxfWritesEveryPointWhereTheOriginalHasIt) {
   cases.push_back(planCase(FarPlan{0, 0, 4}, Trip::Direct));  // a millimetre file
   for (const Trip trip : {Trip::Direct, Trip::DrawingFile})
     cases.push_back(planCase(FarPlan{320000, 5820000, 6}, trip, kStrayLine));
-  std::string square;
-  for (const auto& [x1, y1, x2, y2] : {std::array{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}})
-    square += LineRecord(320000 + x1, 5820000 + y1, 320000 + x2, 5820000 + y2);
-  cases.push_back({MetresFile(kStrayLine + square), MetresFile(square), 8, 10 / 0.0254, Trip::Direct});
+  cases.push_back({MetresFile(kStrayLine + UtmSquare()), MetresFile(UtmSquare()), 8, 10 / 0.0254, Trip::Direct});
   // Each case's original and written files, held against each other in one run of ezdxf.
   std::string list;
   std::vector<std::filesystem::path> scratch;
@@ -305,20 +309,33 @@ TEST_F(DxfFarDrawingTest, TheNotesReadAsSentences) {
     for (int k = 0; k < n; ++k) out += DxfText({"  0", "LINE", "  8", "0", " 67", "1", " 10", "0", " 20", "0", " 11", "1", " 21", "0"});
     return out;
   };
+  const FarPlan plan{320000, 5820000, 6};
   struct Case {
-    std::string extra;
+    std::string file;
     const char* said;
   };
   const Case cases[] = {
-      {paper(1), "Passed over 1 entity: PAPER 1. Moved by -320000, -5820000 to keep its detail."},
-      {paper(3), "Passed over 3 entities: PAPER 3. Moved by -320000, -5820000 to keep its detail."},
-      // One stray left of and below the plan, one right of and above it.
-      {paper(3) + kStrayLine + LineRecord(1e6, 9e6, 1e6 + 1, 9e6),
-       "Passed over 3 entities: PAPER 3. Moved by -320000, -5820000 to keep its detail. 2 entities far from the rest keep "
+      {MetresFile(kStrayLine + UtmSquare()),
+       "Moved by -320000, -5820000 to keep its detail. 1 entity far from the rest keeps less detail."},
+      {plan.file(paper(1)), "Passed over 1 entity: PAPER 1. Moved by -320000, -5820000 to keep its detail."},
+      {plan.file(paper(3)), "Passed over 3 entities: PAPER 3. Moved by -320000, -5820000 to keep its detail."},
+      // A stray beyond each side of the plan: left, right, below, above.
+      {plan.file(paper(3) + LineRecord(0, 5820005, 1, 5820005) + LineRecord(1e6, 5820005, 1e6 + 1, 5820005) +
+                 LineRecord(320005, 0, 320006, 0) + LineRecord(320005, 9e6, 320006, 9e6)),
+       "Passed over 3 entities: PAPER 3. Moved by -320000, -5820000 to keep its detail. 4 entities far from the rest keep "
        "less detail."},
+      // The whole drawing's rule comes first: a plan with a neighbour 10 km off is moved by the box of
+      // both, rounded to whole kilometres, as before; by the plan alone it would be moved by -320050,
+      // -5820050.
+      {FarPlan{320050, 5820050, 6}.file(LineRecord(330000, 5830000, 330001, 5830000)),
+       "Moved by -320000, -5820000 to keep its detail."},
+      // A list cut short by an ellipsis needs no full stop.
+      {plan.file(DxfText({"  0", "3DSOLID", "  0", "IMAGE", "  0", "XLINE", "  0", "RAY", "  0", "SHAPE", "  0", "TOLERANCE"})),
+       "Passed over 6 entities: 3DSOLID 1, IMAGE 1, RAY 1, SHAPE 1, TOLERANCE 1, \u2026 Moved by -320000, -5820000 to keep "
+       "its detail."},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(import(FarPlan{320000, 5820000, 6}.file(c.extra)), FileResult::Done);
+    ASSERT_EQ(import(c.file), FileResult::Done);
     EXPECT_EQ(p().frmMain.entry.text, c.said);
   }
 }
