@@ -288,8 +288,8 @@ TEST_F(DxfFarDrawingTest, ADrawingThatNoMoveKeepsStaysAndSaysSo) {
   const Case cases[] = {
       {"two equal sites 5,000 km apart", twoSites, "us", spread},
       {"the same in metric units", twoSites, "br", "Spread too wide to keep detail finer than 54.187cm."},
-      {"a far line and a stray: too few entities to tell the bulk from the rest",
-       MetresFile(LineRecord(320000, 5820000, 320010, 5820000) + kStrayLine), "us", spread},
+      {"a far line and a line from the origin past it: too few entities to tell the bulk from the rest",
+       MetresFile(LineRecord(320000, 5820000, 320010, 5820000) + LineRecord(0, 0, 400000, 6000000)), "us", spread},
       {"a plan whose every point keeps 1/10 inch, with a stray", FarPlan{-246000, -375000, 1}.file(kStrayLine), "us", ""},
   };
   for (const Case& c : cases) {
