@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "database/locale_guard.h"
 #include "dxf/format/reals.h"
+#include "dxf/format/values.h"
 #include "dxf_fixture.h"
 #include "ellipse_stray.h"
 #include "engine/geometry.h"
@@ -49,6 +54,38 @@ TEST(DxfNumberTest, ComputedRealsAreTheShortestTextOfTheirPrecision) {
   wide.clear();
   AppendDxfReal(wide, 1.0 / 3);
   EXPECT_EQ(wide, "0.333333333333333");
+}
+
+// A number the drawing holds in 32 bits, worked out in 64, has the fewest digits from 7 that read
+// back to the stored float, each try rounded from the number itself: held against the standard
+// library's rounding of the same number, at every magnitude a file can give, with and without
+// an offset.
+TEST(DxfNumberTest, EachTryOfDigitsRoundsTheNumberItself) {
+  const auto reference = [](double v, DxfReadBack back) {
+    char buffer[40];
+    for (int digits = 7; digits <= 17; ++digits) {
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits).ptr;
+      std::string text(buffer, end);
+      std::replace(text.begin(), text.end(), 'e', 'E');
+      const std::optional<double> read = ReadDxfReal(text);
+      if (digits == 17 || (read && back(*read) == back(v))) return text;
+    }
+    return std::string();
+  };
+  std::mt19937_64 random(70);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  for (int exponent = -30; exponent <= 30; ++exponent) {
+    for (int k = 0; k < 60; ++k) {
+      const DxfReadBack back = k % 2 ? DxfReadBack{12, 0} : DxfReadBackY(-69840000);
+      // Half the numbers are floats divided by 12, as Save DXF makes them.
+      double v = mantissa(random) * std::pow(10.0, exponent) * (k % 3 ? 1 : -1);
+      if (k % 4 < 2) v = double(float(v * 12)) / 12;
+      if (!std::isfinite(back(v))) continue;
+      std::string out;
+      AppendDxfReal(out, v, back);
+      EXPECT_EQ(out, reference(v, back)) << std::setprecision(17) << v;
+    }
+  }
 }
 
 TEST(DxfNumberTest, TheDecimalPointIsAPointUnderACommaLocale) {
