@@ -49,7 +49,7 @@ TEST_F(DxfDialogTest, ARefusedFileShowsItsMessageAndLeavesTheDrawingAndTheDialog
       {"  0\r\nLINE\r\n 10\r\n", "File is damaged!"},
       {"", "File not read!"},
       {"  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLWPOLYLINE\r\n 90\r\n2\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n",
-       "Nothing read: 1 entities passed over: LWPOLYLINE 1"},
+       "Nothing read: 1 entity passed over: LWPOLYLINE 1"},
   };
   for (const auto& [bytes, message] : cases) {
     SCOPED_TRACE(message);

@@ -356,7 +356,7 @@ TEST_F(DxfOwnDimensionTest, ADimensionThatMeasuresNothingOrIsDamagedIsPassedOver
   for (const auto& [what, record] : cases) {
     SCOPED_TRACE(what);
     importFile(QcadFile(Horizontal().record() + record));
-    EXPECT_EQ(p().frmMain.entry.text, "Passed over 1 entities: DIMENSION 1");
+    EXPECT_EQ(p().frmMain.entry.text, "Passed over 1 entity: DIMENSION 1");
     EXPECT_EQ(p().entType[1], EntityType::OrthoDimension);
     EXPECT_EQ(p().entType[2], EntityType::LayerName);
   }

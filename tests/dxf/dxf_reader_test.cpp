@@ -115,7 +115,7 @@ TEST_F(DxfReaderTest, GroupCodesAreWholeNumbersWithBlanksAroundAndKindsMatchExac
       ASSERT_EQ(slots.size(), 1u);
       EXPECT_EQ(p().entX1[slots[0]], 12);
     } else {
-      EXPECT_EQ(p().frmMain.entry.text, "Nothing read: 1 entities passed over: " + std::string(c.kind) + " 1");
+      EXPECT_EQ(p().frmMain.entry.text, "Nothing read: 1 entity passed over: " + std::string(c.kind) + " 1");
     }
   }
 }
@@ -156,7 +156,7 @@ TEST_F(DxfReaderTest, NumbersReadWithEitherSeparatorAndBlanksAndBadOnesDropTheir
     } else {
       ASSERT_EQ(slots.size(), 1u);
       EXPECT_EQ(p().entType[1], EntityType::Circle);
-      EXPECT_EQ(p().frmMain.entry.text, "Passed over 1 entities: LINE 1");
+      EXPECT_EQ(p().frmMain.entry.text, "Passed over 1 entity: LINE 1");
     }
   }
 }
@@ -529,7 +529,7 @@ TEST_F(DxfReaderTest, BadEntitiesArePassedOverByKindAndTheRestIsRead) {
     const auto slots = drawingSlots();
     ASSERT_EQ(slots.size(), 1u);
     EXPECT_EQ(pt(slots[0], 2), (PointF{84, 0}));
-    EXPECT_EQ(p().frmMain.entry.text, std::string("Passed over 1 entities: ") + c.kind + " 1");
+    EXPECT_EQ(p().frmMain.entry.text, std::string("Passed over 1 entity: ") + c.kind + " 1");
   }
 }
 

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "database/locale_guard.h"
 #include "dxf/format/reals.h"
+#include "dxf/format/values.h"
 #include "dxf_fixture.h"
 #include "ellipse_stray.h"
 #include "engine/geometry.h"
@@ -51,6 +56,38 @@ TEST(DxfNumberTest, ComputedRealsAreTheShortestTextOfTheirPrecision) {
   EXPECT_EQ(wide, "0.333333333333333");
 }
 
+// A number the drawing holds in 32 bits, worked out in 64, has the fewest digits from 7 that read
+// back to the stored float, each try rounded from the number itself: held against the standard
+// library's rounding of the same number, at every magnitude a file can give, with and without
+// an offset.
+TEST(DxfNumberTest, EachTryOfDigitsRoundsTheNumberItself) {
+  const auto reference = [](double v, DxfReadBack back) {
+    char buffer[40];
+    for (int digits = 7; digits <= 17; ++digits) {
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits).ptr;
+      std::string text(buffer, end);
+      std::replace(text.begin(), text.end(), 'e', 'E');
+      const std::optional<double> read = ReadDxfReal(text);
+      if (digits == 17 || (read && back(*read) == back(v))) return text;
+    }
+    return std::string();
+  };
+  std::mt19937_64 random(70);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  for (int exponent = -30; exponent <= 30; ++exponent) {
+    for (int k = 0; k < 60; ++k) {
+      const DxfReadBack back = k % 2 ? DxfReadBack{12, 0} : DxfReadBackY(-69840000);
+      // Half the numbers are floats divided by 12, as Save DXF makes them.
+      double v = mantissa(random) * std::pow(10.0, exponent) * (k % 3 ? 1 : -1);
+      if (k % 4 < 2) v = double(float(v * 12)) / 12;
+      if (!std::isfinite(back(v))) continue;
+      std::string out;
+      AppendDxfReal(out, v, back);
+      EXPECT_EQ(out, reference(v, back)) << std::setprecision(17) << v;
+    }
+  }
+}
+
 TEST(DxfNumberTest, TheDecimalPointIsAPointUnderACommaLocale) {
   test::CommaLocale comma;
   if (!comma.active()) GTEST_SKIP() << "no comma-decimal locale is installed";
@@ -87,7 +124,8 @@ TEST_F(DxfWriterTest, TheHeaderSaysTheFileIsInInches) {
 }
 
 // Each coordinate, with the drawing's offset added back, has the fewest digits from 7 on that read
-// back to the float the drawing holds; 7 digits are written as a float's.
+// back to the float the drawing holds; 7 digits are those nearest to the coordinate itself, not to
+// the float nearest to it.
 TEST_F(DxfWriterTest, EachCoordinateHasTheDigitsThatBringItsFloatBack) {
   struct Case {
     const char* what;
@@ -99,6 +137,9 @@ TEST_F(DxfWriterTest, EachCoordinateHasTheDigitsThatBringItsFloatBack) {
   const float tenMetres = float(393.70078 * 12);  // 4724.40918
   const Case cases[] = {
       {"a tenth of an inch, which 7 digits hold", 1.2f, -1.2f, {}, "0.1", "0.1"},
+      // 9791.808 / 12 is 815.98396810, whose nearest float 815.98394775 has the digits 815.9839.
+      {"815.984 inches and 682.911 down", float(815.984 * 12), float(682.911 * 12), {}, "815.984", "-682.911"},
+      {"-682.953 inches and 682.974 up", float(-682.953 * 12), float(-682.974 * 12), {}, "-682.953", "682.974"},
       {"a third of an inch: 0.3333333 x 12 rounds to 3.9999995", 4, -4, {}, "0.33333333", "0.33333333"},
       {"ten metres, held as 4724.40918", tenMetres, -tenMetres, {}, "393.70076", "393.70076"},
       {"half an inch off a survey corner", 6, -6, {3840000, -69840000}, "320000.5", "5820000.5"},

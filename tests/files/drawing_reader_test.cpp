@@ -324,26 +324,33 @@ TEST_F(DrawingReaderTest, TheOffsetGoesThroughTheHeaderAndBack) {
 
 // A layer file of a drawing moved by another offset lands where it lies in the world both came
 // from, moved as Move moves each type; loaded too far from the drawing's origin it is loaded all
-// the same, and the entry line says so.
+// the same, and the entry line says so. A layer file without a move (saved near the origin, or by
+// an older version) lies where its numbers say.
 TEST_F(DrawingReaderTest, ALayerOfAMovedDrawingLandsWhereItLiesInTheWorld) {
   EntityRecord circle = Line(60, -60, 0, 0);
   circle.type = EntityType::Circle, circle.radius = 12;
   EntityRecord text = Line(10, -20, 24, 0);
   text.type = EntityType::Text, text.x4 = 30, text.y4 = -20, text.text = "Gate", text.font = "Garamond";
-  fs.contents[kPath] = FileOf({MovedHeader(3840000, -69840000), Line(0, 0, 120, -120), circle, text});
   struct Case {
     const char* what;
+    EntityRecord layerHeader;
     DrawingOffset drawing;
     float dx, dy;
     const char* said;
   };
+  const EntityRecord moved = MovedHeader(3840000, -69840000);
   const Case cases[] = {
-      {"the same offset", {3840000, -69840000}, 0, 0, ""},
-      {"a corner 10 feet left of and 20 feet above the layer's", {3840120, -69840240}, -120, 240, ""},
-      {"a drawing at the origin", {}, 3840000, -69840000, "Loaded far from the drawing: it may lose detail."},
+      {"the same offset", moved, {3840000, -69840000}, 0, 0, ""},
+      {"a corner 10 feet left of and 20 feet above the layer's", moved, {3840120, -69840240}, -120, 240, ""},
+      {"a drawing at the origin", moved, {}, 3840000, -69840000, "Loaded far from the drawing: it may lose detail."},
+      {"a layer without a move in a moved drawing", Header(), {3840000, -69840000}, -3840000, 69840000,
+       "Loaded far from the drawing: it may lose detail."},
+      {"a layer of an older version, whose header holds no marker", MovedHeader(3840000, -69840000, 0), {120, -240}, -120,
+       240, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    fs.contents[kPath] = FileOf({c.layerHeader, Line(0, 0, 120, -120), circle, text});
     p.entCount = 1;
     p.frmMain.entry.text.clear();
     p.drawingOffset = c.drawing;

@@ -310,7 +310,7 @@ TEST_F(FileActionsTest, ASuccessfulOpenReplacesTheMessageBeforeIt) {
          SetUpFileDialog(p, FileMode::LoadLayer);
        }, "plan.zkd", ""},
       {"Open DXF", openDxf, "house.dxf", ""},
-      {"Open DXF passing over an infinite line", openDxf, "mixed.dxf", "Passed over 1 entities: XLINE 1"},
+      {"Open DXF passing over an infinite line", openDxf, "mixed.dxf", "Passed over 1 entity: XLINE 1"},
       {"Hatch > Open", [&] { frmMain::ht8_Click(p); }, "brick.zkh", ""},
       {"Associates > Open", [&] { frmMain::ass10_Click(p); }, "door.zka", ""},
       {"Multiple Lines > Open", [&] { frmMain::ml6_Click(p); }, "wall.zkm", ""},

@@ -84,7 +84,7 @@ TEST_F(StartFileTest, ADrawingOrADxfFileOpensAndTheCaptionNamesIt) {
   } cases[] = {
       {"site.zkd", "Drawing Name: site.zkd ", "", &DrawingSettings::wkDirDrawing, 2, 100},
       // Inches become drawing units, and the file's layer gets its name record.
-      {"House.DXF", "Drawing Name: House.zkd ", "Passed over 1 entities: SPLINE 1", &DrawingSettings::wkDirDxf, 3,
+      {"House.DXF", "Drawing Name: House.zkd ", "Passed over 1 entity: SPLINE 1", &DrawingSettings::wkDirDxf, 3,
        1200},
   };
   for (const Case& c : cases) {
@@ -171,7 +171,7 @@ TEST_F(StartFileTest, PrintingAFileFromTheCommandLine) {
     float twips;
   } cases[] = {
       {"a drawing at the fitted scale", "site.zkd", "", true, 0, 1, "", "", 11520},
-      {"a DXF file: its note apart", "House.DXF", "", true, 0, 1, "", "Passed over 1 entities: SPLINE 1", 11520},
+      {"a DXF file: its note apart", "House.DXF", "", true, 0, 1, "", "Passed over 1 entity: SPLINE 1", 11520},
       {"at a larger scale", "site.zkd", "48", true, 0, 1, "", "", 250},
       {"at the fitted scale typed", "site.zkd", "1.041667", true, 0, 1, "", "", 11520},
       {"below the fitted scale", "site.zkd", "1.04", true, 1, 0, "Scale 1:1.04 is smaller than the fitted 1:1.041667.",

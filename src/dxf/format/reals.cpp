@@ -20,16 +20,16 @@ using Wide = unsigned __int128;
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// A float's value rounded to 7 significant digits (half to even), as printf's "%.7g" rounds it:
-// the digits (10^6 <= digits < 10^7) and the power of ten of the first.
+// A value rounded to 7 significant digits (half to even), as printf's "%.7g" rounds it: the
+// digits (10^6 <= digits < 10^7) and the power of ten of the first.
 struct SevenDigits {
   std::uint32_t digits = 0;
   int exponent = 0;
   bool negative = false;
 };
 
-// 5^k and 10^k in 128 bits, as far as a float's seven digits need them (m 5^44 < 2^127, 10^33 <
-// 2^110).
+// 5^k and 10^k in 128 bits, as far as seven digits need them (a float's 24-bit m 5^44 < 2^127, a
+// double's 53-bit m 5^32 < 2^128, 10^33 < 2^110).
 constexpr auto kWidePowers = [] {
   struct {
     Wide five[45], ten[34];
@@ -40,15 +40,32 @@ constexpr auto kWidePowers = [] {
   return t;
 }();
 
-// |f| 10^s as a whole number and what it leaves over, for the rounding: |f| 10^s = whole + rest /
+// A binary value |v| = m 2^q with a mantissa m of `Bits` bits (24 for a float, 53 for a double).
+template <int Bits>
+struct Binary {
+  std::uint64_t m;
+  int q;
+  // The largest s for which m 5^s stays within 64 bits, and within 128.
+  static constexpr int kFiveIn64 = [] {
+    int s = 0;
+    while ((Wide(1) << Bits) * kWidePowers.five[s + 1] <= Wide(~std::uint64_t(0))) ++s;
+    return s;
+  }();
+  static constexpr int kFiveIn128 = Bits == 24 ? 44 : 32;
+};
+
+// |v| 10^s as a whole number and what it leaves over, for the rounding: |v| 10^s = whole + rest /
 // (2 half). In 64 bits where they hold it (the coordinates of drawings), else in 128.
 struct Scaled {
   Wide whole, rest, half;
 };
-Scaled scaled(std::uint64_t m, int q, int s) {
+template <int Bits>
+Scaled scaled(Binary<Bits> b, int s) {
+  const std::uint64_t m = b.m;
+  const int q = b.q;
   if (s >= 0) {
     const int shift = q + s;
-    if (s <= 17 && shift > -64 && shift <= 0) {  // m 5^17 < 2^64
+    if (s <= Binary<Bits>::kFiveIn64 && shift > -64 && shift <= 0) {
       const std::uint64_t n = m * std::uint64_t(kWidePowers.five[s]);
       if (shift == 0) return {n, 0, 0};
       return {n >> -shift, n & ((std::uint64_t(1) << -shift) - 1), std::uint64_t(1) << (-shift - 1)};
@@ -57,26 +74,26 @@ Scaled scaled(std::uint64_t m, int q, int s) {
     if (shift >= 0) return {n << shift, 0, 0};
     return {n >> -shift, n & ((Wide(1) << -shift) - 1), Wide(1) << (-shift - 1)};
   }
-  const Wide divisor = kWidePowers.ten[-s];
-  const Wide n = Wide(m) << q;  // |f| >= 10^7, so q >= 0
+  // |v| >= 10^7: m 2^q divided by 10^-s, or m by 10^-s 2^-q when q is negative (a double below
+  // 2^53, whose -s is at most 9).
+  const Wide divisor = q >= 0 ? kWidePowers.ten[-s] : kWidePowers.ten[-s] << -q;
+  const Wide n = q >= 0 ? Wide(m) << q : Wide(m);
   return {n / divisor, (n % divisor) * 2, divisor};
 }
 
-// The seven digits of a normal float, worked out exactly: |f| = m 2^q with a 24-bit m, and
-// |f| 10^s for s = 6 - exponent is rounded once (half to even) in whole numbers (m 5^s shifted for
-// s >= 0, m 2^q divided by 10^-s below). The exponent is first taken from q (log10 2 = 0.30103)
-// and put right by the size of the digits. None for zero, a subnormal, an infinity or NaN.
-std::optional<SevenDigits> sevenDigitsOf(float f) {
-  if (!std::isnormal(f)) return std::nullopt;
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
-  const std::uint64_t m = (bits & 0x7FFFFF) | 0x800000;
-  const int q = int((bits >> 23) & 0xFF) - 150;  // |f| = m 2^q, in [2^(q+23), 2^(q+24))
-  // floor((q + 24) log10 2), which is the exponent or one above it.
-  int exponent = ((q + 24) * 78913) >> 18;
+// The seven digits of |v| = m 2^q, worked out exactly: |v| 10^s for s = 6 - exponent is rounded
+// once (half to even) in whole numbers (m 5^s shifted for s >= 0, divided by a power of ten
+// below). The exponent is first taken from q (log10 2 = 0.30103) and put right by the size of the
+// digits. None where the numbers would leave 128 bits.
+template <int Bits>
+std::optional<SevenDigits> sevenDigitsOf(Binary<Bits> b, bool negative) {
+  // floor((q + Bits) log10 2), which is the exponent or one above it.
+  int exponent = ((b.q + Bits) * 78913) >> 18;
   for (int tries = 0; tries < 3; ++tries) {
     const int s = 6 - exponent;
-    if (s > 44 || s < -33) return std::nullopt;  // m 5^s and 10^-s within 128 bits
-    Scaled v = scaled(m, q, s);
+    if (s > Binary<Bits>::kFiveIn128 || s < -33) return std::nullopt;
+    if (s < 0 && (b.q > 128 - Bits || (b.q < 0 && -s > 9))) return std::nullopt;
+    Scaled v = scaled(b, s);
     if (v.whole >= 10'000'000) {
       ++exponent;
       continue;
@@ -86,11 +103,25 @@ std::optional<SevenDigits> sevenDigitsOf(float f) {
       continue;
     }
     if (v.rest > v.half || (v.rest == v.half && v.half != 0 && (v.whole & 1))) ++v.whole;
-    SevenDigits d{std::uint32_t(v.whole), exponent, f < 0};
+    SevenDigits d{std::uint32_t(v.whole), exponent, negative};
     if (d.digits == 10'000'000) d.digits = 1'000'000, ++d.exponent;
     return d;
   }
   return std::nullopt;
+}
+
+// The seven digits of a normal float or double; none for zero, a subnormal, an infinity or NaN.
+std::optional<SevenDigits> sevenDigitsOf(float f) {
+  if (!std::isnormal(f)) return std::nullopt;
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
+  const Binary<24> b{(bits & 0x7FFFFF) | 0x800000, int((bits >> 23) & 0xFF) - 150};  // in [2^(q+23), 2^(q+24))
+  return sevenDigitsOf(b, f < 0);
+}
+std::optional<SevenDigits> sevenDigitsOf(double v) {
+  if (!std::isnormal(v)) return std::nullopt;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const Binary<53> b{(bits & 0xFFFFFFFFFFFFF) | (std::uint64_t(1) << 52), int((bits >> 52) & 0x7FF) - 1075};
+  return sevenDigitsOf(b, v < 0);
 }
 
 // Seven digits in the layout of "%.7g": fixed from 10^-4 to below 10^7, else one digit, the
@@ -143,8 +174,9 @@ std::string_view general(char (&buffer)[40], Real v, int digits) {
   return {buffer, result.ptr};
 }
 
-// A float in 7 digits, as `general` writes it, from its digits when they are known.
-std::string_view generalSeven(char (&buffer)[40], float v, const std::optional<SevenDigits>& d) {
+// A value in 7 digits, as `general` writes it, from its digits when they are known.
+template <typename Real>
+std::string_view generalSeven(char (&buffer)[40], Real v, const std::optional<SevenDigits>& d) {
   return d ? layOut(buffer, *d) : general(buffer, v, 7);
 }
 
@@ -213,10 +245,9 @@ void AppendDxfReal(std::string& out, double v, DxfReadBack back, int fewest) {
   }
   const float stored = back(v);
   if (fewest <= 7) {
-    // Seven digits are those of v as a float, read back from the digits themselves.
-    const float narrow = float(v);
-    const std::optional<SevenDigits> seven = sevenDigitsOf(narrow);
-    const std::string_view text = generalSeven(buffer, narrow, seven);
+    // Seven digits are those of v itself, the nearest 7-digit number, read back from the digits.
+    const std::optional<SevenDigits> seven = sevenDigitsOf(v);
+    const std::string_view text = generalSeven(buffer, v, seven);
     const std::optional<double> read = seven && nearestIsExact(7, seven->exponent - 6)
                                            ? nearestDouble(seven->digits, seven->exponent - 6, seven->negative)
                                            : readBack(text);

@@ -27,10 +27,10 @@ void AppendDxfReal(std::string& out, double v);
 // (a coordinate with the drawing's offset added back, a length, a text height): written with the
 // fewest significant digits, from `fewest` up to 17, whose text the program's reading
 // (ReadDxfReal, then `back`) takes back to the float that `v` itself comes back to; with 17 when
-// none does. Seven digits are those of v as a 32-bit float, as AppendDxfReal writes a float; so a
-// value that 7 digits bring back is written as a float is, and one that needs more gets them from
-// v. From 15 on (a value worked out in 64 bits) the digits are those of v, as AppendDxfReal
-// writes a double.
+// none does. Every try rounds v itself, so that 7 digits are the nearest 7-digit number to v (815.984
+// for a float 9791.808 divided by 12, where the float nearest to v would give 815.9839), laid out
+// as AppendDxfReal writes a float. From 15 on (a value worked out in 64 bits) the digits are those
+// of v, as AppendDxfReal writes a double.
 void AppendDxfReal(std::string& out, double v, DxfReadBack back, int fewest = 7);
 
 }  // namespace tav

@@ -12,6 +12,7 @@
 #include "database/journal.h"
 #include "database/no_name.h"
 #include "dxf/format/reals.h"
+#include "dxf/import/far_move.h"
 #include "dxf/import/finish_dimensions.h"
 #include "dxf/import/import.h"
 #include "dxf/import/text_layout.h"
@@ -19,7 +20,6 @@
 #include "engine/extent_points.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
-#include "files/drawing_offset.h"
 #include "program/entry_message.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -185,39 +185,26 @@ Placed place(const DxfEntity& e, const DrawingOffset& offset) {
   return placed;
 }
 
-// The box the imported entities span, in inches (y upward): their points, and a circle's or an
-// arc's centre widened by its radius.
-ExtentBox extentsOf(const DxfDrawing& d, std::size_t entities) {
-  ExtentBox box{};
+// Where the imported drawing is moved to keep its detail (DxfFarMoveOf), from the box its
+// entities span in inches (y upward): their points, and a circle's or an arc's centre widened by
+// its radius; and from the box of each entity's points.
+DxfFarMove farMoveOf(Program& p, const DxfDrawing& d, std::size_t entities) {
+  ExtentBox extents{}, points{};
   for (std::size_t k = 0; k < entities; ++k) {
     const DxfEntity& e = d.entities[k];
-    visitPoints(e, [&](int, double x, double y) { box.add(x, y); });
-    if (importedType(e.type).radius) box.add(e.x1 - e.radius, e.y1 - e.radius), box.add(e.x1 + e.radius, e.y1 + e.radius);
+    visitPoints(e, [&](int, double x, double y) { extents.add(x, y), points.add(x, y); });
+    if (importedType(e.type).radius) extents.add(e.x1 - e.radius, e.y1 - e.radius), extents.add(e.x1 + e.radius, e.y1 + e.radius);
   }
-  return box;
-}
-
-// Where the imported drawing is moved to keep its detail (FarMoveOrigin of its extents, in the
-// file's units), and the entry line's note of it; no move and no note for a drawing near the
-// origin.
-struct FarMove {
-  DrawingOffset offset;
-  std::string note;
-};
-FarMove farMoveOf(const DxfDrawing& d, std::size_t entities) {
-  ExtentBox box = extentsOf(d, entities);
-  const double unit = d.inchesPerUnit > 0 ? d.inchesPerUnit : 1;
-  box.xmin /= unit, box.xmax /= unit, box.ymin /= unit, box.ymax /= unit;
-  const std::optional<PointD> origin = FarMoveOrigin(box, 1);
-  if (!origin) return {};
-  FarMove move;
-  move.offset = {origin->x * unit * 12, origin->y * unit * -12};
-  move.note = "Moved by ";
-  AppendDxfReal(move.note, -origin->x);
-  move.note += ", ";
-  AppendDxfReal(move.note, -origin->y);
-  move.note += " to keep its detail.";
-  return move;
+  return DxfFarMoveOf(p, extents, points, d.inchesPerUnit, [&] {
+    std::vector<ExtentBox> boxes;
+    boxes.reserve(entities);
+    for (std::size_t k = 0; k < entities; ++k) {
+      ExtentBox box{};
+      visitPoints(d.entities[k], [&](int, double x, double y) { box.add(x, y); });
+      if (box.any) boxes.push_back(box);
+    }
+    return boxes;
+  });
 }
 
 // Each slot from 1 takes the points and sizes of its entity of `d`, in drawing units, moved by
@@ -262,7 +249,7 @@ void takeSettings(Program& p) {
 
 void FinishDxfImport(Program& p, const DxfDrawing& d, const std::string& note) {
   p.entCount = p.liveEnd();
-  const FarMove move = farMoveOf(d, std::min(d.entities.size(), std::size_t(p.entCount - 1)));
+  const DxfFarMove move = farMoveOf(p, d, std::min(d.entities.size(), std::size_t(p.entCount - 1)));
   p.drawingOffset = move.offset;
   std::vector<float> textWidths;
   convertToDrawingUnits(p, d, move.offset, textWidths);
@@ -282,8 +269,7 @@ void FinishDxfImport(Program& p, const DxfDrawing& d, const std::string& note) {
   ListLayers(p, "Set Working Layer");
   MarkDrawingSaved(p);
   ShowFunctionPrompt(p);
-  // The move is noted after what was passed over, as the kinds passed over are separated.
-  const std::string notes = note.empty() || move.note.empty() ? note + move.note : note + ", " + move.note;
+  const std::string notes = DxfImportNotes(note, move);
   if (leftOut)
     ShowMessageOverTypedValue(p, kOutOfMemoryMessage);
   else if (!notes.empty())

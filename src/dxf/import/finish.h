@@ -8,13 +8,15 @@ struct Program;
 
 // Turns the drawing StoreDxfDrawing left in the table, whose points and sizes are still those of
 // `d` (inches, 64-bit values), into an ordinary drawing:
-//  0. A drawing far from the origin is moved near it: when the farthest coordinate of the
-//     extents of `d`'s entities (their points, circles and arcs with their radii) lies beyond 100
-//     times the extents' larger side in the file's units (a side of 0 counting as one unit), the
-//     drawing's offset (drawingOffset) becomes the extents' lower-left corner, each coordinate
-//     rounded down to a multiple of the largest power of ten not larger than that side
-//     (FarMoveOrigin); else it is none. Each point comes into drawing units as x 12 and y x -12
-//     less the offset, in 64-bit values, rounded to a float once.
+//  0. A drawing far from the origin is moved near it (DxfFarMoveOf): when the farthest coordinate
+//     of the extents of `d`'s entities (their points, circles and arcs with their radii) lies
+//     beyond 100 times the extents' larger side in the file's units (a side of 0 counting as one
+//     unit), the drawing's offset (drawingOffset) becomes the extents' lower-left corner, each
+//     coordinate rounded down to a multiple of the largest power of ten not larger than that side
+//     (FarMoveOrigin); else, when a point would step by more than 1/10 inch, the same rule on the
+//     box of the bulk of the entities, without the outermost hundredth on each side; else it is
+//     none. Each point comes into drawing units as x 12 and y x -12 less the offset, in 64-bit
+//     values, rounded to a float once.
 //  1. Lines, circles and arcs in drawing units, arcs with their start, end and middle points.
 //     Texts laid out from their 64-bit points (LayOutDxfText): size = the file's height x 18, the
 //     inverse of the writer's; a left-justified text (group 72 = 0, and any value but those
@@ -43,9 +45,9 @@ struct Program;
 // layer-name record while slots remain, the Selection List shows the layers, the drawing counts
 // as saved and the caption shows its name. When the file held more than the table takes
 // (`d.tooMany`), or records found no slot, the entry line shows the memory message; otherwise
-// `note` (what the reader passed over), if any, followed by ", " and "Moved by X, Y to keep its
-// detail." (the move in the file's units, written as Save DXF writes a 64-bit number) when the
-// drawing was moved.
+// the notes (DxfImportNotes): `note` (what the reader passed over), if any, then "Moved by X, Y to
+// keep its detail." (the move in the file's units, written as Save DXF writes a 64-bit number)
+// when the drawing was moved, then what keeps less detail.
 void FinishDxfImport(Program& p, const DxfDrawing& d, const std::string& note = "");
 
 }  // namespace tav

@@ -38,8 +38,9 @@ DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure = {});
 void StoreDxfDrawing(Program& p, const DxfDrawing& d, const std::string& fileName);
 
 // The entry-line message of what a parse passed over: "Passed over N entities: KIND n, ..." (the
-// five largest kinds by count, ties by name, then "..." when there are more), or "" for nothing;
-// for an import that took nothing, "Nothing read: N entities passed over: KIND n, ...".
+// five largest kinds by count, ties by name, then "..." when there are more; "1 entity" for one),
+// or "" for nothing; for an import that took nothing, "Nothing read: N entities passed over: KIND
+// n, ...".
 std::string PassedOverMessage(const DxfDrawing& d, bool nothingRead);
 
 // Opens the DXF file at `path` (a folder and a bare name) as a new drawing: the whole file is

@@ -76,8 +76,8 @@ std::string PassedOverMessage(const DxfDrawing& d, bool nothingRead) {
   std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   int total = 0;
   for (const auto& kind : kinds) total += kind.second;
-  std::string out = nothingRead ? "Nothing read: " + std::to_string(total) + " entities passed over: "
-                                : "Passed over " + std::to_string(total) + " entities: ";
+  const std::string entities = std::to_string(total) + (total == 1 ? " entity" : " entities");
+  std::string out = nothingRead ? "Nothing read: " + entities + " passed over: " : "Passed over " + entities + ": ";
   for (std::size_t k = 0; k < kinds.size() && k < 5; ++k) {
     if (k > 0) out += ", ";
     out += kinds[k].first + " " + std::to_string(kinds[k].second);
