@@ -41,6 +41,9 @@ class FileSystem {
   virtual bool isFolder(const std::string& path) const = 0;
   virtual bool exists(const std::string& path) const = 0;
   virtual std::optional<std::string> readFile(const std::string& path) const = 0;
+  // The first `bytes` bytes of a regular file (the whole file when it is shorter), read no
+  // further; empty when it is no regular file or cannot be read.
+  virtual std::optional<std::string> readFileStart(const std::string& path, std::size_t bytes) const = 0;
   // Writes a temporary file beside the target and renames it over the target, so a failed
   // write never destroys the old file.
   // The path's bytes are the file's name as they are: false when that name cannot be written,

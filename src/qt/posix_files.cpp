@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -385,6 +386,28 @@ bool WriteAtomic(const std::string& path, std::string_view bytes) {
 }
 
 bool WritesStandardOutput(const std::string& path) { return LookAt(path).kind == Target::Kind::StandardOutput; }
+
+std::optional<std::string> ReadStart(const std::string& path, std::size_t bytes) {
+  // Opened without waiting, so that a fifo put in the file's place is seen for what it is.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> start;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    start.emplace(std::min<std::size_t>(bytes, std::size_t(st.st_size)), '\0');
+    std::size_t got = 0;
+    ssize_t n = 1;
+    while (got < start->size() && n > 0) {
+      n = read(fd, start->data() + got, start->size() - got);
+      if (n > 0) got += std::size_t(n);
+      if (n < 0 && errno == EINTR) n = 1;
+    }
+    start->resize(got);  // a file cut short meanwhile gives what it still had
+    if (n < 0) start.reset();
+  }
+  close(fd);
+  return start;
+}
 
 void RemoveUnfinishedTemporary() {
   const int saved = errno;

@@ -31,6 +31,9 @@ std::optional<std::int64_t> ModifiedTime(const std::string& path);
 bool WriteAtomic(const std::string& path, std::string_view bytes);
 // Whether WriteAtomic would write `path` into the program's own standard output.
 bool WritesStandardOutput(const std::string& path);
+// The first `bytes` bytes of a regular file, read no further, a symbolic link followed; empty
+// when it is no regular file or cannot be read.
+std::optional<std::string> ReadStart(const std::string& path, std::size_t bytes);
 // Removes the temporary file of a write under way, if there is one: for a signal handler of a
 // program with no event loop, which may call it.
 void RemoveUnfinishedTemporary();
