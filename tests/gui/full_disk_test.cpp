@@ -80,30 +80,11 @@ TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
   const test::SmallDisc planDisc(plans, 64), stateDisc(program.state(), 64);
   if (!planDisc.mounted() || !stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
   QDir().mkpath(program.home());
-  {
-    // The work a session's save kept beside the drawing, under the request the restart names.
-    test::ScopedEnvironment env;
-    env.set("HOME", QFile::encodeName(program.home()));
-    env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
-    test::GuiProgram gui;
-    gui.p.drawingName = "site.zkd";
-    gui.p.drawingFolder = plans.toStdString();
-    test::AddUnsavedLine(gui.p, 40);
-    test::AddUnsavedLine(gui.p, 80);
-    ASSERT_EQ(KeepWorkWithoutAsking(gui.p, SessionName("client", "1_2")).path,
-              (plans + "/site-unsaved.zkd").toStdString());
-  }
+  ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), (plans + "/site-unsaved.zkd").toStdString());
   ASSERT_TRUE(planDisc.fill());
   const QStringList plansBefore = QDir(plans).entryList(QDir::Files | QDir::Hidden);
-  ASSERT_TRUE(program.start({"-session", "client_1_2"}));
-  // The restart takes the work, and its record with it (the room the record took is free once
-  // the program lets go of it); then the state folder fills up too.
-  ASSERT_TRUE(test::WaitUntil(
-      [&] {
-        return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty() &&
-               !test::HasFilesOpenIn(program.process.processId(), program.state()) && stateDisc.allFree();
-      }));
-  ASSERT_TRUE(stateDisc.fill());
+  // The restart takes the work, and its record with it; then the state folder fills up too.
+  ASSERT_TRUE(test::RestartAndFillTheStateFolder(program, "1_2", stateDisc));
   ASSERT_TRUE(program.endWith(SIGTERM)) << "the program did not end with the signal";
   const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
   EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
@@ -128,32 +109,17 @@ TEST(FullDisk, ASignalWithTheStateFolderFullKeepsTheWorkWhereAStartFindsIt) {
   if (!stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
   QDir().mkpath(plans);
   QDir().mkpath(program.home());
-  test::ScopedEnvironment env;
-  env.set("HOME", QFile::encodeName(program.home()));
-  env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
-  {
-    // The work a session's save kept beside the drawing, under the request the restart names.
-    test::GuiProgram gui;
-    gui.p.drawingName = "site.zkd";
-    gui.p.drawingFolder = plans.toStdString();
-    test::AddUnsavedLine(gui.p, 40);
-    test::AddUnsavedLine(gui.p, 80);
-    ASSERT_EQ(KeepWorkWithoutAsking(gui.p, SessionName("client", "1_2")).path, copy.toStdString());
-  }
-  ASSERT_TRUE(program.start({"-session", "client_1_2"}));
-  // The restart takes the work, and its record with it; then the state folder fills up.
-  ASSERT_TRUE(test::WaitUntil(
-      [&] {
-        return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty() &&
-               !test::HasFilesOpenIn(program.process.processId(), program.state()) && stateDisc.allFree();
-      }));
-  ASSERT_TRUE(stateDisc.fill());
+  ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), copy.toStdString());
+  ASSERT_TRUE(test::RestartAndFillTheStateFolder(program, "1_2", stateDisc));
   ASSERT_TRUE(program.endWith(SIGTERM)) << "the program did not end with the signal";
   const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
   EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
   EXPECT_EQ(test::LinesInFile(kept), 2);
   EXPECT_EQ(test::LinesInFile(copy), 2) << "the copy beside the drawing stays";
 
+  test::ScopedEnvironment env;
+  env.set("HOME", QFile::encodeName(program.home()));
+  env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
   test::GuiProgram start;
   ASSERT_TRUE(start.exposed());
   WorkKeeper keeper(start.p, start.windows, start.platform.settings, start.platform.files);
