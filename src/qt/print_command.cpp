@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,9 +43,24 @@ bool IsStandardOutput(const std::string& file) {
          out.st_dev == named.st_dev && out.st_ino == named.st_ino;
 }
 
+// The descriptors 0 to 2 the program was started without are held by /dev/null, open for reading
+// only: no file the print opens takes one of them, so that a page for standard output never
+// lands in it, and a write there fails ("Bad file descriptor").
+void HoldStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+}
+
 }  // namespace
 
 int RunPrintCommand(const CommandLine& command, char* programName) {
+  HoldStandardDescriptors();
   // No event loop runs here to clean up after a signal: the handlers do, before any file is made.
   EndAtSignalsLeavingNoTemporary();
   const std::string current = std::filesystem::current_path().string();

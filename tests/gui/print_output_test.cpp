@@ -331,26 +331,29 @@ TEST_F(PrintOutput, APageNotWrittenSaysWhy) {
     ASSERT_TRUE(test::AsAnotherUser({"ln", "-s", path("profile"), "report.pdf"}, path("shared")));
   }
   const std::vector<std::string> before = names();
+  const auto closeStandardOutput = [] { close(STDOUT_FILENO); };
   const struct {
     const char* what;
     const char* output;
     const char* reason;
     bool asRoot;  // set up only by root
+    std::function<void()> inChild = {};
   } cases[] = {
       {"a device with no room", "full", "No space left on device", true},
       {"a full disc", "small/page.pdf", "No space left on device", true},
       {"a missing folder", "missing/page.pdf", "No such file or directory", false},
-      {"a folder the user may not write in", "locked/page.pdf", "Permission denied", false},
+      {"a folder the user may not write in", "locked/page.pdf", "Permission denied", false,
+       root ? test::BecomeAnotherUser : std::function<void()>()},
       {"a folder", "folder.pdf", "a folder", false},
       {"another user's link in a shared folder", "shared/report.pdf",
        "a link in a shared folder that belongs to another user", true},
+      // The program started with no standard output: no file it opens takes that descriptor.
+      {"standard output closed", "-", "Bad file descriptor", false, closeStandardOutput},
   };
   for (const auto& c : cases) {
     if (c.asRoot && !root) continue;
     SCOPED_TRACE(c.what);
-    const QStringList args{"figure.dxf", "--output", c.output};
-    const bool another = root && std::string(c.output).starts_with("locked/");
-    PrintRun run(args, folder.path(), another ? test::BecomeAnotherUser : std::function<void()>());
+    PrintRun run({"figure.dxf", "--output", c.output}, folder.path(), c.inChild);
     EXPECT_EQ(run.status(), 1);
     EXPECT_EQ(run.out(), "");
     const std::string said = "tavolin: cannot write " + std::string(c.output) + ": " + c.reason + "\nFile not saved!\n";
