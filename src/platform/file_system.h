@@ -45,7 +45,8 @@ class FileSystem {
   // further; empty when it is no regular file or cannot be read.
   virtual std::optional<std::string> readFileStart(const std::string& path, std::size_t bytes) const = 0;
   // Writes a temporary file beside the target and renames it over the target, so a failed
-  // write never destroys the old file.
+  // write never destroys the old file; what is no file (a fifo, a device, standard output) is
+  // written into, and what may not be written is refused (see posix::WriteAtomic).
   // The path's bytes are the file's name as they are: false when that name cannot be written,
   // lastError() saying why (a system error, or one of WriteRefusal).
   virtual bool writeFileAtomic(const std::string& path, const std::string& bytes) = 0;

@@ -189,14 +189,19 @@ struct Target {
 
 std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+// The folder that holds a name, every link on the way to it followed; empty when there is none.
+std::filesystem::path RealFolderOf(const std::string& path) {
+  std::error_code failed;
+  std::filesystem::path folder = std::filesystem::canonical(FolderOf(path), failed);
+  return failed ? std::filesystem::path() : folder;
+}
+
 // Whether a name is this program's own descriptor 1, however it is reached: "1" in the folder
 // /proc/self/fd names (/proc/self/fd/1, /dev/fd/1, /proc/PID/fd/1).
 bool NamesStandardOutput(const std::string& path) {
   if (NameOf(path) != "1") return false;
-  std::error_code failed, ownFailed;
-  const std::filesystem::path folder = std::filesystem::canonical(FolderOf(path), failed);
-  const std::filesystem::path own = std::filesystem::canonical("/proc/self/fd", ownFailed);
-  return !failed && !ownFailed && folder == own;
+  const std::filesystem::path folder = RealFolderOf(path);
+  return !folder.empty() && folder == RealFolderOf("/proc/self/fd/1");
 }
 
 // In a folder every user may write in, where only an entry's owner may remove it (sticky and
@@ -272,8 +277,9 @@ Target LookAt(const std::string& given) {
     }
     const std::string next = to.starts_with('/') ? to : FolderOf(path) + "/" + to;
     struct stat through {};
-    if (lstat(next.c_str(), &through) != 0 && errno == ENOENT && stat(path.c_str(), &through) == 0) {
-      // The text names nothing, yet the system follows the link: a descriptor's link.
+    if (lstat(next.c_str(), &through) != 0 && errno == ENOENT && RealFolderOf(path).string().starts_with("/proc/") &&
+        stat(path.c_str(), &through) == 0) {
+      // The text names nothing, yet the system follows the link: a descriptor's link in /proc.
       Classify(target, path, through);
       target.descriptorLink = true;
       return target;
