@@ -39,8 +39,8 @@ void say(std::FILE* to, const std::string& text) {
 bool IsStandardOutput(const std::string& file) {
   if (posix::WritesStandardOutput(file)) return true;
   struct stat out {}, named {};
-  return fstat(STDOUT_FILENO, &out) == 0 && stat(file.c_str(), &named) == 0 && !S_ISREG(named.st_mode) &&
-         out.st_dev == named.st_dev && out.st_ino == named.st_ino;
+  return fstat(STDOUT_FILENO, &out) == 0 && stat(file.c_str(), &named) == 0 && out.st_dev == named.st_dev &&
+         out.st_ino == named.st_ino;
 }
 
 // The descriptors 0 to 2 the program was started without are held by /dev/null, open for reading
