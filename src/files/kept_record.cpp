@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <tuple>
+#include <type_traits>
 
 #include "files/byte_codec.h"
 #include "files/records.h"
@@ -59,6 +61,27 @@ std::optional<FileIdentity> IdentityOf(std::string_view text) {
   return identity;
 }
 
+// How many bytes a file's first entity record takes, as far as `start` shows: the width of each
+// field, a text's count and as many bytes as it gives; with a count not in `start` yet, the
+// bytes up to its end.
+std::size_t FirstRecordBytes(std::string_view start) {
+  static const EntityRecord record;
+  std::size_t need = 0;
+  bool shown = true;
+  const auto field = [&](const auto& value) {
+    if (!shown) return;
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+      need += sizeof(std::uint16_t);
+      shown = start.size() >= need;
+      if (shown) need += std::size_t(std::uint8_t(start[need - 2])) | std::size_t(std::uint8_t(start[need - 1])) << 8;
+    } else {
+      need += sizeof value;
+    }
+  };
+  std::apply([&](const auto&... c) { (field(record.*(c.field)), ...); }, kEntityLayout);
+  return need;
+}
+
 }  // namespace
 
 std::string EncodeKeptRecord(const KeptRecord& record) {
@@ -94,7 +117,13 @@ std::optional<KeptRecord> DecodeKeptRecord(std::string_view bytes) {
   return KeptRecord{*values[0], *values[1], *values[2], *values[3], *identity};
 }
 
-bool StartsWithDrawingHeader(std::string_view bytes) {
+bool StartsWithDrawingHeader(const std::function<std::optional<std::string>(std::size_t)>& readStart) {
+  std::string bytes;
+  for (std::size_t need = FirstRecordBytes(bytes); bytes.size() < need; need = FirstRecordBytes(bytes)) {
+    std::optional<std::string> start = readStart(need);
+    if (!start || start->size() < need) return false;
+    bytes = std::move(*start);
+  }
   ByteReader in(bytes);
   EntityRecord header;
   return DecodeRecord(in, header, kEntityLayout) && RecordIsFinite(header, kEntityLayout) &&

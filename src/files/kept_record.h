@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@ std::string EncodeKeptRecord(const KeptRecord& record);
 // or twice, a value that does not read), whatever else they hold.
 std::optional<KeptRecord> DecodeKeptRecord(std::string_view bytes);
 
-// Whether the bytes begin with a whole drawing header, the first record of every drawing file.
-bool StartsWithDrawingHeader(std::string_view bytes);
+// Whether a file begins with a whole drawing header, the first record of every drawing file.
+// `readStart(n)` gives the file's first n bytes (fewer when the file is shorter, none when it
+// cannot be read); it is never asked for a byte past the header, so a large file costs no more
+// than a small one.
+bool StartsWithDrawingHeader(const std::function<std::optional<std::string>(std::size_t)>& readStart);
 
 }  // namespace tav

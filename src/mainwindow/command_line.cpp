@@ -114,7 +114,7 @@ std::string UsageText() {
          "a DXF file (.dxf), or a hatch (.zkh), associate (.zka) or multiple-line (.zkm) file.\n"
          "\n"
          "  --print FILE   print every entity shown of FILE on one page, with no window, and end\n"
-         "  --output OUT   write the page to the PDF file OUT instead of the printer\n"
+         "  --output OUT   write the page to the PDF file OUT instead of the printer (-: standard output)\n"
          "  --scale N      print at 1:N (at least the scale at which the drawing fits the page)\n"
          "  --landscape    print on the page turned sideways\n"
          "  --help         show this text\n"

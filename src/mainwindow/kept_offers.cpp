@@ -43,14 +43,14 @@ std::vector<ReadRecord> ReadRecords(Program& p) {
 }
 
 // Whether a file that holds kept work is the file `identity` names, this user's, and begins with
-// a drawing header; `alone`: no one else may read or write it either.
+// a drawing header; `alone`: no one else may read or write it either. Only the header is read:
+// the whole file only when the user opens it.
 bool KeptDrawingFile(FileSystem& files, const std::string& path, const std::optional<FileIdentity>& identity,
                      bool alone, FileIdentity& found) {
   const std::optional<OwnFile> own = files.ownFile(path);
   if (!own || (identity && own->identity != *identity) || (alone && !own->ownerOnly)) return false;
-  const std::optional<std::string> bytes = files.readFile(path);
   found = own->identity;
-  return bytes && StartsWithDrawingHeader(*bytes);
+  return StartsWithDrawingHeader([&](std::size_t bytes) { return files.readFileStart(path, bytes); });
 }
 
 bool IsRecoveryFile(Program& p, const std::string& path) {

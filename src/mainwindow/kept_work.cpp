@@ -84,10 +84,11 @@ std::string WriteNewRecord(Program& p, const KeptRecord& record) {
 
 // The records name where the work is kept now; see KeepUnsavedDrawing. Each record's lock, held
 // while this program runs, tells a start that the work is not left behind: a record written anew
-// is another file, locked again.
-void NoteKeptWork(Program& p, KeptWork& kept, const std::string& session) {
+// is another file, locked again. Whether a record names the work as kept now.
+bool NoteKeptWork(Program& p, KeptWork& kept, const std::string& session) {
   FileSystem& files = p.platform.files;
   const KeptRecord now{kept.path, p.drawingName, p.drawingFolder, session, kept.identity};
+  bool named = false;
   for (auto& [path, own] : p.recovery.records) {
     const KeptRecord updated{now.file, now.name, now.folder, own.kept.session, now.identity};
     if (updated != own.kept && files.writeFileAtomic(path, EncodeKeptRecord(updated))) {
@@ -95,13 +96,41 @@ void NoteKeptWork(Program& p, KeptWork& kept, const std::string& session) {
       own.lock.reset();
       own.lock = files.lockExistingFile(path);
     }
+    named = named || own.kept == updated;
     if (!session.empty() && own.kept.session == session) kept.record = path;
   }
   const bool inRecoveryFile = kept.path == p.recovery.path;
   const bool wanted = session.empty() ? !inRecoveryFile && p.recovery.records.empty() : kept.record.empty();
-  if (!wanted) return;
+  if (!wanted) return named;
   const std::string record = WriteNewRecord(p, now);
   if (!session.empty()) kept.record = record;
+  return named || !record.empty();
+}
+
+// Which file the program's own copy at `path` is; none for another file (the recovery file).
+FileIdentity IdentityOfCopy(const Program& p, const std::string& path) {
+  for (const auto& [stem, copy] : p.sessionEndCopies)
+    if (copy.path == path) return copy.identity;
+  return {};
+}
+
+// The work in a "tavolin-" file of the first spare place that takes it, `skip` aside (the copy's
+// folder, found full already). Its path, or empty, with why the first place failed in `error`
+// unless that holds a reason already.
+std::string WriteSpareCopy(Program& p, const std::string& skip, int& error) {
+  FileSystem& files = p.platform.files;
+  std::string bytes;
+  for (const std::string& folder : SpareFolders(files)) {
+    if (folder == skip || !files.isFolder(folder)) continue;
+    if (bytes.empty()) {
+      StoreSettingsInHeader(p);
+      bytes = EncodeDrawing(p, DrawingSaveMode::Whole);
+    }
+    const std::string path = WriteCopy(p, CopyStem(p, folder, true), bytes, true);
+    if (!path.empty()) return path;
+    if (error == 0) error = files.lastError() != 0 ? files.lastError() : EIO;
+  }
+  return {};
 }
 
 }  // namespace
@@ -118,39 +147,37 @@ KeptWork KeepUnsavedDrawing(Program& p, KeepFirst first, const std::string& sess
   FileSystem& files = p.platform.files;
   KeptWork kept;
   kept.unsaved = true;
-  const auto failed = [&](int error) {
-    if (kept.error == 0) kept.error = error != 0 ? error : EIO;
-  };
   const std::string copyFolder = first == KeepFirst::Copy ? CopyFolder(p) : std::string();
   if (!copyFolder.empty()) {
     kept.path = SaveCopyBeforeSessionEnd(p);
-    if (kept.path.empty()) failed(files.lastError());
+    if (kept.path.empty()) kept.error = files.lastError() != 0 ? files.lastError() : EIO;
   }
   if (kept.path.empty()) {
     if (int error = 0; WriteRecoveryFileNow(p, error))
       kept.path = p.recovery.path;
-    else
-      failed(error);
+    else if (kept.error == 0)
+      kept.error = error != 0 ? error : EIO;
   }
-  std::string bytes;
-  for (const std::string& folder : SpareFolders(files)) {
+  bool spare = false;
+  if (kept.path.empty()) {
     // A place tried already as the copy's folder has no room either.
-    if (!kept.path.empty()) break;
-    if (folder == copyFolder || !files.isFolder(folder)) continue;
-    if (bytes.empty()) {
-      StoreSettingsInHeader(p);
-      bytes = EncodeDrawing(p, DrawingSaveMode::Whole);
-    }
-    kept.path = WriteCopy(p, CopyStem(p, folder, true), bytes, true);
-    if (kept.path.empty()) failed(files.lastError());
+    kept.path = WriteSpareCopy(p, copyFolder, kept.error);
+    spare = !kept.path.empty();
   }
   if (kept.path.empty()) return kept;
-  if (kept.path != p.recovery.path) {
-    for (const auto& [stem, copy] : p.sessionEndCopies)
-      if (copy.path == kept.path) kept.identity = copy.identity;
+  const bool inRecoveryFile = kept.path == p.recovery.path;
+  if (!inRecoveryFile) {
+    kept.identity = IdentityOfCopy(p, kept.path);
     p.sessionEndCopiedAt = p.drawingChanges;
   }
-  NoteKeptWork(p, kept, session);
+  if (NoteKeptWork(p, kept, session) || spare || inRecoveryFile) return kept;
+  // No record names the copy (the state folder has no room): a start would never find it. The
+  // work goes to a spare place too, where a start finds it by its name; the copy stays.
+  int ignored = 0;
+  if (std::string found = WriteSpareCopy(p, {}, ignored); !found.empty()) {
+    kept.path = std::move(found);
+    kept.identity = IdentityOfCopy(p, kept.path);
+  }
   return kept;
 }
 

@@ -42,6 +42,9 @@ std::string SaveCopyBeforeSessionEnd(Program& p);
 // for the next start, under `session` ("ID_KEY" of the session's save request, empty for none):
 // the records this program wrote before are brought up to date, and a new one is added for a new
 // session, or when there is none and the work is not in the recovery file (which names itself).
+// Work is kept only where a start finds it again: when no record can name the copy beside the
+// drawing, the work also goes to the first spare place that takes it, as a "tavolin-" file, which
+// is then the file the work is said to be kept in (the copy stays).
 KeptWork KeepUnsavedDrawing(Program& p, KeepFirst first, const std::string& session);
 
 // Where the work went, as a line to show: "Unsaved work kept in PATH", or "Unsaved work could not

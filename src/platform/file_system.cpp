@@ -33,6 +33,16 @@ std::string homeShortened(const std::string& path, const std::string& home) {
   return "~/" + path.substr(inside.size());
 }
 
-std::string SystemReason(int error) { return std::strerror(error); }
+std::string SystemReason(int error) {
+  switch (error) {
+    case kRefusedFolder: return "a folder";
+    case kRefusedSocket: return "a socket";
+    case kRefusedBlockDevice: return "a block device";
+    case kRefusedOthersLink: return "a link in a shared folder that belongs to another user";
+    case kRefusedOthersFifo: return "a fifo in a shared folder that belongs to another user";
+    case kRefusedOthersFile: return "a file in a shared folder that belongs to another user";
+    default: return std::strerror(error);
+  }
+}
 
 }  // namespace tav

@@ -6,8 +6,8 @@
 
 namespace tav {
 
-// How the end of a document went: whether the page was written or sent, and, when it went into
-// a file instead of to a printer, the path of that file.
+// How the end of a document went: whether the page was written or sent, and, when it went (or
+// was to go) into a file instead of to a printer, the path of that file.
 struct PrintedPage {
   bool written = false;
   std::string file;

@@ -1,6 +1,7 @@
 #include "qt/posix_files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -8,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -52,10 +55,17 @@ std::string TemporaryName(const std::string& target) {
          std::to_string(now.tv_nsec) + ".part";
 }
 
+// Writes every byte, waiting where the descriptor cannot take more yet (a descriptor made
+// non-blocking by whoever handed it over).
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd ready{fd, POLLOUT, 0};
+      if (poll(&ready, 1, -1) < 0 && errno != EINTR) return false;
+      continue;
+    }
     if (n <= 0) return false;
     bytes.remove_prefix(std::size_t(n));
   }
@@ -166,40 +176,116 @@ std::optional<Temporary> WriteTemporary(const std::string& target, std::string_v
   return std::nullopt;
 }
 
-// What a write finds under its target's name, looked at through any symbolic links before
-// anything is opened.
+// What a write finds under its target's name, looked at link by link before anything is opened.
 struct Target {
-  enum class Kind { New, File, Stream, Refused } kind = Kind::Refused;
-  std::string path;  // the name replaced: a symbolic link's target, link by link
+  enum class Kind { New, File, Stream, StandardOutput, Refused } kind = Kind::Refused;
+  std::string path;  // the name written: the end of the chain of symbolic links
+  // The name is a descriptor's link in /proc, whose text names nothing ("pipe:[...]"): opened, it
+  // is followed by the system.
+  bool descriptorLink = false;
   struct stat found {};
+  int refusal = 0;  // why it is refused: the system's error number, or a WriteRefusal
 };
 
-// The name a chain of symbolic links ends at; the path itself when it is no link. A link to
-// nothing ends at the name it gives, which a write then makes.
-std::string LinkTarget(std::string path) {
-  for (int links = 0; links < 40; ++links) {
-    struct stat st {};
-    std::error_code failed;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    const std::string to = std::filesystem::read_symlink(path, failed).string();
-    if (failed || to.empty()) break;
-    path = to.front() == '/' ? to : FolderOf(path) + "/" + to;
-  }
-  return path;
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The folder that holds a name, every link on the way to it followed; empty when there is none.
+std::filesystem::path RealFolderOf(const std::string& path) {
+  std::error_code failed;
+  std::filesystem::path folder = std::filesystem::canonical(FolderOf(path), failed);
+  return failed ? std::filesystem::path() : folder;
 }
 
-Target LookAt(const std::string& path) {
-  Target target;
+// Whether a name is this program's own descriptor 1, however it is reached: "1" in the folder
+// /proc/self/fd names (/proc/self/fd/1, /dev/fd/1, /proc/PID/fd/1).
+bool NamesStandardOutput(const std::string& path) {
+  if (NameOf(path) != "1") return false;
+  const std::filesystem::path folder = RealFolderOf(path);
+  return !folder.empty() && folder == RealFolderOf("/proc/self/fd/1");
+}
+
+// In a folder every user may write in, where only an entry's owner may remove it (sticky and
+// world-writable, as /tmp), a name is whoever made it: another user's link may lead anywhere
+// (their choice of the file written), their fifo or file is theirs to read. Only the user's own
+// names and the folder owner's are taken. The system's protected_symlinks, protected_fifos and
+// protected_regular say as much, but only where they are set, and the last two only for an open
+// that creates. 0, or why the entry is refused.
+int SharedFolderRefusal(const std::string& path, const struct stat& entry, int refusal) {
+  struct stat folder {};
+  if (stat(FolderOf(path).c_str(), &folder) != 0) return errno;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  if (!shared || entry.st_uid == geteuid() || entry.st_uid == folder.st_uid) return 0;
+  return refusal;
+}
+
+// The target a name that is no symbolic link gives.
+void Classify(Target& target, const std::string& path, const struct stat& st) {
   target.path = path;
-  if (stat(path.c_str(), &target.found) != 0) {
-    if (errno == ENOENT) target.kind = Target::Kind::New;
-  } else if (S_ISREG(target.found.st_mode)) {
+  target.found = st;
+  if (S_ISREG(st.st_mode)) {
     target.kind = Target::Kind::File;
-  } else if (S_ISFIFO(target.found.st_mode) || S_ISCHR(target.found.st_mode)) {
+    target.refusal = SharedFolderRefusal(path, st, kRefusedOthersFile);
+  } else if (S_ISFIFO(st.st_mode)) {
     target.kind = Target::Kind::Stream;
+    target.refusal = SharedFolderRefusal(path, st, kRefusedOthersFifo);
+  } else if (S_ISCHR(st.st_mode)) {
+    target.kind = Target::Kind::Stream;
+  } else {
+    target.refusal = S_ISDIR(st.st_mode) ? kRefusedFolder : S_ISSOCK(st.st_mode) ? kRefusedSocket : kRefusedBlockDevice;
   }
-  if (target.kind == Target::Kind::New || target.kind == Target::Kind::File) target.path = LinkTarget(path);
-  return target;
+  if (target.refusal != 0) target.kind = Target::Kind::Refused;
+}
+
+// Follows `path` link by link to the name it ends at, each link taken only as the shared-folder
+// rule allows (SharedFolderRefusal), and looks at what is there: "-", or the program's own
+// descriptor 1 by any name, is standard output; a name with nothing there (a link to nothing
+// included) is a new file.
+Target LookAt(const std::string& given) {
+  constexpr int kMostLinks = 40;
+  Target target;
+  if (given == "-") {
+    target.kind = Target::Kind::StandardOutput;
+    return target;
+  }
+  std::string path = given;
+  for (int links = 0;; ++links) {
+    if (NamesStandardOutput(path)) {
+      target.kind = Target::Kind::StandardOutput;
+      return target;
+    }
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) {
+      if (errno != ENOENT) {
+        target.refusal = errno;
+        return target;
+      }
+      target.kind = Target::Kind::New;
+      target.path = path;
+      return target;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      Classify(target, path, st);
+      return target;
+    }
+    target.refusal = links == kMostLinks ? ELOOP : SharedFolderRefusal(path, st, kRefusedOthersLink);
+    if (target.refusal != 0) return target;
+    std::error_code failed;
+    const std::string to = std::filesystem::read_symlink(path, failed).string();
+    if (failed) {
+      target.refusal = failed.value();
+      return target;
+    }
+    const std::string next = to.starts_with('/') ? to : FolderOf(path) + "/" + to;
+    struct stat through {};
+    if (lstat(next.c_str(), &through) != 0 && errno == ENOENT && RealFolderOf(path).string().starts_with("/proc/") &&
+        stat(path.c_str(), &through) == 0) {
+      // The text names nothing, yet the system follows the link: a descriptor's link in /proc.
+      Classify(target, path, through);
+      target.descriptorLink = true;
+      return target;
+    }
+    path = next;
+  }
 }
 
 // SIGPIPE held back on this thread while it writes into a pipe: a reader gone fails the write
@@ -215,11 +301,13 @@ class NoPipeSignal {
     pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
   }
   ~NoPipeSignal() {
+    const int error = errno;  // why the write failed, not the look for a signal raised
     const timespec none{};
     if (!pendingBefore_)
       while (sigtimedwait(&pipe_, nullptr, &none) == SIGPIPE) {
       }
     pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    errno = error;
   }
   NoPipeSignal(const NoPipeSignal&) = delete;
   NoPipeSignal& operator=(const NoPipeSignal&) = delete;
@@ -234,12 +322,26 @@ class NoPipeSignal {
 // only while the name is still what was looked at.
 bool WriteInto(const Target& target, std::string_view bytes) {
   const NoPipeSignal noPipeSignal;
-  const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  const int follow = target.descriptorLink ? 0 : O_NOFOLLOW;
+  const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | follow);
   if (fd < 0) return false;
   struct stat st {};
   const bool same = fstat(fd, &st) == 0 && st.st_dev == target.found.st_dev && st.st_ino == target.found.st_ino;
+  if (!same) errno = ESTALE;  // another file took the name since it was looked at
   const bool written = same && WriteAll(fd, bytes);
-  return close(fd) == 0 && written;
+  const int error = errno;
+  const bool closed = close(fd) == 0;
+  if (!written) errno = error;
+  return closed && written;
+}
+
+// The bytes written into the program's own standard output, whatever it is, at its offset (or
+// its end, opened for appending): never opened again by name, never replaced. What the C library
+// holds for it goes first.
+bool WriteStandardOutput(std::string_view bytes) {
+  const NoPipeSignal noPipeSignal;
+  std::fflush(stdout);
+  return WriteAll(STDOUT_FILENO, bytes);
 }
 
 // The bytes renamed over the target from a temporary file of its folder.
@@ -283,9 +385,34 @@ bool WriteAtomic(const std::string& path, std::string_view bytes) {
   switch (target.kind) {
     case Target::Kind::New: case Target::Kind::File: return Replace(target, bytes);
     case Target::Kind::Stream: return WriteInto(target, bytes);
-    case Target::Kind::Refused: return false;
+    case Target::Kind::StandardOutput: return WriteStandardOutput(bytes);
+    case Target::Kind::Refused: errno = target.refusal; return false;
   }
   return false;
+}
+
+bool WritesStandardOutput(const std::string& path) { return LookAt(path).kind == Target::Kind::StandardOutput; }
+
+std::optional<std::string> ReadStart(const std::string& path, std::size_t bytes) {
+  // Opened without waiting, so that a fifo put in the file's place is seen for what it is.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> start;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    start.emplace(std::min<std::size_t>(bytes, std::size_t(st.st_size)), '\0');
+    std::size_t got = 0;
+    ssize_t n = 1;
+    while (got < start->size() && n > 0) {
+      n = read(fd, start->data() + got, start->size() - got);
+      if (n > 0) got += std::size_t(n);
+      if (n < 0 && errno == EINTR) n = 1;
+    }
+    start->resize(got);  // a file cut short meanwhile gives what it still had
+    if (n < 0) start.reset();
+  }
+  close(fd);
+  return start;
 }
 
 void RemoveUnfinishedTemporary() {

@@ -16,13 +16,24 @@ namespace tav::posix {
 // When the file was last written, nanoseconds since 1970.
 std::optional<std::int64_t> ModifiedTime(const std::string& path);
 
-// Writes `bytes` to `path` by what `path` is, looked at through symbolic links first: a regular
-// file, or none, is replaced by a temporary file renamed over it (a symbolic link is followed link
-// by link, and the file it ends at replaced from its own folder), the file replaced keeping its
-// mode, and its owner as far as the user may keep it; a fifo or a character device is written
-// into directly, never replaced (a fifo waits for its reader); a folder or anything else is
-// refused, with nothing changed. False when nothing was written whole.
+// Writes `bytes` to `path` by what `path` is, looked at link by link first (no name is opened
+// before it is known): a regular file, or none, is replaced by a temporary file renamed over it
+// (a symbolic link is followed link by link, and the file it ends at replaced from its own
+// folder), the file replaced keeping its mode, and its owner as far as the user may keep it; a
+// fifo or a character device is written into directly, never replaced (a fifo waits for its
+// reader); "-", or any name of the program's own descriptor 1 (/dev/stdout, /dev/fd/1,
+// /proc/self/fd/1, or a link that ends at one), is written into that descriptor as it stands,
+// never opened by name; a folder or anything else is refused, with nothing changed. In a folder
+// every user may write in and only an entry's owner may remove it from (sticky and
+// world-writable, as /tmp), a symbolic link is followed, and a fifo or a file written, only when
+// it is the user's or the folder owner's. False when nothing was written whole, errno saying why
+// (a system error, or one of WriteRefusal).
 bool WriteAtomic(const std::string& path, std::string_view bytes);
+// Whether WriteAtomic would write `path` into the program's own standard output.
+bool WritesStandardOutput(const std::string& path);
+// The first `bytes` bytes of a regular file, read no further, a symbolic link followed; empty
+// when it is no regular file or cannot be read.
+std::optional<std::string> ReadStart(const std::string& path, std::size_t bytes);
 // Removes the temporary file of a write under way, if there is one: for a signal handler of a
 // program with no event loop, which may call it.
 void RemoveUnfinishedTemporary();

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/file_result.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/print_measure.h"
@@ -16,6 +18,7 @@
 #include "program/program.h"
 #include "platform/hidden_canvas.h"
 #include "program/platform.h"
+#include "qt/posix_files.h"
 #include "qt/print_signals.h"
 #include "qt/qt_desktop_services.h"
 #include "qt/qt_file_system.h"
@@ -31,22 +34,40 @@ void say(std::FILE* to, const std::string& text) {
   if (!text.empty()) std::fprintf(to, "%s\n", text.c_str());
 }
 
-// Whether `file` is where standard output goes (--output /dev/stdout): a word said there would
-// land in the page.
+// Whether the page went where standard output goes (--output -, /dev/stdout, or a device that
+// standard output is): a word said there would land in the page.
 bool IsStandardOutput(const std::string& file) {
+  if (posix::WritesStandardOutput(file)) return true;
   struct stat out {}, named {};
   return fstat(STDOUT_FILENO, &out) == 0 && stat(file.c_str(), &named) == 0 && out.st_dev == named.st_dev &&
          out.st_ino == named.st_ino;
 }
 
+// The descriptors 0 to 2 the program was started without are held by /dev/null, open for reading
+// only: no file the print opens takes one of them, so that a page for standard output never
+// lands in it, and a write there fails ("Bad file descriptor").
+void HoldStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+}
+
 }  // namespace
 
 int RunPrintCommand(const CommandLine& command, char* programName) {
+  HoldStandardDescriptors();
   // No event loop runs here to clean up after a signal: the handlers do, before any file is made.
   EndAtSignalsLeavingNoTemporary();
   const std::string current = std::filesystem::current_path().string();
   const std::string path = CommandLinePath(command.files.front(), current);
-  const std::string output = command.output.empty() ? "" : CommandLinePath(command.output, current);
+  // "-" is standard output, as for any command-line program.
+  const std::string output =
+      command.output.empty() || command.output == "-" ? command.output : CommandLinePath(command.output, current);
   // No display, no window and no session: the offscreen platform, and none of the window
   // system's options.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -72,11 +93,16 @@ int RunPrintCommand(const CommandLine& command, char* programName) {
   }
   const CommandLinePrint printed = PrintStartFile(p, path, command.scale);
   say(stderr, printed.notes);
+  const PrintedPage& page = printer.lastPage();
   if (printed.status != 0) {
+    // A page that could not be written into its file says why first: the file as it was named
+    // (or the name the page was to take), and the reason.
+    if (printed.message == FileResultMessage(FileResult::NotSaved) && !page.file.empty())
+      say(stderr, "tavolin: cannot write " + (output.empty() ? page.file : command.output) + ": " +
+                      SystemReason(files.lastError()));
     say(stderr, printed.message);
     return printed.status;
   }
-  const PrintedPage& page = printer.lastPage();
   if (!page.file.empty()) {
     if (!IsStandardOutput(page.file)) say(stdout, "Printed to " + page.file);
   } else {

@@ -98,6 +98,10 @@ std::optional<std::string> QtFileSystem::readFile(const std::string& path) const
   return bytes;
 }
 
+std::optional<std::string> QtFileSystem::readFileStart(const std::string& path, std::size_t bytes) const {
+  return posix::ReadStart(path, bytes);
+}
+
 template <typename Result>
 Result QtFileSystem::noted(Result result, bool failed) {
   // A failure that set no errno (a folder where a file was to go) still has a reason to give.

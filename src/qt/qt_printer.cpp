@@ -80,15 +80,17 @@ bool QtPrinter::printerTakesPage() {
 }
 
 PrintedPage QtPrinter::writePdf(const std::string& bytes) {
-  if (!pdfFile_.empty()) return files_.writeFileAtomic(pdfFile_, bytes) ? PrintedPage{true, pdfFile_} : PrintedPage{};
-  // No printer: a file of the user's is never replaced, a print never taken for another.
+  if (!pdfFile_.empty()) return {files_.writeFileAtomic(pdfFile_, bytes), pdfFile_};
+  // No printer: a file of the user's is never replaced, a print never taken for another. A page
+  // not written names the file it was to go to.
   const std::string folder = files_.documentsFolder();
+  std::string tried;
   const auto nameOf = [&](int n) {
-    return joinPath(folder, n == 1 ? "tavolin-print.pdf" : "tavolin-print-" + std::to_string(n) + ".pdf");
+    return tried = joinPath(folder, n == 1 ? "tavolin-print.pdf" : "tavolin-print-" + std::to_string(n) + ".pdf");
   };
   FileIdentity written;
   const std::string file = WriteUnderFirstFreeName(files_, nameOf, bytes, written);
-  return file.empty() ? PrintedPage{} : PrintedPage{true, file};
+  return file.empty() ? PrintedPage{false, tried} : PrintedPage{true, file};
 }
 
 QtPrinter::~QtPrinter() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "file_fuzz_support.h"
+#include "files/kept_record.h"
 
 namespace tav::fuzz {
 namespace {
@@ -50,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool layer = data[0] & 1;
   p.pickIndex = (data[0] >> 1) * 8;  // rows 0 to 1016: the last ones lie beyond the table
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  // A start's look at a kept file reads its first record alone, and sees what the whole file shows.
+  ByteReader whole(bytes);
+  EntityRecord header;
+  const bool wholeHeader = DecodeRecord(whole, header, kEntityLayout) && RecordIsFinite(header, kEntityLayout) &&
+                           header.type == EntityType::Header;
+  const bool startHeader = StartsWithDrawingHeader(
+      [&](std::size_t n) { return std::optional<std::string>(bytes.substr(0, n)); });
+  Check(startHeader == wholeHeader, "the first record read alone is the first record of the whole file");
 
   static ReadSnapshot before;
   before.take(p);

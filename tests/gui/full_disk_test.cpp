@@ -14,6 +14,7 @@
 #include "gui/fake_session_manager.h"
 #include "gui/gui_program.h"
 #include "gui/kept_work_fixture.h"
+#include "mainwindow/recovery_question.h"
 #include "mainwindow/session_end.h"
 #include "qt/session_guard.h"
 #include "qt/work_keeper.h"
@@ -79,30 +80,11 @@ TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
   const test::SmallDisc planDisc(plans, 64), stateDisc(program.state(), 64);
   if (!planDisc.mounted() || !stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
   QDir().mkpath(program.home());
-  {
-    // The work a session's save kept beside the drawing, under the request the restart names.
-    test::ScopedEnvironment env;
-    env.set("HOME", QFile::encodeName(program.home()));
-    env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
-    test::GuiProgram gui;
-    gui.p.drawingName = "site.zkd";
-    gui.p.drawingFolder = plans.toStdString();
-    test::AddUnsavedLine(gui.p, 40);
-    test::AddUnsavedLine(gui.p, 80);
-    ASSERT_EQ(KeepWorkWithoutAsking(gui.p, SessionName("client", "1_2")).path,
-              (plans + "/site-unsaved.zkd").toStdString());
-  }
+  ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), (plans + "/site-unsaved.zkd").toStdString());
   ASSERT_TRUE(planDisc.fill());
   const QStringList plansBefore = QDir(plans).entryList(QDir::Files | QDir::Hidden);
-  ASSERT_TRUE(program.start({"-session", "client_1_2"}));
-  // The restart takes the work, and its record with it (the room the record took is free once
-  // the program lets go of it); then the state folder fills up too.
-  ASSERT_TRUE(test::WaitUntil(
-      [&] {
-        return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty() &&
-               !test::HasFilesOpenIn(program.process.processId(), program.state()) && stateDisc.allFree();
-      }));
-  ASSERT_TRUE(stateDisc.fill());
+  // The restart takes the work, and its record with it; then the state folder fills up too.
+  ASSERT_TRUE(test::RestartAndFillTheStateFolder(program, "1_2", stateDisc));
   ASSERT_TRUE(program.endWith(SIGTERM)) << "the program did not end with the signal";
   const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
   EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
@@ -112,6 +94,42 @@ TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(QDir(plans).entryList(QDir::Files | QDir::Hidden), plansBefore);
   EXPECT_EQ(QDir(program.state()).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+}
+
+// The real program ended by SIGTERM with unsaved work, the state folder full and the drawing's
+// folder not: the copy beside the drawing is written, but no record of it can be, so the work
+// goes to the home folder too, which standard error names. A plain start then asks about that
+// file, and Recover opens the work whole. The unsaved work is the drawing a session's restart
+// opened.
+TEST(FullDisk, ASignalWithTheStateFolderFullKeepsTheWorkWhereAStartFindsIt) {
+  QTemporaryDir folder;
+  test::ProgramProcess program{folder.path(), {}};
+  const QString plans = folder.filePath("plans"), copy = plans + "/site-unsaved.zkd";
+  const test::SmallDisc stateDisc(program.state(), 64);
+  if (!stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
+  QDir().mkpath(plans);
+  QDir().mkpath(program.home());
+  ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), copy.toStdString());
+  ASSERT_TRUE(test::RestartAndFillTheStateFolder(program, "1_2", stateDisc));
+  ASSERT_TRUE(program.endWith(SIGTERM)) << "the program did not end with the signal";
+  const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
+  EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
+  EXPECT_EQ(test::LinesInFile(kept), 2);
+  EXPECT_EQ(test::LinesInFile(copy), 2) << "the copy beside the drawing stays";
+
+  test::ScopedEnvironment env;
+  env.set("HOME", QFile::encodeName(program.home()));
+  env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
+  test::GuiProgram start;
+  ASSERT_TRUE(start.exposed());
+  WorkKeeper keeper(start.p, start.windows, start.platform.settings, start.platform.files);
+  keeper.start(true, "");
+  ASSERT_TRUE(start.p.frmrecover.visible);
+  EXPECT_EQ(start.p.frmrecover.asked.path, kept.toStdString());
+  frmrecover::Command1_Click(start.p);
+  EXPECT_FALSE(start.p.frmrecover.visible) << "nothing else to offer";
+  EXPECT_EQ(start.p.entCount, 3) << "the work whole";
+  EXPECT_EQ(start.p.drawingName, "site.zkd");
 }
 
 }  // namespace

@@ -18,8 +18,11 @@
 #include <memory>
 
 #include "database/journal.h"
+#include "gui/gui_program.h"
 #include "gui/waits.h"
+#include "mainwindow/session_end.h"
 #include "program/program.h"
+#include "qt/session_guard.h"
 #include "support/drawing_fixtures.h"
 
 namespace tav::test {
@@ -158,6 +161,33 @@ struct ProgramProcess {
 inline void AddUnsavedLine(Program& p, float y) {
   AddShownEntity(p, 1, 0x00FFFF, {10, y, 300, y});
   CountDrawingChange(p);
+}
+
+// The work the session's restart of `program` opens: two unsaved lines of the drawing NAME in
+// `plans`, kept without asking at the session's save request "client_KEY" by a program on the Qt
+// platform with `program`'s home and state folders. The file it was kept in.
+inline std::string KeepForTheSessionsRestart(const ProgramProcess& program, const QString& plans,
+                                             const std::string& name, const std::string& key) {
+  ScopedEnvironment env;
+  env.set("HOME", QFile::encodeName(program.home()));
+  env.set("XDG_STATE_HOME", QFile::encodeName(program.folder + "/state"));
+  GuiProgram gui;
+  gui.p.drawingName = name;
+  gui.p.drawingFolder = plans.toStdString();
+  AddUnsavedLine(gui.p, 40);
+  AddUnsavedLine(gui.p, 80);
+  return KeepWorkWithoutAsking(gui.p, SessionName("client", key)).path;
+}
+
+// The program restarted by the session manager (-session client_KEY) on the work kept for it,
+// then, once it has taken that work and its record and the state folder's disc is all free
+// again (a file removed gives back its blocks only once its last holder lets go), that disc
+// filled. Whether it all went so.
+inline bool RestartAndFillTheStateFolder(ProgramProcess& program, const std::string& key, const SmallDisc& stateDisc) {
+  return program.start({"-session", QString::fromStdString("client_" + key)}) && WaitUntil([&] {
+           return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty() &&
+                  !HasFilesOpenIn(program.process.processId(), program.state()) && stateDisc.allFree();
+         }) && stateDisc.fill();
 }
 
 // The lines a drawing file holds (its header and 90 bytes a line); -1 when there is no file.

@@ -18,12 +18,15 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gui/another_user.h"
 #include "gui/documents_folder.h"
 #include "gui/fifo_reader.h"
+#include "gui/kept_work_fixture.h"
 #include "gui/program_process.h"
 #include "gui/waits.h"
 #include "mainwindow/main_events.h"
@@ -65,11 +68,14 @@ std::vector<std::string> Names(const QString& folder) {
   return out;
 }
 
-// `tavolin --print ...` started in `folder`, which is also its home, with no display.
+// `tavolin --print ...` started in `folder`, which is also its home, with no display; `inChild`
+// runs in the new process before the program starts.
 struct PrintRun {
   QProcess process;
-  PrintRun(const QStringList& args, const QString& folder) {
-    test::StartProgramWithoutDisplay(process, QStringList{"--print"} + args, folder);
+  PrintRun(const QStringList& args, const QString& folder, const std::function<void()>& inChild = {}) {
+    test::WithoutDisplay(process, folder);
+    if (inChild) process.setChildProcessModifier(inChild);
+    process.start(QStringLiteral(TAVOLIN_PROGRAM), QStringList{"--print"} + args);
   }
   // The exit status once it has ended; -1 when it did not end or ended by a signal.
   int status() {
@@ -79,6 +85,44 @@ struct PrintRun {
   std::string out() { return process.readAllStandardOutput().toStdString(); }
   // What the program said on standard error, less the platform's own notes.
   std::string err() { return process.readAllStandardError().toStdString(); }
+};
+
+// A figure of five hundred lines scattered over the page, whose PDF is many times larger than a
+// fifo of one page holds.
+QByteArray ScatteredLines() {
+  QByteArray lines = "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < 500; ++i)
+    lines += QString("0\nLINE\n8\n0\n10\n%1\n20\n%2\n11\n%3\n21\n%4\n")
+                 .arg(i * 7 % 1000).arg(i * 13 % 700).arg(i * 31 % 1200).arg(i * 17 % 600).toUtf8();
+  return lines + "0\nENDSEC\n0\nEOF\n";
+}
+
+// The reading end of a fifo, opened before the print, holding one page of memory, so that a
+// print into it waits once it has begun; `begun` tells when it has.
+struct SmallFifo {
+  int fd;
+  explicit SmallFifo(const QByteArray& fifo) : fd(open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    if (fd >= 0) fcntl(fd, F_SETPIPE_SZ, 4096);
+  }
+  ~SmallFifo() {
+    if (fd >= 0) close(fd);
+  }
+  bool begun() const {
+    pollfd ready{fd, POLLIN, 0};
+    return poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN);
+  }
+  // Everything the writer writes, until it closes its end.
+  QByteArray all() const {
+    QByteArray read;
+    char buffer[65536];
+    for (;;) {
+      pollfd ready{fd, POLLIN, 0};
+      if (poll(&ready, 1, test::kPatienceMs) != 1) return read;
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n <= 0) return read;
+      read.append(buffer, n);
+    }
+  }
 };
 
 struct PrintOutput : testing::Test {
@@ -181,32 +225,144 @@ TEST_F(PrintOutput, AFileKeepsItsModeAndOwnerAndALinkToItStaysALink) {
 // scattered over it, is many times larger than the fifo it goes into holds, and nobody reads it.
 // The program ends with the signal, and nothing of the print is left beside the fifo.
 TEST_F(PrintOutput, ASignalEndsAPrintWithItsStatusAndLeavesNothingBeside) {
-  QByteArray lines = "0\nSECTION\n2\nENTITIES\n";
-  for (int i = 0; i < 500; ++i)
-    lines += QString("0\nLINE\n8\n0\n10\n%1\n20\n%2\n11\n%3\n21\n%4\n")
-                 .arg(i * 7 % 1000).arg(i * 13 % 700).arg(i * 31 % 1200).arg(i * 17 % 600).toUtf8();
-  WriteFile(path("figure.dxf"), lines + "0\nENDSEC\n0\nEOF\n");
+  WriteFile(path("figure.dxf"), ScatteredLines());
   const QByteArray fifo = QFile::encodeName(path("page.pdf"));
   ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
   for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(strsignal(number));
-    const int reader = open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
-    const int holds = fcntl(reader, F_SETPIPE_SZ, 4096);
+    const SmallFifo reader(fifo);
+    ASSERT_GE(reader.fd, 0);
     PrintRun run({"figure.dxf", "--output", "page.pdf"}, folder.path());
-    const auto pageBegun = [&] {
-      pollfd poll1{reader, POLLIN, 0};
-      return poll(&poll1, 1, 0) == 1 && (poll1.revents & POLLIN);
-    };
-    ASSERT_TRUE(test::WaitUntil([&] { return pageBegun() || run.process.state() == QProcess::NotRunning; }));
-    ASSERT_EQ(run.process.state(), QProcess::Running) << "the page was " << holds << " bytes or less";
+    ASSERT_TRUE(test::WaitUntil([&] { return reader.begun() || run.process.state() == QProcess::NotRunning; }));
+    ASSERT_EQ(run.process.state(), QProcess::Running) << "the page fitted in the fifo";
     kill(pid_t(run.process.processId()), number);
     EXPECT_EQ(run.status(), -1);
     EXPECT_EQ(run.process.exitCode(), number);
-    close(reader);
     EXPECT_TRUE(S_ISFIFO(Look(path("page.pdf")).st_mode));
     EXPECT_EQ(names(), (std::vector<std::string>{"figure.dxf", "page.pdf"}));
   }
+}
+
+// A print started with SIGHUP ignored (under nohup) keeps it ignored: the SIGHUP of a terminal
+// closed in the middle of the page does not end it, and the page comes whole.
+TEST_F(PrintOutput, APrintThatIgnoresSIGHUPOutlivesOne) {
+  WriteFile(path("figure.dxf"), ScatteredLines());
+  const QByteArray fifo = QFile::encodeName(path("page.pdf"));
+  ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+  const SmallFifo reader(fifo);
+  ASSERT_GE(reader.fd, 0);
+  PrintRun run({"figure.dxf", "--output", "page.pdf"}, folder.path(), [] { signal(SIGHUP, SIG_IGN); });
+  ASSERT_TRUE(test::WaitUntil([&] { return reader.begun() || run.process.state() == QProcess::NotRunning; }));
+  ASSERT_EQ(run.process.state(), QProcess::Running) << "the page fitted in the fifo";
+  kill(pid_t(run.process.processId()), SIGHUP);
+  const QByteArray page = reader.all();
+  EXPECT_EQ(run.status(), 0) << "ended by signal " << run.process.exitCode();
+  EXPECT_TRUE(page.startsWith("%PDF-"));
+  EXPECT_TRUE(page.endsWith("%%EOF\n"));
+}
+
+// Standard output as the output, however it is named: the page goes into the descriptor the
+// program was given, at its place, and nothing it leads to is replaced. A file opened for
+// appending keeps what it held; between two echoes, the three come in order; a link of the
+// user's own to it stays a link. Nothing else the program says goes there.
+TEST_F(PrintOutput, StandardOutputTakesThePageWhereItStands) {
+  const struct {
+    const char* what;
+    const char* script;  // run by sh, $0 the program
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"appended to a file", "echo H > out; \"$0\" --print figure.dxf --output /dev/stdout >> out", "H\n", ""},
+      {"between two echoes", "{ echo H; \"$0\" --print figure.dxf --output /dev/stdout; echo T; } > out", "H\n", "T\n"},
+      {"as /dev/fd/1", "{ echo H; \"$0\" --print figure.dxf --output /dev/fd/1; echo T; } > out", "H\n", "T\n"},
+      {"through the user's own link",
+       "ln -sf /proc/self/fd/1 page.pdf; { echo H; \"$0\" --print figure.dxf --output page.pdf; echo T; } > out", "H\n",
+       "T\n"},
+      {"as -", "{ echo H; \"$0\" --print figure.dxf --output -; echo T; } > out", "H\n", "T\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QProcess shell;
+    test::WithoutDisplay(shell, folder.path());
+    shell.start("sh", {"-c", c.script, QStringLiteral(TAVOLIN_PROGRAM)});
+    ASSERT_TRUE(shell.waitForFinished(test::kPatienceMs));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const QByteArray out = ReadFile(path("out"));
+    EXPECT_TRUE(out.startsWith(QByteArray(c.before) + "%PDF-")) << out.left(40).toStdString();
+    EXPECT_TRUE(out.endsWith(QByteArray("%%EOF\n") + c.after)) << out.right(40).toStdString();
+  }
+  EXPECT_TRUE(S_ISLNK(Look(path("page.pdf")).st_mode));
+  EXPECT_EQ(names(), (std::vector<std::string>{"figure.dxf", "out", "page.pdf"}));
+}
+
+// Standard output a pipe of the user who started the print, the print run as another user
+// (sudo -u someone tavolin ... | reader): the page goes into the pipe it was given, which that
+// user could not open by name.
+TEST_F(PrintOutput, AnotherUsersPipeTakesThePage) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to print as another user with setpriv";
+  ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+  PrintRun run({"figure.dxf", "--output", "/dev/stdout"}, folder.path(), test::BecomeAnotherUser);
+  EXPECT_EQ(run.status(), 0) << run.err();
+  const std::string out = run.out();
+  EXPECT_TRUE(out.starts_with("%PDF-"));
+  EXPECT_TRUE(out.ends_with("%%EOF\n"));
+}
+
+// A page that cannot be written says why on standard error, the output named as it was given,
+// before "File not saved!", with the status 1; nothing is made or changed. The link another user
+// put in a folder every user may write in is one: the file it leads to stays as it was.
+TEST_F(PrintOutput, APageNotWrittenSaysWhy) {
+  const bool root = geteuid() == 0;
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.pdf"));
+  ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+  // A folder the printing user may not write in: root's own, printed into as another user.
+  if (!root) ASSERT_EQ(chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+  std::unique_ptr<test::SmallDisc> disc;
+  if (root) {
+    // A copy of /dev/full, a full disc, and a link to the user's profile that another user put
+    // in a shared folder.
+    ASSERT_EQ(mknod(QFile::encodeName(path("full")).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
+    disc = std::make_unique<test::SmallDisc>(path("small"), 64);
+    ASSERT_TRUE(disc->mounted() && disc->fill());
+    WriteFile(path("profile"), "the user's profile");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
+    ASSERT_EQ(chmod(QFile::encodeName(path("shared")).constData(), 01777), 0);
+    ASSERT_TRUE(test::AsAnotherUser({"ln", "-s", path("profile"), "report.pdf"}, path("shared")));
+  }
+  const std::vector<std::string> before = names();
+  const auto closeStandardOutput = [] { close(STDOUT_FILENO); };
+  const struct {
+    const char* what;
+    const char* output;
+    const char* reason;
+    bool asRoot;  // set up only by root
+    std::function<void()> inChild = {};
+  } cases[] = {
+      {"a device with no room", "full", "No space left on device", true},
+      {"a full disc", "small/page.pdf", "No space left on device", true},
+      {"a missing folder", "missing/page.pdf", "No such file or directory", false},
+      {"a folder the user may not write in", "locked/page.pdf", "Permission denied", false,
+       root ? test::BecomeAnotherUser : std::function<void()>()},
+      {"a folder", "folder.pdf", "a folder", false},
+      {"another user's link in a shared folder", "shared/report.pdf",
+       "a link in a shared folder that belongs to another user", true},
+      // The program started with no standard output: no file it opens takes that descriptor.
+      {"standard output closed", "-", "Bad file descriptor", false, closeStandardOutput},
+  };
+  for (const auto& c : cases) {
+    if (c.asRoot && !root) continue;
+    SCOPED_TRACE(c.what);
+    PrintRun run({"figure.dxf", "--output", c.output}, folder.path(), c.inChild);
+    EXPECT_EQ(run.status(), 1);
+    EXPECT_EQ(run.out(), "");
+    const std::string said = "tavolin: cannot write " + std::string(c.output) + ": " + c.reason + "\nFile not saved!\n";
+    const std::string err = run.err();
+    EXPECT_TRUE(err.ends_with(said)) << err;
+  }
+  EXPECT_EQ(names(), before);
+  if (root) EXPECT_EQ(ReadFile(path("profile")), "the user's profile");
+  if (!root) GTEST_SKIP() << "the device, the full disc and the shared folder need root";
 }
 
 // With no printer, a print takes the first name of tavolin-print.pdf, tavolin-print-2.pdf ...

@@ -11,7 +11,9 @@
 #include "gui/fake_session_manager.h"
 #include "gui/gui_program.h"
 #include "gui/kept_work_fixture.h"
+#include "mainwindow/main_events.h"
 #include "mainwindow/recovery_question.h"
+#include "mainwindow/session_end.h"
 #include "qt/session_guard.h"
 #include "qt/work_keeper.h"
 #include "support/fakes.h"
@@ -123,6 +125,51 @@ TEST(SessionRestore, WorkWrittenNowhereIsToldAndCancelsTheSave) {
     }
     EXPECT_EQ(p.frmMain.entry.text, "Unsaved work could not be written anywhere: No space left on device");
   }
+}
+
+// The state folder full at a save of the state: the copy beside the drawing is written, but no
+// record of it can be, so the work goes to the home folder too, which the entry line names;
+// nothing is asked, and the logout goes ahead. The restart with the request's key finds no
+// record and asks about that file; Recover opens the work whole.
+TEST(SessionRestore, WithTheStateFolderFullTheRestartStillFindsTheWork) {
+  test::MemoryFileSystem files;
+  files.extraFolders = {"/home/user", "/home/user/plans", "/var/tmp", "/tmp"};
+  files.fullFolders = {files.state};
+  const std::string copy = "/home/user/plans/site-unsaved.zkd", spare = "/home/user/tavolin-site-unsaved.zkd";
+  {
+    QtPlatform qt;
+    test::FakeDesktopServices desktop;
+    Program p{Platform{qt.canvas, qt.metrics, qt.settings, qt.printer, files, desktop}};
+    ProgramWindows windows{p, qt.canvas};
+    windows.start();
+    SessionGuard guard(p, windows);
+    p.drawingName = "site.zkd";
+    p.drawingFolder = "/home/user/plans";
+    test::AddUnsavedLine(p, 40);
+    test::AddUnsavedLine(p, 80);
+    test::FakeSessionManager manager;
+    manager.key = "1_2";
+    guard.saveState(manager);
+    EXPECT_EQ(p.frmMain.entry.text, "Unsaved work kept in ~/tavolin-site-unsaved.zkd");
+    EXPECT_EQ(manager.cancelled, 0);
+    EXPECT_EQ(manager.asked + manager.errorsAsked, 0);
+    EXPECT_TRUE(desktop.questions.empty());
+    EXPECT_TRUE(manager.discard.empty()) << "no record to discard";
+    EXPECT_TRUE(files.contents.count(copy));
+    EndAtSessionQuit(p);
+  }  // the program ends with the session
+
+  QtPlatform qt;
+  test::FakeDesktopServices desktop;
+  Program restarted{Platform{qt.canvas, qt.metrics, qt.settings, qt.printer, files, desktop}};
+  frmMain::Form_Load(restarted);
+  EXPECT_FALSE(RestoreSessionWork(restarted, SessionName("client", "1_2")));
+  OfferRecoveredDrawings(restarted);
+  ASSERT_EQ(restarted.frmrecover.asked.path, spare);
+  frmrecover::Command1_Click(restarted);
+  EXPECT_EQ(restarted.entCount, 3) << "both lines";
+  EXPECT_EQ(restarted.drawingName, "site.zkd");
+  EXPECT_TRUE(DrawingChanged(restarted));
 }
 
 // The real program, restarted by the session manager with the request's key, opens the work

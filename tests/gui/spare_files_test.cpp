@@ -7,9 +7,14 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
+#include "files/drawing_writer.h"
 #include "gui/kept_work_fixture.h"
+#include "mainwindow/kept_offers.h"
 #include "qt/qt_file_system.h"
+#include "qt/qt_platform.h"
+#include "support/fakes.h"
 
 namespace tav {
 namespace {
@@ -124,6 +129,44 @@ TEST_F(SpareFiles, AFullDiscKeepsNothingOfAFailedWrite) {
   EXPECT_FALSE(fs.finishLaterWrites());
   EXPECT_EQ(fs.lastError(), ENOSPC);
   EXPECT_EQ(fs.files(folder, "*"), std::vector<std::string>{"filler"});
+}
+
+// The bytes this thread has read from files and pipes so far, as the system counts them.
+std::uint64_t BytesReadByThisThread() {
+  std::ifstream io("/proc/thread-self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  ADD_FAILURE() << "no count of the bytes read";
+  return 0;
+}
+
+// A start looks at a file of a spare place by its first record alone, so that a large one costs
+// no more than a small one: a drawing header followed by 256 MiB (of holes, which cost no disc)
+// is offered, and this thread reads a few headers' worth of bytes to offer it.
+TEST_F(SpareFiles, AStartReadsALargeSpareFileOnlyAsFarAsItsFirstRecord) {
+  test::ScopedEnvironment env;
+  for (const char* folder : {"home", "tmp", "state"}) ASSERT_TRUE(std::filesystem::create_directory(path(folder)));
+  env.set("HOME", QFile::encodeName(dir.filePath("home")));
+  env.set("TMPDIR", QFile::encodeName(dir.filePath("tmp")));
+  env.set("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
+  QtPlatform qt(dir.filePath("config"));
+  test::FakeDesktopServices desktop;
+  const auto program = std::make_unique<Program>(Platform{qt.canvas, qt.metrics, qt.settings, qt.printer, qt.files, desktop});
+  StoreSettingsInHeader(*program);
+  const std::string large = path("home/tavolin-plan-unsaved.zkd");
+  FileIdentity written;
+  ASSERT_EQ(fs.writePrivateNewFile(large, EncodeDrawing(*program, DrawingSaveMode::Whole), written),
+            FileSystem::NewFile::Written);
+  std::filesystem::resize_file(large, std::uintmax_t(256) << 20);
+
+  const std::uint64_t before = BytesReadByThisThread();
+  const std::vector<KeptOffer> offers = FindLeftWork(*program);
+  const std::uint64_t read = BytesReadByThisThread() - before;
+  EXPECT_TRUE(std::any_of(offers.begin(), offers.end(), [&](const KeptOffer& o) { return o.path == large; }));
+  // /var/tmp may hold other programs' files: their headers are read too.
+  EXPECT_LT(read, 1u << 20);
 }
 
 }  // namespace

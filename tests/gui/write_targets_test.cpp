@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "gui/another_user.h"
 #include "gui/fifo_reader.h"
 #include "qt/posix_files.h"
 #include "qt/print_signals.h"
@@ -133,6 +135,54 @@ TEST_F(WriteTargets, AFileReplacedKeepsItsModeAndOwner) {
   EXPECT_EQ(look("plan.zkd").st_uid, 1234u);
   EXPECT_EQ(look("plan.zkd").st_gid, 1234u);
   EXPECT_EQ(names(), std::vector<std::string>{"plan.zkd"});
+}
+
+// A folder every user may write in, where only an entry's owner may remove it (sticky and
+// world-writable, as /tmp): the user's own link is followed, while another user's link, fifo or
+// file is refused with its reason, whatever the system's protected_* settings say, and nothing
+// there changes. Another user makes theirs, as a user of the machine would, through setpriv.
+TEST_F(WriteTargets, InASharedFolderOnlyTheUsersOwnNamesAreWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to make files as another user with setpriv";
+  const std::string shared = path("shared"), victim = path("home/.profile");
+  const QString sharedFolder = QString::fromStdString(shared);
+  ASSERT_TRUE(std::filesystem::create_directories(path("home")));
+  ASSERT_TRUE(std::filesystem::create_directory(shared));
+  ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  ASSERT_TRUE(fs.writeFileAtomic(victim, "the user's profile"));
+  ASSERT_TRUE(fs.writeFileAtomic(path("home/page.pdf"), "old page"));
+  ASSERT_EQ(symlink(path("home/page.pdf").c_str(), (shared + "/own-link.pdf").c_str()), 0);
+  ASSERT_TRUE(test::AsAnotherUser({"ln", "-s", QString::fromStdString(victim), "theirs-link.pdf"}, sharedFolder));
+  ASSERT_TRUE(test::AsAnotherUser({"mkfifo", "theirs-fifo.pdf"}, sharedFolder));
+  ASSERT_TRUE(test::AsAnotherUser({"sh", "-c", "echo theirs > theirs-file.pdf"}, sharedFolder));
+  const std::vector<std::string> before = names();
+
+  const struct {
+    const char* name;
+    int refusal;  // 0: written
+  } cases[] = {
+      {"own-link.pdf", 0},
+      {"theirs-link.pdf", kRefusedOthersLink},
+      {"theirs-fifo.pdf", kRefusedOthersFifo},
+      {"theirs-file.pdf", kRefusedOthersFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string target = shared + "/" + c.name;
+    // A reader at a fifo, so that a write into one ends rather than waits.
+    std::unique_ptr<test::FifoReader> reader;
+    if (S_ISFIFO(look("shared/" + std::string(c.name)).st_mode)) reader = std::make_unique<test::FifoReader>(target);
+    EXPECT_EQ(fs.writeFileAtomic(target, "the page"), c.refusal == 0);
+    if (c.refusal != 0) EXPECT_EQ(SystemReason(fs.lastError()), SystemReason(c.refusal));
+    if (reader) EXPECT_EQ(reader->all(), "") << "nothing went into their fifo";
+  }
+  EXPECT_EQ(SystemReason(kRefusedOthersLink), "a link in a shared folder that belongs to another user");
+  EXPECT_EQ(fs.readFile(path("home/page.pdf")), std::optional<std::string>("the page")) << "the user's own link";
+  EXPECT_EQ(fs.readFile(victim), std::optional<std::string>("the user's profile"));
+  EXPECT_EQ(fs.readFile(shared + "/theirs-file.pdf"), std::optional<std::string>("theirs\n"));
+  EXPECT_TRUE(S_ISLNK(look("shared/theirs-link.pdf").st_mode));
+  EXPECT_TRUE(S_ISFIFO(look("shared/theirs-fifo.pdf").st_mode));
+  EXPECT_EQ(names(), before);
 }
 
 // The handlers a print from the command line puts in place, and a write of `target` that SIGTERM

@@ -18,6 +18,7 @@
 #include "mainwindow/file_menu.h"
 #include "mainwindow/recovery_question.h"
 #include "mainwindow/session_end.h"
+#include "support/drawing_fixtures.h"
 
 namespace tav {
 namespace {
@@ -71,6 +72,17 @@ struct KeptWorkTest : test::FilesTest {
     o->program = std::make_unique<Program>(Platform{f.canvas, f.metrics, f.settings, f.printer, fs, f.desktop});
     frmMain::Form_Load(*o->program);
     return *o->program;
+  }
+  // Another program whose drawing ~/Documents/plans/NAME holds `lines` unsaved lines.
+  Program& unsavedDrawing(const std::string& name, int lines) {
+    Program& other = next();
+    for (int k = 0; k < lines; ++k) {
+      AddShownEntity(other, 1, 0x00FFFF, {10, 10.f * float(k), 300, 10.f * float(k)});
+      CountDrawingChange(other);
+    }
+    other.drawingName = name;
+    other.drawingFolder = kPlans;
+    return other;
   }
   // What a plain start of another program offers, in order, each answered Keep.
   std::vector<std::string> offered() {
@@ -127,6 +139,68 @@ TEST_F(KeptWorkTest, TheWorkGoesToTheFirstPlaceWithRoom) {
   EXPECT_EQ(KeptWorkMessage({true, "", {}, ENOSPC, ""}, ""),
             "Unsaved work could not be written anywhere: No space left on device");
   EXPECT_EQ(KeptWorkMessage({true, "/tmp/x.zkd", {}, 0, ""}, "/tmp/x.zkd"), "Unsaved work kept in /tmp/x.zkd");
+}
+
+// Work is kept only where a start finds it again. With the state folder full and the drawing's
+// folder not, the copy is written beside the drawing but no record can name it: the work also
+// goes to the home folder as a "tavolin-" file, the file then said to hold it. The session's
+// restart finds no record and asks about that file, as a plain start does; Recover opens the
+// work whole, and the copy stays.
+TEST_F(KeptWorkTest, WorkNoRecordCanNameIsAlsoKeptWhereAStartFindsIt) {
+  const std::string copy = std::string(kPlans) + "/site.v2-unsaved.zkd";
+  const std::string spare = "/home/user/tavolin-site.v2-unsaved.zkd";
+  const struct {
+    const char* what;
+    bool logout;
+    std::string restart;  // the session's key; empty for a plain start
+  } cases[] = {
+      {"a signal, then a plain start", false, ""},
+      {"a logout, then the session's restart", true, "ID_1"},
+      {"a logout, then a plain start", true, ""},
+  };
+  fs.fullFolders = {kState};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs.contents.clear();
+    Program& ending = unsavedDrawing("site.v2.zkd", 2);
+    if (c.logout) {
+      EXPECT_EQ(KeepWorkWithoutAsking(ending, "ID_1").path, spare);
+      EXPECT_EQ(ending.frmMain.entry.text, "Unsaved work kept in ~/tavolin-site.v2-unsaved.zkd");
+      EndAtSessionQuit(ending);
+    } else {
+      EXPECT_EQ(KeepWorkBeforeSignalEnd(ending).path, spare);
+    }
+    ended(ending);
+    EXPECT_EQ(fs.contents.count(copy), 1u) << "the copy beside the drawing";
+    EXPECT_EQ(fs.privateFiles.count(spare), 1u);
+    EXPECT_TRUE(records().empty());
+
+    Program& start = next();
+    if (!c.restart.empty()) EXPECT_FALSE(RestoreSessionWork(start, c.restart)) << "no record to restore";
+    OfferRecoveredDrawings(start);
+    ASSERT_EQ(start.frmrecover.asked.path, spare);
+    frmrecover::Command1_Click(start);
+    EXPECT_FALSE(start.frmrecover.visible) << "nothing else to offer";
+    EXPECT_EQ(start.entCount, 3) << "the work whole";
+    EXPECT_EQ(start.drawingName, "site.v2.zkd");
+    EXPECT_EQ(fs.contents.count(copy), 1u) << "the copy stays";
+    ended(start);
+  }
+}
+
+// Two programs keep work of one drawing's name in one spare place: the second file takes the
+// next number, and a start offers both, the newest first.
+TEST_F(KeptWorkTest, TwoKeepsOfOneNameInOneSparePlaceAreBothOffered) {
+  fs.fullFolders = {kPlans, kState};
+  std::vector<std::string> kept;
+  for (int lines = 1; lines <= 2; ++lines) {
+    Program& ending = unsavedDrawing("plan.zkd", lines);
+    kept.push_back(KeepWorkBeforeSignalEnd(ending).path);
+    ended(ending);
+  }
+  ASSERT_EQ(kept, (std::vector<std::string>{"/home/user/tavolin-plan-unsaved.zkd",
+                                            "/home/user/tavolin-plan-unsaved2.zkd"}));
+  EXPECT_EQ(offered(), (std::vector<std::string>{kept[1], kept[0]}));
 }
 
 // An untitled drawing's copy goes to the home folder; when that has no room the home folder is

@@ -137,6 +137,12 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path) c
   return it->second;
 }
 
+std::optional<std::string> MemoryFileSystem::readFileStart(const std::string& path, std::size_t bytes) const {
+  auto it = contents.find(path);
+  if (it == contents.end()) return std::nullopt;
+  return it->second.substr(0, bytes);
+}
+
 std::string MemoryFileSystem::volumeOf(const std::string& path) const {
   std::string best = "/";
   for (const std::string& root : volumeRoots)

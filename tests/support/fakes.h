@@ -105,6 +105,7 @@ class MemoryFileSystem : public FileSystem {
   bool isFolder(const std::string& path) const override;
   bool exists(const std::string& path) const override;
   std::optional<std::string> readFile(const std::string& path) const override;
+  std::optional<std::string> readFileStart(const std::string& path, std::size_t bytes) const override;
   bool writeFileAtomic(const std::string& path, const std::string& bytes) override;
   bool removeFile(const std::string& path) override;
   NewFile writeNewFile(const std::string& path, const std::string& bytes, FileIdentity& written) override;
