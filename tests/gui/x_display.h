@@ -15,6 +15,32 @@
 
 namespace tav::test {
 
+// A window as it is shown on the display of `env`, from xwd's dump of 24 or 32 bits a pixel: 32,
+// as Xvfb at depth 24 gives a window; 24 when xwd puts the picture together from windows of
+// different depths. A null image when xwd gives nothing it can read.
+inline QImage GrabWindow(const QProcessEnvironment& env, const QString& id) {
+  QProcess xwd;
+  xwd.setProcessEnvironment(env);
+  xwd.start("xwd", {"-silent", "-id", id});
+  xwd.waitForFinished(kPatienceMs);
+  const QByteArray dump = xwd.readAllStandardOutput();
+  if (dump.size() < 100) return {};
+  const auto field = [&](int k) { return qFromBigEndian<quint32>(dump.constData() + 4 * k); };
+  const quint32 headerSize = field(0), width = field(4), height = field(5), lowByteFirst = field(7) == 0,
+                bytes = field(11) / 8, perLine = field(12), colours = field(19);
+  const qsizetype start = qsizetype(headerSize + 12 * colours);
+  if ((bytes != 3 && bytes != 4) || dump.size() < start + qsizetype(perLine * height)) return {};
+  QImage image(int(width), int(height), QImage::Format_RGB32);
+  for (quint32 row = 0; row < height; ++row) {
+    for (quint32 column = 0; column < width; ++column) {
+      const auto* q = reinterpret_cast<const uchar*>(dump.constData() + start + row * perLine + column * bytes);
+      image.setPixel(int(column), int(row),
+                     lowByteFirst ? qRgb(q[2], q[1], q[0]) : qRgb(q[bytes - 3], q[bytes - 2], q[bytes - 1]));
+    }
+  }
+  return image;
+}
+
 class XDisplay {
  public:
   // A screen of `width` x `height` pixels; not running when Xvfb, xdotool or xwd is missing.
@@ -64,29 +90,8 @@ class XDisplay {
     return run(home, "xdotool", {"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
   }
 
-  // The window as it is shown, from xwd's dump of 24 or 32 bits a pixel.
-  QImage grab(const QString& home, const QString& id) const {
-    QProcess xwd;
-    xwd.setProcessEnvironment(environment(home));
-    xwd.start("xwd", {"-silent", "-id", id});
-    xwd.waitForFinished(kPatienceMs);
-    const QByteArray dump = xwd.readAllStandardOutput();
-    if (dump.size() < 100) return {};
-    const auto field = [&](int k) { return qFromBigEndian<quint32>(dump.constData() + 4 * k); };
-    const quint32 headerSize = field(0), width = field(4), height = field(5), lowByteFirst = field(7) == 0,
-                  bytes = field(11) / 8, perLine = field(12), colours = field(19);
-    const qsizetype start = qsizetype(headerSize + 12 * colours);
-    if ((bytes != 3 && bytes != 4) || dump.size() < start + qsizetype(perLine * height)) return {};
-    QImage image(int(width), int(height), QImage::Format_RGB32);
-    for (quint32 row = 0; row < height; ++row) {
-      for (quint32 column = 0; column < width; ++column) {
-        const auto* q = reinterpret_cast<const uchar*>(dump.constData() + start + row * perLine + column * bytes);
-        image.setPixel(int(column), int(row),
-                       lowByteFirst ? qRgb(q[2], q[1], q[0]) : qRgb(q[bytes - 3], q[bytes - 2], q[bytes - 1]));
-      }
-    }
-    return image;
-  }
+  // The window as it is shown.
+  QImage grab(const QString& home, const QString& id) const { return GrabWindow(environment(home), id); }
 
  private:
   QProcess server_;
