@@ -14,8 +14,10 @@ QFont toQFont(const DeviceFont& font, const QPaintDevice* device) {
   const int height = int(std::min<long long>(std::llabs(font.height), kMostFontPixels));  // |INT_MIN| fits a long long
   if (height <= 0) return f;
   f.setPixelSize(height);
-  // The height is the character cell, ascent and descent together, while Qt's pixel size is
-  // the em: scale the em so that the cell comes out at the height asked for.
+  // A negative height is the em itself, Qt's pixel size.
+  if (font.height < 0) return f;
+  // A positive height is the character cell, ascent and descent together: scale the em so that
+  // the cell comes out at the height asked for.
   const QFontMetricsF metrics(f, const_cast<QPaintDevice*>(device));
   const double cell = metrics.ascent() + metrics.descent();
   if (cell > 0) f.setPixelSize(std::max(1, int(std::lround(height * (height / cell)))));

@@ -14,9 +14,9 @@ namespace tav {
 // the font engine allocate enormous glyph caches.
 constexpr int kMostFontPixels = 20000;
 
-// The QFont of a device font on a paint device: face, height and underline. The height is the
-// character cell (ascent plus descent) in device pixels; a negative height is taken by its
-// size, and 0 keeps the face's default size.
+// The QFont of a device font on a paint device: face, height and underline. A positive height
+// is the character cell (ascent plus descent) in device pixels, a negative one the character
+// height, the em, and 0 keeps the face's default size.
 QFont toQFont(const DeviceFont& font, const QPaintDevice* device);
 
 // Draws a text with its top-left corner on the device point, rotated about that point by the

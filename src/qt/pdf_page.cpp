@@ -123,12 +123,13 @@ void PdfPage::square(QPointF centre, double side) {
 void PdfPage::text(double x, double y, const QString& text, const DeviceFont& font) {
   const QString face = QString::fromStdString(font.face);
   const PdfFaceMetrics metrics = shaper_.metrics(face);
-  // The em in device pixels: the cell asked for over the face's cell, or the face's own size.
-  const double cell = std::min(std::fabs(double(font.height)), double(kMostFontPixels));
+  // The em in device pixels: a negative height is the em itself, a positive one the cell, taken
+  // over the face's cell; no height gives the face's own size.
+  const double height = std::min(std::fabs(double(font.height)), double(kMostFontPixels));
   const double faceCell = metrics.ascent + metrics.descent;
-  const double em = cell > 0 && faceCell > 0 ? cell * 1000 / faceCell
-                    : cell > 0               ? cell
-                                             : metrics.defaultPoints * pixelsPerInch_ / 72;
+  const double em = height > 0 && font.height > 0 && faceCell > 0 ? height * 1000 / faceCell
+                    : height > 0                                   ? height
+                                                                   : metrics.defaultPoints * pixelsPerInch_ / 72;
   if (!(em > 0) || !std::isfinite(x + y)) return;
   const PdfShapedText shaped = shaper_.shape(text, face);
   // Glyph units on the base line to device pixels: turned by the escapement (counter-clockwise

@@ -56,7 +56,8 @@ class PdfPage {
   // A filled square of side `side` centred on `centre`: a point as a square pen draws it.
   void square(QPointF centre, double side);
   // A text with the top-left corner of its cell on (x, y), turned about that point by the font's
-  // escapement, its cell (ascent and descent) `font.height` pixels high.
+  // escapement: its cell (ascent and descent) `font.height` pixels high, or its em -`font.height`
+  // pixels when that is negative, as toQFont takes a height.
   void text(double x, double y, const QString& text, const DeviceFont& font);
 
   // Ends the page and writes the file; false when it could not be written whole, and then no

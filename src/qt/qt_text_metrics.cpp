@@ -29,7 +29,7 @@ float QtTextMetrics::textWidth(const std::string& utf8, const std::string& font,
     if (widths_.size() >= kMostWidthsKept) widths_.clear();
     it = widths_.emplace(std::move(key), metrics(font, underline).horizontalAdvance(QString::fromUtf8(utf8))).first;
   }
-  return float(it->second * size / kReferencePixels);
+  return float(it->second * (double(size) * kMeasuredEmPerSize) / kReferencePixels);
 }
 
 }  // namespace tav

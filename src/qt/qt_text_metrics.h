@@ -11,9 +11,10 @@
 namespace tav {
 
 // Text widths from QFontMetricsF. The text is measured once at a fixed reference pixel size and
-// scaled to the requested size, so the result does not depend on the zoom or the screen. The
-// reference size is the largest whose glyph metrics Qt keeps (larger sizes load every glyph
-// again for every text), unhinted, so that widths scale with the size.
+// scaled to the em it is measured at (kMeasuredEmPerSize times the size), so the result does not
+// depend on the zoom or the screen. The reference size is the largest whose glyph metrics Qt
+// keeps (larger sizes load every glyph again for every text), unhinted, so that widths scale
+// with the size.
 //
 // The font and its metrics at the reference size are made once per face and underline and kept,
 // not made again for every text; so is each text's width at the reference size (up to a bound,

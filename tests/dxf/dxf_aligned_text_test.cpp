@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dxf/format/text_height.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
 #include "text_box.h"
@@ -39,20 +40,22 @@ std::string SpannedTextRecord(const Spanned& t) {
 
 struct DxfAlignedTextTest : ::testing::Test, test::DxfFixture {
   // The box of slot i's text by the rule the render comparison draws texts with: from the start
-  // of its baseline (its size below its anchor, up its letters), its capitals two thirds of its
-  // size high and 0.8 x characters x that height long.
+  // of its baseline (its size below its anchor, up its letters), its capitals kDxfCapHeight of
+  // its size high and 0.8 x characters x that height long.
   TextBox box(int i) {
     const double a = p().entAngle1[i] * std::numbers::pi / 180, size = p().entX2[i] / 12.0;
     const BoxPoint along{std::cos(a), std::sin(a)}, up{-std::sin(a), std::cos(a)};
     const BoxPoint start = BoxPoint{p().entX4[i] / 12.0, p().entY4[i] / -12.0} - size * up;
-    const double cap = size * 2 / 3;
+    const double cap = size * kDxfCapHeight;
     return BoxAlong(start, along, up, 0.8 * double(p().entText[i].size()) * cap, cap);
   }
 };
 
 TEST_F(DxfAlignedTextTest, AlignedAndFittedTextsSpanTheirTwoPoints) {
-  // The test metrics make a text of size s (a file height of s / 18) 0.5 x s per character wide,
-  // and an imported text is taken as 0.8 of that: "Plan" at height 1 is 28.8 units long.
+  // The test metrics make a text of size s 0.5 x s per character wide, and an imported text is
+  // taken as 0.8 of that: "Plan" is 1.6 s long. A file height of 1 is a size of
+  // kDxfSizePerFileHeight.
+  const float s = kDxfSizePerFileHeight;
   struct Case {
     Spanned text;
     float size;
@@ -60,17 +63,17 @@ TEST_F(DxfAlignedTextTest, AlignedAndFittedTextsSpanTheirTwoPoints) {
     double degrees;
   };
   const Case cases[] = {
-      // 120 units between the points: 18 x 120 / 28.8.
+      // 120 units between the points: 120 / 1.6.
       {{"aligned", "3", "Plan", 1, {0, 0}, {10, 0}, "0", false}, 75, {0, -75}, 0},
       // Up and to the left, 5 inches (60 units): 37.5, at the direction of the points, not 30;
       // its letters' top lies 37.5 units up them, to the left and down on the screen.
       {{"aligned, turned", "3", "Plan", 1, {0, 0}, {-3, 4}, "30", false}, 37.5f, {-30, 22.5f}, 126.86989764584402},
       // Shorter than the distance: its own size, centred.
-      {{"fitted, short", "5", "Plan", 1, {0, 0}, {10, 0}, "0", false}, 18, {60 - 14.4f, -18}, 0},
-      // Longer: "Plan view" is 64.8 units at its own size, 36 between the points: 18 x 36 / 64.8.
+      {{"fitted, short", "5", "Plan", 1, {0, 0}, {10, 0}, "0", false}, s, {60 - 0.8f * s, -s}, 0},
+      // Longer: "Plan view" is 3.6 s at its own size, 36 between the points: 36 / 3.6.
       {{"fitted, long", "5", "Plan view", 1, {0, 0}, {3, 0}, "0", false}, 10, {0, -10}, 0},
       // Points that coincide leave the text at its own size and angle, from the first point.
-      {{"aligned on one point", "3", "Plan", 1, {0, 0}, {0, 0}, "90", false}, 18, {-18, 0}, 90},
+      {{"aligned on one point", "3", "Plan", 1, {0, 0}, {0, 0}, "90", false}, s, {-s, 0}, 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.what);
@@ -96,7 +99,7 @@ TEST_F(DxfAlignedTextTest, EzdxfDrawsAlignedTextsInTheBoxesTheImportGivesThem) {
   // Metrics by which a line of cap height h is 0.8 x characters x h long, as ezdxf is told to
   // measure it: an aligned text then fills ezdxf's box. A fitted one, which the program cannot
   // stretch, takes the smaller of its own height and the aligned one's, centred in the box.
-  metrics.advance = 2.0f / 3;
+  metrics.advance = float(kDxfCapHeight);
   const Spanned texts[] = {
       {"aligned", "3", "Plan", 0.5, {1, 2}, {7, 2}, "0", false},
       {"aligned, turned, its own rotation 77", "3", "Section A", 0.25, {1, 2}, {-2, 6}, "77", false},

@@ -105,7 +105,7 @@ TEST_F(DxfDimensionTest, DimensionTextIsLeftJustifiedAtItsTextPointAndAngle) {
   const Lines& text = records[9];
   EXPECT_EQ(test::ValueOf(text, " 72"), "     0");
   EXPECT_EQ(test::ValueOf(text, " 50"), "45");
-  EXPECT_EQ(test::ValueOf(text, " 40"), "0.66666667");  // 12 / 18, as many digits as bring back 12
+  EXPECT_EQ(test::ValueOf(text, " 40"), "0.8350112");  // 12 / 14.371065, its capitals: 7 digits bring back 12
   EXPECT_EQ(test::ValueOf(text, " 10"), test::ValueOf(text, " 11"));
   EXPECT_EQ(test::ValueOf(text, " 20"), test::ValueOf(text, " 21"));
 }

@@ -10,6 +10,7 @@
 
 #include "caret_code_texts.h"
 #include "dxf/format/colour_index.h"
+#include "dxf/format/text_height.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
 #include "files/drawing_writer.h"
@@ -108,7 +109,7 @@ TEST_F(DxfEzdxfFormsTest, EntitiesOfTheMirroredPlaneLandWhereEzdxfPutsThemInTheW
   EXPECT_EQ(p().entAngle1[text], 330);
   EXPECT_EQ(p().entY2[text], 1);
   const float size = p().entX2[text];
-  EXPECT_NEAR(size, std::stod(rows[3][3]) * 18, 1e-4);
+  EXPECT_NEAR(size, std::stod(rows[3][3]) * kDxfSizePerFileHeight, 1e-4);
   const PointF anchor = ComputePointAtAngle(p().entX4[text], p().entY4[text], -size, (330 + 90) * kRadiansPerDegree);
   expectWorld(anchor, rows[3][1], rows[3][2]);
 

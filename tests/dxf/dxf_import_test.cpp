@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/journal.h"
+#include "dxf/format/text_height.h"
 #include "dxf_fixture.h"
 
 namespace tav {
@@ -77,7 +78,9 @@ TEST_F(DxfImportTest, AnArcOfAMillionInchesEndsWithinATenthOfWhereTheFileEndsIt)
 }
 
 TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
-  // The test metrics make "Plan" at size 18 (a file height of 1) 36 units wide.
+  // A file height of 1 gives the size s at which the capitals are 1 high (12 units); the test
+  // metrics make "Plan" at that size 2 s wide.
+  const float s = kDxfSizePerFileHeight, w = 2 * s;
   struct Case {
     const char* what;
     const char* group72;
@@ -86,15 +89,15 @@ TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
     float justification;
   };
   const Case cases[] = {
-      {"left", "0", true, {0, -18}, {0, -18}, 0},
-      {"right: drawn back from its alignment point", "2", true, {120 - 0.825f * 36, -18}, {120, -18}, 1},
-      {"centre", "1", true, {120 - 0.375f * 36, -18}, {120, -18}, 2},
+      {"left", "0", true, {0, -s}, {0, -s}, 0},
+      {"right: drawn back from its alignment point", "2", true, {120 - 0.825f * w, -s}, {120, -s}, 1},
+      {"centre", "1", true, {120 - 0.375f * w, -s}, {120, -s}, 2},
       // Middle: centred, its baseline a third of the file's height (4 units) below the point.
-      {"middle", "4", true, {120 - 0.375f * 36, -14}, {120, -14}, 2},
-      {"right without its own alignment point", "2", false, {-0.825f * 36, -18}, {0, -18}, 1},
+      {"middle", "4", true, {120 - 0.375f * w, 4 - s}, {120, 4 - s}, 2},
+      {"right without its own alignment point", "2", false, {-0.825f * w, -s}, {0, -s}, 1},
       // Fitted: centred between the points, the width taken as 0.8 of the measured one.
-      {"fit", "5", true, {60 - 0.4f * 36, -18}, {60 - 0.4f * 36, -18}, 0},
-      {"other values as left", "7", true, {0, -18}, {0, -18}, 0},
+      {"fit", "5", true, {60 - 0.4f * w, -s}, {60 - 0.4f * w, -s}, 0},
+      {"other values as left", "7", true, {0, -s}, {0, -s}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,12 +108,12 @@ TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
                  : importEntities({"TEXT", " 10", "0", " 20", "0", " 40", "1", "  1", "Plan", " 72", c.group72, "  0"});
     ASSERT_EQ(slots.size(), 1u);
     const int i = slots[0];
-    EXPECT_EQ(p().entX2[i], 18);
+    EXPECT_EQ(p().entX2[i], s);
     expectNear(pt(i, 1), c.draw);
     expectNear(pt(i, 4), c.anchor);
     EXPECT_EQ(p().entY2[i], c.justification);
     EXPECT_EQ(p().entX3[i], 0);
-    EXPECT_FLOAT_EQ(p().entRadius[i], 0.8f * 36);
+    EXPECT_FLOAT_EQ(p().entRadius[i], 0.8f * w);
     EXPECT_EQ(p().entFont[i], "Garamond");
     EXPECT_EQ(p().entText[i], "Plan");
   }
@@ -144,20 +147,21 @@ TEST_F(DxfImportTest, AMirroredTextWhoseJustificationNamesNoneIsReadAsOtherValue
 }
 
 TEST_F(DxfImportTest, EachTextIsMeasuredOnceAndTheFitReachesTheEndOfItsBaseline) {
-  // "Plan" (36 units wide at size 18) at the origin and "Section" (63 wide) at x = 120: the
-  // extents run from 0 to the end of the second text's baseline, 120 + 0.95 x 63 = 179.85,
-  // rounded to 180, and the view is 1.05 of that from 0.025 of it left of 0.
+  // "Plan" (2 sizes wide at its size s, kDxfSizePerFileHeight) at the origin and "Section" (3.5
+  // s wide) at x = 120: the extents run from 0 to the end of the second text's baseline, 120 +
+  // 0.95 x 3.5 s = 167.78, rounded to 168, and the view is 1.05 of that from 0.025 of it left of
+  // 0.
   importEntities({"TEXT", " 10", "0",  " 20", "0", " 40", "1", "  1", "Plan",    "  0",
                   "TEXT", " 10", "10", " 20", "0", " 40", "1", "  1", "Section", "  0"});
   EXPECT_EQ(metrics.measured, 2);
-  EXPECT_FLOAT_EQ(p().viewXMin, -4.5f);
-  EXPECT_FLOAT_EQ(p().viewXMax - p().viewXMin, 189);
+  EXPECT_FLOAT_EQ(p().viewXMin, -4.2f);
+  EXPECT_FLOAT_EQ(p().viewXMax - p().viewXMin, 176.4f);
 }
 
 TEST_F(DxfImportTest, ATurnedTextRisesAlongItsOwnUpDirection) {
   const auto slots = importEntities({"TEXT", " 10", "1", " 20", "0", " 40", "1", " 50", "90", "  1", "Up", "  0"});
   ASSERT_EQ(slots.size(), 1u);
-  expectNear(pt(slots[0], 1), {12 - 18, 0});
+  expectNear(pt(slots[0], 1), {12 - kDxfSizePerFileHeight, 0});
   EXPECT_EQ(p().entAngle1[slots[0]], 90);
 }
 
@@ -241,8 +245,8 @@ TEST_F(DxfImportTest, TheLastEntityGivesTheCurrentSettingsAndTheLastTextTheTextS
                   "1",    "  1", "B", "  0", "LINE", "  6", "DASHED", " 62", "4",    "  0"});
   EXPECT_EQ(p().curColour, 0xFFFF00);
   EXPECT_EQ(p().curStyle, 1);
-  EXPECT_EQ(p().textSize, 18);
-  EXPECT_EQ(p().arrowSize, 18);
+  EXPECT_EQ(p().textSize, kDxfSizePerFileHeight);
+  EXPECT_EQ(p().arrowSize, kDxfSizePerFileHeight);
   EXPECT_EQ(p().textJust, 0);
   EXPECT_EQ(p().textFont, "Garamond");
   // The settings box shows them.

@@ -271,8 +271,10 @@ TEST(DxfMTextTest, LinesHangFromTheAttachmentPoint) {
 }
 
 TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
-  // The test metrics make a byte of a line 0.6 x its height wide, as an imported text measures
-  // it: at height 1 a width of 5 holds 8 bytes.
+  // The test metrics make a byte of a line 0.5 of its size wide, and an imported text takes 0.8
+  // of that at a size of kDxfSizePerFileHeight times its height: widths below are in such bytes
+  // at height 1, so that 8.5 of them hold 8 bytes.
+  const double byte = 0.8 * 0.5 * kDxfSizePerFileHeight / 12;
   const test::FakeTextMetrics metrics;
   const DxfTextMeasure measure = ImportedTextMeasure(metrics, "Garamond");
   struct Case {
@@ -282,14 +284,14 @@ TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
   };
   const Case cases[] = {
       // A word wider than the width stands alone.
-      {"ab cd ef ghijklmnopq rs", 1, 5, {"ab cd ef", "ghijklmnopq", "rs"}},
-      {"ghijklmnopq", 1, 5, {"ghijklmnopq"}},
+      {"ab cd ef ghijklmnopq rs", 1, 8.5, {"ab cd ef", "ghijklmnopq", "rs"}},
+      {"ghijklmnopq", 1, 8.5, {"ghijklmnopq"}},
       // Each paragraph wraps on its own; blanks inside a line and an indent stay, blanks at a
       // break and at a line's end go.
-      {"ab cd ef gh\\Pij", 1, 5, {"ab cd ef", "gh", "ij"}},
-      {"  ab  cd ef   ", 1, 5, {"  ab  cd", "ef"}},
+      {"ab cd ef gh\\Pij", 1, 8.5, {"ab cd ef", "gh", "ij"}},
+      {"  ab  cd ef   ", 1, 8.5, {"  ab  cd", "ef"}},
       // The height the lines are measured at.
-      {"ab cd ef", 2, 5, {"ab", "cd", "ef"}},
+      {"ab cd ef", 2, 8.5, {"ab", "cd", "ef"}},
       // No reference width: no wrapping.
       {"ab cd ef ghijklmnopq rs", 1, 0, {"ab cd ef ghijklmnopq rs"}},
   };
@@ -297,7 +299,7 @@ TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
     SCOPED_TRACE(c.content);
     DxfMText m;
     m.height = c.height;
-    m.width = c.width;
+    m.width = c.width * byte;
     m.content = c.content;
     ParagraphTexts got;
     for (const DxfMTextLine& line : LayOutMText(m, true, measure)) got.push_back(line.text);

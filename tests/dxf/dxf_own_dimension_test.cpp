@@ -16,6 +16,7 @@
 #include "commands/dimension_text.h"
 #include "commands/ortho_dimension.h"
 #include "database/measure_format.h"
+#include "dxf/format/text_height.h"
 #include "dxf_fixture.h"
 #include "edits/edit_driver.h"
 #include "ezdxf_support.h"
@@ -143,13 +144,14 @@ struct DxfOwnDimensionTest : ::testing::Test, test::DxfFixture {
     return p().entType[i] == EntityType::AngularDimension ? p().entAngle3[i] : p().entAngle1[i];
   }
   // Where the middle of the capitals of slot i's text stands: half its length (as the program
-  // takes dimension text to be long) along it from its start, and two thirds of its size down.
+  // takes dimension text to be long) along it from its start, and down from the top of its
+  // letters (its size above the baseline) to half its capitals' height above the baseline.
   PointF textMiddle(int i) {
     const double a = textAngle(i) * kRadiansPerDegree, s = size(i);
     const double half = DimensionTextLength(p(), p().entText[i], p().entFont[i], size(i)) / 2.0;
     const PointF at = pt(i, 5);
-    return {float(at.x + half * std::cos(a) + 2.0 / 3 * s * std::sin(a)),
-            float(at.y - half * std::sin(a) + 2.0 / 3 * s * std::cos(a))};
+    const double down = (1 - kDxfCapHeight / 2) * s;
+    return {float(at.x + half * std::cos(a) + down * std::sin(a)), float(at.y - half * std::sin(a) + down * std::cos(a))};
   }
 };
 
@@ -170,28 +172,30 @@ TEST_F(DxfOwnDimensionTest, EachKindOfQcadsDimensionsBecomesTheProgramsOwnDimens
     std::optional<FilePt> arc;  // an angular dimension's point of its arc
   };
   const double r45 = std::sqrt(40.0 * 40 + 10 * 10);  // the two lines' arc radius through (440, 10)
+  // The style's text height 0.125, as the size of a text whose capitals are that high.
+  const float k = 0.125f * kDxfSizePerFileHeight;
   const Case cases[] = {
       {"horizontal", Horizontal(), EntityType::OrthoDimension, {{0, 0}, {100, 0}, {100, 20}, {0, 20}}, "100.000\"", 0,
-       2.25f, {}},
+       k, {}},
       {"vertical, by its rotation", VerticalByRotation(), EntityType::OrthoDimension,
-       {{100, 0}, {100, 50}, {110, 50}, {110, 0}}, "50.000\" wide", 90, 2.25f, {}},
+       {{100, 0}, {100, 50}, {110, 50}, {110, 0}}, "50.000\" wide", 90, k, {}},
       {"aligned, scaled by 2", Aligned(), EntityType::OrthoDimension, {{0, 0}, {30, 40}, {22, 46}, {-8, 6}},
-       "50.000\"", std::atan2(4.0, 3.0) * 57.29577951308232, 4.5f, {}},
+       "50.000\"", std::atan2(4.0, 3.0) * 57.29577951308232, 2 * k, {}},
       {"radius: the elbow on the ray through 15, as far out as the text", Radius(), EntityType::RadialDimension,
-       {{200, 0}, {230, 40}, {230 + 2.25 / 12, 40}, {218, 24}}, "R30.000\"", 0, 2.25f, {}},
+       {{200, 0}, {230, 40}, {230 + k / 12, 40}, {218, 24}}, "R30.000\"", 0, k, {}},
       {"diameter: about the middle of 10 and 15", Diameter(), EntityType::RadialDimension,
-       {{300, 0}, {265, 0}, {265 + 2.25 / 12, 0}, {280, 0}}, "40.000\"", 0, 2.25f, {}},
+       {{300, 0}, {265, 0}, {265 + k / 12, 0}, {280, 0}}, "40.000\"", 0, k, {}},
       {"two lines, the arc between their ends", TwoLines({440, 10}, {}), EntityType::AngularDimension,
-       {{400, 0}, {500, 0}, {470, 70}}, "45.000\u00B0", 0, 2.25f, FilePt{440, 10}},
+       {{400, 0}, {500, 0}, {470, 70}}, "45.000\u00B0", 0, k, FilePt{440, 10}},
       {"two lines, the arc behind the vertex", TwoLines({360, -10}, {}), EntityType::AngularDimension,
-       {{400, 0}, {400 - r45, 0}, {400 - r45 / std::sqrt(2.0), -r45 / std::sqrt(2.0)}}, "45.000\u00B0", 0, 2.25f,
+       {{400, 0}, {400 - r45, 0}, {400 - r45 / std::sqrt(2.0), -r45 / std::sqrt(2.0)}}, "45.000\u00B0", 0, k,
        FilePt{360, -10}},
       {"three points, the reflex angle", ThreePoints(), EntityType::AngularDimension,
-       {{600, 0}, {600, 50}, {650, 0}}, "270.000\u00B0", 0, 2.25f, FilePt{570, -30}},
-      {"ordinate of X", Ordinate(true), EntityType::Leader, {{20, 50}, {20, 70}, {20 + 2.25 / 12, 70}}, "20.000\"", 0,
-       2.25f, {}},
-      {"ordinate of Y", Ordinate(false), EntityType::Leader, {{20, 50}, {40, 50}, {40 + 2.25 / 12, 50}}, "50.000\"",
-       0, 2.25f, {}},
+       {{600, 0}, {600, 50}, {650, 0}}, "270.000\u00B0", 0, k, FilePt{570, -30}},
+      {"ordinate of X", Ordinate(true), EntityType::Leader, {{20, 50}, {20, 70}, {20 + k / 12, 70}}, "20.000\"", 0,
+       k, {}},
+      {"ordinate of Y", Ordinate(false), EntityType::Leader, {{20, 50}, {40, 50}, {40 + k / 12, 50}}, "50.000\"",
+       0, k, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -301,14 +305,14 @@ TEST_F(DxfOwnDimensionTest, TheSizeIsTheStylesTextHeightTimesItsScaleElseTheHead
     float size;
   };
   const Case cases[] = {
-      {"the style's height, its scale from the dimension", header, "0.125", 2, "", 0.125f * 2 * 18},
-      {"the dimension's own height", header, "0.125", 1, DxfText({"1070", "140", "1040", "0.5"}), 0.5f * 18},
-      {"the header's height, the dimension's scale", header, "", 2, "", 0.2f * 2 * 18},
-      {"a height of 0 is none", header, "0", 1, "", 0.2f * 18},
-      {"the header's scale, when the dimension gives none", header, "", -1, "", 0.2f * 3 * 18},
+      {"the style's height, its scale from the dimension", header, "0.125", 2, "", 0.125f * 2 * kDxfSizePerFileHeight},
+      {"the dimension's own height", header, "0.125", 1, DxfText({"1070", "140", "1040", "0.5"}), 0.5f * kDxfSizePerFileHeight},
+      {"the header's height, the dimension's scale", header, "", 2, "", 0.2f * 2 * kDxfSizePerFileHeight},
+      {"a height of 0 is none", header, "0", 1, "", 0.2f * kDxfSizePerFileHeight},
+      {"the header's scale, when the dimension gives none", header, "", -1, "", 0.2f * 3 * kDxfSizePerFileHeight},
       {"no height at all: the current arrow size", noHeader, "", 1, "", 30},
       {"a height beyond reason: the current arrow size", noHeader, "1e30", 1e10, "", 30},
-      {"in millimetres", millimetres, "2.5", 1, "", float(2.5 / 25.4 * 18)},
+      {"in millimetres", millimetres, "2.5", 1, "", float(2.5 / 25.4 * kDxfSizePerFileHeight)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -403,7 +407,7 @@ TEST_F(DxfOwnDimensionTest, ADimensionOfABlockIsDrawnInEachInsertOfItWhereTheIns
   ExpectNear(pt(2, 4), Drawn({-10, 1000}), 1e-3f, "the second copy's line");
   EXPECT_EQ(p().entText[2], "50.000\"");
   EXPECT_NEAR(p().entAngle1[2], 90, 1e-4);
-  EXPECT_NEAR(size(2), 2.25f / 2, 1e-6f);
+  EXPECT_NEAR(size(2), 0.125f * kDxfSizePerFileHeight / 2, 1e-6f);
   ExpectNear(textMiddle(2), Drawn({-11, 1025}), 2e-3f, "the second copy's text");
 }
 
@@ -496,7 +500,7 @@ TEST_F(DxfOwnDimensionTest, EzdxfsDimensionsWithoutTheirBlocksComeInAsEzdxfMeasu
     while (p().entType[slot] == EntityType::Circle) ++slot;
     const int i = slot++;
     const FilePt a{number(5), number(6)}, b{number(7), number(8)};
-    EXPECT_NEAR(size(i), number(2) * 18, 1e-5);
+    EXPECT_NEAR(size(i), number(2) * kDxfSizePerFileHeight, 1e-5);
     if (row[3] != "-") ExpectNear(textMiddle(i), Drawn({number(3), number(4)}), 2e-3f, "the text's middle");
     if (kind == "linear" || kind == "aligned") {
       ASSERT_EQ(p().entType[i], EntityType::OrthoDimension);

@@ -1,34 +1,45 @@
-// dxf_render_dump FILE: opens a DXF file as Utilities > Open DXF does, on the test fakes, and
-// prints what the drawing then shows, in the file's own axes (the import's x 12 and y x -12
-// undone), one figure a line, for tests/dxf/render_compare.py:
+// dxf_render_dump FILE: opens a DXF file as Utilities > Open DXF does, with the program's own
+// text metrics on otherwise fake devices, and prints what the drawing then shows, in the file's
+// own axes (the import's x 12 and y x -12 undone), one figure a line, for
+// tests/dxf/render_compare.py:
 //
-//   R result          the import's result: Done, NotRead, Damaged, NothingRead, ...
-//   L x1 y1 x2 y2     a line
-//   C cx cy r         a circle
-//   A cx cy r a0 a1   an arc, counter-clockwise from a0 to a1 (radians)
-//   E cx cy ex ey k   a whole ellipse: its centre, the end of its first axis, the ratio of its
-//                     second axis to its first
-//   P x y             a point
-//   T x y deg cap j n a text: the point of its baseline it hangs from, the angle of its baseline
-//                     in degrees, the height of its capitals, its justification (L, C or R) and
-//                     its number of characters
+//   R result            the import's result: Done, NotRead, Damaged, NothingRead, ...
+//   L x1 y1 x2 y2       a line
+//   C cx cy r           a circle
+//   A cx cy r a0 a1     an arc, counter-clockwise from a0 to a1 (radians)
+//   E cx cy ex ey k     a whole ellipse: its centre, the end of its first axis, the ratio of its
+//                       second axis to its first
+//   P x y               a point
+//   T x y deg cap n w   a text as the surface draws it: the start of its baseline, the angle of
+//                       its baseline in degrees, the height of its capitals, its number of
+//                       characters and its length
 //
-// Only what is shown counts: the entities "on" (or selected) of the drawing's own kinds. The
-// program runs on the test fakes, but measures a text so that the length it takes a text to
-// have (0.8 of the measured width) is the comparison's box (0.8 of the capitals' height a
-// character, the capitals two thirds of the size): the texts the import sizes or places by
-// their length then come out as the comparison draws them.
+// A text is drawn from its draw position, the top-left corner of its character cell, in a cell
+// of 96 / 72 of its size (the text kit's cell at 96 pixels to the inch): its em is that cell over
+// the face's, its baseline the face's ascent below the corner, its capitals the face's cap
+// height, and its length the measured width scaled from the measuring em to that em.
+//
+// dxf_render_dump --widths FONT: reads lines of UTF-8 text written as hex digits, one a line, and
+// answers each with the length of that text in FONT in heights of its capitals, so that a
+// comparison can box the texts of other programs in the face this program draws them in.
+#include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "dxf/import/import.h"
 #include "files/file_result.h"
 #include "platform/text_metrics.h"
 #include "program/program.h"
+#include "qt/qt_text_metrics.h"
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
 
@@ -41,7 +52,7 @@ constexpr double kUnit = 12;  // drawing units per file unit
 struct FilePoint {
   double x, y;
 };
-FilePoint inFile(float x, float y) { return {double(x) / kUnit, -double(y) / kUnit}; }
+FilePoint inFile(double x, double y) { return {x / kUnit, -y / kUnit}; }
 
 // The number of characters of a UTF-8 text: its bytes that do not continue a character.
 std::size_t characters(const std::string& utf8) {
@@ -50,12 +61,25 @@ std::size_t characters(const std::string& utf8) {
   return n;
 }
 
-class BoxRuleMetrics : public TextMetrics {
- public:
-  float textWidth(const std::string& utf8, const std::string&, float size, bool) const override {
-    return float(double(characters(utf8)) * double(size) * 2 / 3);
-  }
+// A face's metrics in ems, as Qt gives them for its font unhinted, at a size large enough that
+// its rounding of them to 1/64 pixel does not count.
+struct Face {
+  double ascent = 0, cell = 0, capitals = 0;
 };
+const Face& faceOf(const std::string& name) {
+  static std::map<std::string, Face> faces;
+  auto it = faces.find(name);
+  if (it == faces.end()) {
+    constexpr int kPixels = 2048;
+    QFont f(QString::fromStdString(name));
+    f.setPixelSize(kPixels);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF m(f);
+    it = faces.emplace(name, Face{m.ascent() / kPixels, (m.ascent() + m.descent()) / kPixels, m.capHeight() / kPixels})
+             .first;
+  }
+  return it->second;
+}
 
 const char* resultName(FileResult result) {
   switch (result) {
@@ -73,15 +97,17 @@ const char* resultName(FileResult result) {
 }
 
 void dumpText(const Program& p, int i) {
-  // The import leaves a text's anchor (entX4, entY4) its size above the baseline, along the
-  // perpendicular of its angle; its capitals are two thirds of its size.
-  const double size = double(p.entX2[i]) / kUnit;
+  const Face& face = faceOf(p.entFont[i]);
+  const double size = p.entX2[i];
+  const double em = size * kMeasuredEmPerSize / face.cell;  // drawing units
   const double a = p.entAngle1[i] * 3.14159265358979323846 / 180;
-  const FilePoint anchor = inFile(p.entX4[i], p.entY4[i]);
-  const double x = anchor.x + size * std::sin(a), y = anchor.y - size * std::cos(a);
-  const int justification = int(p.entY2[i]);
-  const char j = justification == 1 ? 'R' : justification == 2 ? 'C' : 'L';
-  std::printf("T %.17g %.17g %.17g %.17g %c %zu\n", x, y, p.entAngle1[i], size * 2 / 3, j, characters(p.entText[i]));
+  // Down the letters from the top-left corner of the cell, on the screen (y downward).
+  const double down = face.ascent * em;
+  const FilePoint start = inFile(p.entX1[i] + down * std::sin(a), p.entY1[i] + down * std::cos(a));
+  const double length = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], false) *
+                        (em / (size * kMeasuredEmPerSize));
+  std::printf("T %.17g %.17g %.17g %.17g %zu %.17g\n", start.x, start.y, p.entAngle1[i], face.capitals * em / kUnit,
+              characters(p.entText[i]), length / kUnit);
 }
 
 void dump(const Program& p, int i) {
@@ -105,12 +131,32 @@ void dump(const Program& p, int i) {
   }
 }
 
+// Answers lines of hex-coded text with their lengths in FONT, in heights of its capitals.
+int answerWidths(const std::string& font) {
+  const QtTextMetrics metrics;
+  const Face& face = faceOf(font);
+  // At a size of 1 the measuring em is kMeasuredEmPerSize, the capitals that em times theirs.
+  const double capitals = face.capitals * kMeasuredEmPerSize;
+  for (std::string line; std::getline(std::cin, line);) {
+    const QByteArray text = QByteArray::fromHex(QByteArray::fromStdString(line));
+    const double width = capitals > 0 ? metrics.textWidth(text.toStdString(), font, 1, false) / capitals : 0;
+    std::printf("%.17g\n", width);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace tav
 
 int main(int argc, char** argv) {
+  // The program's fonts without a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--widths") return tav::answerWidths(argv[2]);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: dxf_render_dump FILE\n");
+    std::fprintf(stderr, "usage: dxf_render_dump FILE | dxf_render_dump --widths FONT\n");
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
@@ -119,7 +165,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   tav::test::RecordingCanvas canvas;
-  tav::BoxRuleMetrics metrics;
+  tav::QtTextMetrics metrics;
   tav::test::MemorySettingsStore settings;
   tav::test::RecordingPrinter printer;
   tav::test::MemoryFileSystem files;

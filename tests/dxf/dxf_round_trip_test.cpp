@@ -8,6 +8,8 @@
 
 #include "caret_code_texts.h"
 #include "dxf_fixture.h"
+#include "files/drawing_reader.h"
+#include "files/drawing_writer.h"
 #include "layered_selection.h"
 
 namespace tav {
@@ -209,6 +211,74 @@ TEST_F(DxfRoundTripTest, ASelectionOnNamedLayersComesBackOnLayersOfTheirNamesWit
   }
   EXPECT_NEAR(swept, 2 * kPi, 1e-3);  // the arcs stored from 32-bit points and bulges
   EXPECT_LE(stray, e.semiMajor() / 1000 + 1e-4);
+}
+
+// A DXF file opened and saved as DXF, then saved as a drawing, opened and saved as DXF again:
+// both files hold the same texts at the same heights and points, the heights of the first file,
+// whatever a text's justification and angle, an MTEXT's lines and a dimension's value among them.
+TEST_F(DxfRoundTripTest, HeightsAndPointsOfTextsSurviveDxfThenADrawingFileThenDxfAgain) {
+  using test::DxfText;
+  std::string entities;
+  const char* heights[] = {"1", "0.125", "2.5", "0.3"};
+  int n = 0;
+  for (const char* height : heights) {
+    for (const auto& [horizontal, vertical] : {std::pair{"0", "0"}, {"2", "1"}, {"1", "2"}, {"4", "0"}}) {
+      const std::string x = std::to_string(3 * n), y = std::to_string(2 * (n % 5)), angle = std::to_string(15 * n);
+      entities += DxfText({"  0", "TEXT", "  8", "0", " 10", x, " 20", y, " 40", height, "  1", "Plan " + x, " 50",
+                           angle, " 72", horizontal, " 73", vertical, " 11", x, " 21", y});
+      ++n;
+    }
+  }
+  entities += DxfText({"  0", "MTEXT", "  8", "0", " 10", "4", " 20", "30", " 40", "0.5", " 71", "5", "  1",
+                       "First line\\PSecond"});
+  entities += DxfText({"  0", "DIMENSION", "  8", "0", "100", "AcDbDimension", " 10", "0", " 20", "40", " 70", "0",
+                       "  1", "", "100", "AcDbAlignedDimension", " 13", "0", " 23", "36", " 14", "20", " 24", "36",
+                       " 50", "0", "100", "AcDbRotatedDimension"});
+  const std::string file = DxfText({"  0", "SECTION", "  2", "HEADER", "  9", "$DIMTXT", " 40", "0.25", "  0",
+                                    "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"}) +
+                           entities + DxfText({"  0", "ENDSEC", "  0", "EOF"});
+  const auto selectAll = [&] {
+    for (int i : shown()) p().entStatus[i] = Status::Sel;
+  };
+  ASSERT_EQ(import(file), FileResult::Done);
+  selectAll();
+  const std::string first = DxfFileOfSelection(p());
+  const std::string drawing = EncodeDrawing(p(), DrawingSaveMode::Whole);
+  ASSERT_EQ(ReadDrawingBytes(p(), drawing, DrawingReadMode::Open), FileResult::Done);
+  selectAll();
+  const std::string second = DxfFileOfSelection(p());
+
+  // The TEXT records of a file: each its height, then its points as written.
+  using Written = std::vector<std::string>;
+  const auto texts = [&](const std::string& bytes) {
+    std::vector<Written> out;
+    const std::vector<std::string> lines = linesOf(bytes);
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+      if (lines[k] != "TEXT") continue;
+      std::vector<std::string> record;
+      for (std::size_t j = k; j < lines.size() && lines[j] != "  0"; ++j) record.push_back(lines[j]);
+      out.push_back({test::ValueOf(record, " 40"), test::ValueOf(record, " 10"), test::ValueOf(record, " 20"),
+                     test::ValueOf(record, " 11"), test::ValueOf(record, " 21")});
+    }
+    return out;
+  };
+  const std::vector<Written> before = texts(first), after = texts(second);
+  // 16 texts, the MTEXT's two lines and the dimension's value.
+  ASSERT_EQ(before.size(), 16u + 2 + 1);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    SCOPED_TRACE("text " + std::to_string(k));
+    EXPECT_EQ(after[k][0], before[k][0]) << "its height";
+    // Open works each anchor out again from its draw position: the same point, but for the
+    // rounding of the drawing's 32-bit values.
+    for (std::size_t c = 1; c < before[k].size(); ++c) {
+      const double b = std::stod(before[k][c]);
+      EXPECT_NEAR(std::stod(after[k][c]), b, 1e-6 * std::max(1.0, std::fabs(b))) << c;
+    }
+  }
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(before[std::size_t(k)][0], heights[k / 4]) << "text " << k;
+  EXPECT_EQ(before[16][0], "0.5");
+  EXPECT_EQ(before[18][0], "0.25") << "the dimension's value";
 }
 
 }  // namespace

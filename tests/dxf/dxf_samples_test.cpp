@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dxf/format/colour_index.h"
+#include "dxf/format/text_height.h"
 #include "dxf/format/vocabulary.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
@@ -91,7 +92,7 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
       ++kinds[3];
       ASSERT_EQ(pr.entType[i], EntityType::Text);
       const int halign = std::stoi(e.rest[0]);
-      const float size = float(e.number(5) * 18);
+      const float size = float(e.number(5) * kDxfSizePerFileHeight);
       EXPECT_NEAR(pr.entX2[i], size, 1e-4);
       EXPECT_EQ(pr.entAngle1[i], e.number(6));
       EXPECT_EQ(pr.entText[i], e.rest.at(7));

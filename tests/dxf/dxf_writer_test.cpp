@@ -246,7 +246,8 @@ TEST_F(DxfWriterTest, ArcAnglesAreWrittenInDegreesExactlyOnTheAxes) {
 
 TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {
   // Position (120, 240), anchor (150, 240), size 48: at 0 degrees both points move 48 down. The
-  // height 48 / 18 needs 8 digits to come back as 48 (2.666667 x 18 rounds to 48.0000076).
+  // height is that of the capitals, 48 / kDxfSizePerFileHeight (14.371065), and needs 8 digits
+  // to come back as 48 (3.340045 x 14.371065 rounds to 48.0000038).
   const float just[] = {0, 1, 2, 7};
   const char* codes[] = {"     0", "     2", "     1", "     0"};
   for (float j : just) {
@@ -258,7 +259,7 @@ TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0],
             (Lines{"TEXT", "  8", "0",    "  6",  "CONTINUOUS", " 62", "     4", " 10", "10",    " 20",      "-24",
-                   " 30",  "0.0", " 11",  "12.5", " 21",        "-24", " 31",    "0.0", " 40",   "2.6666667", " 41",
+                   " 30",  "0.0", " 11",  "12.5", " 21",        "-24", " 31",    "0.0", " 40",   "3.3400447", " 41",
                    "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "Garamond", " 72", "     0"}));
   for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(test::ValueOf(records[k], " 72"), codes[k]) << k;
 }

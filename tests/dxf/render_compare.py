@@ -10,8 +10,10 @@ wide:
   - our side: what the program leaves shown after Open DXF, as tests/dxf/dxf_render_dump.cpp
     prints it (the import's units factor undone here);
   - on both sides each text line is the outline of its box, from its baseline to its cap height
-    and 0.8 x characters x cap height long, so that fonts do not count (an empty line has none);
-    a point is one pixel.
+    and as long as the face the program draws it in makes it (an empty line has none): ours as
+    the program draws it, where and as large as the dump program says; ezdxf's as ezdxf lays it
+    out with that face's widths, which the dump program measures (its --widths); a point is one
+    pixel.
 
 For each file it prints the share of ezdxf's ink pixels that have ours within 2 pixels, the
 number of those pixels, the import's result, and the kinds of entity whose ink ours misses most:
@@ -47,7 +49,7 @@ PAD = 3  # blank pixels around the image, so that growing ink by NEAR stays with
 STRIDE = SIZE + 2 * PAD
 NEAR = 2  # how close ours must come, in pixels
 MARGIN = 0.02  # the window's growth over the extents
-TEXT_WIDTH = 0.8  # a character's width in cap heights
+TEXT_FONT = "Garamond"  # the font the program draws every imported text in
 FLATNESS = 0.25  # how far a flattened curve may stray, in pixels
 
 # Inches per drawing unit of the $INSUNITS values Open DXF converts (AC1015 and later).
@@ -122,16 +124,35 @@ class Raster:
         step = 2 * math.acos(1 - FLATNESS / r)
         return max(4, min(100000, int(math.ceil(abs(sweep) / step))))
 
-    def text_box(self, x, y, angle, cap, characters, justification):
-        """The outline of a text line's box hanging from (x, y) on its baseline; an empty line
-        has none."""
+    def text_box(self, x, y, angle, cap, characters, width):
+        """The outline of a text line's box from (x, y), the start of its baseline, `width` long;
+        an empty line has none."""
         if characters == 0:
             return
-        width = TEXT_WIDTH * characters * cap
-        start = {"L": 0.0, "C": -width / 2, "R": -width}[justification]
         c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
-        corners = [(start, 0), (start + width, 0), (start + width, cap), (start, cap)]
+        corners = [(0, 0), (width, 0), (width, cap), (0, cap)]
         self.polyline([(x + u * c - v * s, y + u * s + v * c) for u, v in corners], closed=True)
+
+
+class TextWidths:
+    """The lengths of texts in cap heights in the face the program draws them in, as the dump
+    program measures them: one process, asked a line at a time."""
+
+    def __init__(self, dump):
+        self.process = subprocess.Popen([dump, "--widths", TEXT_FONT], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
+        self.known = {}
+
+    def length(self, text, cap_height):
+        if text not in self.known:
+            self.process.stdin.write(text.encode("utf-8").hex() + "\n")
+            self.process.stdin.flush()
+            self.known[text] = float(self.process.stdout.readline())
+        return self.known[text] * cap_height
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
 
 
 def clip(a, b):
@@ -160,9 +181,10 @@ def clip(a, b):
 class OutlineBackend(Backend):
     """ezdxf's side: every primitive as one-pixel ink, filled shapes as outlines."""
 
-    def __init__(self, raster):
+    def __init__(self, raster, widths):
         super().__init__()
         self.raster = raster
+        self.widths = widths
 
     def enter_entity(self, entity, properties):
         super().enter_entity(entity, properties)
@@ -196,7 +218,7 @@ class OutlineBackend(Backend):
     def draw_text(self, text, transform, properties, cap_height):
         if not text:
             return
-        width = TEXT_WIDTH * len(text) * cap_height
+        width = self.widths.length(text, cap_height)
         corners = [Vec3(0, 0), Vec3(width, 0), Vec3(width, cap_height), Vec3(0, cap_height)]
         self.raster.polyline([(p.x, p.y) for p in transform.transform_vertices(corners)], closed=True)
 
@@ -205,7 +227,7 @@ class OutlineBackend(Backend):
                                       descender_height=fonts.DESCENDER_FACTOR * cap_height)
 
     def get_text_line_width(self, text, cap_height, font=None):
-        return TEXT_WIDTH * len(text) * cap_height
+        return self.widths.length(text, cap_height)
 
     def clear(self):
         pass
@@ -249,10 +271,10 @@ def window_of(extents):
     return cx - side / 2, cy + side / 2, SIZE / side
 
 
-def draw_ezdxf(doc, raster):
+def draw_ezdxf(doc, raster, widths):
     config = Configuration.defaults().with_changes(line_policy=LinePolicy.SOLID,
                                                    hatch_policy=HatchPolicy.SHOW_OUTLINE)
-    LineBoxFrontend(RenderContext(doc), OutlineBackend(raster), config=config).draw_layout(doc.modelspace())
+    LineBoxFrontend(RenderContext(doc), OutlineBackend(raster, widths), config=config).draw_layout(doc.modelspace())
 
 
 def import_factor(doc):
@@ -278,7 +300,7 @@ def draw_ours(dump, path, factor, raster):
             continue
         if kind == "T":
             x, y, angle, cap = (float(v) for v in values[:4])
-            raster.text_box(x / factor, y / factor, angle, cap / factor, int(values[5]), values[4])
+            raster.text_box(x / factor, y / factor, angle, cap / factor, int(values[4]), float(values[5]) / factor)
             continue
         v = [float(x) / factor for x in values]
         if kind == "L":
@@ -394,7 +416,7 @@ def load(path, recovering):
     return None, "not loaded by ezdxf: " + reason
 
 
-def compare_file(path, dump, png, units, recovering):
+def compare_file(path, dump, widths, png, units, recovering):
     """One row of the report."""
     name = os.path.basename(path)
     doc, note = load(path, recovering)
@@ -405,7 +427,7 @@ def compare_file(path, dump, png, units, recovering):
         return "     --              %s  no extents%s" % (name, note)
     window = window_of(extents)
     theirs, ours = Raster(window), Raster(window)
-    draw_ezdxf(doc, theirs)
+    draw_ezdxf(doc, theirs, widths)
     result = draw_ours(dump, path, import_factor(doc) if units else 1.0, ours)
     share, total, kinds, ours_near = compare(theirs, ours)
     if total == 0:
@@ -432,8 +454,10 @@ def main(argv):
         return 2
     if args.png:
         os.makedirs(args.png, exist_ok=True)
+    widths = TextWidths(args.dump)
     for path in files_of(args.files):
-        print(compare_file(path, args.dump, args.png, not args.no_units, args.recover), flush=True)
+        print(compare_file(path, args.dump, widths, args.png, not args.no_units, args.recover), flush=True)
+    widths.close()
     return 0
 
 

@@ -11,13 +11,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <memory>
 #include <tuple>
 
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "gui/waits.h"
+#include "gui/x_display.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -157,31 +157,8 @@ struct Desktop : testing::Test {
       EXPECT_TRUE(WaitUntil([&] { return caption(main).endsWith(prompt); })) << caption(main).toStdString();
     }
   }
-  // The window as it is shown, from xwd's dump: 32 bits a pixel, as Xvfb at depth 24 gives a
-  // window; 24 when xwd puts the picture together from windows of different depths (a question
-  // of the program's over its main window).
-  QImage grab(const QString& id) const {
-    QProcess xwd;
-    xwd.setProcessEnvironment(environment());
-    xwd.start("xwd", {"-silent", "-id", id});
-    xwd.waitForFinished(kPatienceMs);
-    const QByteArray dump = xwd.readAllStandardOutput();
-    if (dump.size() < 100) return {};
-    const auto field = [&](int k) { return qFromBigEndian<quint32>(dump.constData() + 4 * k); };
-    const quint32 headerSize = field(0), width = field(4), height = field(5), lowByteFirst = field(7) == 0,
-                  bytes = field(11) / 8, perLine = field(12), colours = field(19);
-    const qsizetype start = qsizetype(headerSize + 12 * colours);
-    if ((bytes != 3 && bytes != 4) || dump.size() < start + qsizetype(perLine * height)) return {};
-    QImage image(int(width), int(height), QImage::Format_RGB32);
-    for (quint32 row = 0; row < height; ++row) {
-      for (quint32 column = 0; column < width; ++column) {
-        const auto* q = reinterpret_cast<const uchar*>(dump.constData() + start + row * perLine + column * bytes);
-        image.setPixel(int(column), int(row),
-                       lowByteFirst ? qRgb(q[2], q[1], q[0]) : qRgb(q[bytes - 3], q[bytes - 2], q[bytes - 1]));
-      }
-    }
-    return image;
-  }
+  // The window as it is shown.
+  QImage grab(const QString& id) const { return test::GrabWindow(environment(), id); }
   // Ends the program with a signal and waits for it; whether the signal ended it.
   bool endWith(int signal) {
     ::kill(pid_t(program->processId()), signal);

@@ -138,14 +138,19 @@ TEST_F(CanvasTest, TextTopLeftSitsOnTheDevicePointAndTurnsWithTheEscapement) {
   EXPECT_GT(box.height(), box.width());
 }
 
-// The height of a device font is its character cell, ascent and descent together, not Qt's
-// em: text is not drawn taller than asked for.
-TEST_F(CanvasTest, DeviceTextHeightIsTheCharacterCell) {
-  for (const int height : {12, 20, 48, -30}) {
+// A positive height of a device font is its character cell, ascent and descent together, not
+// Qt's em: text is not drawn taller than asked for. A negative one is the character height,
+// the em itself, as the printer's font asks for it.
+TEST_F(CanvasTest, DeviceTextHeightIsTheCharacterCellOrANegativeOneTheEm) {
+  for (const int height : {12, 20, 48}) {
     SCOPED_TRACE(height);
     const QFontMetricsF metrics(toQFont(DeviceFont{"Sans Serif", height, 0, false}, &canvas.image()),
                                 const_cast<QImage*>(&canvas.image()));
-    EXPECT_NEAR(metrics.ascent() + metrics.descent(), std::abs(height), 1.0);
+    EXPECT_NEAR(metrics.ascent() + metrics.descent(), height, 1.0);
+  }
+  for (const int height : {-12, -30, -116}) {
+    SCOPED_TRACE(height);
+    EXPECT_EQ(toQFont(DeviceFont{"Sans Serif", height, 0, false}, &canvas.image()).pixelSize(), -height);
   }
 }
 

@@ -148,8 +148,9 @@ TEST(TextMetricsTest, WidthFollowsTheSizeAndTheText) {
 }
 
 // The width is measured once at the reference size and scaled: it must be the width Qt gives
-// when the text is measured in the font at the size itself.
-TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtTheSizeItself) {
+// when the text is measured as the surface measures it, in a font of the size in points at 96
+// pixels to the inch, an em of 96 / 72 of the size.
+TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtAnEmOfFourThirdsOfTheSize) {
   struct Case {
     const char* text;
     const char* face;
@@ -166,7 +167,7 @@ TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtTheSizeItself) {
     f.setPixelSize(c.pixels);
     const double direct = QFontMetricsF(f).horizontalAdvance(QString::fromUtf8(c.text));
     // Qt rounds each advance to a 64th of a pixel at either size.
-    EXPECT_NEAR(m.textWidth(c.text, c.face, float(c.pixels), false), direct, std::strlen(c.text) / 64.0);
+    EXPECT_NEAR(m.textWidth(c.text, c.face, float(c.pixels * 72.0 / 96), false), direct, std::strlen(c.text) / 64.0);
   }
 }
 

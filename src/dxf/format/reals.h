@@ -6,7 +6,7 @@ namespace tav {
 // How the program's reading takes a number of a DXF file back into a 32-bit field of the
 // drawing: times `scale`, less `offset`, in 64-bit values, rounded to a float once. A file's x
 // coordinate comes back times 12 less the drawing's offset x, a y coordinate times -12 less its
-// offset y (DxfReadBackX, DxfReadBackY), a length times 12, a text height times 18.
+// offset y (DxfReadBackX, DxfReadBackY), a length times 12, a text height times 14.37.
 struct DxfReadBack {
   double scale = 12, offset = 0;
   // The number in the drawing's units, before it is rounded.

@@ -18,7 +18,7 @@ struct Program;
 //     none. Each point comes into drawing units as x 12 and y x -12 less the offset, in 64-bit
 //     values, rounded to a float once.
 //  1. Lines, circles and arcs in drawing units, arcs with their start, end and middle points.
-//     Texts laid out from their 64-bit points (LayOutDxfText): size = the file's height x 18, the
+//     Texts laid out from their 64-bit points (LayOutDxfText): size = the file's height x 14.37, the
 //     inverse of the writer's; a left-justified text (group 72 = 0, and any value but those
 //     below) is drawn from its insertion point moved up by its size; a centred (1, or middle 4)
 //     or right-justified (2) one keeps the file's alignment point as its anchor, moved up by its

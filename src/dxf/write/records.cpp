@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dxf/format/reals.h"
+#include "dxf/format/text_height.h"
 #include "dxf/format/vocabulary.h"
 #include "files/windows1252.h"
 #include "program/program.h"
@@ -226,7 +227,7 @@ void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_v
   writeTextPoint(out, '0', moveTextPoint(position, h, a));
   writeTextPoint(out, '1', moveTextPoint(alignment, h, a));
   out.line(" 40");
-  out.real(h / 18.0, DxfReadBack{18, 0});  // a text's size is its height in the file times 18
+  out.real(h / double(kDxfSizePerFileHeight), DxfReadBack{kDxfSizePerFileHeight, 0});
   out.line(" 41");
   out.line("1.0");
   out.line(" 50");

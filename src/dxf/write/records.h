@@ -88,8 +88,8 @@ void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const Dxf
 // Q (drawing units), its size h (drawing units) and its angle (degrees): both points move h to
 // the right of the text direction (down the letters), exactly on the four axis directions and in
 // 64-bit values between them, and are then placed in the file (DxfOutput::place); the height is
-// h / 18. A text entity (type 6) carries its justification, the text of a dimension or leader is
-// always left-justified.
+// h / kDxfSizePerFileHeight, the height of its capitals. A text entity (type 6) carries its
+// justification, the text of a dimension or leader is always left-justified.
 void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
                         PointF position, PointF alignment, float h, double angleDegrees);
 
