@@ -26,6 +26,7 @@ constexpr int kRightButton = 2;
 struct TypeFields {
   std::uint8_t pairs;  // bit k: the field pair entXk+1/entYk+1
   bool radius, arrows, angle1, angle2, angle3;
+  bool widthFactor = false;  // a text's width factor, kept in entTermStyle
 };
 
 constexpr std::array<TypeFields, 11> kTypeFields = {{
@@ -35,7 +36,7 @@ constexpr std::array<TypeFields, 11> kTypeFields = {{
     {0b01111, true, false, true, true, false},     // 3 arc: centre, start, end, middle, radius, angles
     {0b00111, false, false, false, false, false},  // 4 ellipse: axis end, centre, ratio
     {0b00001, false, false, false, false, false},  // 5 point
-    {0b01111, true, false, true, false, false},    // 6 text: position, size, underline, anchor, width, angle
+    {0b01111, true, false, true, false, false, true},  // 6 text: position, size, underline, anchor, width, angle, factor
     {0b11111, false, true, true, true, false},     // 7 ortho dimension
     {0b11111, false, true, true, true, false},     // 8 radial dimension
     {0b11111, false, true, true, true, false},     // 9 leader
@@ -67,6 +68,7 @@ EditResult RecordOf(const Program& p, int i) {
     if (f.pairs & (1 << k)) r.pt[k] = stored[k];
   if (f.radius) r.radius = p.entRadius[i];
   if (f.arrows) r.termStyle = p.entTermStyle[i], r.arrowSize = p.entArrowSize[i];
+  if (f.widthFactor) r.termStyle = p.entTermStyle[i];
   if (f.angle1) r.angle1 = p.entAngle1[i];
   if (f.angle2) r.angle2 = p.entAngle2[i];
   if (f.angle3) r.angle3 = p.entAngle3[i];

@@ -34,7 +34,7 @@ std::string editedText(const Program& p) {
 
 // Writes the copy of the entity under edit at slot entCount, with the working text: a
 // dimension or leader keeps its geometry, sizes, font, layer and colour; a text keeps its size,
-// justification, underline, anchor, angle, font, layer and colour and takes the drawing
+// justification, underline, anchor, angle, width factor, font, layer and colour and takes the drawing
 // position just computed for the new text (ptX1, ptY1) and the width of the new text.
 void storeEditedCopy(Program& p) {
   const int from = p.editIndex, to = p.entCount;
@@ -46,6 +46,7 @@ void storeEditedCopy(Program& p) {
     copyPoint(p.entX2, p.entY2);
     p.entX3[to] = p.entX3[from];
     copyPoint(p.entX4, p.entY4);
+    p.entTermStyle[to] = p.entTermStyle[from];  // the width factor
     StoreTextWidth(p, to, text, p.entFont[from], p.entX2[from], p.entX3[from] != 0);
   } else {
     copyPoint(p.entX1, p.entY1);
