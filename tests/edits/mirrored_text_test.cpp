@@ -19,10 +19,18 @@ namespace tav {
 namespace {
 
 constexpr float kSize = 48;
-constexpr float kMirrorX = 500;  // the mirror line, and the line Scale -1, 1 mirrors in
+constexpr float kMirrorX = 500;  // the mirror line; Scale mirrors about (500, 0)
 const std::string kText = "Mirror";
 
-enum class Edit { MirrorCopy, ScaleMinusOne };
+// Mirror Copy in the line x = 500, or Scale about (500, 0) by (f, -f) with f below 0: a mirror
+// image in that line, f times as large.
+struct Edit {
+  bool mirrorCopy;
+  float f;
+
+  PointD image(PointD pt) const { return {kMirrorX + f * (pt.x - kMirrorX), -f * pt.y}; }
+};
+constexpr Edit kMirrorCopy{true, -1}, kScaleMinusOne{false, -1}, kScaleMinusTwo{false, -2};
 
 struct Case {
   Edit edit;
@@ -31,14 +39,15 @@ struct Case {
 };
 
 std::string Name(const Case& c) {
-  return std::string(c.edit == Edit::MirrorCopy ? "Mirror Copy" : "Scale -1, 1") + ", justification " +
-         std::to_string(c.justification) + ", " + std::to_string(int(c.degrees)) + " degrees";
+  return (c.edit.mirrorCopy ? std::string("Mirror Copy") : "Scale " + std::to_string(int(c.edit.f))) +
+         ", justification " + std::to_string(c.justification) + ", " + std::to_string(int(c.degrees)) + " degrees";
 }
 
-// Every edit, justification and angle the placing rule tells apart.
-std::vector<Case> Cases() {
+// Every justification and angle the placing rule tells apart, through each edit; Scale -2, 2
+// gives the copy another size.
+std::vector<Case> Cases(std::initializer_list<Edit> edits) {
   std::vector<Case> cases;
-  for (Edit edit : {Edit::MirrorCopy, Edit::ScaleMinusOne})
+  for (Edit edit : edits)
     for (int justification : {0, 1, 2})
       for (double degrees : {0.0, 30.0}) cases.push_back({edit, justification, degrees});
   return cases;
@@ -99,16 +108,16 @@ struct MirroredText {
     return i;
   }
 
-  // The edit on the selection, in the vertical line x = 500; returns the new text's slot.
+  // The edit on the selection; returns the new text's slot.
   int mirror(Edit edit) {
-    if (edit == Edit::MirrorCopy) {
+    if (edit.mirrorCopy) {
       d.palette("Command5");
       d.click(kMirrorX, 0);
       d.moveAndClick(kMirrorX, 100);
     } else {
       d.palette("Command9");
       d.click(kMirrorX, 0);
-      d.typeFactors(-1, 1);
+      d.typeFactors(edit.f, -edit.f);
     }
     return p.entCount - 1;
   }
@@ -140,24 +149,25 @@ struct MirroredText {
 // With the tests' metrics "Mirror" of size 48 is 144 wide: a left one from (100, 200) mirrored
 // in x = 500 is drawn from 1000 - (100 + 0.85 x 144) = 777.6, and now stands on 777.6 too.
 TEST(MirroredText, ACopyDrawnFromItsFarEndsImageStaysThroughTextEditAndADxfFile) {
-  for (const Case& c : Cases()) {
+  for (const Case& c : Cases({kMirrorCopy, kScaleMinusOne, kScaleMinusTwo})) {
     SCOPED_TRACE(Name(c));
     MirroredText t;
     Program& p = t.p;
     const int source = t.place(c);
     const int copy = t.mirror(c.edit);
     ASSERT_EQ(p.entType[copy], EntityType::Text);
+    const float size = -c.edit.f * kSize;
 
     // Drawn where it always was: from the image of the far end of its baseline, 0.85 (Mirror
     // Copy) or 0.8 (Scale) of its width along, reading back towards the image of its start.
-    const double k = c.edit == Edit::MirrorCopy ? 0.85 : 0.8;
+    const double k = c.edit.mirrorCopy ? 0.85 : 0.8;
     const PointD along = Along(c.degrees);
     const PointF s = Start(p, source);
     const PointD end{s.x + k * WidthOf(kText, kSize) * along.x, s.y + k * WidthOf(kText, kSize) * along.y};
-    ExpectNear(Start(p, copy), {2 * kMirrorX - end.x, end.y}, 1e-3 * kSize, "drawn where it was drawn");
+    ExpectNear(Start(p, copy), c.edit.image(end), 1e-3 * size, "drawn where it was drawn");
     ExpectSameAngle(p.entAngle1[copy], -c.degrees);
     EXPECT_EQ(p.entY2[copy], float(c.justification));
-    EXPECT_NEAR(p.entX2[copy], kSize, 1e-3 * kSize);
+    EXPECT_NEAR(p.entX2[copy], size, 1e-3 * size);
     ExpectOnTheRule(p, copy);
 
     // Text Edit to a longer, then to a shorter text: the anchor and justification stay, the
@@ -178,9 +188,9 @@ TEST(MirroredText, ACopyDrawnFromItsFarEndsImageStaysThroughTextEditAndADxfFile)
     // start still on the rule.
     const double angle = p.entAngle1[shorter];
     const int read = t.dxfTrip(shorter);
-    ExpectNear(Anchor(p, read), {anchor.x, anchor.y}, 1e-3 * kSize, "the anchor after the file");
+    ExpectNear(Anchor(p, read), {anchor.x, anchor.y}, 1e-3 * size, "the anchor after the file");
     EXPECT_EQ(p.entY2[read], float(c.justification));
-    EXPECT_NEAR(p.entX2[read], kSize, 1e-3 * kSize);
+    EXPECT_NEAR(p.entX2[read], size, 1e-3 * size);
     ExpectSameAngle(p.entAngle1[read], angle);
     ExpectOnTheRule(p, read);
   }
@@ -189,13 +199,13 @@ TEST(MirroredText, ACopyDrawnFromItsFarEndsImageStaysThroughTextEditAndADxfFile)
 // Mirrored again in the same line, the copy gives back the source: its start, anchor,
 // justification and angle.
 TEST(MirroredText, ASecondImageInTheSameLineGivesBackTheSource) {
-  for (const Case& c : Cases()) {
+  for (const Case& c : Cases({kMirrorCopy, kScaleMinusOne})) {
     SCOPED_TRACE(Name(c));
     MirroredText t;
     Program& p = t.p;
     const int source = t.place(c);
     const int copy = t.mirror(c.edit);
-    ASSERT_EQ(p.entStatus[source], c.edit == Edit::MirrorCopy ? Status::On : Status::Out);
+    ASSERT_EQ(p.entStatus[source], c.edit.mirrorCopy ? Status::On : Status::Out);
     p.entStatus[copy] = Status::Sel;  // only the copy is mirrored again
     const int back = t.mirror(c.edit);
     ASSERT_EQ(p.entType[back], EntityType::Text);
