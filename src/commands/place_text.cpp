@@ -14,11 +14,25 @@
 
 namespace tav {
 
+namespace {
+
+// How far a text of measured width `width` starts back from its anchor along its direction:
+// 0.75 of the width, halved for centred text and times 1.1 for right text.
+float justifiedOffset(float justification, float width) {
+  const float w = float(width * 0.75);
+  return justification == 2 ? w / 2 : float(w * 1.1);
+}
+
+}  // namespace
+
 PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width) {
   if (justification == 0) return anchor;
-  float w = float(width * 0.75);
-  w = justification == 2 ? w / 2 : float(w * 1.1);
-  return PointBackAlongText(anchor, degrees, w);
+  return PointBackAlongText(anchor, degrees, justifiedOffset(justification, width));
+}
+
+PointF JustifiedTextAnchor(PointF start, double degrees, float justification, float width) {
+  if (justification == 0) return start;
+  return PointBackAlongText(start, degrees, -double(justifiedOffset(justification, width)));
 }
 
 void PositionTypedText(Program& p) {

@@ -29,5 +29,9 @@ void PositionTypedText(Program& p);
 // angle in degrees: left text starts on the anchor, right text ends 0.825 x width and centred
 // text 0.375 x width beyond it, measured back along the text.
 PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width);
+// The anchor a text that starts at `start` stands on: the point from which JustifiedTextStart
+// gives back that start for the same justification, angle and width (up to the rounding of the
+// coordinates). A left text's anchor is its start.
+PointF JustifiedTextAnchor(PointF start, double degrees, float justification, float width);
 
 }  // namespace tav

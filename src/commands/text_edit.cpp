@@ -43,6 +43,15 @@ void writeAsEntityText(Program& p, int i, float x, float y) {
 
 }  // namespace
 
+float PlacedTextWidth(const Program& p, int i, const std::string& text, float size) {
+  return p.platform.metrics.textWidth(text, p.entFont[i], size, p.entX3[i] != 0);
+}
+
+PointF StoredTextStart(const Program& p, int i, const std::string& text) {
+  return JustifiedTextStart({p.entX4[i], p.entY4[i]}, p.entAngle1[i], p.entY2[i],
+                            PlacedTextWidth(p, i, text, p.entX2[i]));
+}
+
 void PositionStoredText(Program& p) {
   const int i = editedEntity(p);
   if (i < 0) return;
@@ -50,9 +59,7 @@ void PositionStoredText(Program& p) {
     p.ptX[1] = p.entX5[i], p.ptY[1] = p.entY5[i];
     return;
   }
-  const float width =
-      p.platform.metrics.textWidth(p.frmMain.Text3.text, p.entFont[i], p.entX2[i], p.entX3[i] != 0);
-  const PointF at = JustifiedTextStart({p.entX4[i], p.entY4[i]}, p.entAngle1[i], p.entY2[i], width);
+  const PointF at = StoredTextStart(p, i, p.frmMain.Text3.text);
   if (IsFinite(at)) SetPointRegister(p, 1, at);
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/geometry.h"
 
 namespace tav {
 
@@ -20,5 +23,14 @@ void DrawEditedTextEntity(Program& p);
 // position as stored; for a text entity the start that keeps the new text on the anchor it was
 // placed at, by the entity's justification and angle.
 void PositionStoredText(Program& p);
+
+// The width by which the text entity at slot i places `text` from its anchor, as Text Edit
+// measures it: in the entity's font at `size`, underlined as the entity is. Everything that
+// places a text's start from its anchor, or its anchor from its start, measures through it.
+float PlacedTextWidth(const Program& p, int i, const std::string& text, float size);
+
+// Where `text` starts as the text of the text entity at slot i: placed from the entity's anchor
+// by its justification and angle, measured in its font and size.
+PointF StoredTextStart(const Program& p, int i, const std::string& text);
 
 }  // namespace tav

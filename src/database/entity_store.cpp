@@ -112,6 +112,11 @@ void StoreTextWidth(Program& p, int slot, const std::string& text, const std::st
   if (std::isfinite(width)) p.entRadius[slot] = static_cast<float>(1.2 * width);
 }
 
+void RenewTextWidth(Program& p, int slot) {
+  if (!validEntitySlot(slot)) return;
+  StoreTextWidth(p, slot, p.entText[slot], p.entFont[slot], p.entX2[slot], p.entX3[slot] != 0);
+}
+
 void StoreTextEntity(Program& p) {
   if (const int i = storeSlot(p); i >= 0) {
     const std::string& text = p.frmMain.Text3.text;

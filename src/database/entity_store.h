@@ -27,6 +27,10 @@ void StoreAngularDimensionEntity(Program& p);
 // `size`, underlined or not. A width that cannot be measured leaves the radius as it was.
 void StoreTextWidth(Program& p, int slot, const std::string& text, const std::string& font, float size,
                     bool underline);
+// Records the width allowance of the text at `slot` again, from its own text, font, size and
+// underline, as StoreTextWidth records a new text's: for an edit that gives a text a new size or
+// font.
+void RenewTextWidth(Program& p, int slot);
 
 // Shows entCount / 600 in the "% Used" box and warns in the entry line near the end.
 void UpdateMemoryGauge(Program& p);

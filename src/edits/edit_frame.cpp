@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "commands/place_text.h"
+#include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "engine/geometry.h"
@@ -223,6 +225,10 @@ PointF TextEndPoint(const Program& p, PointF s, float h, double angleDegrees, co
                     const std::string& font, float k) {
   const float w = p.platform.metrics.textWidth(text, font, h, false) * k;
   return ComputePointAtAngle(s.x, s.y, w, angleDegrees * kRadiansPerDegree);
+}
+
+PointF TextAnchorOfStart(const Program& p, int i, PointF start, double angleDegrees, float size) {
+  return JustifiedTextAnchor(start, angleDegrees, p.entY2[i], PlacedTextWidth(p, i, p.entText[i], size));
 }
 
 }  // namespace tav

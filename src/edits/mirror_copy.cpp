@@ -61,6 +61,9 @@ EditResult mirrored(const Program& p, int i, const MirrorLine& line) {
     case EntityType::Text:
       r.pt[0] = src[0];
       r.angle1 = mirrorText(p, r, 0, src[1].x, r.angle1, line);
+      // The copy keeps its justification and stands on the anchor its start is placed from; a
+      // second image in the same line gives back the source's start, anchor and angle.
+      r.pt[3] = TextAnchorOfStart(p, i, r.pt[0], r.angle1, src[1].x);
       r.style = 0;
       break;
     case EntityType::OrthoDimension:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/entity_store.h"
 #include "edits/edit_frame.h"
 #include "edits/edit_pieces.h"
 #include "program/program.h"
@@ -102,6 +103,9 @@ std::optional<EditResult> scaled(const Program& p, int i, const Scaling& scale) 
       r.pt[0] = text->at;
       r.pt[1].x = text->stretch * src[1].x;
       r.angle1 = text->angle;
+      // A mirror image starts at the scaled far end: its anchor is placed again from there, so
+      // that the placing rule gives back that start. Otherwise the scaled anchor is on the rule.
+      if (scale.mirrored) r.pt[3] = TextAnchorOfStart(p, i, r.pt[0], r.angle1, r.pt[1].x);
       break;
     }
     case EntityType::OrthoDimension: case EntityType::RadialDimension: case EntityType::Leader: case EntityType::AngularDimension: {
@@ -135,7 +139,11 @@ void runScale(Program& p) {
   p.stepNo = 0;
   const Scaling scale{{p.ptBaseX, p.ptBaseY}, p.xformX, p.xformY, p.xformX * p.xformY < 0};
   const EditPlan plan = PlanEachSelected(p, [&](int i) { return scaled(p, i, scale); });
+  const int firstCopy = p.entCount;
   if (!CommitPlan(p, plan, Originals::Remove)) return;
+  // A text of a new size is allowed the width it now has, as a new text is.
+  for (int copy = firstCopy; copy < p.entCount; ++copy)
+    if (p.entType[copy] == EntityType::Text) RenewTextWidth(p, copy);
   CloseEdit(p, FocusAfter::Surface);
 }
 

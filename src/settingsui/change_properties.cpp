@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "edits/edit_frame.h"
@@ -58,6 +59,16 @@ EditPlan PlanCopies(const Program& p, bool (*copied)(EntityType type), MakeCopy 
   return plan;
 }
 
+// A text copied into another font: it is allowed the width it has in that font, as a new text
+// is, and a centred or right text starts again where its anchor places it for that width, as
+// Text Edit places it. A left text starts on its anchor whatever its width, and keeps its start.
+void FitTextToFont(Program& p, int copy) {
+  RenewTextWidth(p, copy);
+  if (p.entY2[copy] == 0) return;
+  const PointF start = StoredTextStart(p, copy, p.entText[copy]);
+  if (IsFinite(start)) p.entX1[copy] = start.x, p.entY1[copy] = start.y;
+}
+
 // Every selected text, dimension and leader replaced by a copy in `font`, each copy's "on"
 // record followed by its entity's "out" record; every other selected entity is released. A run
 // that stores no copy leaves the journal as it was. Without room for every copy nothing is
@@ -75,6 +86,7 @@ bool ReplaceInFont(Program& p, const std::string& font, int& editedCopy) {
     AppendEntityCopy(p, r);
     const int copy = p.entCount - 1;
     p.entFont[copy] = font;
+    if (r.type == EntityType::Text) FitTextToFont(p, copy);
     if (r.source == p.editIndex) editedCopy = copy;
     RemoveOriginal(p, r.source);
   }

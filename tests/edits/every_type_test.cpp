@@ -158,6 +158,7 @@ TEST_F(EveryType, MirrorCopyReflectsAndReadsForward) {
           // Texts start at the image of their far end, 0.85 of their measured width along, and
           // still read at 0 degrees; dimension texts are 5 characters of size 8.
           if (type == EntityType::Text) e.pt[0] = image({src.pt[0].x + 0.85f * 20, src.pt[0].y});
+          if (type == EntityType::Text) e.pt[3] = e.pt[0];  // a left text stands on its start
           if (type >= EntityType::OrthoDimension) e.pt[4] = image({src.pt[4].x + 0.85f * 20, src.pt[4].y});
           if (type >= EntityType::Text && type <= EntityType::Leader) e.style = 0;
           if (type == EntityType::Leader) e.pt[3] = {};
@@ -184,7 +185,7 @@ TEST_F(EveryType, ScaleByTwoDoublesLengthsAndSizesAndKeepsAngles) {
           const Fields src = e;
           for (int k : movingPairs(type)) e.pt[k] = twice(src.pt[k]);
           if (type == EntityType::Circle || type == EntityType::Arc || type == EntityType::AngularDimension) e.radius *= 2;
-          if (type == EntityType::Text) e.pt[1].x *= 2;  // the text size
+          if (type == EntityType::Text) e.pt[1].x *= 2, e.radius *= 2;  // the size, and the allowance for its width
           if (type >= EntityType::OrthoDimension) e.arrowSize *= 2;
           if (type >= EntityType::OrthoDimension && type <= EntityType::Leader) e.angle2 = e.arrowSize;
           if (type == EntityType::RadialDimension || type == EntityType::Leader) {  // the arrow point on the ray from the centre to the elbow

@@ -50,6 +50,32 @@ TEST(Scale, TextsStretchByTheirBaselineAndReadForward) {
   }
 }
 
+// A text scaled up is allowed its new width as a new text is, 1.2 times it, so that a view that
+// shows only the tail of it still draws it. The screen draws about 0.86 of the measured width:
+// the view's left edge here cuts the baseline at 0.8 of it.
+TEST(Scale, ATextScaledUpIsAllowedItsNewWidthAndDrawnWhileItsTailIsInView) {
+  struct Case {
+    float factor;
+    double angle;
+  } cases[] = {{2, 0}, {2, 30}, {3, 0}, {3, 30}};
+  const std::string text = "Scaled text";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Scale " << c.factor << " at " << c.angle << " degrees");
+    test::EditDriver d;
+    Program& p = d.p();
+    d.text(100, 300, 24, c.angle, text);
+    scale(d, {100, 300}, c.factor, c.factor);
+    ASSERT_EQ(p.entCount, 3);
+    const float size = 24 * c.factor, width = 0.5f * size * float(text.size());
+    EXPECT_FLOAT_EQ(p.entX2[2], size);
+    EXPECT_FLOAT_EQ(p.entRadius[2], 1.2f * width);
+    d.setView(float(100 + 0.8 * width * std::cos(c.angle * kRadiansPerDegree)), 0, 800, 600);
+    d.canvas.reset();
+    RedrawAll(p);
+    EXPECT_EQ(d.canvas.opsOfKind(test::CanvasOp::Text).size(), 1u);
+  }
+}
+
 TEST(Scale, AnEmptyTextIsMeasuredOnQuestionMarksAndStaysEmpty) {
   test::EditDriver d;
   Program& p = d.p();

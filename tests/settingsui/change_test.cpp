@@ -1,4 +1,5 @@
 #include "database/entity_store.h"
+#include "engine/geometry.h"
 #include "mainwindow/undo_redo_menu.h"
 #include "settings_fixture.h"
 #include "settingsui/change_properties.h"
@@ -242,6 +243,33 @@ TEST_F(SelectFont, DimensionsAndLeadersChangeFontAndTheAngularKeepsItsArrowStyle
   EXPECT_EQ(p.undoEnt[0], 5);
   EXPECT_EQ(p.undoEnt[1], 1);
   EXPECT_EQ(p.undoEnt[2], 6);
+}
+
+// A text in another font is allowed its width there, as a new text is, and a centred or right
+// one starts where its anchor places it, as Text Edit would place it; a left text keeps its
+// start, which no width moves. Here each text's allowance and start are stale: its anchor lies
+// at (100, 50), and the tests' metrics make "NOTE" of size 10 20 wide in any face.
+TEST_F(SelectFont, ATextIsAllowedItsWidthAndACentredOrRightOneIsPlacedFromItsAnchor) {
+  struct Case {
+    float justification;
+    PointF start;
+  } cases[] = {{0, {7, 8}}, {1, {100 - 0.825f * 20, 50}}, {2, {100 - 0.375f * 20, 50}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.justification);
+    const int i = add(6, 1, Status::Sel);
+    p.entX1[i] = 7, p.entY1[i] = 8, p.entX2[i] = 10, p.entY2[i] = c.justification;
+    p.entX4[i] = 100, p.entY4[i] = 50;
+    p.entRadius[i] = 5;
+    p.entText[i] = "NOTE";
+    t.desktop.fontAnswer = FontChoice{.face = "Courier"};
+    click("tk14");
+    const int copy = p.entCount - 1;
+    ASSERT_EQ(copy, i + 1);
+    EXPECT_EQ(p.entRadius[copy], 24);
+    EXPECT_NEAR(p.entX1[copy], c.start.x, 1e-4);
+    EXPECT_NEAR(p.entY1[copy], c.start.y, 1e-4);
+    EXPECT_EQ((PointF{p.entX4[copy], p.entY4[copy]}), (PointF{100, 50}));
+  }
 }
 
 // No font chosen, or no text among the selection: no record, and the group stays open, so the

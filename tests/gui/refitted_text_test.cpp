@@ -1,0 +1,165 @@
+// Texts an edit gives a new size or font, measured by the program's real text metrics: a text in
+// another font stands on its anchor and is allowed its new width, and a text scaled up is drawn
+// while any of its ink is in view.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/surface_events.h"
+#include "mainwindow/palette.h"
+#include "platform/desktop_services.h"
+#include "program/event_registry.h"
+#include "program/program.h"
+#include "qt/qt_canvas.h"
+#include "qt/qt_text_metrics.h"
+#include "render/redraw.h"
+#include "settingsui/change_properties.h"
+#include "support/drawing_fixtures.h"
+#include "support/fakes.h"
+#include "support/form_events.h"
+#include "support/recording_canvas.h"
+
+namespace tav {
+namespace {
+
+constexpr float kSize = 48;
+
+// The direction along a text of `degrees`, y downward.
+PointD Along(double degrees) {
+  const double a = degrees * std::numbers::pi / 180;
+  return {std::cos(a), -std::sin(a)};
+}
+
+// How far a text starts back from its anchor, in measured widths.
+double BackOffset(float justification) { return justification == 0 ? 0 : justification == 2 ? 0.375 : 0.825; }
+
+// A program on a surface of the caller's choice with the Qt text metrics; the other services
+// are the tests' fakes. The view shows one drawing unit a pixel from the origin.
+template <typename Surface>
+struct RealMetricsProgram {
+  Surface canvas;
+  QtTextMetrics metrics;
+  test::MemorySettingsStore settings;
+  test::RecordingPrinter printer;
+  test::MemoryFileSystem files;
+  test::FakeDesktopServices desktop;
+  Program p{Platform{canvas, metrics, settings, printer, files, desktop}};
+
+  template <typename... SurfaceArgs>
+  explicit RealMetricsProgram(SurfaceArgs... args) : canvas(args...) {
+    setView(0, 0, float(canvas.pixelWidth()), float(canvas.pixelHeight()));
+  }
+  void setView(float left, float top, float width, float height) {
+    canvas.setScale(left, top, width, height);
+    p.viewXMin = left, p.viewYMin = top, p.viewXMax = left + width, p.viewYMax = top + height;
+  }
+
+  // A selected text of `text` and `size` placed at `anchor` as Place Text places it, in `font`.
+  int placeText(const std::string& text, const std::string& font, float size, PointF anchor, float justification,
+                double degrees) {
+    const double back = BackOffset(justification) * metrics.textWidth(text, font, size, false);
+    const PointD along = Along(degrees);
+    const int i = test::AddShownEntity(p, 6, makeRgb(255, 255, 0),
+                                       {float(anchor.x - back * along.x), float(anchor.y - back * along.y), size,
+                                        justification, 0, 0, anchor.x, anchor.y});
+    p.entText[i] = text;
+    p.entFont[i] = font;
+    p.entRadius[i] = 1.2f * metrics.textWidth(text, font, size, false);
+    p.entAngle1[i] = degrees;
+    p.entStatus[i] = Status::Sel;
+    return i;
+  }
+};
+
+// Change Select Font to a face of other widths: the copy keeps its anchor, a centred or right
+// one starts where the rule places it for its width in the new face, and every copy is allowed
+// 1.2 times that width.
+TEST(RefittedText, ATextInAnotherFontStandsOnItsAnchorAndIsAllowedItsNewWidth) {
+  struct Case {
+    const char* face;
+    double degrees;
+  } cases[] = {{"DejaVu Sans Mono", 0}, {"Nimbus Sans Narrow", 30}};
+  const std::string text = "Ground floor plan";
+  for (const Case& c : cases) {
+    for (float justification : {0.0f, 1.0f, 2.0f}) {
+      SCOPED_TRACE(testing::Message() << c.face << " at " << c.degrees << " degrees, justification " << justification);
+      RealMetricsProgram<test::RecordingCanvas> r;
+      Program& p = r.p;
+      const float before = r.metrics.textWidth(text, "DejaVu Sans", kSize, false);
+      const float after = r.metrics.textWidth(text, c.face, kSize, false);
+      ASSERT_GT(std::fabs(after - before), 0.1f * before) << "a face of other widths";
+      const PointF anchor{400, 300};
+      const int i = r.placeText(text, "DejaVu Sans", kSize, anchor, justification, c.degrees);
+      r.desktop.fontAnswer = FontChoice{.face = c.face};
+      frmMain::tk14_Click(p);
+      ASSERT_EQ(p.entCount, i + 2);
+      const int copy = i + 1;
+      EXPECT_EQ(p.entFont[copy], c.face);
+      EXPECT_EQ((PointF{p.entX4[copy], p.entY4[copy]}), anchor);
+      EXPECT_EQ(p.entY2[copy], justification);
+      const double back = BackOffset(justification) * after;
+      const PointD along = Along(c.degrees);
+      EXPECT_NEAR(p.entX1[copy], anchor.x - back * along.x, 1e-3 * kSize);
+      EXPECT_NEAR(p.entY1[copy], anchor.y - back * along.y, 1e-3 * kSize);
+      EXPECT_FLOAT_EQ(p.entRadius[copy], 1.2f * after);
+    }
+  }
+}
+
+// Scale 2 and 3 of a text, then a view whose left edge cuts the ink the surface draws of it:
+// what shows of it is drawn.
+TEST(RefittedText, ATextScaledUpIsDrawnWhileItsTailIsInView) {
+  struct Case {
+    float factor;
+    double degrees;
+  } cases[] = {{2, 0}, {3, 0}, {2, 30}, {3, 30}};
+  const std::string text = "Floor plan";
+  constexpr float size = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Scale " << c.factor << " at " << c.degrees << " degrees");
+    // 1000 by 800 pixels, a drawing unit each; the text starts at (20, 700).
+    RealMetricsProgram<QtCanvas> r(1000, 800, 96);
+    Program& p = r.p;
+    const int i = r.placeText(text, "DejaVu Sans", size, {20, 700}, 0, c.degrees);
+    // Scale from the Edits palette: the reference point on the text's start, then the factors.
+    RedrawAll(p);
+    frmMain::Command20_Click(p);  // "OS"
+    frmMain::pic1_MouseDown(p, 2, 0, 0, 0);
+    ASSERT_TRUE(RaiseEvent(p, "frmedit.Command9", Event::Click));
+    frmMain::pic1_MouseDown(p, 1, 0, 20, 700);
+    const std::string factor = std::to_string(int(c.factor));
+    test::TypeKeys(p, "frmMain.entry", factor + "\r");
+    test::TypeKeys(p, "frmMain.entry", factor + "\r");
+    ASSERT_EQ(p.entCount, i + 2);
+    const int copy = i + 1;
+    ASSERT_NEAR(p.entX2[copy], c.factor * size, 1e-3 * size);
+
+    // The ink of the whole text, then of a view whose left edge lies at 0.9 of its extent.
+    auto inkColumns = [&] {
+      std::vector<int> columns;
+      const QImage& image = r.canvas.image();
+      for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+          if (qRed(image.pixel(x, y)) > 128 && qGreen(image.pixel(x, y)) > 128) {
+            columns.push_back(x);
+            break;
+          }
+      return columns;
+    };
+    RedrawAll(p);
+    const std::vector<int> whole = inkColumns();
+    ASSERT_FALSE(whole.empty());
+    ASSERT_LT(whole.back(), r.canvas.pixelWidth() - 1) << "the whole text in view";
+    const float cut = 20 + 0.9f * float(whole.back() - 20);
+    r.setView(cut, 0, 1000, 800);
+    RedrawAll(p);
+    EXPECT_FALSE(inkColumns().empty()) << "the tail from " << cut << " to " << whole.back() << " is drawn";
+  }
+}
+
+}  // namespace
+}  // namespace tav
