@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "commands/place_text.h"
+#include "database/text_length.h"
+#include "database/text_width_factor.h"
 #include "engine/geometry.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
@@ -50,8 +52,8 @@ void PositionStoredText(Program& p) {
     p.ptX[1] = p.entX5[i], p.ptY[1] = p.entY5[i];
     return;
   }
-  const float width =
-      p.platform.metrics.textWidth(p.frmMain.Text3.text, p.entFont[i], p.entX2[i], p.entX3[i] != 0);
+  const float width = DrawnTextLength(p.platform.metrics, p.frmMain.Text3.text, p.entFont[i], p.entX2[i],
+                                      p.entX3[i] != 0, TextWidthFactor(p, i));
   const PointF at = JustifiedTextStart({p.entX4[i], p.entY4[i]}, p.entAngle1[i], p.entY2[i], width);
   if (IsFinite(at)) SetPointRegister(p, 1, at);
 }
