@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "database/entity_store.h"
 #include "database/text_width_factor.h"
@@ -54,6 +56,13 @@ double RetypedStartBack(test::EditDriver& d, int text, int justification, double
 const Rule kRules[] = {
     {"zoom to the drawing's extents: 0.95 of the length", 30,
      [](test::EditDriver& d, int) { return (ShownEntityExtents(d.p(), false).xmax - kX) / 0.95; }},
+    {"zoom to the extents of an imported drawing, from the width measured already", 30,
+     [](test::EditDriver& d, int text) {
+       std::vector<float> measured(std::size_t(text) + 1, std::numeric_limits<float>::quiet_NaN());
+       measured[std::size_t(text)] = 30;
+       d.p().entText[text] = "?";  // not measured again
+       return (ShownEntityExtents(d.p(), false, measured).xmax - kX) / 0.95;
+     }},
     {"print extents of the selection: 0.95 of the length", 30,
      [](test::EditDriver& d, int) {
        Program& p = d.p();
