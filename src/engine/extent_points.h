@@ -11,8 +11,9 @@ struct Program;
 //    circle's corners (x + r, y + r) and (x - r, y - r); an arc's start, end and middle; the
 //    four ends of an ellipse's axes; a point; a text's draw position, the end of its baseline
 //    (0.95 of its drawn length: its width measured in its own font and size, underlined when it
-//    is, times its width factor) and the foot of its height; an ortho dimension's points 1, 2, 3 and 5; a radial dimension's 1 and 5; a
-//    leader's 1 and 3; an angular dimension's 5, 1, 2 and 3.
+//    is, times its width factor) and the foot of its height; an ortho dimension's points 1, 2,
+//    3 and 5; a radial dimension's 1 and 5; a leader's 1 and 3; an angular dimension's 5, 1, 2
+//    and 3.
 //  - OpenedDrawing (the fit after a drawing file is opened): as View, but an angular dimension
 //    counts its points 5, 4 and 3, as that fit always has, and a text is measured without
 //    underline.

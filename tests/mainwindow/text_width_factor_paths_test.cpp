@@ -3,6 +3,7 @@
 // back from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,7 +73,14 @@ struct Path {
 };
 
 const Path kPaths[] = {
-    {"Copy", [](FactorPaths& d) { d.palette("Command4"); d.click(0, 0); d.moveAndClick(50, 50); d.rightClick(); }, 2, 1},
+    {"Copy",
+     [](FactorPaths& d) {
+       d.palette("Command4");
+       d.click(0, 0);
+       d.moveAndClick(50, 50);
+       d.rightClick();
+     },
+     2, 1},
     {"Move", [](FactorPaths& d) { d.palette("Command8"); d.click(0, 0); d.moveAndClick(50, 50); }, 1, 1},
     {"Rotate", [](FactorPaths& d) { d.palette("Command7"); d.click(0, 0); d.typeDegrees(30); }, 1, 1},
     {"Scale", [](FactorPaths& d) { d.palette("Command9"); d.click(0, 0); d.typeFactors(2, 3); }, 1, 1},
@@ -109,7 +117,13 @@ const Path kPaths[] = {
      },
      1, 1},
     {"Undo of a Move",
-     [](FactorPaths& d) { d.palette("Command8"); d.click(0, 0); d.moveAndClick(50, 50); frmMain::undu_Click(d.pr); }, 1, 0},
+     [](FactorPaths& d) {
+       d.palette("Command8");
+       d.click(0, 0);
+       d.moveAndClick(50, 50);
+       frmMain::undu_Click(d.pr);
+     },
+     1, 0},
     {"Redo of a Move",
      [](FactorPaths& d) {
        d.palette("Command8");
