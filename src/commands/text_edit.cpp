@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "commands/place_text.h"
+#include "database/text_length.h"
+#include "database/text_width_factor.h"
 #include "engine/geometry.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
@@ -44,7 +46,7 @@ void writeAsEntityText(Program& p, int i, float x, float y) {
 }  // namespace
 
 float PlacedTextWidth(const Program& p, int i, const std::string& text, float size) {
-  return p.platform.metrics.textWidth(text, p.entFont[i], size, p.entX3[i] != 0);
+  return DrawnTextLength(p.platform.metrics, text, p.entFont[i], size, p.entX3[i] != 0, TextWidthFactor(p, i));
 }
 
 PointF StoredTextStart(const Program& p, int i, const std::string& text) {

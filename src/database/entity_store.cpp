@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/text_metrics.h"
+#include "database/text_length.h"
+#include "database/text_width_factor.h"
 #include "program/program.h"
 
 namespace tav {
@@ -108,7 +109,8 @@ void StorePointEntity(Program& p) {
 
 void StoreTextWidth(Program& p, int slot, const std::string& text, const std::string& font, float size,
                     bool underline) {
-  const float width = p.platform.metrics.textWidth(text, font, size, underline);
+  const float factor = TextWidthFactorOf(p.entTermStyle[slot]);
+  const float width = DrawnTextLength(p.platform.metrics, text, font, size, underline, factor);
   if (std::isfinite(width)) p.entRadius[slot] = static_cast<float>(1.2 * width);
 }
 

@@ -23,8 +23,9 @@ void StoreRadialDimensionEntity(Program& p);
 void StoreLeaderEntity(Program& p);
 void StoreAngularDimensionEntity(Program& p);
 
-// Records at `slot` the width allowance of a text: 1.2 times the width of `text` in `font` at
-// `size`, underlined or not. A width that cannot be measured leaves the radius as it was.
+// Records at `slot` the width allowance of a text: 1.2 times the drawn length of `text` in `font`
+// at `size`, underlined or not, at the width factor the slot holds (so a caller that gives the
+// text a factor writes it first). A width that cannot be measured leaves the radius as it was.
 void StoreTextWidth(Program& p, int slot, const std::string& text, const std::string& font, float size,
                     bool underline);
 // Records the width allowance of the text at `slot` again, from its own text, font, size and

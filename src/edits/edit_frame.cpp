@@ -8,11 +8,12 @@
 #include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
+#include "database/text_length.h"
+#include "database/text_width_factor.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
 #include "engine/surface_events.h"
-#include "platform/text_metrics.h"
 #include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
@@ -221,9 +222,8 @@ void TypedEditClick(Program& p, void (*step)(Program&)) {
   step(p);
 }
 
-PointF TextEndPoint(const Program& p, PointF s, float h, double angleDegrees, const std::string& text,
-                    const std::string& font, float k) {
-  const float w = p.platform.metrics.textWidth(text, font, h, false) * k;
+PointF TextEndPoint(const Program& p, int i, PointF s, float h, double angleDegrees, const std::string& text, float k) {
+  const float w = DrawnTextLength(p.platform.metrics, text, p.entFont[i], h, false, TextWidthFactor(p, i)) * k;
   return ComputePointAtAngle(s.x, s.y, w, angleDegrees * kRadiansPerDegree);
 }
 

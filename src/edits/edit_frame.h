@@ -129,11 +129,11 @@ void TypedEditClick(Program& p, void (*step)(Program&));
 // selection back "on", the last function current) and the entry line shows the memory message.
 void RefuseEdit(Program& p);
 
-// The far end of a text's baseline as the edits measure it: `k` times the width of the text at
-// height h in its font (measured through the text metrics; the surface is not touched), laid
-// off from S in the direction a (degrees).
-PointF TextEndPoint(const Program& p, PointF s, float h, double angleDegrees, const std::string& text,
-                    const std::string& font, float k);
+// The far end of a text's baseline as the edits measure it: `k` times the drawn length of
+// `text` at height h in the font and at the width factor of entity i (a dimension or leader has
+// factor 1; measured through the text metrics, the surface is not touched), laid off from S in
+// the direction a (degrees).
+PointF TextEndPoint(const Program& p, int i, PointF s, float h, double angleDegrees, const std::string& text, float k);
 
 // The anchor of the copy of the text entity at slot i that starts at `start`, reads at
 // `angleDegrees` and has size `size` (its text, font, justification and underline the

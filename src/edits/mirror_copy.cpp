@@ -36,7 +36,7 @@ struct MirrorLine {
 // direction turned by a half turn, 2 phi - a + 180 degrees.
 double mirrorText(const Program& p, EditResult& r, int at, float h, double a, const MirrorLine& line) {
   const PointF s = r.pt[at];
-  const PointF e = TextEndPoint(p, s, h, a, p.entText[r.source], p.entFont[r.source], kMirrorTextLength);
+  const PointF e = TextEndPoint(p, r.source, s, h, a, p.entText[r.source], kMirrorTextLength);
   const PointF me = line.image(e), ms = line.image(s);
   r.pt[at] = me;
   if (const auto towardsStart = ComputeAngleAboutCentre(me.x, me.y, ms.x, ms.y))

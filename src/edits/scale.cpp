@@ -32,7 +32,7 @@ struct ScaledText {
 };
 std::optional<ScaledText> scaledText(const Program& p, int i, PointF s, float h, double a, const Scaling& scale) {
   const std::string& text = p.entText[i].empty() ? kEmptyTextMeasure : p.entText[i];
-  const PointF e = TextEndPoint(p, s, h, a, text, p.entFont[i], kScaleTextLength);
+  const PointF e = TextEndPoint(p, i, s, h, a, text, kScaleTextLength);
   const PointF ss = scale(s), se = scale(e);
   const float before = Distance(e, s), after = Distance(se, ss);
   if (!(before > 0) || !(after > 0)) return std::nullopt;

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "database/number_text.h"
+#include "database/text_length.h"
+#include "database/text_width_factor.h"
 #include "engine/geometry.h"
-#include "platform/text_metrics.h"
 #include "program/program.h"
 #include "render/redraw.h"
 
@@ -13,15 +14,17 @@ namespace tav {
 
 namespace {
 
-float textWidth(const Program& p, int i, bool underlined, MeasuredTextWidths known) {
-  if (!underlined && std::size_t(i) < known.size() && !std::isnan(known[i])) return known[i];
-  return p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], underlined);
+// The drawn length of text i: a width measured already times its width factor, or the text
+// measured now.
+float textLength(const Program& p, int i, bool underlined, MeasuredTextWidths known) {
+  if (!underlined && std::size_t(i) < known.size() && !std::isnan(known[i])) return known[i] * TextWidthFactor(p, i);
+  return StoredTextLength(p, i, underlined);
 }
 
 void addText(const Program& p, int i, bool underlined, MeasuredTextWidths known, ExtentPoints& e) {
   const double x = p.entX1[i], y = p.entY1[i];
   const double t = p.entAngle1[i] * kRadiansPerDegree, h = p.entX2[i];
-  const double w = 0.95 * textWidth(p, i, underlined, known);
+  const double w = 0.95 * textLength(p, i, underlined, known);
   e.add(x, y);
   e.add(x + w * std::cos(t), y - w * std::sin(t));
   e.add(x + h * std::sin(t), y + h * std::cos(t));

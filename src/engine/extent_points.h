@@ -10,9 +10,10 @@ struct Program;
 //  - View (Zoom All and the zoom to the drawing's extents after a DXF import): a line's ends; a
 //    circle's corners (x + r, y + r) and (x - r, y - r); an arc's start, end and middle; the
 //    four ends of an ellipse's axes; a point; a text's draw position, the end of its baseline
-//    (0.95 of its width measured in its own font and size, underlined when it is) and the foot
-//    of its height; an ortho dimension's points 1, 2, 3 and 5; a radial dimension's 1 and 5; a
-//    leader's 1 and 3; an angular dimension's 5, 1, 2 and 3.
+//    (0.95 of its drawn length: its width measured in its own font and size, underlined when it
+//    is, times its width factor) and the foot of its height; an ortho dimension's points 1, 2,
+//    3 and 5; a radial dimension's 1 and 5; a leader's 1 and 3; an angular dimension's 5, 1, 2
+//    and 3.
 //  - OpenedDrawing (the fit after a drawing file is opened): as View, but an angular dimension
 //    counts its points 5, 4 and 3, as that fit always has, and a text is measured without
 //    underline.
@@ -24,8 +25,9 @@ struct Program;
 enum class ExtentRule { View, OpenedDrawing, Print };
 
 // Widths of texts measured already, by slot: element i is what the text metrics gave for the
-// text of slot i in its font and size, without underline, or NaN when not measured. A text
-// found here is not measured again; one beyond the end, NaN, or wanted underlined is.
+// text of slot i in its font and size, without underline and before its width factor (which
+// the extents apply), or NaN when not measured. A text found here is not measured again; one
+// beyond the end, NaN, or wanted underlined is.
 using MeasuredTextWidths = std::span<const float>;
 
 struct ExtentPoints {

@@ -8,6 +8,7 @@
 #include "database/no_name.h"
 #include "database/number_text.h"
 #include "database/settings.h"
+#include "database/text_length.h"
 #include "engine/geometry.h"
 #include "edits/copy_move.h"
 #include "edits/edit_frame.h"
@@ -17,7 +18,6 @@
 #include "files/file_form.h"
 #include "platform/canvas.h"
 #include "platform/file_system.h"
-#include "platform/text_metrics.h"
 #include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
@@ -88,9 +88,9 @@ void SetDerivedPoint(float& x, float& y, double newX, double newY) {
   if (std::isfinite(fx) && std::isfinite(fy)) x = fx, y = fy;
 }
 
-// The anchor of a text: along its baseline by its justification, from 0.75 of its width.
+// The anchor of a text: along its baseline by its justification, from 0.75 of its drawn length.
 void RecomputeTextAnchor(Program& p, int i) {
-  float d = 0.75f * p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], false);
+  float d = 0.75f * StoredTextLength(p, i, false);
   if (p.entY2[i] == 1)
     d = 1.1f * d;
   else if (p.entY2[i] == 2)

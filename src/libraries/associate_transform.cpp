@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/text_metrics.h"
+#include "database/text_length.h"
+#include "database/text_width_factor.h"
 
 namespace tav {
 
@@ -57,7 +58,8 @@ bool moves(const KindFields& kind, int k) { return kind.points & (1u << (k - 1))
 void copyKept(R& to, const R& from, const KindFields& kind) {
   if (kind.radius) to.radius = from.radius;
   if (kind.arrows) to.termStyle = from.termStyle, to.arrowSize = from.arrowSize;
-  if (kind.textBox) to.x2 = from.x2, to.y2 = from.y2, to.x3 = from.x3;  // size, justification, underline
+  // A text's size, justification, underline and width factor.
+  if (kind.textBox) to.x2 = from.x2, to.y2 = from.y2, to.x3 = from.x3, to.termStyle = from.termStyle;
   if (kind.ratio) to.x3 = from.x3;
   if (kind.words) to.text = from.text, to.font = from.font;
   if (kind.style) to.style = from.style;
@@ -139,7 +141,8 @@ std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const Assoc
 }
 
 PointF PlacedTextAnchor(const EntityRecord& placed, const EntityRecord& member, const TextMetrics& metrics) {
-  float w = float(0.9 * metrics.textWidth(member.text, member.font, member.x2, member.x3 == 1.0f));
+  float w = float(0.9 * DrawnTextLength(metrics, member.text, member.font, member.x2, member.x3 == 1.0f,
+                                        TextWidthFactorOf(member.termStyle)));
   if (!std::isfinite(w)) w = 0;
   if (member.y2 == 0.0f) w = 0;            // left: the anchor is the draw position
   else if (member.y2 != 1.0f) w = w / 2;   // centred; right keeps the whole

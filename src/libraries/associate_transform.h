@@ -41,7 +41,8 @@ struct AssociatePlacement {
 // that is no member, and for a result that leaves the float range.
 std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const AssociatePlacement& how);
 
-// The anchor of a placed text: 0.9 of the member text's width at its size and font, laid off
+// The anchor of a placed text: 0.9 of the member text's drawn length (its width at its size and
+// font times its width factor), laid off
 // from the placed draw position along the placed angle, the whole of it for a right-justified
 // text, half for a centred one, none for a left-justified one.
 PointF PlacedTextAnchor(const EntityRecord& placed, const EntityRecord& member, const TextMetrics& metrics);

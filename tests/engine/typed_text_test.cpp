@@ -140,7 +140,9 @@ TEST_F(TextEditTest, ATextTakesItsNewPositionAndWidthAndALongTextIsNeverCutShort
   EXPECT_EQ(p.entText[2], std::string(119, 'w'));
   EXPECT_EQ((std::vector<float>{p.entX1[2], p.entY1[2]}), (std::vector<float>{7, 9}));
   EXPECT_EQ((std::vector<float>{p.entX2[2], p.entY2[2], p.entX4[2], p.entY4[2]}), (std::vector<float>{10, 4, 7, 8}));
-  EXPECT_FLOAT_EQ(p.entRadius[2], 1.2f * 119 * 0.5f * 10);  // fixed metrics: half the size per character
+  // Fixed metrics: half the size per character, times the width factor 2 that pick() leaves in
+  // entTermStyle.
+  EXPECT_FLOAT_EQ(p.entRadius[2], 1.2f * 119 * 0.5f * 10 * 2);
   EXPECT_EQ(p.entAngle1[2], 30);
   EXPECT_EQ(p.entStyle[2], 0);
 

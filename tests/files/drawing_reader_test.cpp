@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/journal.h"
+#include "database/text_width_factor.h"
 #include "files/drawing_offset.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
@@ -182,6 +183,42 @@ TEST_F(DrawingReaderTest, APointWorkedOutBeyondTheFloatRangeKeepsTheOneReadAndTh
     ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done) << c.what;
     EXPECT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done) << c.what;
     EXPECT_TRUE(slotOneHoldsTheEntityAsRead()) << c.what;
+  }
+}
+
+// Open works out a text's anchor from its drawn length: its width (30 for "FACTOR" of size 10
+// with the fake metrics) times its width factor, 0 stored meaning 1. Each file holds a left, a
+// right and a centred text whose anchors lie where that rule puts them, so it opens and saves
+// byte for byte as it was read.
+TEST_F(DrawingReaderTest, ATextIsAnchoredAlongItsDrawnLengthAndTheFileSavesAsItWasRead) {
+  struct Case {
+    float stored;
+    float left, right, centred;  // the anchors' x: 0, 0.825 and 0.375 of the drawn length on
+  } cases[] = {
+      {0, 100, 124.75f, 111.25f},
+      {0.5f, 100, 112.375f, 105.625f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    test::TestProgram maker;
+    Program& m = maker.p();
+    const float anchors[] = {c.left, c.right, c.centred};
+    for (int justification = 0; justification < 3; ++justification) {
+      const int i = m.entCount++;
+      m.entType[i] = EntityType::Text, m.entStatus[i] = Status::On, m.entLayer[i] = 1;
+      m.entX1[i] = 100, m.entY1[i] = 200, m.entX2[i] = 10, m.entY2[i] = float(justification);
+      m.entX4[i] = anchors[justification], m.entY4[i] = 200;
+      m.entTermStyle[i] = c.stored, m.entRadius[i] = 36 * TextWidthFactorOf(c.stored);
+      m.entText[i] = "FACTOR", m.entFont[i] = "Arial";
+    }
+    StoreSettingsInHeader(m);
+    const std::string file = EncodeDrawing(m, DrawingSaveMode::Whole);
+
+    fs.contents[kPath] = file;
+    ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ((PointF{p.entX4[i], p.entY4[i]}), (PointF{anchors[i - 1], 200})) << i;
+    ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done);
+    EXPECT_TRUE(fs.contents.at(kPath) == file) << "saved as read";
   }
 }
 

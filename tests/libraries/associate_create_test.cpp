@@ -18,7 +18,8 @@ namespace {
 using Names = std::vector<std::string>;
 
 // What a member keeps of its source, kind by kind: the point pairs made relative to the
-// reference point, and the fields copied unchanged. Everything else is empty.
+// reference point, and the fields copied unchanged (TextBox: a text's size, justification,
+// underline and width factor). Everything else is empty.
 enum Kept : unsigned {
   Radius = 1, Arrows = 2, A1 = 4, A2 = 8, A3 = 16, TextBox = 32, Ratio = 64, Words = 128, Style = 256,
   LeaderX4 = 512,
@@ -77,7 +78,7 @@ TEST(AssociateMember, EachKindKeepsItsPointsRelativeAndOnlyItsOwnFields) {
       EXPECT_EQ(my[k - 1], ey) << "Y" << k;
     }
     EXPECT_EQ(m->radius, c.kept & Radius ? s.radius : 0);
-    EXPECT_EQ(m->termStyle, c.kept & Arrows ? s.termStyle : 0);
+    EXPECT_EQ(m->termStyle, c.kept & (Arrows | TextBox) ? s.termStyle : 0);
     EXPECT_EQ(m->arrowSize, c.kept & Arrows ? s.arrowSize : 0);
     EXPECT_EQ(m->angle1, c.kept & A1 ? s.angle1 : 0);
     EXPECT_EQ(m->angle2, c.kept & A2 ? s.angle2 : 0);
