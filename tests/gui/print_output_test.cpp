@@ -2,7 +2,7 @@
 // folder refused, a link followed, a file keeping its mode and owner, a descriptor written into),
 // with nothing left beside it even when a signal ends the print; with no printer, from the command
 // line and from File > Print, into a new file beside the prints already there. A page not written
-// says why.
+// and a file not read each say why.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -395,6 +395,51 @@ TEST_F(PrintOutput, ANonBlockingPipeReadLateTakesTheWholePage) {
   EXPECT_GT(page.size(), room);
   EXPECT_TRUE(page.startsWith("%PDF-"));
   EXPECT_TRUE(page.endsWith("%%EOF\n")) << page.size() << " bytes";
+}
+
+// A file that cannot be read says why on standard error, named as it was given, before the
+// program's message, with the status 1; nothing is printed or made.
+TEST_F(PrintOutput, AFileNotReadSaysWhy) {
+  const bool root = geteuid() == 0;
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.dxf"));
+  WriteFile(path("secret.dxf"), kFigure);
+  // Root reads any file: root's own, read as another user.
+  ASSERT_EQ(chmod(QFile::encodeName(path("secret.dxf")).constData(), root ? 0600 : 0), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+  ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.dxf")).constData(), 0600), 0);
+  WriteFile(path("notes.txt"), "a note");
+  WriteFile(path("empty.dxf"), "");
+  WriteFile(path("bad.zkd"), "bad");
+  WriteFile(path("cut.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n");
+  const std::vector<std::string> before = names();
+  const struct {
+    const char* what;
+    const char* file;
+    const char* reason;
+    const char* message;
+    std::function<void()> inChild = {};
+  } cases[] = {
+      {"a missing file", "missing.dxf", "No such file or directory", "File not read!"},
+      {"a missing folder", "nowhere/plan.zkd", "No such file or directory", "File not read!"},
+      {"a folder", "folder.dxf", "a folder", "File not read!"},
+      {"a fifo", "pipe.dxf", "not a regular file", "File not read!"},
+      {"a file the user may not read", "secret.dxf", "Permission denied", "File not read!",
+       root ? test::BecomeAnotherUser : std::function<void()>()},
+      {"a name of another type", "notes.txt", "not a drawing or DXF file", "File not read!"},
+      {"a DXF name on no DXF file", "empty.dxf", "not a drawing or DXF file", "File not read!"},
+      {"a damaged drawing", "bad.zkd", "damaged", "File is damaged!"},
+      {"a damaged DXF file", "cut.dxf", "damaged", "File is damaged!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintRun run({c.file, "--output", "page.pdf"}, folder.path(), c.inChild);
+    EXPECT_EQ(run.status(), 1);
+    EXPECT_EQ(run.out(), "");
+    const std::string err = run.err();
+    EXPECT_TRUE(err.ends_with("tavolin: cannot read " + std::string(c.file) + ": " + c.reason + "\n" + c.message + "\n"))
+        << err;
+  }
+  EXPECT_EQ(names(), before);
 }
 
 // A page that cannot be written says why on standard error, the output named as it was given,
