@@ -9,7 +9,8 @@ struct Program;
 // not, with the program's message; notes are what the open said besides (what an import passed
 // over), whatever the status. A file not read, or refused by its reader, has the reason in
 // `unread`: the system's words ("No such file or directory", "Permission denied"), "a folder",
-// "not a drawing or DXF file" for a file the program reads no drawing from, "damaged".
+// "not a regular file", "not a drawing or DXF file" for a file the program reads no drawing
+// from, "damaged".
 struct CommandLinePrint {
   int status = 0;
   std::string message;

@@ -126,7 +126,7 @@ enum FileRefusal : int {
   kRefusedOthersLink,  // in a folder every user may write in, another user's: see posix::WriteAtomic
   kRefusedOthersFifo,
   kRefusedOthersFile,
-  kRefusedNotAFile,  // read: a fifo, a device or a socket, which holds no file's bytes
+  kRefusedNotAFile,  // read: a fifo or a device, which holds no file's bytes
 };
 
 // The words for an error number: the system's ("No space left on device"), or the program's own
