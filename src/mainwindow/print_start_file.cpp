@@ -4,6 +4,7 @@
 #include "files/file_result.h"
 #include "mainwindow/print_measure.h"
 #include "mainwindow/start_file.h"
+#include "platform/file_system.h"
 #include "print/print_scale_form.h"
 #include "program/event_registry.h"
 #include "program/program.h"
@@ -23,11 +24,26 @@ CommandLinePrint failed(Program& p, CommandLinePrint result, std::string message
   return result;
 }
 
+// Why the open read nothing of the file at `path`, by the message it left: a file its reader
+// refused is damaged; one not read says why when the file system is asked for its start now, and
+// one that can be read was not read for its type. Empty when the open failed otherwise.
+std::string UnreadReason(Program& p, const std::string& path) {
+  const std::string& said = p.frmMain.entry.text;
+  if (said == FileResultMessage(FileResult::Damaged)) return "damaged";
+  if (said != FileResultMessage(FileResult::NotRead)) return {};
+  FileSystem& files = p.platform.files;
+  if (files.readFileStart(path, 0)) return "not a drawing or DXF file";
+  return SystemReason(files.lastError());
+}
+
 }  // namespace
 
 CommandLinePrint PrintStartFile(Program& p, const std::string& path, const std::string& scale) {
   CommandLinePrint result;
-  if (!OpenStartFile(p, path)) return failed(p, result);
+  if (!OpenStartFile(p, path)) {
+    result.unread = UnreadReason(p, path);
+    return failed(p, result);
+  }
   result.notes = p.frmMain.entry.text;
   p.frmMain.entry.text.clear();
   selectEveryShownEntity(p);

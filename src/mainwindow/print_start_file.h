@@ -7,11 +7,15 @@ struct Program;
 
 // How a print from the command line went: status 0 when the page was written or sent, 1 when
 // not, with the program's message; notes are what the open said besides (what an import passed
-// over), whatever the status.
+// over), whatever the status. A file not read, or refused by its reader, has the reason in
+// `unread`: the system's words ("No such file or directory", "Permission denied"), "a folder",
+// "not a regular file", "not a drawing or DXF file" for a file the program reads no drawing
+// from, "damaged".
 struct CommandLinePrint {
   int status = 0;
   std::string message;
   std::string notes;
+  std::string unread;
 };
 
 // Opens the file (absolute `path`) as a file named on the command line is opened, selects every

@@ -41,6 +41,7 @@ std::string SystemReason(int error) {
     case kRefusedOthersLink: return "a link in a shared folder that belongs to another user";
     case kRefusedOthersFifo: return "a fifo in a shared folder that belongs to another user";
     case kRefusedOthersFile: return "a file in a shared folder that belongs to another user";
+    case kRefusedNotAFile: return "not a regular file";
     default: return std::strerror(error);
   }
 }

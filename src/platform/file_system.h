@@ -42,13 +42,14 @@ class FileSystem {
   virtual bool exists(const std::string& path) const = 0;
   virtual std::optional<std::string> readFile(const std::string& path) const = 0;
   // The first `bytes` bytes of a regular file (the whole file when it is shorter), read no
-  // further; empty when it is no regular file or cannot be read.
+  // further; empty when it is no regular file or cannot be read, lastError() saying why (a system
+  // error, or one of FileRefusal).
   virtual std::optional<std::string> readFileStart(const std::string& path, std::size_t bytes) const = 0;
   // Writes a temporary file beside the target and renames it over the target, so a failed
   // write never destroys the old file; what is no file (a fifo, a device, standard output) is
   // written into, and what may not be written is refused (see posix::WriteAtomic).
   // The path's bytes are the file's name as they are: false when that name cannot be written,
-  // lastError() saying why (a system error, or one of WriteRefusal).
+  // lastError() saying why (a system error, or one of FileRefusal).
   virtual bool writeFileAtomic(const std::string& path, const std::string& bytes) = 0;
   virtual bool removeFile(const std::string& path) = 0;
 
@@ -115,20 +116,21 @@ std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::
 std::string joinPath(const std::string& folder, const std::string& name);
 // A path inside the home folder as "~/..." (as a message shows it); any other as it is.
 std::string homeShortened(const std::string& path, const std::string& home);
-// Why a write was refused by the program itself, where no system call failed: numbers of its own,
-// past every error number of the system, which a failed write leaves as lastError() and which
-// SystemReason words as it words the system's.
-enum WriteRefusal : int {
+// Why a write or a read was refused by the program itself, where no system call failed: numbers of
+// its own, past every error number of the system, which a failed call leaves as lastError() and
+// which SystemReason words as it words the system's.
+enum FileRefusal : int {
   kRefusedFolder = 1 << 16,
   kRefusedSocket,
   kRefusedBlockDevice,
   kRefusedOthersLink,  // in a folder every user may write in, another user's: see posix::WriteAtomic
   kRefusedOthersFifo,
   kRefusedOthersFile,
+  kRefusedNotAFile,  // read: a fifo or a device, which holds no file's bytes
 };
 
 // The words for an error number: the system's ("No space left on device"), or the program's own
-// for a WriteRefusal ("a folder").
+// for a FileRefusal ("a folder").
 std::string SystemReason(int error);
 
 }  // namespace tav

@@ -184,7 +184,7 @@ struct Target {
   // is followed by the system.
   bool descriptorLink = false;
   struct stat found {};
-  int refusal = 0;  // why it is refused: the system's error number, or a WriteRefusal
+  int refusal = 0;  // why it is refused: the system's error number, or a FileRefusal
 };
 
 std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
@@ -399,7 +399,8 @@ std::optional<std::string> ReadStart(const std::string& path, std::size_t bytes)
   if (fd < 0) return std::nullopt;
   struct stat st {};
   std::optional<std::string> start;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  const bool looked = fstat(fd, &st) == 0;
+  if (looked && S_ISREG(st.st_mode)) {
     start.emplace(std::min<std::size_t>(bytes, std::size_t(st.st_size)), '\0');
     std::size_t got = 0;
     ssize_t n = 1;
@@ -410,6 +411,8 @@ std::optional<std::string> ReadStart(const std::string& path, std::size_t bytes)
     }
     start->resize(got);  // a file cut short meanwhile gives what it still had
     if (n < 0) start.reset();
+  } else if (looked) {
+    errno = S_ISDIR(st.st_mode) ? kRefusedFolder : kRefusedNotAFile;
   }
   close(fd);
   return start;

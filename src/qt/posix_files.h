@@ -27,12 +27,13 @@ std::optional<std::int64_t> ModifiedTime(const std::string& path);
 // every user may write in and only an entry's owner may remove it from (sticky and
 // world-writable, as /tmp), a symbolic link is followed, and a fifo or a file written, only when
 // it is the user's or the folder owner's. False when nothing was written whole, errno saying why
-// (a system error, or one of WriteRefusal).
+// (a system error, or one of FileRefusal).
 bool WriteAtomic(const std::string& path, std::string_view bytes);
 // Whether WriteAtomic would write `path` into the program's own standard output.
 bool WritesStandardOutput(const std::string& path);
 // The first `bytes` bytes of a regular file, read no further, a symbolic link followed; empty
-// when it is no regular file or cannot be read.
+// when it is no regular file or cannot be read, errno saying why (a system error, kRefusedFolder
+// or kRefusedNotAFile).
 std::optional<std::string> ReadStart(const std::string& path, std::size_t bytes);
 // Removes the temporary file of a write under way, if there is one: for a signal handler of a
 // program with no event loop, which may call it.

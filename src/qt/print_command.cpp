@@ -95,8 +95,9 @@ int RunPrintCommand(const CommandLine& command, char* programName) {
   say(stderr, printed.notes);
   const PrintedPage& page = printer.lastPage();
   if (printed.status != 0) {
-    // A page that could not be written into its file says why first: the file as it was named
-    // (or the name the page was to take), and the reason.
+    // A file that could not be read, or a page that could not be written into its file, says why
+    // first: the file as it was named (or the name the page was to take), and the reason.
+    if (!printed.unread.empty()) say(stderr, "tavolin: cannot read " + command.files.front() + ": " + printed.unread);
     if (printed.message == FileResultMessage(FileResult::NotSaved) && !page.file.empty())
       say(stderr, "tavolin: cannot write " + (output.empty() ? page.file : command.output) + ": " +
                       SystemReason(files.lastError()));

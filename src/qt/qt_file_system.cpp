@@ -99,11 +99,14 @@ std::optional<std::string> QtFileSystem::readFile(const std::string& path) const
 }
 
 std::optional<std::string> QtFileSystem::readFileStart(const std::string& path, std::size_t bytes) const {
-  return posix::ReadStart(path, bytes);
+  errno = 0;
+  std::optional<std::string> start = posix::ReadStart(path, bytes);
+  const bool failed = !start;
+  return noted(std::move(start), failed);
 }
 
 template <typename Result>
-Result QtFileSystem::noted(Result result, bool failed) {
+Result QtFileSystem::noted(Result result, bool failed) const {
   // A failure that set no errno (a folder where a file was to go) still has a reason to give.
   if (failed) lastError_ = errno != 0 ? errno : EIO;
   return result;

@@ -45,10 +45,10 @@ class QtFileSystem : public FileSystem {
  private:
   // Notes why a call failed, from errno as the call left it.
   template <typename Result>
-  Result noted(Result result, bool failed);
+  Result noted(Result result, bool failed) const;
 
   std::unique_ptr<LaterWrites> later_ = std::make_unique<LaterWrites>();
-  int lastError_ = 0;
+  mutable int lastError_ = 0;  // a read, which changes nothing, says why it failed too
 };
 
 }  // namespace tav

@@ -317,6 +317,15 @@ TEST_F(DxfFarDrawingTest, TheNotesReadAsSentences) {
   const Case cases[] = {
       {MetresFile(kStrayLine + UtmSquare()),
        "Moved by -320000, -5820000 to keep its detail. 1 entity far from the rest keeps less detail."},
+      // The fewest entities the bulk is told by: a stray, a far line and a short far line inside the
+      // far line's box; the stray and the far line are the outermost, and the short line is the bulk.
+      {MetresFile(kStrayLine + LineRecord(320000, 5820000, 320010, 5820010) + LineRecord(320004, 5820004, 320005, 5820005)),
+       "Moved by -320004, -5820004 to keep its detail. 1 entity far from the rest keeps less detail."},
+      // A stray and three far lines, each the outermost of the three on one side (the least left, the
+      // most right, the highest): only the first is the bulk, and every line keeps its detail.
+      {MetresFile(kStrayLine + LineRecord(320000, 5820004, 320001, 5820005) + LineRecord(320009, 5820004, 320010, 5820005) +
+                  LineRecord(320004, 5820009, 320005, 5820010)),
+       "Moved by -320000, -5820004 to keep its detail. 1 entity far from the rest keeps less detail."},
       {plan.file(paper(1)), "Passed over 1 entity: PAPER 1. Moved by -320000, -5820000 to keep its detail."},
       {plan.file(paper(3)), "Passed over 3 entities: PAPER 3. Moved by -320000, -5820000 to keep its detail."},
       // A stray beyond each side of the plan: left, right, below, above.

@@ -1,11 +1,13 @@
 // Where a print's page goes: with --output, into what OUT is (a fifo or a device written into, a
-// folder refused, a link followed, a file keeping its mode and owner), with nothing left beside it
-// even when a signal ends the print; with no printer, from the command line and from File >
-// Print, into a new file beside the prints already there.
+// folder refused, a link followed, a file keeping its mode and owner, a descriptor written into),
+// with nothing left beside it even when a signal ends the print; with no printer, from the command
+// line and from File > Print, into a new file beside the prints already there. A page not written
+// and a file not read each say why.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -28,6 +30,7 @@
 #include "gui/fifo_reader.h"
 #include "gui/kept_work_fixture.h"
 #include "gui/program_process.h"
+#include "gui/socket_file.h"
 #include "gui/waits.h"
 #include "mainwindow/main_events.h"
 #include "program/event_registry.h"
@@ -68,12 +71,21 @@ std::vector<std::string> Names(const QString& folder) {
   return out;
 }
 
+// A process set up to run in `folder`, its home, with no display, in the C locale: the system's
+// words for an error (strerror) are the English ones the tests compare.
+void WithoutDisplayInC(QProcess& process, const QString& folder) {
+  test::WithoutDisplay(process, folder);
+  QProcessEnvironment env = process.processEnvironment();
+  env.insert("LC_ALL", "C");
+  process.setProcessEnvironment(env);
+}
+
 // `tavolin --print ...` started in `folder`, which is also its home, with no display; `inChild`
 // runs in the new process before the program starts.
 struct PrintRun {
   QProcess process;
   PrintRun(const QStringList& args, const QString& folder, const std::function<void()>& inChild = {}) {
-    test::WithoutDisplay(process, folder);
+    WithoutDisplayInC(process, folder);
     if (inChild) process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(TAVOLIN_PROGRAM), QStringList{"--print"} + args);
   }
@@ -87,11 +99,11 @@ struct PrintRun {
   std::string err() { return process.readAllStandardError().toStdString(); }
 };
 
-// A figure of five hundred lines scattered over the page, whose PDF is many times larger than a
-// fifo of one page holds.
-QByteArray ScatteredLines() {
+// A figure of `count` lines scattered over the page; the PDF of five hundred is many times larger
+// than a fifo of one page holds.
+QByteArray ScatteredLines(int count = 500) {
   QByteArray lines = "0\nSECTION\n2\nENTITIES\n";
-  for (int i = 0; i < 500; ++i)
+  for (int i = 0; i < count; ++i)
     lines += QString("0\nLINE\n8\n0\n10\n%1\n20\n%2\n11\n%3\n21\n%4\n")
                  .arg(i * 7 % 1000).arg(i * 13 % 700).arg(i * 31 % 1200).arg(i * 17 % 600).toUtf8();
   return lines + "0\nENDSEC\n0\nEOF\n";
@@ -308,6 +320,128 @@ TEST_F(PrintOutput, AnotherUsersPipeTakesThePage) {
   EXPECT_TRUE(out.ends_with("%%EOF\n"));
 }
 
+// A descriptor other than standard output named as the output (standard error, descriptor 3,
+// bash's process substitution): the page goes whole into what the descriptor is, a pipe or a
+// file, the status is 0, and standard output says only where the page went, by the name given.
+TEST_F(PrintOutput, ADescriptorOtherThanStandardOutputTakesThePage) {
+  const struct {
+    const char* what;
+    // Run by bash, $0 the program: the name given goes to `name`, the page to got.pdf, what the
+    // program says on standard output to `out`, and its status to `status`.
+    const char* script;
+  } cases[] = {
+      {"standard error, a pipe",
+       "{ echo /dev/stderr > name; \"$0\" --print figure.dxf --output /dev/stderr 2>&1 > out; echo $? > status; } | "
+       "cat > got.pdf"},
+      {"descriptor 3, a pipe",
+       "{ echo /dev/fd/3 > name; \"$0\" --print figure.dxf --output /dev/fd/3 3>&1 > out; echo $? > status; } | "
+       "cat > got.pdf"},
+      {"descriptor 3, a file",
+       "echo /dev/fd/3 > name; \"$0\" --print figure.dxf --output /dev/fd/3 3> got.pdf > out; echo $? > status"},
+      {"process substitution",
+       "print() { echo \"$2\" > name; \"$1\" --print figure.dxf --output \"$2\" > out; echo $? > status; }; "
+       "print \"$0\" >(cat > got.pdf)"},
+  };
+  // A runtime folder of the user's own, so that the platform has no note to make on standard error.
+  const QTemporaryDir runtime;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* made : {"name", "got.pdf", "out", "status"}) QFile::remove(path(made));
+    QProcess shell;
+    WithoutDisplayInC(shell, folder.path());
+    QProcessEnvironment env = shell.processEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    shell.setProcessEnvironment(env);
+    shell.start("bash", {"-c", c.script, QStringLiteral(TAVOLIN_PROGRAM)});
+    ASSERT_TRUE(shell.waitForFinished(test::kPatienceMs));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    // A process substitution's reader may still be writing when the shell has ended.
+    EXPECT_TRUE(test::WaitUntil([&] { return ReadFile(path("got.pdf")).endsWith("%%EOF\n"); }));
+    const QByteArray page = ReadFile(path("got.pdf"));
+    EXPECT_TRUE(page.startsWith("%PDF-")) << page.left(80).toStdString();
+    EXPECT_EQ(page.count("%%EOF"), 1) << "one page, whole";
+    EXPECT_EQ(ReadFile(path("status")), "0\n");
+    EXPECT_EQ(ReadFile(path("out")), "Printed to " + ReadFile(path("name")));
+  }
+}
+
+// Standard output a pipe whose writing end is non-blocking (as some parents leave it), read only
+// once the pipe is full: the print waits for room rather than failing, and the reader gets the
+// whole page, larger than the pipe holds.
+TEST_F(PrintOutput, ANonBlockingPipeReadLateTakesTheWholePage) {
+  WriteFile(path("figure.dxf"), ScatteredLines(12000));
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  const int reader = ends[0], writer = ends[1];
+  ASSERT_EQ(fcntl(writer, F_SETFL, O_NONBLOCK), 0);
+  const int room = fcntl(reader, F_GETPIPE_SZ);
+  ASSERT_GT(room, 0);
+  PrintRun run({"figure.dxf", "--output", "-"}, folder.path(), [writer] { dup2(writer, STDOUT_FILENO); });
+  close(writer);
+  const auto held = [&] {
+    int bytes = 0;
+    return ioctl(reader, FIONREAD, &bytes) == 0 ? bytes : 0;
+  };
+  ASSERT_TRUE(test::WaitUntil([&] { return held() >= room || run.process.state() == QProcess::NotRunning; }));
+  QByteArray page;
+  char buffer[65536];
+  for (pollfd ready{reader, POLLIN, 0}; poll(&ready, 1, test::kPatienceMs) == 1;) {
+    const ssize_t n = read(reader, buffer, sizeof buffer);
+    if (n <= 0) break;
+    page.append(buffer, n);
+  }
+  close(reader);
+  EXPECT_EQ(run.status(), 0) << run.err();
+  EXPECT_GT(page.size(), room);
+  EXPECT_TRUE(page.startsWith("%PDF-"));
+  EXPECT_TRUE(page.endsWith("%%EOF\n")) << page.size() << " bytes";
+}
+
+// A file that cannot be read says why on standard error, named as it was given, before the
+// program's message, with the status 1; nothing is printed or made.
+TEST_F(PrintOutput, AFileNotReadSaysWhy) {
+  const bool root = geteuid() == 0;
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.dxf"));
+  WriteFile(path("secret.dxf"), kFigure);
+  // Root reads any file: root's own, read as another user.
+  ASSERT_EQ(chmod(QFile::encodeName(path("secret.dxf")).constData(), root ? 0600 : 0), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+  ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.dxf")).constData(), 0600), 0);
+  WriteFile(path("notes.txt"), "a note");
+  WriteFile(path("empty.dxf"), "");
+  WriteFile(path("bad.zkd"), "bad");
+  WriteFile(path("cut.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n");
+  const std::vector<std::string> before = names();
+  const struct {
+    const char* what;
+    const char* file;
+    const char* reason;
+    const char* message;
+    std::function<void()> inChild = {};
+  } cases[] = {
+      {"a missing file", "missing.dxf", "No such file or directory", "File not read!"},
+      {"a missing folder", "nowhere/plan.zkd", "No such file or directory", "File not read!"},
+      {"a folder", "folder.dxf", "a folder", "File not read!"},
+      {"a fifo", "pipe.dxf", "not a regular file", "File not read!"},
+      {"a file the user may not read", "secret.dxf", "Permission denied", "File not read!",
+       root ? test::BecomeAnotherUser : std::function<void()>()},
+      {"a name of another type", "notes.txt", "not a drawing or DXF file", "File not read!"},
+      {"a DXF name on no DXF file", "empty.dxf", "not a drawing or DXF file", "File not read!"},
+      {"a damaged drawing", "bad.zkd", "damaged", "File is damaged!"},
+      {"a damaged DXF file", "cut.dxf", "damaged", "File is damaged!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintRun run({c.file, "--output", "page.pdf"}, folder.path(), c.inChild);
+    EXPECT_EQ(run.status(), 1);
+    EXPECT_EQ(run.out(), "");
+    const std::string err = run.err();
+    EXPECT_TRUE(err.ends_with("tavolin: cannot read " + std::string(c.file) + ": " + c.reason + "\n" + c.message + "\n"))
+        << err;
+  }
+  EXPECT_EQ(names(), before);
+}
+
 // A page that cannot be written says why on standard error, the output named as it was given,
 // before "File not saved!", with the status 1; nothing is made or changed. The link another user
 // put in a folder every user may write in is one: the file it leads to stays as it was.
@@ -316,7 +450,9 @@ TEST_F(PrintOutput, APageNotWrittenSaysWhy) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder.pdf"));
   ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
   // A folder the printing user may not write in: root's own, printed into as another user.
-  if (!root) ASSERT_EQ(chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
+  if (!root) {
+    ASSERT_EQ(chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
+  }
   ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
   std::unique_ptr<test::SmallDisc> disc;
   if (root) {
@@ -330,6 +466,8 @@ TEST_F(PrintOutput, APageNotWrittenSaysWhy) {
     ASSERT_EQ(chmod(QFile::encodeName(path("shared")).constData(), 01777), 0);
     ASSERT_TRUE(test::AsAnotherUser({"ln", "-s", path("profile"), "report.pdf"}, path("shared")));
   }
+  const test::BoundSocket socket(path("socket.pdf").toStdString());
+  ASSERT_TRUE(socket.bound());
   const std::vector<std::string> before = names();
   const auto closeStandardOutput = [] { close(STDOUT_FILENO); };
   const struct {
@@ -345,6 +483,7 @@ TEST_F(PrintOutput, APageNotWrittenSaysWhy) {
       {"a folder the user may not write in", "locked/page.pdf", "Permission denied", false,
        root ? test::BecomeAnotherUser : std::function<void()>()},
       {"a folder", "folder.pdf", "a folder", false},
+      {"a socket", "socket.pdf", "a socket", false},
       {"another user's link in a shared folder", "shared/report.pdf",
        "a link in a shared folder that belongs to another user", true},
       // The program started with no standard output: no file it opens takes that descriptor.
@@ -361,8 +500,31 @@ TEST_F(PrintOutput, APageNotWrittenSaysWhy) {
     EXPECT_TRUE(err.ends_with(said)) << err;
   }
   EXPECT_EQ(names(), before);
-  if (root) EXPECT_EQ(ReadFile(path("profile")), "the user's profile");
+  if (root) {
+    EXPECT_EQ(ReadFile(path("profile")), "the user's profile");
+  }
   if (!root) GTEST_SKIP() << "the device, the full disc and the shared folder need root";
+}
+
+// With no printer, a documents folder the printing user may not write in (root may write in any:
+// root's folder, printed into as another user): the reason names the tavolin-print file the page
+// was to take, before "File not saved!".
+TEST_F(PrintOutput, WithNoPrinterAPageNotWrittenNamesTheFileItWasToTake) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  const bool root = geteuid() == 0;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("Documents"));
+  ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+  if (!root) {
+    ASSERT_EQ(chmod(QFile::encodeName(path("Documents")).constData(), 0555), 0);
+  }
+  PrintRun run({"figure.dxf"}, folder.path(), root ? test::BecomeAnotherUser : std::function<void()>());
+  EXPECT_EQ(run.status(), 1);
+  EXPECT_EQ(run.out(), "");
+  const std::string err = run.err();
+  EXPECT_TRUE(err.ends_with("tavolin: cannot write " + file("Documents/tavolin-print.pdf") +
+                            ": Permission denied\nFile not saved!\n"))
+      << err;
+  EXPECT_EQ(QDir(path("Documents")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 }
 
 // With no printer, a print takes the first name of tavolin-print.pdf, tavolin-print-2.pdf ...

@@ -5,10 +5,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QProcess>
@@ -22,6 +20,7 @@
 
 #include "gui/another_user.h"
 #include "gui/fifo_reader.h"
+#include "gui/socket_file.h"
 #include "qt/posix_files.h"
 #include "qt/print_signals.h"
 #include "qt/qt_file_system.h"
@@ -77,21 +76,23 @@ TEST_F(WriteTargets, FifosAndDevicesAreWrittenIntoAndNeverReplaced) {
   EXPECT_EQ(names(), (std::vector<std::string>{"full", "null", "pipe"}));
 }
 
+// Each refused in its own words.
 TEST_F(WriteTargets, AFolderOrASocketIsRefusedAndLeftAsItWas) {
   ASSERT_TRUE(std::filesystem::create_directory(path("folder.zkd")));
-  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string socketPath = path("socket.zkd");
-  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-  socketPath.copy(address.sun_path, socketPath.size());
-  ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  EXPECT_FALSE(fs.writeFileAtomic(path("folder.zkd"), "drawing"));
-  EXPECT_FALSE(fs.writeFileAtomic(path("socket.zkd"), "drawing"));
+  const test::BoundSocket socket(path("socket.zkd"));
+  ASSERT_TRUE(socket.bound());
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {{"folder.zkd", "a folder"}, {"socket.zkd", "a socket"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(fs.writeFileAtomic(path(c.name), "drawing"));
+    EXPECT_EQ(SystemReason(fs.lastError()), c.reason);
+  }
   EXPECT_TRUE(S_ISDIR(look("folder.zkd").st_mode));
   EXPECT_TRUE(S_ISSOCK(look("socket.zkd").st_mode));
   EXPECT_EQ(names(), (std::vector<std::string>{"folder.zkd", "socket.zkd"}));
-  close(listening);
 }
 
 // A link, a link to a link, and a link to nothing yet: each stays the link it was, and the file
@@ -159,12 +160,12 @@ TEST_F(WriteTargets, InASharedFolderOnlyTheUsersOwnNamesAreWritten) {
 
   const struct {
     const char* name;
-    int refusal;  // 0: written
+    const char* reason;  // nullptr: written
   } cases[] = {
-      {"own-link.pdf", 0},
-      {"theirs-link.pdf", kRefusedOthersLink},
-      {"theirs-fifo.pdf", kRefusedOthersFifo},
-      {"theirs-file.pdf", kRefusedOthersFile},
+      {"own-link.pdf", nullptr},
+      {"theirs-link.pdf", "a link in a shared folder that belongs to another user"},
+      {"theirs-fifo.pdf", "a fifo in a shared folder that belongs to another user"},
+      {"theirs-file.pdf", "a file in a shared folder that belongs to another user"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,11 +173,14 @@ TEST_F(WriteTargets, InASharedFolderOnlyTheUsersOwnNamesAreWritten) {
     // A reader at a fifo, so that a write into one ends rather than waits.
     std::unique_ptr<test::FifoReader> reader;
     if (S_ISFIFO(look("shared/" + std::string(c.name)).st_mode)) reader = std::make_unique<test::FifoReader>(target);
-    EXPECT_EQ(fs.writeFileAtomic(target, "the page"), c.refusal == 0);
-    if (c.refusal != 0) EXPECT_EQ(SystemReason(fs.lastError()), SystemReason(c.refusal));
-    if (reader) EXPECT_EQ(reader->all(), "") << "nothing went into their fifo";
+    EXPECT_EQ(fs.writeFileAtomic(target, "the page"), c.reason == nullptr);
+    if (c.reason != nullptr) {
+      EXPECT_EQ(SystemReason(fs.lastError()), c.reason);
+    }
+    if (reader) {
+      EXPECT_EQ(reader->all(), "") << "nothing went into their fifo";
+    }
   }
-  EXPECT_EQ(SystemReason(kRefusedOthersLink), "a link in a shared folder that belongs to another user");
   EXPECT_EQ(fs.readFile(path("home/page.pdf")), std::optional<std::string>("the page")) << "the user's own link";
   EXPECT_EQ(fs.readFile(victim), std::optional<std::string>("the user's profile"));
   EXPECT_EQ(fs.readFile(shared + "/theirs-file.pdf"), std::optional<std::string>("theirs\n"));

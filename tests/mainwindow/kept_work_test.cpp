@@ -176,7 +176,9 @@ TEST_F(KeptWorkTest, WorkNoRecordCanNameIsAlsoKeptWhereAStartFindsIt) {
     EXPECT_TRUE(records().empty());
 
     Program& start = next();
-    if (!c.restart.empty()) EXPECT_FALSE(RestoreSessionWork(start, c.restart)) << "no record to restore";
+    if (!c.restart.empty()) {
+      EXPECT_FALSE(RestoreSessionWork(start, c.restart)) << "no record to restore";
+    }
     OfferRecoveredDrawings(start);
     ASSERT_EQ(start.frmrecover.asked.path, spare);
     frmrecover::Command1_Click(start);
@@ -264,23 +266,27 @@ TEST_F(KeptWorkTest, TheSessionsRestartOpensTheWorkKeptUnderItsKey) {
 }
 
 // The records follow the work: a later keep (a signal after the session's save) brings them up to
-// date, so the restart opens the latest. A copy the user replaced since, or removed, is no longer
-// kept work: its record goes, and nothing is opened.
+// date, so the restart opens the latest. The record brought up to date names the work: the second
+// keep goes to the copy beside the drawing alone, with no spare copy in the home folder, and a
+// plain start offers the work once. A copy the user replaced since, or removed, is no longer kept
+// work: its record goes, and nothing is opened.
 TEST_F(KeptWorkTest, TheRestartOpensTheLatestKeptWorkAndNeverAFileReplacedSince) {
   unsavedSite();
-  KeepWorkWithoutAsking(p, "ID_1");
+  const std::string copy = std::string(kPlans) + "/site.v2-unsaved.zkd";
+  EXPECT_EQ(KeepWorkWithoutAsking(p, "ID_1").path, copy);
   drawLine(10, 50, 100, 50);
-  KeepWorkBeforeSignalEnd(p);
+  EXPECT_EQ(KeepWorkBeforeSignalEnd(p).path, copy);
   ASSERT_EQ(records().size(), 1u) << "no second record for the same work";
   EXPECT_EQ(records()[0].session, "ID_1");
+  EXPECT_EQ(filesIn(kHome), std::vector<std::string>{}) << "no spare copy";
   ended(p);
+  EXPECT_EQ(offered(), std::vector<std::string>{copy}) << "the work once";
   {
     Program& restarted = next();
     ASSERT_TRUE(RestoreSessionWork(restarted, "ID_1"));
     EXPECT_EQ(restarted.entCount, 3);
   }
 
-  const std::string copy = std::string(kPlans) + "/site.v2-unsaved.zkd";
   for (const bool removed : {false, true}) {
     SCOPED_TRACE(removed ? "the copy removed" : "the copy replaced");
     fs.contents.clear();

@@ -169,6 +169,7 @@ TEST_F(StartFileTest, PrintingAFileFromTheCommandLine) {
     int status, documents;
     std::string message, notes;
     float twips;
+    std::string unread = "";
   } cases[] = {
       {"a drawing at the fitted scale", "site.zkd", "", true, 0, 1, "", "", 11520},
       {"a DXF file: its note apart", "House.DXF", "", true, 0, 1, "", "Passed over 1 entity: SPLINE 1", 11520},
@@ -176,7 +177,9 @@ TEST_F(StartFileTest, PrintingAFileFromTheCommandLine) {
       {"at the fitted scale typed", "site.zkd", "1.041667", true, 0, 1, "", "", 11520},
       {"below the fitted scale", "site.zkd", "1.04", true, 1, 0, "Scale 1:1.04 is smaller than the fitted 1:1.041667.",
        "", 0},
-      {"a file not read", "gone.zkd", "", true, 1, 0, "File not read!", "", 0},
+      {"a file not read", "gone.zkd", "", true, 1, 0, "File not read!", "", 0, "No such file or directory"},
+      {"a file of another type", "notes.txt", "", true, 1, 0, "File not read!", "", 0, "not a drawing or DXF file"},
+      {"a damaged drawing", "bad.zkd", "", true, 1, 0, "File is damaged!", "", 0, "damaged"},
       {"nothing to print", "empty.zkd", "", true, 1, 0, "Nothing selected!", "", 0},
       {"a page not written", "site.zkd", "", false, 1, 1, "File not saved!", "", 0},
   };
@@ -188,6 +191,7 @@ TEST_F(StartFileTest, PrintingAFileFromTheCommandLine) {
     EXPECT_EQ(printed.status, c.status);
     EXPECT_EQ(printed.message, c.message);
     EXPECT_EQ(printed.notes, c.notes);
+    EXPECT_EQ(printed.unread, c.unread);
     EXPECT_EQ(t.d.printer.documents, c.documents);
     if (c.status == 0) {
       ASSERT_EQ(t.d.printer.lines.size(), 1u);

@@ -139,7 +139,7 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path) c
 
 std::optional<std::string> MemoryFileSystem::readFileStart(const std::string& path, std::size_t bytes) const {
   auto it = contents.find(path);
-  if (it == contents.end()) return std::nullopt;
+  if (it == contents.end()) return (error = ENOENT), std::nullopt;
   return it->second.substr(0, bytes);
 }
 

@@ -134,8 +134,8 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::string> volumeRoots = {"/"};
   // Why the last call failed: EIO for failWrites, EACCES for an unwritable folder or one that
   // cannot be made, ENOSPC for a full folder or a write that needs more than freeBytes, EEXIST
-  // for a name taken.
-  int error = 0;
+  // for a name taken; ENOENT for a file not there to read.
+  mutable int error = 0;
   // The files made with writePrivateNewFile (mode 0600), and those that are no regular file of
   // this user (another user's, or symbolic links).
   std::set<std::string> privateFiles, notOwn;
