@@ -138,6 +138,59 @@ TEST_F(CanvasTest, TextTopLeftSitsOnTheDevicePointAndTurnsWithTheEscapement) {
   EXPECT_GT(box.height(), box.width());
 }
 
+// The ink of a text along its baseline and across it, from the device point it was drawn at: the
+// pixels at least half lit, projected on the text's direction at `degrees` counter-clockwise.
+struct AlongAcross {
+  double start = 1e9, end = -1e9, top = 1e9, bottom = -1e9;
+  double length() const { return end - start; }
+  double height() const { return bottom - top; }
+};
+AlongAcross TextInkFrom(const QImage& img, QPointF point, double degrees) {
+  const double a = degrees * M_PI / 180;
+  const QPointF along(std::cos(a), -std::sin(a)), down(std::sin(a), std::cos(a));
+  AlongAcross ink;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      if (qGray(img.pixel(x, y)) < 128) continue;
+      const QPointF d = QPointF(x + 0.5, y + 0.5) - point;
+      const double u = QPointF::dotProduct(d, along), v = QPointF::dotProduct(d, down);
+      ink.start = std::min(ink.start, u - 0.5), ink.end = std::max(ink.end, u + 0.5);
+      ink.top = std::min(ink.top, v - 0.5), ink.bottom = std::max(ink.bottom, v + 0.5);
+    }
+  return ink;
+}
+
+// A width factor narrows or widens the letters along the baseline at every angle: the ink is
+// the factor times as long as at 1, as tall, and begins the factor times as far from the point,
+// which stays the text's top-left corner. Painted in bands it is the picture painted at once.
+TEST(CanvasWidthFactorTest, TheInkAlongTheBaselineIsTheFactorTimesTheInkAtOneAndAsTall) {
+  const QPoint point(40, 330);
+  const auto drawn = [&](int bands, float factor, int escapement) {
+    QtCanvas canvas(420, 400);
+    canvas.setBands(bands);
+    canvas.setScale(0, 0, 420, 400);
+    canvas.clear();
+    canvas.setPen(kWhite, kSolid);
+    // The turned text underlined: the bar narrows and widens with the letters.
+    canvas.textOut(point.x(), point.y(), "HIH EHE", DeviceFont{"DejaVu Sans", 40, escapement, escapement == 300, factor});
+    return canvas.image().copy();
+  };
+  for (const int escapement : {0, 300, 900}) {
+    const AlongAcross one = TextInkFrom(drawn(1, 1, escapement), point, escapement / 10.0);
+    ASSERT_GT(one.length(), 100);
+    for (const float factor : {0.5f, 1.5f}) {
+      SCOPED_TRACE(std::to_string(escapement) + ", factor " + std::to_string(factor));
+      const QImage picture = drawn(1, factor, escapement);
+      EXPECT_EQ(drawn(4, factor, escapement), picture) << "in bands";
+      const AlongAcross ink = TextInkFrom(picture, point, escapement / 10.0);
+      EXPECT_NEAR(ink.length(), factor * one.length(), 3);
+      EXPECT_NEAR(ink.start, factor * one.start, 1.5);
+      EXPECT_NEAR(ink.height(), one.height(), 1.5);
+      EXPECT_NEAR(ink.top, one.top, 1.5);
+    }
+  }
+}
+
 // A positive height of a device font is its character cell, ascent and descent together, not
 // Qt's em: text is not drawn taller than asked for. A negative one is the character height,
 // the em itself, as the printer's font asks for it.
