@@ -145,7 +145,7 @@ TEST_F(PrintPdfTest, ATextsWidthFactorNarrowsItsLettersAlongTheBaseLine) {
   print();
   const QString words = RunPdfTool("pdftotext", {pdf, "-"});
   for (const Printed& t : texts)
-    if (t.angle == 0) EXPECT_TRUE(words.contains(t.text)) << words.toStdString();
+    EXPECT_TRUE(t.angle != 0 || words.contains(t.text)) << t.text << " in " << words.toStdString();
 
   // The length along the base line over the length across it of the first text matrix of each
   // text block, in the order printed: the banner, then the texts.
