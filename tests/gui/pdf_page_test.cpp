@@ -162,7 +162,9 @@ TEST_F(PdfPageTest, TextInkLiesInItsCellTurnedAboutItsCornerAndUnderlinedBelowIt
 }
 
 // A width factor narrows or widens the letters along the base line at every angle: read back, the
-// ink of "HHHH" is the factor times as long as at 1 and as tall, and begins at the cell's corner.
+// ink of a text is the factor times as long as at 1 and as tall, and begins the factor times as
+// far from the cell's corner; so too for a text laid out in several runs of glyphs, each placed
+// along the base line.
 TEST(PdfWidthFactorTest, TheInkAlongTheBaseLineIsTheFactorTimesTheInkAtOneAndAsTall) {
   QTemporaryDir folder;
   // A page of 400 points at 1200 pixels to the inch, read back at 144 dots to the inch: 2 dots to
@@ -171,15 +173,15 @@ TEST(PdfWidthFactorTest, TheInkAlongTheBaseLineIsTheFactorTimesTheInkAtOneAndAsT
   struct Extent {
     double start = 1e9, end = -1e9, top = 1e9, bottom = -1e9;
   };
-  const auto printed = [&](float factor, int escapement) {
+  const auto printed = [&](const QString& text, const DeviceFont& font) {
     PdfPage page(QSizeF(400, 400), QPointF(0, 0), 1200);
-    page.text(corner.x(), corner.y(), "HHHH", DeviceFont{"DejaVu Sans", 600, escapement, escapement == 300, factor});
+    page.text(corner.x(), corner.y(), text, font);
     const QString pdf = folder.filePath("page.pdf");
     EXPECT_TRUE(page.write(pdf));
     RunPdfTool("pdftoppm", {"-gray", "-r", "144", "-singlefile", pdf, folder.filePath("page")});
     const QImage image(folder.filePath("page.pgm"));
     // The dark dots' extent along the base line and down across it from the corner, in points.
-    const double a = escapement / 10.0 * M_PI / 180;
+    const double a = font.escapement / 10.0 * M_PI / 180;
     const QPointF along(std::cos(a), -std::sin(a)), down(std::sin(a), std::cos(a)), at = corner * 0.12;
     Extent e;
     for (int y = 0; y < image.height(); ++y)
@@ -192,16 +194,22 @@ TEST(PdfWidthFactorTest, TheInkAlongTheBaseLineIsTheFactorTimesTheInkAtOneAndAsT
       }
     return e;
   };
-  for (const int escapement : {0, 300, 900}) {
-    const Extent one = printed(1, escapement);
-    ASSERT_GT(one.end - one.start, 80);
-    for (const float factor : {0.5f, 1.5f}) {
-      SCOPED_TRACE(std::to_string(escapement) + ", factor " + std::to_string(factor));
-      const Extent e = printed(factor, escapement);
-      EXPECT_NEAR(e.end - e.start, factor * (one.end - one.start), 1.5);
-      EXPECT_NEAR(e.start, factor * one.start, 1);
-      EXPECT_NEAR(e.bottom - e.top, one.bottom - one.top, 1);
-      EXPECT_NEAR(e.top, one.top, 1);
+  // Letters alone, and a word written right to left between letters, which is a run of its own.
+  for (const QString& text : {QString("HHHH"), QString::fromUtf8("HH مرحبا HH")}) {
+    for (const int escapement : {0, 300, 900}) {
+      // The turned text underlined: the bar narrows and widens with the letters.
+      DeviceFont font{"DejaVu Sans", 600, escapement, escapement == 300};
+      const Extent one = printed(text, font);
+      ASSERT_GT(one.end - one.start, 80);
+      for (const float factor : {0.5f, 1.5f}) {
+        SCOPED_TRACE(text.toStdString() + ", " + std::to_string(escapement) + ", factor " + std::to_string(factor));
+        font.widthFactor = factor;
+        const Extent e = printed(text, font);
+        EXPECT_NEAR(e.end - e.start, factor * (one.end - one.start), 1.5);
+        EXPECT_NEAR(e.start, factor * one.start, 1);
+        EXPECT_NEAR(e.bottom - e.top, one.bottom - one.top, 1);
+        EXPECT_NEAR(e.top, one.top, 1);
+      }
     }
   }
 }

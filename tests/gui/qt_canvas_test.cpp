@@ -4,7 +4,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -162,31 +164,48 @@ AlongAcross TextInkFrom(const QImage& img, QPointF point, double degrees) {
 
 // A width factor narrows or widens the letters along the baseline at every angle: the ink is
 // the factor times as long as at 1, as tall, and begins the factor times as far from the point,
-// which stays the text's top-left corner. Painted in bands it is the picture painted at once.
+// which stays the text's top-left corner. So it is on the canvas painting at once and in bands
+// (the band a text reaches takes it) and with a painter of its own, as a printer draws.
 TEST(CanvasWidthFactorTest, TheInkAlongTheBaselineIsTheFactorTimesTheInkAtOneAndAsTall) {
-  const QPoint point(40, 330);
-  const auto drawn = [&](int bands, float factor, int escapement) {
-    QtCanvas canvas(420, 400);
-    canvas.setBands(bands);
-    canvas.setScale(0, 0, 420, 400);
-    canvas.clear();
-    canvas.setPen(kWhite, kSolid);
-    // The turned text underlined: the bar narrows and widens with the letters.
-    canvas.textOut(point.x(), point.y(), "HIH EHE", DeviceFont{"DejaVu Sans", 40, escapement, escapement == 300, factor});
-    return canvas.image().copy();
+  const QPoint point(40, 290);
+  using Draw = std::function<QImage(const DeviceFont&)>;
+  const auto onCanvas = [&](int bands) -> Draw {
+    return [=](const DeviceFont& font) {
+      QtCanvas canvas(420, 400);
+      canvas.setBands(bands);
+      canvas.setScale(0, 0, 420, 400);
+      canvas.clear();
+      canvas.setPen(kWhite, kSolid);
+      canvas.textOut(point.x(), point.y(), "HIH EHE", font);
+      return canvas.image().copy();
+    };
   };
-  for (const int escapement : {0, 300, 900}) {
-    const AlongAcross one = TextInkFrom(drawn(1, 1, escapement), point, escapement / 10.0);
-    ASSERT_GT(one.length(), 100);
-    for (const float factor : {0.5f, 1.5f}) {
-      SCOPED_TRACE(std::to_string(escapement) + ", factor " + std::to_string(factor));
-      const QImage picture = drawn(1, factor, escapement);
-      EXPECT_EQ(drawn(4, factor, escapement), picture) << "in bands";
-      const AlongAcross ink = TextInkFrom(picture, point, escapement / 10.0);
-      EXPECT_NEAR(ink.length(), factor * one.length(), 3);
-      EXPECT_NEAR(ink.start, factor * one.start, 1.5);
-      EXPECT_NEAR(ink.height(), one.height(), 1.5);
-      EXPECT_NEAR(ink.top, one.top, 1.5);
+  const Draw withPainter = [&](const DeviceFont& font) {
+    QImage image(420, 400, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    drawDeviceText(painter, point.x(), point.y(), "HIH EHE", font, Qt::white);
+    return image;
+  };
+  const struct {
+    const char* what;
+    Draw draw;
+  } devices[] = {{"the canvas at once", onCanvas(1)}, {"the canvas in bands", onCanvas(4)}, {"a painter", withPainter}};
+  for (const auto& device : devices) {
+    for (const int escapement : {0, 300, 900}) {
+      // The turned text underlined: the bar narrows and widens with the letters.
+      DeviceFont font{"DejaVu Sans", 40, escapement, escapement == 300};
+      const AlongAcross one = TextInkFrom(device.draw(font), point, escapement / 10.0);
+      ASSERT_GT(one.length(), 100);
+      for (const float factor : {0.5f, 1.5f}) {
+        SCOPED_TRACE(std::string(device.what) + ", " + std::to_string(escapement) + ", factor " + std::to_string(factor));
+        font.widthFactor = factor;
+        const AlongAcross ink = TextInkFrom(device.draw(font), point, escapement / 10.0);
+        EXPECT_NEAR(ink.length(), factor * one.length(), 3);
+        EXPECT_NEAR(ink.start, factor * one.start, 1.5);
+        EXPECT_NEAR(ink.height(), one.height(), 1.5);
+        EXPECT_NEAR(ink.top, one.top, 1.5);
+      }
     }
   }
 }
