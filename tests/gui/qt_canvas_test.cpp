@@ -283,6 +283,10 @@ TEST_F(CanvasTest, FarAndBrokenCoordinatesDrawOnlyWhatIsVisible) {
   canvas.pixel(-5, 10);
   canvas.pixel(1e30f, kNaN);
   canvas.textOut(0, 0, "x", DeviceFont{"Sans Serif", 1 << 30, 0, false});
+  // Width factors at the least and most a text keeps, and broken ones (drawn at 1), on the
+  // tallest font a device takes.
+  for (const float factor : {0.01f, 100.0f, kNaN, kInf, -2.0f, 0.0f})
+    canvas.textOut(-5, -19990, "xW", DeviceFont{"Sans Serif", 20000, 300, true, factor});
   canvas.clear();
   EXPECT_TRUE(litBox(canvas.image()).isEmpty());
 
