@@ -76,8 +76,8 @@ void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, 
 QRectF textBox(const TextLayout& layout, int deviceX, int deviceY, int escapement);
 
 // Device fonts and text layouts made once and kept: the font per face, pixel height, underline
-// and width factor, and the layout per text and font, the least recently used layouts dropped once
-// their total passes the budget in bytes.
+// and width factor, and the layout per text and font, the least recently used layouts dropped
+// once their total passes the budget in bytes.
 class TextCache {
  public:
   static constexpr std::size_t kDefaultBudget = std::size_t(16) << 20;

@@ -16,7 +16,8 @@ class Printer;
 enum class KitTarget { Command, Redraw, Associate, Printer };
 
 // Writes rotated text: maps drawing units to device pixels for its target, works out the
-// device font (face, height, escapement, underline, width factor) and hands the text to the target.
+// device font (face, height, escapement, underline, width factor) and hands the text to the
+// target.
 class TextKit {
  public:
   static constexpr std::size_t kFaceBytes = 31;  // longest face name a device font takes

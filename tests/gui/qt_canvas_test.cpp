@@ -198,7 +198,8 @@ TEST(CanvasWidthFactorTest, TheInkAlongTheBaselineIsTheFactorTimesTheInkAtOneAnd
       const AlongAcross one = TextInkFrom(device.draw(font), point, escapement / 10.0);
       ASSERT_GT(one.length(), 100);
       for (const float factor : {0.5f, 1.5f}) {
-        SCOPED_TRACE(std::string(device.what) + ", " + std::to_string(escapement) + ", factor " + std::to_string(factor));
+        SCOPED_TRACE(std::string(device.what) + ", " + std::to_string(escapement) + ", factor " +
+                     std::to_string(factor));
         font.widthFactor = factor;
         const AlongAcross ink = TextInkFrom(device.draw(font), point, escapement / 10.0);
         EXPECT_NEAR(ink.length(), factor * one.length(), 3);

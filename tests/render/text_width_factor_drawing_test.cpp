@@ -31,7 +31,8 @@ struct FactorRig : test::AssociateDriver {
     canvas.setPen(kWhite, kDot);
   }
   static EntityRecord narrowText(EntityType type) {
-    return {.x1 = 100, .y1 = 200, .x2 = 24, .x4 = 100, .y4 = 200, .termStyle = 0.5f, .type = type, .text = "NARROW", .font = "Arial"};
+    return {.x1 = 100, .y1 = 200, .x2 = 24, .x4 = 100, .y4 = 200, .termStyle = 0.5f, .type = type,
+            .text = "NARROW", .font = "Arial"};
   }
   static EntityRecord dimension(EntityType type) {
     return {.x1 = 300, .y1 = 300, .x2 = 400, .y2 = 300, .x3 = 400, .y3 = 350, .x4 = 300, .y4 = 350, .x5 = 330,
