@@ -39,7 +39,8 @@ void writeAsEntityText(Program& p, int i, float x, float y) {
   SetSurfaceTextFont(p, p.entFont[i], isAnnotation(p, i) ? p.entArrowSize[i] : p.entX2[i]);
   surface.setPen(surface.penColour(), kSolid);
   kit.SetTextEscapement(TextAngleDegrees(p.entType[i] == EntityType::AngularDimension ? p.entAngle3[i] : p.entAngle1[i]));
-  kit.DrawRotatedText(p, p.frmMain.Text3.text, x, y, {.entity = -1, .dimensionText = isAnnotation(p, i)});
+  kit.DrawRotatedText(p, p.frmMain.Text3.text, x, y,
+                      {.entity = -1, .dimensionText = isAnnotation(p, i), .widthFactor = TextWidthFactor(p, i)});
   surface.setPen(surface.penColour(), kDot);
 }
 

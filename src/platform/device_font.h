@@ -4,12 +4,14 @@
 namespace tav {
 
 // A font as a device draws it: face name, height in device pixels, escapement in tenths of a
-// degree counter-clockwise, underline.
+// degree counter-clockwise, underline, and width factor: how many times as wide as the face
+// draws them the letters are drawn along the baseline (the height stays).
 struct DeviceFont {
   std::string face;
   int height = 0;
   int escapement = 0;
   bool underline = false;
+  float widthFactor = 1.0f;
   bool operator==(const DeviceFont&) const = default;
 };
 

@@ -32,6 +32,7 @@ void drawDeviceText(QPainter& painter, int deviceX, int deviceY, const std::stri
   painter.setPen(colour);
   painter.translate(deviceX, deviceY);
   painter.rotate(-font.escapement / 10.0);
+  if (const qreal factor = DrawnWidthFactor(font); factor != 1) painter.scale(factor, 1);
   // drawText places the base line on the point: move down by the ascent to put the top there.
   painter.drawText(QPointF(0, QFontMetricsF(f, painter.device()).ascent()), QString::fromUtf8(utf8));
   painter.restore();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <cmath>
 #include <string>
 
 #include "platform/device_font.h"
@@ -19,8 +20,15 @@ constexpr int kMostFontPixels = 20000;
 // height, the em, and 0 keeps the face's default size.
 QFont toQFont(const DeviceFont& font, const QPaintDevice* device);
 
+// The factor a device draws a font's letters at along the baseline: the font's width factor,
+// or 1 when that is not a positive finite number.
+inline qreal DrawnWidthFactor(const DeviceFont& font) {
+  return std::isfinite(font.widthFactor) && font.widthFactor > 0 ? qreal(font.widthFactor) : 1;
+}
+
 // Draws a text with its top-left corner on the device point, rotated about that point by the
-// font's escapement (tenths of a degree, counter-clockwise on the screen).
+// font's escapement (tenths of a degree, counter-clockwise on the screen) and drawn at its
+// width factor along the baseline.
 void drawDeviceText(QPainter& painter, int deviceX, int deviceY, const std::string& utf8,
                     const DeviceFont& font, const QColor& colour);
 

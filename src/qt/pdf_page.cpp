@@ -132,18 +132,20 @@ void PdfPage::text(double x, double y, const QString& text, const DeviceFont& fo
                                                                    : metrics.defaultPoints * pixelsPerInch_ / 72;
   if (!(em > 0) || !std::isfinite(x + y)) return;
   const PdfShapedText shaped = shaper_.shape(text, face);
-  // Glyph units on the base line to device pixels: turned by the escapement (counter-clockwise
-  // on the page), the y axis down, the base line an ascent below the corner.
+  // Glyph units on the base line to device pixels: widened by the width factor along the base
+  // line, turned by the escapement (counter-clockwise on the page), the y axis down, the base
+  // line an ascent below the corner.
   const double turn = -font.escapement / 10.0 * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
-  const double k = em / 1000;
+  const double k = em / 1000, wide = DrawnWidthFactor(font);
   const auto onPage = [&](double gx, double gy) {
-    const double u = gx * k, v = (gy + metrics.ascent) * k;
+    const double u = gx * k * wide, v = (gy + metrics.ascent) * k;
     return QPointF(x + c * u - s * v, y + s * u + c * v);
   };
   std::string& out = marks_.out();
-  // The text matrix at a point: an em across, the glyphs' y axis up.
+  // The text matrix at a point: an em times the width factor along the base line, an em across
+  // it, the glyphs' y axis up. Advances and kerns are in text space, so they follow the factor.
   const auto matrix = [&](QPointF at) {
-    for (const double v : {em * c, em * s, em * s, -em * c}) {
+    for (const double v : {em * wide * c, em * wide * s, em * s, -em * c}) {
       appendPdfNumber(out, v, 4);
       out += ' ';
     }

@@ -57,7 +57,8 @@ class PdfPage {
   void square(QPointF centre, double side);
   // A text with the top-left corner of its cell on (x, y), turned about that point by the font's
   // escapement: its cell (ascent and descent) `font.height` pixels high, or its em -`font.height`
-  // pixels when that is negative, as toQFont takes a height.
+  // pixels when that is negative, as toQFont takes a height; its letters the font's width factor
+  // times as wide along the base line.
   void text(double x, double y, const QString& text, const DeviceFont& font);
 
   // Ends the page and writes the file; false when it could not be written whole, and then no

@@ -81,6 +81,9 @@ std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<co
     made->underline = underlineBar(font, made->ascent, advance);
     made->bounds |= made->underline.boundingRect();
   }
+  // The painter narrows or widens everything along the baseline, the bar with the letters.
+  if (const qreal f = face->widthFactor; f != 1)
+    made->bounds = QRectF(made->bounds.left() * f, made->bounds.top(), made->bounds.width() * f, made->bounds.height());
   made->bounds.adjust(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
   return made;
 }
@@ -104,6 +107,7 @@ void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, 
   painter.setPen(colour);
   painter.translate(deviceX, deviceY);
   painter.rotate(-escapement / 10.0);
+  if (layout.face->widthFactor != 1) painter.scale(layout.face->widthFactor, 1);
   if (layout.reshaped) {
     const QFont font = painter.font();
     painter.setFont(fonts.font(*layout.face));
@@ -142,7 +146,8 @@ QRectF textBox(const TextLayout& layout, int deviceX, int deviceY, int escapemen
 }
 
 std::size_t TextCache::FontKeyHash::operator()(const FontKey& k) const {
-  return std::hash<std::string>()(k.face) ^ (std::size_t(k.height) * 0x9E3779B97F4A7C15ull) ^ std::size_t(k.underline);
+  return std::hash<std::string>()(k.face) ^ (std::size_t(k.height) * 0x9E3779B97F4A7C15ull) ^ std::size_t(k.underline) ^
+         (std::hash<float>()(k.widthFactor) << 1);
 }
 
 std::size_t TextCache::TextKeyHash::operator()(const TextKey& k) const {
@@ -150,7 +155,8 @@ std::size_t TextCache::TextKeyHash::operator()(const TextKey& k) const {
 }
 
 std::shared_ptr<const FontFace> TextCache::face(const DeviceFont& font, const QPaintDevice* device) {
-  FontKey key{font.face, font.height, font.underline};
+  const float widthFactor = float(DrawnWidthFactor(font));
+  FontKey key{font.face, font.height, font.underline, widthFactor};
   if (auto it = faces_.find(key); it != faces_.end()) return it->second;
   // Layouts keep their own faces, so forgetting the faces loses nothing that is in use.
   if (faces_.size() >= kFaceLimit) faces_.clear();
@@ -159,6 +165,7 @@ std::shared_ptr<const FontFace> TextCache::face(const DeviceFont& font, const QP
   made->family = QString::fromStdString(font.face);
   made->pixelSize = std::max(toQFont(DeviceFont{font.face, font.height, 0, false}, device).pixelSize(), 0);
   made->underline = font.underline;
+  made->widthFactor = widthFactor;
   return faces_.emplace(std::move(key), std::move(made)).first->second;
 }
 

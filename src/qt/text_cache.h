@@ -28,6 +28,7 @@ struct FontFace {
   QString family;
   int pixelSize = 0;  // 0: the family's default size
   bool underline = false;
+  qreal widthFactor = 1;  // along the baseline, drawn by the painter; glyphs are laid out at 1
 };
 
 // One text laid out once in one font. The text's top-left corner is the origin; the glyph
@@ -43,7 +44,8 @@ struct TextLayout {
   QString text;
   qreal ascent = 0;
   QPolygonF underline;  // the underline bar, empty when the font is not underlined
-  QRectF bounds;        // everything the text can colour, around the origin, before rotation
+  QRectF bounds;        // everything the text can colour, around the origin, before rotation,
+                        // at the face's width factor
   std::size_t bytes = 0;  // what the layout holds, roughly, for the cache's budget
 };
 
@@ -64,7 +66,8 @@ class ThreadFonts {
 };
 
 // Draws a laid-out text with its top-left corner on the device point, rotated about it by the
-// escapement (tenths of a degree, counter-clockwise on the screen), in the colour given.
+// escapement (tenths of a degree, counter-clockwise on the screen) and drawn at its face's width
+// factor along the baseline, in the colour given.
 void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, int deviceX, int deviceY,
                int escapement, const QColor& colour);
 
@@ -72,9 +75,9 @@ void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, 
 // time is given a box larger than any picture.
 QRectF textBox(const TextLayout& layout, int deviceX, int deviceY, int escapement);
 
-// Device fonts and text layouts made once and kept: the font per face, pixel height and
-// underline, and the layout per text and font, the least recently used layouts dropped once
-// their total passes the budget in bytes.
+// Device fonts and text layouts made once and kept: the font per face, pixel height, underline
+// and width factor, and the layout per text and font, the least recently used layouts dropped
+// once their total passes the budget in bytes.
 class TextCache {
  public:
   static constexpr std::size_t kDefaultBudget = std::size_t(16) << 20;
@@ -93,6 +96,7 @@ class TextCache {
     std::string face;
     int height;
     bool underline;
+    float widthFactor;
     bool operator==(const FontKey&) const = default;
   };
   struct FontKeyHash {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "database/number_text.h"
+#include "database/text_width_factor.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "program/program.h"
@@ -107,6 +108,11 @@ bool TextKit::underlined(const Program& p, TextSource source) const {
   return false;
 }
 
+float TextKit::widthFactor(const Program& p, TextSource source) {
+  if (source.dimensionText) return 1.0f;
+  return validEntitySlot(source.entity) ? TextWidthFactor(p, source.entity) : TextWidthFactorOf(source.widthFactor);
+}
+
 int TextKit::height(const Program& p) const {
   if (target_ == KitTarget::Printer) return PrinterFontHeight(fontSize_);
   return SurfaceFontHeight(fontSize_, p.platform.canvas.logicalDpiY());
@@ -117,6 +123,7 @@ void TextKit::fillDeviceFont(const Program& p, TextSource source, DeviceFont& fo
   font.height = height(p);
   font.escapement = devTextAngle * 10;
   font.underline = underlined(p, source);
+  font.widthFactor = widthFactor(p, source);
 }
 
 DeviceFont TextKit::deviceFont(const Program& p, TextSource source) const {

@@ -16,7 +16,8 @@ class Printer;
 enum class KitTarget { Command, Redraw, Associate, Printer };
 
 // Writes rotated text: maps drawing units to device pixels for its target, works out the
-// device font (face, height, escapement, underline) and hands the text to the target.
+// device font (face, height, escapement, underline, width factor) and hands the text to the
+// target.
 class TextKit {
  public:
   static constexpr std::size_t kFaceBytes = 31;  // longest face name a device font takes
@@ -44,10 +45,13 @@ class TextKit {
   float fontSize() const { return fontSize_; }
 
   // What the next text is: `entity` is the entity being drawn (-1 for the text being typed),
-  // `dimensionText` is set while the text of a dimension or leader is drawn.
+  // `dimensionText` is set while the text of a dimension or leader is drawn. An entity's text is
+  // drawn at the entity's width factor; a text of no entity at `widthFactor` (the text Text
+  // Edit draws in place of its entity takes that entity's). Dimension texts have none: 1.
   struct TextSource {
     int entity = -1;
     bool dimensionText = false;
+    float widthFactor = 1.0f;
   };
 
   // Writes one line of text with its upper-left corner at the drawing point (x, y), in the
@@ -64,6 +68,7 @@ class TextKit {
 
  private:
   bool underlined(const Program& p, TextSource source) const;
+  static float widthFactor(const Program& p, TextSource source);
   int height(const Program& p) const;
   // Fills `font` in place, so that its face keeps its buffer from one text to the next.
   void fillDeviceFont(const Program& p, TextSource source, DeviceFont& font) const;

@@ -161,6 +161,59 @@ TEST_F(PdfPageTest, TextInkLiesInItsCellTurnedAboutItsCornerAndUnderlinedBelowIt
   }
 }
 
+// A width factor narrows or widens the letters along the base line at every angle: read back, the
+// ink of a text is the factor times as long as at 1 and as tall, and begins the factor times as
+// far from the cell's corner; so too for a text laid out in several runs of glyphs, each placed
+// along the base line.
+TEST(PdfWidthFactorTest, TheInkAlongTheBaseLineIsTheFactorTimesTheInkAtOneAndAsTall) {
+  QTemporaryDir folder;
+  // A page of 400 points at 1200 pixels to the inch, read back at 144 dots to the inch: 2 dots to
+  // the point, 0.12 dots to the pixel.
+  const QPointF corner(1000, 5000);
+  struct Extent {
+    double start = 1e9, end = -1e9, top = 1e9, bottom = -1e9;
+  };
+  const auto printed = [&](const QString& text, const DeviceFont& font) {
+    PdfPage page(QSizeF(400, 400), QPointF(0, 0), 1200);
+    page.text(corner.x(), corner.y(), text, font);
+    const QString pdf = folder.filePath("page.pdf");
+    EXPECT_TRUE(page.write(pdf));
+    RunPdfTool("pdftoppm", {"-gray", "-r", "144", "-singlefile", pdf, folder.filePath("page")});
+    const QImage image(folder.filePath("page.pgm"));
+    // The dark dots' extent along the base line and down across it from the corner, in points.
+    const double a = font.escapement / 10.0 * M_PI / 180;
+    const QPointF along(std::cos(a), -std::sin(a)), down(std::sin(a), std::cos(a)), at = corner * 0.12;
+    Extent e;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) >= 128) continue;
+        const QPointF d = QPointF(x + 0.5, y + 0.5) - at;
+        const double u = QPointF::dotProduct(d, along) / 2, v = QPointF::dotProduct(d, down) / 2;
+        e.start = std::min(e.start, u), e.end = std::max(e.end, u), e.top = std::min(e.top, v),
+        e.bottom = std::max(e.bottom, v);
+      }
+    return e;
+  };
+  // Letters alone, and a word written right to left between letters, which is a run of its own.
+  for (const QString& text : {QString("HHHH"), QString::fromUtf8("HH مرحبا HH")}) {
+    for (const int escapement : {0, 300, 900}) {
+      // The turned text underlined: the bar narrows and widens with the letters.
+      DeviceFont font{"DejaVu Sans", 600, escapement, escapement == 300};
+      const Extent one = printed(text, font);
+      ASSERT_GT(one.end - one.start, 80);
+      for (const float factor : {0.5f, 1.5f}) {
+        SCOPED_TRACE(text.toStdString() + ", " + std::to_string(escapement) + ", factor " + std::to_string(factor));
+        font.widthFactor = factor;
+        const Extent e = printed(text, font);
+        EXPECT_NEAR(e.end - e.start, factor * (one.end - one.start), 1.5);
+        EXPECT_NEAR(e.start, factor * one.start, 1);
+        EXPECT_NEAR(e.bottom - e.top, one.bottom - one.top, 1);
+        EXPECT_NEAR(e.top, one.top, 1);
+      }
+    }
+  }
+}
+
 TEST_F(PdfPageTest, TextsComeOutAsTheirCharacters) {
   const char* const texts[] = {
       "SAMPLE 12.5 AVAWAY",

@@ -127,6 +127,42 @@ TEST_F(PrintPdfTest, OneLineAndOneTextOnALetterPage) {
   EXPECT_EQ(darkAcross(-p.prnOffsetX + p.prnScale * 600, y + 1440), 0) << "an inch below the line is blank";
 }
 
+// A text of width factor 0.5 prints with letters half as wide along its base line, level or
+// turned: each text's matrix is half as long along the base line as across it. The banner and a
+// text of factor 1 keep their letters square.
+TEST_F(PrintPdfTest, ATextsWidthFactorNarrowsItsLettersAlongTheBaseLine) {
+  Program& p = *program;
+  struct Printed {
+    const char* text;
+    float stored;  // the factor as the text keeps it, 0 for 1
+    double angle;
+  } texts[] = {{"LEVEL", 0, 0}, {"NARROW", 0.5f, 0}, {"TURNED", 0.5f, 30}};
+  for (int k = 0; const Printed& t : texts) {
+    const int i = add(6);
+    p.entX1[i] = 0, p.entY1[i] = 100.0f * k++, p.entX2[i] = 24, p.entAngle1[i] = t.angle;
+    p.entText[i] = t.text, p.entFont[i] = "DejaVu Sans", p.entTermStyle[i] = t.stored;
+  }
+  print();
+  const QString words = RunPdfTool("pdftotext", {pdf, "-"});
+  for (const Printed& t : texts)
+    EXPECT_TRUE(t.angle != 0 || words.contains(t.text)) << t.text << " in " << words.toStdString();
+
+  // The length along the base line over the length across it of the first text matrix of each
+  // text block, in the order printed: the banner, then the texts.
+  QByteArray content;
+  for (const QByteArray& stream : PageContentStreams(printed())) content += stream;
+  std::vector<double> ratios;
+  static const QRegularExpression block(R"(BT\s.*?(\S+) (\S+) (\S+) (\S+) \S+ \S+ Tm)",
+                                        QRegularExpression::DotMatchesEverythingOption);
+  for (auto m = block.globalMatch(QString::fromLatin1(content)); m.hasNext();) {
+    const auto tm = m.next();
+    const double a = tm.captured(1).toDouble(), b = tm.captured(2).toDouble(), c = tm.captured(3).toDouble(),
+                 d = tm.captured(4).toDouble();
+    ratios.push_back(std::round(std::hypot(a, b) / std::hypot(c, d) * 1000) / 1000);
+  }
+  EXPECT_EQ(ratios, (std::vector<double>{1, 1, 0.5, 0.5}));
+}
+
 // The distance from a point to a polyline.
 double DistanceToChain(QPointF q, const std::vector<QPointF>& chain) {
   double best = std::numeric_limits<double>::max();

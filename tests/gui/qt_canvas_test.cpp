@@ -4,7 +4,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -138,6 +140,77 @@ TEST_F(CanvasTest, TextTopLeftSitsOnTheDevicePointAndTurnsWithTheEscapement) {
   EXPECT_GT(box.height(), box.width());
 }
 
+// The ink of a text along its baseline and across it, from the device point it was drawn at: the
+// pixels at least half lit, projected on the text's direction at `degrees` counter-clockwise.
+struct AlongAcross {
+  double start = 1e9, end = -1e9, top = 1e9, bottom = -1e9;
+  double length() const { return end - start; }
+  double height() const { return bottom - top; }
+};
+AlongAcross TextInkFrom(const QImage& img, QPointF point, double degrees) {
+  const double a = degrees * M_PI / 180;
+  const QPointF along(std::cos(a), -std::sin(a)), down(std::sin(a), std::cos(a));
+  AlongAcross ink;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      if (qGray(img.pixel(x, y)) < 128) continue;
+      const QPointF d = QPointF(x + 0.5, y + 0.5) - point;
+      const double u = QPointF::dotProduct(d, along), v = QPointF::dotProduct(d, down);
+      ink.start = std::min(ink.start, u - 0.5), ink.end = std::max(ink.end, u + 0.5);
+      ink.top = std::min(ink.top, v - 0.5), ink.bottom = std::max(ink.bottom, v + 0.5);
+    }
+  return ink;
+}
+
+// A width factor narrows or widens the letters along the baseline at every angle: the ink is
+// the factor times as long as at 1, as tall, and begins the factor times as far from the point,
+// which stays the text's top-left corner. So it is on the canvas painting at once and in bands
+// (the band a text reaches takes it) and with a painter of its own, as a printer draws.
+TEST(CanvasWidthFactorTest, TheInkAlongTheBaselineIsTheFactorTimesTheInkAtOneAndAsTall) {
+  const QPoint point(40, 290);
+  using Draw = std::function<QImage(const DeviceFont&)>;
+  const auto onCanvas = [&](int bands) -> Draw {
+    return [=](const DeviceFont& font) {
+      QtCanvas canvas(420, 400);
+      canvas.setBands(bands);
+      canvas.setScale(0, 0, 420, 400);
+      canvas.clear();
+      canvas.setPen(kWhite, kSolid);
+      canvas.textOut(point.x(), point.y(), "HIH EHE", font);
+      return canvas.image().copy();
+    };
+  };
+  const Draw withPainter = [&](const DeviceFont& font) {
+    QImage image(420, 400, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    drawDeviceText(painter, point.x(), point.y(), "HIH EHE", font, Qt::white);
+    return image;
+  };
+  const struct {
+    const char* what;
+    Draw draw;
+  } devices[] = {{"the canvas at once", onCanvas(1)}, {"the canvas in bands", onCanvas(4)}, {"a painter", withPainter}};
+  for (const auto& device : devices) {
+    for (const int escapement : {0, 300, 900}) {
+      // The turned text underlined: the bar narrows and widens with the letters.
+      DeviceFont font{"DejaVu Sans", 40, escapement, escapement == 300};
+      const AlongAcross one = TextInkFrom(device.draw(font), point, escapement / 10.0);
+      ASSERT_GT(one.length(), 100);
+      for (const float factor : {0.5f, 1.5f}) {
+        SCOPED_TRACE(std::string(device.what) + ", " + std::to_string(escapement) + ", factor " +
+                     std::to_string(factor));
+        font.widthFactor = factor;
+        const AlongAcross ink = TextInkFrom(device.draw(font), point, escapement / 10.0);
+        EXPECT_NEAR(ink.length(), factor * one.length(), 3);
+        EXPECT_NEAR(ink.start, factor * one.start, 1.5);
+        EXPECT_NEAR(ink.height(), one.height(), 1.5);
+        EXPECT_NEAR(ink.top, one.top, 1.5);
+      }
+    }
+  }
+}
+
 // A positive height of a device font is its character cell, ascent and descent together, not
 // Qt's em: text is not drawn taller than asked for. A negative one is the character height,
 // the em itself, as the printer's font asks for it.
@@ -211,6 +284,10 @@ TEST_F(CanvasTest, FarAndBrokenCoordinatesDrawOnlyWhatIsVisible) {
   canvas.pixel(-5, 10);
   canvas.pixel(1e30f, kNaN);
   canvas.textOut(0, 0, "x", DeviceFont{"Sans Serif", 1 << 30, 0, false});
+  // Width factors at the least and most a text keeps, and broken ones (drawn at 1), on the
+  // tallest font a device takes.
+  for (const float factor : {0.01f, 100.0f, kNaN, kInf, -2.0f, 0.0f})
+    canvas.textOut(-5, -19990, "xW", DeviceFont{"Sans Serif", 20000, 300, true, factor});
   canvas.clear();
   EXPECT_TRUE(litBox(canvas.image()).isEmpty());
 

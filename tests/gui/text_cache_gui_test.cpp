@@ -37,6 +37,7 @@ TEST(TextCacheTest, AChangedTextOrFontIsLaidOutAfresh) {
       {"height", "Layout", {"DejaVu Sans", 26, 0, false}},
       {"underline", "Layout", {"DejaVu Sans", 20, 0, true}},
       {"angle", "Layout", {"DejaVu Sans", 20, 300, false}},
+      {"width factor", "Layout", {"DejaVu Sans", 20, 0, false, 0.5f}},
   };
   for (const bool banded : {false, true}) {
     for (const Sample& s : changed) {
