@@ -184,8 +184,12 @@ TEST_F(CommandTextSizeTest, ValuesAndPlacedTextStandWhereTheirRulesPutThemAsLarg
     EXPECT_NEAR(paper.capitals / a, paperCapitals, 0.04 * paperCapitals) << "on paper";
     EXPECT_NEAR(paper.width() / screen.width(), 1, 0.04) << "as wide on paper as on the screen";
     for (const TextInk& t : {screen, paper}) {
-      if (m.by == Measured::Middle) EXPECT_LE(std::fabs(t.middle()), m.within * t.width()) << t.start << ".." << t.end;
-      if (m.by == Measured::End) EXPECT_LE(std::fabs(t.end), m.within * t.width()) << t.start << ".." << t.end;
+      if (m.by == Measured::Middle) {
+        EXPECT_LE(std::fabs(t.middle()), m.within * t.width()) << t.start << ".." << t.end;
+      }
+      if (m.by == Measured::End) {
+        EXPECT_LE(std::fabs(t.end), m.within * t.width()) << t.start << ".." << t.end;
+      }
     }
   }
 }
