@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "database/text_width_factor.h"
 #include "dxf/format/reals.h"
 #include "dxf/format/text_height.h"
 #include "dxf/format/vocabulary.h"
@@ -37,39 +38,16 @@ void writePoint(DxfOutput& out, char n, PointD at, bool wide = false) {
   out.line("0.0");
 }
 
-// A text point moved by h in the direction a (radians, counter-clockwise on the screen), in
-// drawing units. On the axis directions the move is exact and the point stays a 32-bit value;
-// between them it is computed as a 64-bit value (`wide`).
-struct TextPoint {
-  PointD at;
-  bool wide;
-};
-TextPoint moveTextPoint(PointF q, float h, double a) {
-  const double x = q.x, y = q.y;
-  auto narrow = [](float fx, float fy) { return TextPoint{{fx, fy}, false}; };
-  auto wide = [](double wx, double wy) { return TextPoint{{wx, wy}, true}; };
-  if (a == 0) return narrow(q.x + h, q.y);
-  if (a == kHalfPi) return narrow(q.x, q.y - h);
-  if (a == kPi) return narrow(q.x - h, q.y);
-  if (a == kThreeHalfPi) return narrow(q.x, q.y + h);
-  if (a > 0 && a < kHalfPi) return wide(x + h * std::cos(a), y - h * std::sin(a));
-  if (a > kHalfPi && a < kPi) {
-    const double b = kPi - a;
-    return wide(x - h * std::cos(b), y - h * std::sin(b));
-  }
-  if (a > kPi && a < kThreeHalfPi) {
-    const double b = a - kPi;
-    return wide(x - h * std::cos(b), y + h * std::sin(b));
-  }
-  if (a > kThreeHalfPi) {
-    const double b = kTwoPi - a;
-    return wide(x + h * std::cos(b), y + h * std::sin(b));
-  }
-  return wide(x + h * std::cos(a), y - h * std::sin(a));  // below -270 degrees
-}
-
-void writeTextPoint(DxfOutput& out, char n, const TextPoint& t) {
-  writePoint(out, n, out.place(t.at.x, t.at.y), t.wide);
+// A text point moved by `by` in the direction a (radians, counter-clockwise on the screen), in
+// drawing units, computed as a 64-bit value: along the axis directions exactly, and from there
+// placed in the file.
+PointD moveTextPoint(const DxfOutput& out, PointD q, double by, double a) {
+  double c = std::cos(a), s = std::sin(a);
+  if (a == 0) c = 1, s = 0;
+  if (a == kHalfPi) c = 0, s = 1;
+  if (a == kPi) c = -1, s = 0;
+  if (a == kThreeHalfPi) c = 0, s = -1;
+  return out.place(q.x + by * c, q.y - by * s);
 }
 
 }  // namespace
@@ -219,17 +197,23 @@ void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const Dxf
 }
 
 void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
-                        PointF position, PointF alignment, float h, double angleDegrees) {
+                        PointD position, PointD alignment, float h, double angleDegrees) {
   // The direction 90 degrees clockwise from the text's, counter-clockwise on the screen.
   double a = angleDegrees * kRadiansPerDegree - kHalfPi;
   if (a < 0) a += kTwoPi;
+  // The baseline lies the face's ascent below the top of the text's cell.
+  const double ascent = double(h) * kTextAscentPerSize;
   writeRecordHead(out, "TEXT", head);
-  writeTextPoint(out, '0', moveTextPoint(position, h, a));
-  writeTextPoint(out, '1', moveTextPoint(alignment, h, a));
+  writePoint(out, '0', moveTextPoint(out, position, ascent, a), true);
+  writePoint(out, '1', moveTextPoint(out, alignment, ascent, a), true);
   out.line(" 40");
   out.real(h / double(kDxfSizePerFileHeight), DxfReadBack{kDxfSizePerFileHeight, 0});
   out.line(" 41");
-  out.line("1.0");
+  const float factor = TextWidthFactor(p, i);
+  if (factor == 1.0f)
+    out.line("1.0");
+  else
+    out.real(double(factor), DxfReadBack{1, 0});
   out.line(" 50");
   out.real(angleDegrees);
   out.line("  1");
