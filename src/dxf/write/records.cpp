@@ -26,28 +26,33 @@ void writeRecordHead(DxfOutput& out, std::string_view name, const DxfRecordHead&
 }
 
 // A point of the file with its z line: x, y and "0.0" under the codes " 1n", " 2n", " 3n", each
-// with the digits that bring back what the drawing holds; from 15 digits on for a point worked
-// out in 64 bits (`wide`).
-void writePoint(DxfOutput& out, char n, PointD at, bool wide = false) {
+// with the digits that bring back what the drawing holds; from 15 digits on for a coordinate
+// worked out in 64 bits (`wideX`, `wideY`).
+void writePoint(DxfOutput& out, char n, PointD at, bool wideX, bool wideY) {
   const char xCode[] = {' ', '1', n, 0}, yCode[] = {' ', '2', n, 0}, zCode[] = {' ', '3', n, 0};
   out.line(xCode);
-  out.real(at.x, out.backX(), wide);
+  out.real(at.x, out.backX(), wideX);
   out.line(yCode);
-  out.real(at.y, out.backY(), wide);
+  out.real(at.y, out.backY(), wideY);
   out.line(zCode);
   out.line("0.0");
 }
 
-// A text point moved by `by` in the direction a (radians, counter-clockwise on the screen), in
-// drawing units, computed as a 64-bit value: along the axis directions exactly, and from there
-// placed in the file.
-PointD moveTextPoint(const DxfOutput& out, PointD q, double by, double a) {
+void writePoint(DxfOutput& out, char n, PointD at, bool wide = false) { writePoint(out, n, at, wide, wide); }
+
+// A text point (drawing units) moved by `by` in the direction a (radians, counter-clockwise on
+// the screen), worked out in 64 bits, exactly along the axis directions, and written at its place
+// in the file: a coordinate that is one the drawing holds and that the move leaves as it was with
+// the digits that bring it back, any other with 15 digits or more, so that reading it and moving
+// it back gives the point again.
+void writeTextPoint(DxfOutput& out, char n, PointD q, double by, double a) {
   double c = std::cos(a), s = std::sin(a);
   if (a == 0) c = 1, s = 0;
   if (a == kHalfPi) c = 0, s = 1;
   if (a == kPi) c = -1, s = 0;
   if (a == kThreeHalfPi) c = 0, s = -1;
-  return out.place(q.x + by * c, q.y - by * s);
+  const auto held = [](double v) { return double(float(v)) == v; };
+  writePoint(out, n, out.place(q.x + by * c, q.y - by * s), c != 0 || !held(q.x), s != 0 || !held(q.y));
 }
 
 }  // namespace
@@ -204,8 +209,8 @@ void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_v
   // The baseline lies the face's ascent below the top of the text's cell.
   const double ascent = double(h) * kTextAscentPerSize;
   writeRecordHead(out, "TEXT", head);
-  writePoint(out, '0', moveTextPoint(out, position, ascent, a), true);
-  writePoint(out, '1', moveTextPoint(out, alignment, ascent, a), true);
+  writeTextPoint(out, '0', position, ascent, a);
+  writeTextPoint(out, '1', alignment, ascent, a);
   out.line(" 40");
   out.real(h / double(kDxfSizePerFileHeight), DxfReadBack{kDxfSizePerFileHeight, 0});
   out.line(" 41");
