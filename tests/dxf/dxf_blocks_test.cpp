@@ -243,6 +243,36 @@ TEST(DxfBlocksTest, AnAttributesOwnGroupsAfterItsMarkerAreNotTheTexts) {
   }
 }
 
+TEST(DxfBlocksTest, AnInsertScaledUnequallyWidensItsTextsAlongTheirBaseline) {
+  // A text of height 1 in a block: its size is its height across its baseline, its width factor
+  // its own times the stretch along its baseline over the stretch across it.
+  struct Case {
+    const char* what;
+    const char* xscale;
+    const char* yscale;
+    const char* rotation;  // the text's, in the block
+    const char* factor;    // the text's own
+    double size, widthFactor;
+  };
+  const Case cases[] = {
+      {"twice as wide", "2", "1", "0", "1", 1, 2},
+      {"twice as tall", "1", "2", "0", "1", 2, 0.5},
+      {"turned in the block: stretched across", "2", "1", "90", "1", 2, 0.5},
+      {"equal scales", "2", "2", "0", "1", 2, 1},
+      {"its own factor too", "2", "1", "0", "0.5", 1, 1},
+      {"mirrored", "-2", "1", "0", "0.75", 1, 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string block = BlockOf("SIGN", DxfText({"TEXT", " 40", "1", " 50", c.rotation, " 41", c.factor, "  1",
+                                                       "Sign", "  0"}));
+    const DxfDrawing d = ParseDxf(FileOfBlocks(block, InsertOf("SIGN", {" 41", c.xscale, " 42", c.yscale})));
+    ASSERT_EQ(d.entities.size(), 1u);
+    EXPECT_DOUBLE_EQ(d.entities[0].x2, c.size);
+    EXPECT_DOUBLE_EQ(d.entities[0].widthFactor, c.widthFactor);
+  }
+}
+
 TEST(DxfBlocksTest, ATextCopiedThroughAMirrorReadsForwardsOverTheSameBox) {
   // Mirrored by an X scale of -1 (and twice as tall): a left-justified text ends where it began,
   // a right-justified one begins where it ended; both keep reading left to right.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "database/text_width_factor.h"
+#include "dxf_fixture.h"
 #include "ezdxf_support.h"
 
 namespace tav {
@@ -191,6 +193,62 @@ TEST(DxfRenderCompareTest, EveryTextStandsWhereEzdxfDrawsItAtItsWidthAndHeight) 
     }
     EXPECT_EQ(counted, c.lines);
   }
+}
+
+struct DxfTextRoundTripTest : ::testing::Test, test::DxfFixture {
+  // What a text must bring back from Save DXF and Open DXF.
+  struct Kept {
+    std::string text;
+    float factor, size;
+    PointF draw;
+    double angle;
+  };
+  std::vector<Kept> texts() {
+    std::vector<Kept> out;
+    for (int i = 1; i < p().entCount; ++i)
+      if (p().entType[i] == EntityType::Text && p().entStatus[i] == Status::On)
+        out.push_back({p().entText[i], TextWidthFactor(p(), i), p().entX2[i], pt(i, 1), p().entAngle1[i]});
+    return out;
+  }
+};
+
+// Open DXF, Save DXF and Open DXF again keep every text's width factor and size within 1e-6 of
+// themselves and its draw position within 1e-6 of its size; ezdxf draws the file Save DXF wrote
+// where the program shows it, each line within the figures.
+TEST_F(DxfTextRoundTripTest, SaveDxfWritesEachTextAsItWasOpened) {
+  SKIP_WITHOUT_THE_PROGRAMS_FONTS();
+  const fs::path factors = test::ScratchPath("text_factors.dxf"), saved = test::ScratchPath("text_factors_saved.dxf");
+  const std::string write = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "ezdxf_text_factors.py").string() +
+                            "' '" + factors.string() + "'";
+  ASSERT_EQ(std::system(write.c_str()), 0) << write;
+  ASSERT_EQ(import(test::ReadBytes(factors)), FileResult::Done);
+  fs::remove(factors);
+  const std::vector<Kept> before = texts();
+  ASSERT_EQ(before.size(), 18u);
+  for (int i = 1; i < p().entCount; ++i)
+    if (p().entStatus[i] == Status::On) p().entStatus[i] = Status::Sel;
+  const std::string file = DxfFileOfSelection(p());
+  ASSERT_EQ(import(file), FileResult::Done);
+  const std::vector<Kept> after = texts();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const Kept &b = before[k], &a = after[k];
+    SCOPED_TRACE(b.text);
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_NEAR(a.factor, b.factor, 1e-6 * b.factor);
+    EXPECT_NEAR(a.size, b.size, 1e-6 * b.size);
+    EXPECT_NEAR(a.draw.x, b.draw.x, 1e-6 * b.size);
+    EXPECT_NEAR(a.draw.y, b.draw.y, 1e-6 * b.size);
+    EXPECT_NEAR(a.angle, b.angle, 1e-9);
+  }
+
+  std::ofstream(saved, std::ios::binary) << file;
+  const std::map<std::string, FileComparison> compared = Compare({saved});
+  fs::remove(saved);
+  const auto c = compared.find(saved.filename().string());
+  ASSERT_NE(c, compared.end());
+  EXPECT_EQ(c->second.texts.size(), before.size());
+  for (const TextRow& t : c->second.texts) EXPECT_TRUE(t.within) << t.row;
 }
 
 }  // namespace
