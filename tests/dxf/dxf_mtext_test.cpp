@@ -347,8 +347,10 @@ TEST(DxfMTextTest, InlineHeightsAndWidthFactorsHoldToTheEndOfTheirBraces) {
       {"a{\\H2x;b}c", 1, {{{"a", 1, 1}, {"b", 2, 1}, {"c", 1, 1}}}},
       {"{\\W2;a\\Pb}c", 1, {{{"a", 1, 2}}, {{"b", 1, 2}, {"c", 1, 1}}}},
       {"\\H2;a\\P\\Pb", 1, {{{"a", 2, 1}}, {{"", 2, 1}}, {{"b", 2, 1}}}},
-      // A value is taken without its sign; one that gives nothing above 0 changes nothing.
-      {"\\H-2;a\\H0;b\\W0x;c", 1, {{{"abc", 2, 1}}}},
+      // A value is taken without its sign; one that gives nothing above 0, or a height no 32-bit
+      // number holds, changes nothing; a factor is held within those a text keeps.
+      {"\\H-2;a\\H0;b\\W0x;c\\H1e39;d", 1, {{{"abcd", 2, 1}}}},
+      {"\\W200;a\\W0.001;b", 1, {{{"a", 1, 100}, {"b", 1, 0.01f}}}},
       // Braces that hold nothing, or a change back, start no stretch.
       {"a{\\H3;}b\\H2;\\H1;c", 1, {{{"abc", 1, 1}}}},
       // The style's factor is where a text starts and what "x" multiplies.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "database/number_text.h"
+#include "database/text_width_factor.h"
 #include "dxf/format/names.h"
 #include "dxf/format/text_codes.h"
 #include "dxf/kinds/kinds.h"
@@ -122,10 +123,12 @@ class MTextReader {
         return optionalTerminator();
       case 'H': case 'W': {
         TextFormat to = format_;
-        double& value = c == 'H' ? to.height : to.widthFactor;
         if (const std::optional<Number> n = number(true)) {
+          double& value = c == 'H' ? to.height : to.widthFactor;
           const double v = n->times ? value * std::fabs(n->value) : std::fabs(n->value);
-          if (v > 0 && std::isfinite(v)) value = v;
+          // A height a 32-bit number holds, as the MTEXT's own; a factor a text keeps.
+          if (c == 'H' && v > 0 && v <= std::numeric_limits<float>::max()) value = v;
+          if (c == 'W' && v > 0) value = std::clamp(v, double(kLeastTextWidthFactor), double(kMostTextWidthFactor));
         }
         change(to);
         return optionalTerminator();
@@ -434,7 +437,10 @@ std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTex
     // One text of each stretch, one after another.
     std::vector<double> lengths;
     double total = 0;
-    for (const DxfMTextLine& part : parts) total += lengths.emplace_back(measure(part.text, part.height) * part.widthFactor);
+    for (const DxfMTextLine& part : parts) {
+      const double length = measure(part.text, part.height) * part.widthFactor;
+      total += lengths.emplace_back(std::isfinite(length) ? length : 0);
+    }
     double along = column == 0 ? 0 : column == 1 ? -total / 2 : -total;
     for (std::size_t j = 0; j < parts.size(); ++j) {
       DxfMTextLine& part = parts[j];
@@ -469,11 +475,11 @@ std::optional<DxfAxes> mtextAxes(const DxfMText& m) {
 
 namespace {
 
-// The width factor of the text style `name` (STYLE group 41); 1 for a style the file lacks or
-// whose factor is no number above 0.
+// The width factor of the text style `name` (STYLE group 41) as a text keeps it; 1 for a style
+// the file lacks or whose factor is no number above 0.
 double styleWidthFactor(const DxfFile& f, std::string_view name) {
   for (const DxfTextStyleEntry& style : f.textStyles)
-    if (SameDxfName(style.name, name)) return style.widthFactor && *style.widthFactor > 0 ? *style.widthFactor : 1;
+    if (SameDxfName(style.name, name)) return TextWidthFactorOf(float(style.widthFactor.value_or(1)));
   return 1;
 }
 

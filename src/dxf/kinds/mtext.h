@@ -57,8 +57,9 @@ struct DxfMTextParagraph {
 // The paragraphs of an MTEXT's text with their heights and width factors, starting from `height`
 // and `widthFactor`: "\H" and "\W" with a value set the height and factor, with a value and
 // "x" multiply them, up to the end of the braces they stand in (or of the text), across
-// paragraphs. A value is taken without its sign; one that gives no height or factor above 0
-// changes nothing. Otherwise as MTextParagraphs.
+// paragraphs. A value is taken without its sign; one that gives no height above 0 that a 32-bit
+// number holds changes nothing, a factor is held within the factors a text keeps
+// (kLeastTextWidthFactor to kMostTextWidthFactor). Otherwise as MTextParagraphs.
 std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content, bool utf8, double height,
                                                         double widthFactor);
 
