@@ -9,6 +9,7 @@
 
 #include "database/utf8_text.h"
 #include "dxf/format/pairs.h"
+#include "dxf/import/import.h"
 #include "dxf/import/text_layout.h"
 #include "dxf/kinds/mtext.h"
 #include "ezdxf_support.h"
@@ -360,6 +361,42 @@ TEST(DxfMTextTest, InlineHeightsAndWidthFactorsHoldToTheEndOfTheirBraces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
     EXPECT_EQ(StretchesOf(MTextFormattedParagraphs(c.content, true, 1, c.factor)), c.paragraphs);
+  }
+}
+
+TEST(DxfMTextTest, AnMTextStartsFromItsTextStylesWidthFactor) {
+  // The STYLE table: "Narrow" at 0.5, "Plain" without a factor, "Broken" at one that is none.
+  const auto style = [](std::string_view name, std::initializer_list<std::string_view> more) {
+    std::string entry = "  0\r\nSTYLE\r\n  2\r\n" + std::string(name) + "\r\n";
+    for (std::string_view line : more) (entry += line) += "\r\n";
+    return entry;
+  };
+  const std::string tables = "  0\r\nSECTION\r\n  2\r\nTABLES\r\n  0\r\nTABLE\r\n  2\r\nSTYLE\r\n" +
+                             style("Narrow", {" 41", "0.5"}) + style("Standard", {" 41", "0.75"}) +
+                             style("Plain", {}) + style("Broken", {" 41", "-2"}) +
+                             "  0\r\nENDTAB\r\n  0\r\nENDSEC\r\n";
+  struct Case {
+    const char* style;  // group 7, none when empty
+    const char* content;
+    std::vector<double> factors;
+  };
+  const Case cases[] = {
+      {"NARROW", "Text", {0.5}},
+      {"", "Text", {0.75}},  // "Standard"
+      {"Plain", "Text", {1}},
+      {"Broken", "Text", {1}},
+      {"Missing", "Text", {1}},
+      {"Narrow", "a{\\W2x;b}", {0.5, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.style) + " " + c.content);
+    std::string mtext = "  0\r\nMTEXT\r\n 40\r\n1\r\n  1\r\n" + std::string(c.content) + "\r\n";
+    if (*c.style) mtext += "  7\r\n" + std::string(c.style) + "\r\n";
+    const DxfDrawing d =
+        ParseDxf(tables + "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + mtext + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    std::vector<double> factors;
+    for (const DxfEntity& e : d.entities) factors.push_back(e.widthFactor);
+    EXPECT_EQ(factors, c.factors);
   }
 }
 
