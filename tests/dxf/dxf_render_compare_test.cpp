@@ -99,7 +99,7 @@ fs::path RenderDumpProgram() { return fs::read_symlink("/proc/self/exe").parent_
 std::map<std::string, FileComparison> Compare(const std::vector<fs::path>& files) {
   const fs::path listing = test::ScratchPath("render_compare.txt");
   std::string command = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "render_compare.py").string() +
-                        "' --dump '" + RenderDumpProgram().string() + "'";
+                        "' --texts --dump '" + RenderDumpProgram().string() + "'";
   for (const fs::path& file : files) command += " '" + file.string() + "'";
   command += " >'" + listing.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;

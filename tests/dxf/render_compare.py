@@ -1,6 +1,6 @@
 """Holds what Open DXF shows of a DXF file against what ezdxf's drawing add-on draws of it.
 
-usage: render_compare.py [--dump PROGRAM] [--png FOLDER] [--no-units] [--recover] FILE_OR_FOLDER...
+usage: render_compare.py [--dump PROGRAM] [--png FOLDER] [--no-units] [--recover] [--texts] FILE_OR_FOLDER...
 
 Each file's model space is drawn twice into 1000 x 1000 pixels, in the window of ezdxf's extents
 of the model space grown by 2 % about its centre, with one scale for x and y and lines one pixel
@@ -26,15 +26,15 @@ number of those pixels, the import's result, and the kinds of entity whose ink o
 
    97.31%  ink 12345  Done  lwpolyline.dxf  missing: HATCH 2.1%, MTEXT 0.6%
 
-then how the file's lines of text compare: each line ezdxf draws (an MTEXT's words joined into
-their line) paired with the line of ours of the same text (blanks aside; ours joined where a line
-of several heights or widths is drawn as one text a part) whose centre lies nearest, one row a
-line: whether it lies within the figures below ("ok") or not ("out"), what drew it (TEXT,
+then how many of the file's lines of text lie within the figures below, and with --texts first
+how each compares: each line ezdxf draws (an MTEXT's words joined into their line) paired with
+the line of ours of the same text (blanks aside; ours joined where a line of several heights or
+widths is drawn as one text a part) whose centre lies nearest, one row a line: whether it lies within the figures below ("ok") or not ("out"), what drew it (TEXT,
 ATTRIB, ATTDEF, or MTEXT for an MTEXT's line and an attribute's embedded MTEXT), whether it is
 written backwards or upside down (1) or not (0), the ratios of our capitals and length to
 ezdxf's, our centre's offset from ezdxf's along the baseline in shares of ezdxf's length and
 across it in shares of ezdxf's capitals, and the text; a line of ezdxf's that ours lacks is
-"out" with "-" for its figures; then how many lie within:
+"out" with "-" for its figures:
 
   text  ok  TEXT  0  1.0012  0.9987  +0.0031  -0.0042  CENTER
   texts 15 of 16 within
@@ -226,9 +226,10 @@ def joined_parts(lines):
     return out
 
 
-def compare_texts(theirs, ours):
+def compare_texts(theirs, ours, rows_too):
     """The rows of the report on the lines of text: each of ezdxf's paired with ours of the same
-    text whose centre lies nearest, the nearest pairs first; and how many lie within the figures."""
+    text whose centre lies nearest, the nearest pairs first, when `rows_too`; and how many lie
+    within the figures."""
     pairs = []
     for t, their in enumerate(theirs):
         for o, our in enumerate(ours):
@@ -256,6 +257,8 @@ def compare_texts(theirs, ours):
         within += ok
         rows.append("  text\t%s\t%s\t%d\t%.4f\t%.4f\t%+.4f\t%+.4f\t%s" % (
             "ok" if ok else "out", their.kind, their.mirrored, cap, length, along, across, their.text))
+    if not rows_too:
+        rows = []
     rows.append("  texts %d of %d within" % (within, sum(1 for t in theirs if t.key)))
     return rows
 
@@ -648,7 +651,7 @@ def load(path, recovering):
     return None, "not loaded by ezdxf: " + reason
 
 
-def compare_file(path, dump, widths, png, units, recovering):
+def compare_file(path, dump, widths, png, units, recovering, text_rows):
     """One row of the report."""
     name = os.path.basename(path)
     doc, note = load(path, recovering)
@@ -662,7 +665,7 @@ def compare_file(path, dump, widths, png, units, recovering):
     their_lines = draw_ezdxf(doc, theirs, widths)
     result, our_lines = draw_ours(dump, path, import_factor(doc) if units else 1.0, ours)
     share, total, kinds, ours_near = compare(theirs, ours)
-    texts = "\n".join(compare_texts(their_lines, our_lines))
+    texts = "\n".join(compare_texts(their_lines, our_lines, text_rows))
     if total == 0:
         return "     --   ink 0       %s  %s  ezdxf draws nothing%s\n%s" % (result, name, note, texts)
     missing = ", ".join("%s %.1f%%" % (kind, 100 * s) for s, kind in kinds[:4])
@@ -680,6 +683,7 @@ def main(argv):
                         help="take what the program stores as in the file's units, for a program that converts none")
     parser.add_argument("--recover", action="store_true",
                         help="compare a file ezdxf loads only with its recover module too")
+    parser.add_argument("--texts", action="store_true", help="a row for each line of text of each file")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args(argv[1:])
     if not os.access(args.dump, os.X_OK):
@@ -689,7 +693,7 @@ def main(argv):
         os.makedirs(args.png, exist_ok=True)
     widths = TextWidths(args.dump)
     for path in files_of(args.files):
-        print(compare_file(path, args.dump, widths, args.png, not args.no_units, args.recover), flush=True)
+        print(compare_file(path, args.dump, widths, args.png, not args.no_units, args.recover, args.texts), flush=True)
     widths.close()
     return 0
 
