@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,23 +24,6 @@ const std::vector<std::string> kShownAsEzdxfDraws = {
     "mtext", "multileader", "point", "polyface", "polymesh", "solid", "spline_fit", "tilted", "trace",
 };
 
-// The kinds whose samples Open DXF shows less of than 95 % of ezdxf's ink, the least share each
-// keeps, a little under what it shows, and why.
-struct Floor {
-  double least;
-  const char* why;
-};
-const std::map<std::string, Floor> kInkFloors = {
-    {"mtext", {92, "ezdxf lays a stacked fraction out stacked, in a line taller than the others and shorter; the "
-                   "program shows it in line as \"1/2\""}},
-};
-
-// Every line of text of each kind's sample lies within the figures (render_compare.py), but for
-// these, whose least share of lines within is given.
-const std::map<std::string, Floor> kTextFloors = {
-    {"mtext", {95, "the line with the stacked fraction (24 of 25 lines within)"}},
-};
-
 // One line of text as render_compare.py compares it.
 struct TextRow {
   bool within = false;
@@ -56,12 +38,6 @@ struct FileComparison {
   double percent = -1;
   std::string row;
   std::vector<TextRow> texts;
-
-  double withinShare() const {
-    if (texts.empty()) return 100;
-    const auto within = std::count_if(texts.begin(), texts.end(), [](const TextRow& t) { return t.within; });
-    return 100.0 * double(within) / double(texts.size());
-  }
 };
 
 std::map<std::string, FileComparison> ReadComparisons(const fs::path& listing) {
@@ -137,18 +113,8 @@ TEST(DxfRenderCompareTest, OpenDxfShowsWhatEzdxfDrawsOfEachKindsSample) {
   for (const std::string& kind : kShownAsEzdxfDraws) {
     const auto c = compared.find(kind + ".dxf");
     ASSERT_NE(c, compared.end()) << kind;
-    const auto ink = kInkFloors.find(kind);
-    if (ink == kInkFloors.end())
-      EXPECT_GE(c->second.percent, 95.0) << c->second.row;
-    else
-      EXPECT_GE(c->second.percent, ink->second.least) << c->second.row << "\n  (" << ink->second.why << ")";
-    std::string rows;
-    for (const TextRow& t : c->second.texts) rows += "\n" + t.row;
-    const auto texts = kTextFloors.find(kind);
-    if (texts == kTextFloors.end())
-      EXPECT_EQ(c->second.withinShare(), 100) << kind << rows;
-    else
-      EXPECT_GE(c->second.withinShare(), texts->second.least) << kind << rows << "\n  (" << texts->second.why << ")";
+    EXPECT_GE(c->second.percent, 95.0) << c->second.row;
+    for (const TextRow& t : c->second.texts) EXPECT_TRUE(t.within) << kind << "\n" << t.row;
   }
   fs::remove_all(folder);
 }

@@ -15,11 +15,12 @@ wide:
     out with that face's widths, which the dump program measures (its --widths); a point is one
     pixel.
 
-An MTEXT with inline codes, or whose text style has a width factor, is laid out as ezdxf's complex
-MTEXT renderer lays it out, with ezdxf's own word spacing, but as other programs draw it where
-ezdxf departs from them: from its style's width factor, each line's words set on its baseline,
-and without a reference width not broken into lines. An ALIGNED text of a width factor other
-than 1 takes the height at which it spans its points at that factor.
+An MTEXT whose inline codes set heights or widths ("\H", "\W"), or whose text style has a width
+factor, is laid out as ezdxf's complex MTEXT renderer lays it out, with ezdxf's own word spacing,
+but as other programs draw it where ezdxf departs from them: from its style's width factor, each
+line's words set on its baseline, and without a reference width not broken into lines. An
+ALIGNED text of a width factor other than 1 takes the height at which it spans its points at
+that factor.
 
 For each file it prints the share of ezdxf's ink pixels that have ours within 2 pixels, the
 number of those pixels, the import's result, and the kinds of entity whose ink ours misses most:
@@ -71,7 +72,6 @@ from ezdxf.enums import TextEntityAlignment
 from ezdxf.math import Vec3
 from ezdxf.tools import fonts
 from ezdxf.tools import text_layout as tl
-from ezdxf.tools.text import has_inline_formatting_codes
 
 SIZE = 1000  # pixels a side
 PAD = 3  # blank pixels around the image, so that growing ink by NEAR stays within a row
@@ -89,6 +89,7 @@ SIZE_SHARE = 0.04
 ALONG_SHARE = 0.08
 ACROSS_TEXT, ACROSS_LOOSE, ACROSS_MTEXT = 0.01, 0.03, 0.10
 BLANKS = re.compile(r"\s+")
+SIZE_CODES = re.compile(r"(?<!\\)(?:\\\\)*\\[HW]")  # an MTEXT's "\H" or "\W", not an escaped backslash's letter
 
 # Inches per drawing unit of the $INSUNITS values Open DXF converts (AC1015 and later).
 INCHES_PER_UNIT = {1: 1.0, 2: 12.0, 4: 1 / 25.4, 5: 1 / 2.54, 6: 1 / 0.0254}
@@ -437,10 +438,10 @@ class LineLayout(ComplexMTextRenderer):
 
 
 class LineBoxFrontend(Frontend):
-    """ezdxf's Frontend with every MTEXT of plain text laid out as plain lines, so that each line
-    makes one box, as each line of ours does: its codes removed, a stack shown as "a/b"; one with
-    inline codes or a style's width factor is laid out by LineLayout, whose lines each make one
-    box. A polyface mesh shows the edges of its faces but those a face record marks invisible (by
+    """ezdxf's Frontend with every MTEXT laid out as plain lines, so that each line makes one box,
+    as each line of ours does: its codes removed, a stack shown as "a/b"; one with codes of
+    heights or widths or a style's width factor is laid out by LineLayout, whose lines each make
+    one box. A polyface mesh shows the edges of its faces but those a face record marks invisible (by
     a negative vertex index), as the Frontend shows a 3DFACE's; it would draw every edge."""
 
     def __init__(self, ctx, out, config, doc, widths):
@@ -471,7 +472,7 @@ class LineBoxFrontend(Frontend):
             self.skip_entity(entity, "3D MTEXT not supported")
             return
         factor = self.style_factor(entity)
-        if has_inline_formatting_codes(entity.text) or factor != 1.0:
+        if SIZE_CODES.search(entity.text) or factor != 1.0:
             if entity.dxf.get("width", 0.0) < 1e-6 and not entity.has_columns:
                 # No reference width: one line a paragraph, however wide.
                 unbroken = MText.new(dxfattribs=entity.dxf.all_existing_dxf_attribs())
