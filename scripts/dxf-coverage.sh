@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # How much of what ezdxf draws of each DXF file in a folder Open DXF shows: builds the dump
 # program (build/, configured as README says) and runs tests/dxf/render_compare.py on every .dxf
-# file of the folder, one row a file. The folder defaults to ../shared/dxf-samples beside the
-# checkout; options after it go to render_compare.py (--png FOLDER keeps the images).
+# file of the folder, two rows a file (its ink, then its lines of text). The folder defaults to
+# ../shared/dxf-samples beside the checkout; options after it go to render_compare.py (--png
+# FOLDER keeps the images, --texts gives a row to each line of text).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${1:-../shared/dxf-samples}"

@@ -47,7 +47,7 @@ void writeAsEntityText(Program& p, int i, float x, float y) {
 }  // namespace
 
 float PlacedTextWidth(const Program& p, int i, const std::string& text, float size) {
-  return DrawnTextLength(p.platform.metrics, text, p.entFont[i], size, p.entX3[i] != 0, TextWidthFactor(p, i));
+  return MeasuredTextLength(p.platform.metrics, text, p.entFont[i], size, p.entX3[i] != 0, TextWidthFactor(p, i));
 }
 
 PointF StoredTextStart(const Program& p, int i, const std::string& text) {

@@ -110,7 +110,7 @@ void StorePointEntity(Program& p) {
 void StoreTextWidth(Program& p, int slot, const std::string& text, const std::string& font, float size,
                     bool underline) {
   const float factor = TextWidthFactorOf(p.entTermStyle[slot]);
-  const float width = DrawnTextLength(p.platform.metrics, text, font, size, underline, factor);
+  const float width = MeasuredTextLength(p.platform.metrics, text, font, size, underline, factor);
   if (std::isfinite(width)) p.entRadius[slot] = static_cast<float>(1.2 * width);
 }
 

@@ -6,13 +6,13 @@
 
 namespace tav {
 
-float DrawnTextLength(const TextMetrics& metrics, const std::string& text, const std::string& font, float size,
-                      bool underline, float widthFactor) {
+float MeasuredTextLength(const TextMetrics& metrics, const std::string& text, const std::string& font, float size,
+                         bool underline, float widthFactor) {
   return metrics.textWidth(text, font, size, underline) * widthFactor;
 }
 
 float StoredTextLength(const Program& p, int i, bool underline) {
-  return DrawnTextLength(p.platform.metrics, p.entText[i], p.entFont[i], p.entX2[i], underline, TextWidthFactor(p, i));
+  return MeasuredTextLength(p.platform.metrics, p.entText[i], p.entFont[i], p.entX2[i], underline, TextWidthFactor(p, i));
 }
 
 }  // namespace tav

@@ -223,7 +223,7 @@ void TypedEditClick(Program& p, void (*step)(Program&)) {
 }
 
 PointF TextEndPoint(const Program& p, int i, PointF s, float h, double angleDegrees, const std::string& text, float k) {
-  const float w = DrawnTextLength(p.platform.metrics, text, p.entFont[i], h, false, TextWidthFactor(p, i)) * k;
+  const float w = MeasuredTextLength(p.platform.metrics, text, p.entFont[i], h, false, TextWidthFactor(p, i)) * k;
   return ComputePointAtAngle(s.x, s.y, w, angleDegrees * kRadiansPerDegree);
 }
 

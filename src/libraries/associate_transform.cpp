@@ -141,8 +141,8 @@ std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const Assoc
 }
 
 PointF PlacedTextAnchor(const EntityRecord& placed, const EntityRecord& member, const TextMetrics& metrics) {
-  float w = float(0.9 * DrawnTextLength(metrics, member.text, member.font, member.x2, member.x3 == 1.0f,
-                                        TextWidthFactorOf(member.termStyle)));
+  float w = float(0.9 * MeasuredTextLength(metrics, member.text, member.font, member.x2, member.x3 == 1.0f,
+                                           TextWidthFactorOf(member.termStyle)));
   if (!std::isfinite(w)) w = 0;
   if (member.y2 == 0.0f) w = 0;            // left: the anchor is the draw position
   else if (member.y2 != 1.0f) w = w / 2;   // centred; right keeps the whole

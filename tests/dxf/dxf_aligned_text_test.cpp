@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "database/text_width_factor.h"
 #include "dxf/format/text_height.h"
+#include "drawn_text.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
 #include "text_box.h"
@@ -14,9 +16,7 @@
 namespace tav {
 namespace {
 
-using test::BoxAlong;
 using test::BoxPoint;
-using test::TextBox;
 
 // An aligned (group 72 = 3) or fitted (5) TEXT of the file.
 struct Spanned {
@@ -27,6 +27,7 @@ struct Spanned {
   BoxPoint first, second;
   const char* rotation;  // group 50, which such a text does not take
   bool mirrored;         // extrusion (0, 0, -1)
+  const char* factor = "";  // group 41, none when empty
 };
 
 std::string SpannedTextRecord(const Spanned& t) {
@@ -35,45 +36,37 @@ std::string SpannedTextRecord(const Spanned& t) {
                                  " 50", t.rotation, "  1", t.text, " 72", t.group72, " 11", number(t.second.x), " 21",
                                  number(t.second.y)});
   if (t.mirrored) r += test::DxfText({"210", "0", "220", "0", "230", "-1"});
+  if (*t.factor) r += test::DxfText({" 41", t.factor});
   return r + test::DxfText({"  0"});
 }
 
-struct DxfAlignedTextTest : ::testing::Test, test::DxfFixture {
-  // The box of slot i's text by the rule the render comparison draws texts with: from the start
-  // of its baseline (its size below its anchor, up its letters), its capitals kDxfCapHeight of
-  // its size high and 0.8 x characters x that height long.
-  TextBox box(int i) {
-    const double a = p().entAngle1[i] * std::numbers::pi / 180, size = p().entX2[i] / 12.0;
-    const BoxPoint along{std::cos(a), std::sin(a)}, up{-std::sin(a), std::cos(a)};
-    const BoxPoint start = BoxPoint{p().entX4[i] / 12.0, p().entY4[i] / -12.0} - size * up;
-    const double cap = size * kDxfCapHeight;
-    return BoxAlong(start, along, up, 0.8 * double(p().entText[i].size()) * cap, cap);
-  }
-};
+struct DxfAlignedTextTest : ::testing::Test, test::DxfFixture {};
 
 TEST_F(DxfAlignedTextTest, AlignedAndFittedTextsSpanTheirTwoPoints) {
   // The test metrics make a text of size s 0.5 x s per character wide, and an imported text is
-  // taken as 0.8 of that: "Plan" is 1.6 s long. A file height of 1 is a size of
-  // kDxfSizePerFileHeight.
-  const float s = kDxfSizePerFileHeight;
+  // drawn k = kDrawnLengthPerMeasured of that times its width factor: "Plan" is 2 s k long. A
+  // file height of 1 is a size of kDxfSizePerFileHeight; the draw position lies the face's
+  // ascent (a sizes) above the baseline.
+  const double s = kDxfSizePerFileHeight, k = kDrawnLengthPerMeasured, a = kTextAscentPerSize;
   struct Case {
     Spanned text;
-    float size;
-    PointF draw;  // and anchor
+    double size, widthFactor;
+    BoxPoint start;      // of the baseline, in drawing units
     double degrees;
   };
   const Case cases[] = {
-      // 120 units between the points: 120 / 1.6.
-      {{"aligned", "3", "Plan", 1, {0, 0}, {10, 0}, "0", false}, 75, {0, -75}, 0},
-      // Up and to the left, 5 inches (60 units): 37.5, at the direction of the points, not 30;
-      // its letters' top lies 37.5 units up them, to the left and down on the screen.
-      {{"aligned, turned", "3", "Plan", 1, {0, 0}, {-3, 4}, "30", false}, 37.5f, {-30, 22.5f}, 126.86989764584402},
-      // Shorter than the distance: its own size, centred.
-      {{"fitted, short", "5", "Plan", 1, {0, 0}, {10, 0}, "0", false}, s, {60 - 0.8f * s, -s}, 0},
-      // Longer: "Plan view" is 3.6 s at its own size, 36 between the points: 36 / 3.6.
-      {{"fitted, long", "5", "Plan view", 1, {0, 0}, {3, 0}, "0", false}, 10, {0, -10}, 0},
-      // Points that coincide leave the text at its own size and angle, from the first point.
-      {{"aligned on one point", "3", "Plan", 1, {0, 0}, {0, 0}, "90", false}, s, {-s, 0}, 90},
+      // Aligned: 120 units between the points, at the size that makes it as long.
+      {{"aligned", "3", "Plan", 1, {0, 0}, {10, 0}, "0", false}, 120 / (2 * k), 1, {0, 0}, 0},
+      // At its own width factor of 0.5, twice as tall.
+      {{"aligned, half as wide", "3", "Plan", 1, {0, 0}, {10, 0}, "0", false, "0.5"}, 120 / k, 0.5, {0, 0}, 0},
+      // Up and to the left, 5 inches (60 units), at the direction of the points, not 30.
+      {{"aligned, turned", "3", "Plan", 1, {0, 0}, {-3, 4}, "30", false}, 60 / (2 * k), 1, {0, 0}, 126.86989764584402},
+      // Fitted: its own size, as wide as spans the points, whatever its own factor.
+      {{"fitted, short", "5", "Plan", 1, {0, 0}, {10, 0}, "0", false, "0.26"}, s, 120 / (2 * s * k), {0, 0}, 0},
+      {{"fitted, long", "5", "Plan view", 1, {0, 0}, {3, 0}, "0", false}, s, 36 / (4.5 * s * k), {0, 0}, 0},
+      // Points that coincide leave the text at its own size, factor and angle, from the first
+      // point.
+      {{"aligned on one point", "3", "Plan", 1, {0, 0}, {0, 0}, "90", false, "2"}, s, 2, {0, 0}, 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.what);
@@ -83,23 +76,24 @@ TEST_F(DxfAlignedTextTest, AlignedAndFittedTextsSpanTheirTwoPoints) {
     const int i = 1;
     ASSERT_EQ(p().entType[i], EntityType::Text);
     EXPECT_NEAR(p().entX2[i], c.size, 1e-4);
-    EXPECT_NEAR(p().entX1[i], c.draw.x, 1e-3);
-    EXPECT_NEAR(p().entY1[i], c.draw.y, 1e-3);
-    EXPECT_NEAR(p().entX4[i], c.draw.x, 1e-3);
-    EXPECT_NEAR(p().entY4[i], c.draw.y, 1e-3);
+    EXPECT_NEAR(TextWidthFactor(p(), i), c.widthFactor, 1e-6);
     EXPECT_NEAR(p().entAngle1[i], c.degrees, 1e-9);
     EXPECT_EQ(p().entY2[i], 0);
-    // Its measured width, 0.8 of what the metrics give at its size.
-    EXPECT_NEAR(p().entRadius[i], 0.8 * 0.5 * c.size * std::string(c.text.text).size(), 1e-3);
+    // Drawn from the top of its cell: the baseline's start lies the ascent below it.
+    const double up = (c.degrees + 90) * std::numbers::pi / 180, rise = a * p().entX2[i];
+    const BoxPoint draw{c.start.x + rise * std::cos(up), c.start.y - rise * std::sin(up)};
+    EXPECT_NEAR(p().entX1[i], draw.x, 1e-3);
+    EXPECT_NEAR(p().entY1[i], draw.y, 1e-3);
+    EXPECT_EQ(pt(i, 4), pt(i, 1));
   }
 }
 
-TEST_F(DxfAlignedTextTest, EzdxfDrawsAlignedTextsInTheBoxesTheImportGivesThem) {
+TEST_F(DxfAlignedTextTest, EzdxfDrawsAlignedAndFittedTextsInTheBoxesTheImportGivesThem) {
   if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
-  // Metrics by which a line of cap height h is 0.8 x characters x h long, as ezdxf is told to
-  // measure it: an aligned text then fills ezdxf's box. A fitted one, which the program cannot
-  // stretch, takes the smaller of its own height and the aligned one's, centred in the box.
-  metrics.advance = float(kDxfCapHeight);
+  // Metrics by which a line of cap height h is drawn 0.8 x characters x h long, as ezdxf is told
+  // to measure it: an aligned text then fills ezdxf's box, and so does a fitted one, stretched
+  // from point to point at its own height.
+  metrics.advance = float(0.8 * kDxfCapHeight / kDrawnLengthPerMeasured);
   const Spanned texts[] = {
       {"aligned", "3", "Plan", 0.5, {1, 2}, {7, 2}, "0", false},
       {"aligned, turned, its own rotation 77", "3", "Section A", 0.25, {1, 2}, {-2, 6}, "77", false},
@@ -119,22 +113,10 @@ TEST_F(DxfAlignedTextTest, EzdxfDrawsAlignedTextsInTheBoxesTheImportGivesThem) {
 
   ASSERT_EQ(import(file), FileResult::Done);
   for (std::size_t k = 0; k < std::size(texts); ++k) {
-    const Spanned& t = texts[k];
-    SCOPED_TRACE(t.what);
+    SCOPED_TRACE(texts[k].what);
     const test::EzdxfBoxRow row = test::ReadEzdxfBoxRow((*lines)[k]);
     ASSERT_EQ(row.entity, k);
-    const TextBox& theirs = row.box;
-    TextBox expected = theirs;
-    if (std::string(t.group72) == "5") {
-      // ezdxf stretches the text from point to point at its own height.
-      const double length = test::Distance(theirs[0], theirs[1]), height = test::Distance(theirs[0], theirs[3]);
-      const BoxPoint along = (1 / length) * (theirs[1] - theirs[0]), up = (1 / height) * (theirs[3] - theirs[0]);
-      const double characters = double(std::string(t.text).size());
-      const double cap = std::min(height, length / (0.8 * characters));
-      const double shown = 0.8 * characters * cap;
-      expected = BoxAlong(theirs[0] + ((length - shown) / 2) * along, along, up, shown, cap);
-    }
-    test::ExpectSameBox(box(int(k) + 1), expected, 1e-4);
+    test::ExpectSameBox(test::DrawnTextOf(p(), int(k) + 1).box(), row.box, 1e-4);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -163,12 +164,12 @@ TEST(DxfBlocksTest, AttributesStandWhereTheyAreAndOnlyVisibleOnesAreStored) {
                                       " 10", "1", " 20", "2", " 40", "0.5", "  1", "Shown", " 73", "5", " 74", "2", "  0",
                                       "ATTRIB", " 10", "3", " 20", "4", " 40", "0.5", "  1", "Hidden", " 70", "1", "  0",
                                       "SEQEND", "  0"});
-  // An attribute definition of the drawing's own shows its default value, as ezdxf shows it.
+  // An attribute definition of the drawing's own shows its tag, as other programs show it.
   const std::string definitions = DxfText({"ATTDEF", "  2", "TAG", "  1", "Default", " 40", "1", "  0", "ATTDEF",
                                            "  2", "OFF", "  1", "Hidden", " 70", "1", " 40", "1", "  0"});
   const DxfDrawing d = ParseDxf(FileOfBlocks(blocks, insert + LineTo("7") + definitions));
   ASSERT_EQ(d.entities.size(), 4u);
-  EXPECT_EQ(d.entities[3].text, "Default");
+  EXPECT_EQ(d.entities[3].text, "TAG");
   const DxfEntity& copy = d.entities[0];
   EXPECT_EQ(copy.type, EntityType::Line);
   EXPECT_EQ(copy.x1, 10);
@@ -181,6 +182,95 @@ TEST(DxfBlocksTest, AttributesStandWhereTheyAreAndOnlyVisibleOnesAreStored) {
   EXPECT_EQ(text.angle1, 0);
   EXPECT_EQ(text.vertical, 2);
   EXPECT_EQ(d.entities[2].x2, 7);
+}
+
+TEST(DxfBlocksTest, AnAttributesOwnGroupsAfterItsMarkerAreNotTheTexts) {
+  // An ATTRIB as release 2018 writes it: its text's groups, then after its marker its tag,
+  // flags, vertical alignment and the 71, 72 and 11/21 of its MTEXT form; a value of several
+  // lines after that, from 101, as the MTEXT embedded in it (attached at its middle: the first of
+  // its two lines of height 0.5 stands 0.25 above its point).
+  const std::string_view text[] = {"100", "AcDbText", " 10", "1", " 20", "2", " 40", "1", "  1", "Value", " 72", "1",
+                                   " 11", "3", " 21", "4"};
+  const std::string_view attribute[] = {"100", "AcDbAttribute", "280", "0", "  2", "TAG", " 70", "0", " 74", "2",
+                                        " 71", "2", " 72", "0", " 11", "9", " 21", "9"};
+  const std::string_view release12[] = {"  2", "TAG", " 70", "0", " 74", "2", " 72", "0", " 11", "9", " 21", "9"};
+  const std::string_view embedded[] = {"101", "Embedded Object", " 10", "5", " 20", "6", " 40", "0.5", " 41", "10",
+                                       " 71", "5", " 72", "5", "  1", "First\\PSecond"};
+  const auto record = [](std::string_view kind, std::initializer_list<std::span<const std::string_view>> parts,
+                         std::initializer_list<std::string_view> more = {}) {
+    std::string r = DxfText({kind});
+    for (std::span<const std::string_view> part : parts)
+      for (std::string_view line : part) r += DxfText({line});
+    return r + DxfText(more) + DxfText({"  0"});
+  };
+  struct Case {
+    const char* what;
+    std::string records;  // of the drawing
+    std::vector<std::string> texts;
+    float justification;
+    double x3, y3;
+    int vertical;
+  };
+  const std::string attdef = record("ATTDEF", {text}, {"100", "AcDbAttributeDefinition", "  3", "Prompt", "  2",
+                                                       "FIELD", " 70", "0", " 71", "2", " 72", "0"});
+  const Case cases[] = {
+      {"one line, centred on its own point", record("ATTRIB", {text, attribute}), {"Value"}, 1, 3, 4, 2},
+      {"several lines: the embedded MTEXT, centred", record("ATTRIB", {text, attribute, embedded}),
+       {"First", "Second"}, 1, 5, 6.25, 0},
+      {"invisible after its marker", record("ATTRIB", {text, attribute}, {" 70", "1"}), {}, 0, 0, 0, 0},
+      // Without markers (release 12) every group is the text's: the last 72 and 11/21 count.
+      {"release 12", record("ATTRIB", {std::span(text).subspan(2), release12}), {"Value"}, 0, 9, 9, 2},
+      {"a definition of the drawing's own shows its tag", attdef, {"FIELD"}, 1, 3, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The attributes of an insert of a block that draws nothing else.
+    const bool definition = c.records.starts_with("ATTDEF");
+    const std::string entities =
+        definition ? c.records : DxfText({"INSERT", " 66", "1", "  2", "EMPTY", "  0"}) + c.records + DxfText({"SEQEND", "  0"});
+    const DxfDrawing d = ParseDxf(FileOfBlocks(BlockOf("EMPTY", ""), entities));
+    std::vector<std::string> texts;
+    for (const DxfEntity& e : d.entities) texts.push_back(e.text);
+    EXPECT_EQ(texts, c.texts);
+    if (d.entities.empty()) continue;
+    const DxfEntity& e = d.entities[0];
+    EXPECT_EQ(e.y2, c.justification);
+    EXPECT_EQ(e.angle1, 0);  // not read backwards
+    EXPECT_EQ(e.x3, c.x3);
+    EXPECT_EQ(e.y3, c.y3);
+    EXPECT_EQ(e.vertical, c.vertical);
+    EXPECT_EQ(e.x2, texts.size() > 1 ? 0.5 : 1);
+  }
+}
+
+TEST(DxfBlocksTest, AnInsertScaledUnequallyWidensItsTextsAlongTheirBaseline) {
+  // A text of height 1 in a block: its size is its height across its baseline, its width factor
+  // its own times the stretch along its baseline over the stretch across it.
+  struct Case {
+    const char* what;
+    const char* xscale;
+    const char* yscale;
+    const char* rotation;  // the text's, in the block
+    const char* factor;    // the text's own
+    double size, widthFactor;
+  };
+  const Case cases[] = {
+      {"twice as wide", "2", "1", "0", "1", 1, 2},
+      {"twice as tall", "1", "2", "0", "1", 2, 0.5},
+      {"turned in the block: stretched across", "2", "1", "90", "1", 2, 0.5},
+      {"equal scales", "2", "2", "0", "1", 2, 1},
+      {"its own factor too", "2", "1", "0", "0.5", 1, 1},
+      {"mirrored", "-2", "1", "0", "0.75", 1, 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string block = BlockOf("SIGN", DxfText({"TEXT", " 40", "1", " 50", c.rotation, " 41", c.factor, "  1",
+                                                       "Sign", "  0"}));
+    const DxfDrawing d = ParseDxf(FileOfBlocks(block, InsertOf("SIGN", {" 41", c.xscale, " 42", c.yscale})));
+    ASSERT_EQ(d.entities.size(), 1u);
+    EXPECT_DOUBLE_EQ(d.entities[0].x2, c.size);
+    EXPECT_DOUBLE_EQ(d.entities[0].widthFactor, c.widthFactor);
+  }
 }
 
 TEST(DxfBlocksTest, ATextCopiedThroughAMirrorReadsForwardsOverTheSameBox) {

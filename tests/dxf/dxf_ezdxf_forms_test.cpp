@@ -11,6 +11,7 @@
 #include "caret_code_texts.h"
 #include "dxf/format/colour_index.h"
 #include "dxf/format/text_height.h"
+#include "drawn_text.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
 #include "files/drawing_writer.h"
@@ -102,16 +103,16 @@ TEST_F(DxfEzdxfFormsTest, EntitiesOfTheMirroredPlaneLandWhereEzdxfPutsThemInTheW
   ASSERT_EQ(rows[2][0], "CIRCLE");
   expectWorld(pt(circle, 1), rows[2][1], rows[2][2]);
 
-  // The text reads forwards at -30 degrees, right-justified at the world's insertion point; its
-  // anchor is that point moved up its letters by its size.
+  // The text reads forwards at -30 degrees, right-justified: the end of its baseline as it is
+  // drawn lies at the world's insertion point.
   const int text = slotOf(6, Status::On);
   ASSERT_EQ(rows[3][0], "TEXT");
   EXPECT_EQ(p().entAngle1[text], 330);
   EXPECT_EQ(p().entY2[text], 1);
   const float size = p().entX2[text];
   EXPECT_NEAR(size, std::stod(rows[3][3]) * kDxfSizePerFileHeight, 1e-4);
-  const PointF anchor = ComputePointAtAngle(p().entX4[text], p().entY4[text], -size, (330 + 90) * kRadiansPerDegree);
-  expectWorld(anchor, rows[3][1], rows[3][2]);
+  const test::BoxPoint end = test::DrawnTextOf(p(), text).at(1);
+  expectWorld(PointF{float(end.x * 12), float(end.y * -12)}, rows[3][1], rows[3][2]);
 
   // The insert's copy of its block's line.
   const int copy = slotOf(1, Status::On);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/journal.h"
+#include "database/text_width_factor.h"
 #include "dxf/format/text_height.h"
 #include "dxf_fixture.h"
 
@@ -78,26 +79,29 @@ TEST_F(DxfImportTest, AnArcOfAMillionInchesEndsWithinATenthOfWhereTheFileEndsIt)
 }
 
 TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
-  // A file height of 1 gives the size s at which the capitals are 1 high (12 units); the test
-  // metrics make "Plan" at that size 2 s wide.
+  // A file height of 1 gives the size s at which the capitals are 1 high (12 units), its draw
+  // position the face's ascent a above the baseline; the test metrics make "Plan" at that size
+  // w = 2 s wide, drawn d long. A centred or right-justified text is drawn half or all of d back
+  // from its alignment point, its anchor where Place Text puts it for that draw position.
   const float s = kDxfSizePerFileHeight, w = 2 * s;
+  const float a = float(kTextAscentPerSize * s), d = float(kDrawnLengthPerMeasured * w);
   struct Case {
     const char* what;
     const char* group72;
     bool second;          // the record has 11/21 at (10, 0)
     PointF draw, anchor;  // expected
-    float justification;
+    float justification, factor;
   };
   const Case cases[] = {
-      {"left", "0", true, {0, -s}, {0, -s}, 0},
-      {"right: drawn back from its alignment point", "2", true, {120 - 0.825f * w, -s}, {120, -s}, 1},
-      {"centre", "1", true, {120 - 0.375f * w, -s}, {120, -s}, 2},
+      {"left", "0", true, {0, -a}, {0, -a}, 0, 1},
+      {"right: drawn back from its alignment point", "2", true, {120 - d, -a}, {120 - d + 0.825f * w, -a}, 1, 1},
+      {"centre", "1", true, {120 - d / 2, -a}, {120 - d / 2 + 0.375f * w, -a}, 2, 1},
       // Middle: centred, its baseline a third of the file's height (4 units) below the point.
-      {"middle", "4", true, {120 - 0.375f * w, 4 - s}, {120, 4 - s}, 2},
-      {"right without its own alignment point", "2", false, {-0.825f * w, -s}, {0, -s}, 1},
-      // Fitted: centred between the points, the width taken as 0.8 of the measured one.
-      {"fit", "5", true, {60 - 0.4f * w, -s}, {60 - 0.4f * w, -s}, 0},
-      {"other values as left", "7", true, {0, -s}, {0, -s}, 0},
+      {"middle", "4", true, {120 - d / 2, 4 - a}, {120 - d / 2 + 0.375f * w, 4 - a}, 2, 1},
+      {"right without its own alignment point", "2", false, {-d, -a}, {-d + 0.825f * w, -a}, 1, 1},
+      // Fitted: from point to point at its own size, as wide as that takes.
+      {"fit", "5", true, {0, -a}, {0, -a}, 0, 120 / d},
+      {"other values as left", "7", true, {0, -a}, {0, -a}, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,7 +117,9 @@ TEST_F(DxfImportTest, TextsKeepTheirSizeAndTheirAlignmentPoint) {
     expectNear(pt(i, 4), c.anchor);
     EXPECT_EQ(p().entY2[i], c.justification);
     EXPECT_EQ(p().entX3[i], 0);
-    EXPECT_FLOAT_EQ(p().entRadius[i], 0.8f * w);
+    EXPECT_FLOAT_EQ(TextWidthFactor(p(), i), c.factor);
+    // The width allowance the redraw's cull keeps a text by, as storing a text gives it.
+    EXPECT_FLOAT_EQ(p().entRadius[i], 1.2f * w * c.factor);
     EXPECT_EQ(p().entFont[i], "Garamond");
     EXPECT_EQ(p().entText[i], "Plan");
   }
@@ -161,7 +167,7 @@ TEST_F(DxfImportTest, EachTextIsMeasuredOnceAndTheFitReachesTheEndOfItsBaseline)
 TEST_F(DxfImportTest, ATurnedTextRisesAlongItsOwnUpDirection) {
   const auto slots = importEntities({"TEXT", " 10", "1", " 20", "0", " 40", "1", " 50", "90", "  1", "Up", "  0"});
   ASSERT_EQ(slots.size(), 1u);
-  expectNear(pt(slots[0], 1), {12 - kDxfSizePerFileHeight, 0});
+  expectNear(pt(slots[0], 1), {float(12 - kTextAscentPerSize * kDxfSizePerFileHeight), 0});
   EXPECT_EQ(p().entAngle1[slots[0]], 90);
 }
 

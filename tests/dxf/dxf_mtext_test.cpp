@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "database/utf8_text.h"
 #include "dxf/format/pairs.h"
+#include "dxf/import/import.h"
 #include "dxf/import/text_layout.h"
 #include "dxf/kinds/mtext.h"
 #include "ezdxf_support.h"
@@ -271,10 +273,10 @@ TEST(DxfMTextTest, LinesHangFromTheAttachmentPoint) {
 }
 
 TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
-  // The test metrics make a byte of a line 0.5 of its size wide, and an imported text takes 0.8
-  // of that at a size of kDxfSizePerFileHeight times its height: widths below are in such bytes
-  // at height 1, so that 8.5 of them hold 8 bytes.
-  const double byte = 0.8 * 0.5 * kDxfSizePerFileHeight / 12;
+  // The test metrics make a byte of a line 0.5 of its size wide, and an imported text is drawn
+  // kDrawnLengthPerMeasured of that at a size of kDxfSizePerFileHeight times its height: widths
+  // below are in such bytes at height 1, so that 8.5 of them hold 8 bytes.
+  const double byte = kDrawnLengthPerMeasured * 0.5 * kDxfSizePerFileHeight / 12;
   const test::FakeTextMetrics metrics;
   const DxfTextMeasure measure = ImportedTextMeasure(metrics, "Garamond");
   struct Case {
@@ -303,6 +305,176 @@ TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
     m.content = c.content;
     ParagraphTexts got;
     for (const DxfMTextLine& line : LayOutMText(m, true, measure)) got.push_back(line.text);
+    EXPECT_EQ(got, c.lines);
+  }
+}
+
+// A paragraph as its stretches: each one's text, height and width factor.
+struct Stretch {
+  std::string text;
+  double height, factor;
+  bool operator==(const Stretch&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Stretch& s) {
+  return out << "{\"" << s.text << "\", " << s.height << ", " << s.factor << "}";
+}
+std::vector<std::vector<Stretch>> StretchesOf(const std::vector<DxfMTextParagraph>& paragraphs) {
+  std::vector<std::vector<Stretch>> out;
+  for (const DxfMTextParagraph& p : paragraphs) {
+    std::vector<Stretch>& stretches = out.emplace_back();
+    for (std::size_t k = 0; k < p.formats.size(); ++k) {
+      const std::size_t end = k + 1 < p.formats.size() ? p.formats[k + 1].from : p.text.size();
+      stretches.push_back({p.text.substr(p.formats[k].from, end - p.formats[k].from), p.formats[k].height,
+                           p.formats[k].widthFactor});
+    }
+  }
+  return out;
+}
+
+TEST(DxfMTextTest, InlineHeightsAndWidthFactorsHoldToTheEndOfTheirBraces) {
+  // From a height of 1 and the style's width factor, 0.75 in the last rows.
+  struct Case {
+    const char* content;
+    double factor;
+    std::vector<std::vector<Stretch>> paragraphs;
+  };
+  const Case cases[] = {
+      // A value replaces the height or the factor, a value with "x" multiplies it.
+      {"\\H3;BIG", 1, {{{"BIG", 3, 1}}}},
+      {"{\\H2x;TWICE}", 1, {{{"TWICE", 2, 1}}}},
+      {"\\W0.5;SLIM", 1, {{{"SLIM", 1, 0.5}}}},
+      {"\\H0.5x;\\H3x;a", 1, {{{"a", 1.5, 1}}}},
+      // Up to the end of the braces they stand in, across paragraphs.
+      {"a{\\H2x;b}c", 1, {{{"a", 1, 1}, {"b", 2, 1}, {"c", 1, 1}}}},
+      {"{\\W2;a\\Pb}c", 1, {{{"a", 1, 2}}, {{"b", 1, 2}, {"c", 1, 1}}}},
+      {"\\H2;a\\P\\Pb", 1, {{{"a", 2, 1}}, {{"", 2, 1}}, {{"b", 2, 1}}}},
+      // A value is taken without its sign; one that gives nothing above 0, or a height no 32-bit
+      // number holds, changes nothing; a factor is held within those a text keeps.
+      {"\\H-2;a\\H0;b\\W0x;c\\H1e39;d", 1, {{{"abcd", 2, 1}}}},
+      {"\\W200;a\\W0.001;b", 1, {{{"a", 1, 100}, {"b", 1, 0.01f}}}},
+      // Braces that hold nothing, or a change back, start no stretch.
+      {"a{\\H3;}b\\H2;\\H1;c", 1, {{{"abc", 1, 1}}}},
+      // The style's factor is where a text starts and what "x" multiplies.
+      {"a\\W0.5x;b{\\W2;c}", 0.75, {{{"a", 1, 0.75}, {"b", 1, 0.375}, {"c", 1, 2}}}},
+      {"\\H2;\\S1/2;", 0.75, {{{"1/2", 2, 0.75}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    EXPECT_EQ(StretchesOf(MTextFormattedParagraphs(c.content, true, 1, c.factor)), c.paragraphs);
+  }
+}
+
+TEST(DxfMTextTest, AnMTextStartsFromItsTextStylesWidthFactor) {
+  // The STYLE table: "Narrow" at 0.5, "Plain" without a factor, "Broken" at one that is none.
+  const auto style = [](std::string_view name, std::initializer_list<std::string_view> more) {
+    std::string entry = "  0\r\nSTYLE\r\n  2\r\n" + std::string(name) + "\r\n";
+    for (std::string_view line : more) (entry += line) += "\r\n";
+    return entry;
+  };
+  const std::string tables = "  0\r\nSECTION\r\n  2\r\nTABLES\r\n  0\r\nTABLE\r\n  2\r\nSTYLE\r\n" +
+                             style("Narrow", {" 41", "0.5"}) + style("Standard", {" 41", "0.75"}) +
+                             style("Plain", {}) + style("Broken", {" 41", "-2"}) +
+                             "  0\r\nENDTAB\r\n  0\r\nENDSEC\r\n";
+  struct Case {
+    const char* style;  // group 7, none when empty
+    const char* content;
+    std::vector<double> factors;
+  };
+  const Case cases[] = {
+      {"NARROW", "Text", {0.5}},
+      {"", "Text", {0.75}},  // "Standard"
+      {"Plain", "Text", {1}},
+      {"Broken", "Text", {1}},
+      {"Missing", "Text", {1}},
+      {"Narrow", "a{\\W2x;b}", {0.5, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.style) + " " + c.content);
+    std::string mtext = "  0\r\nMTEXT\r\n 40\r\n1\r\n  1\r\n" + std::string(c.content) + "\r\n";
+    if (*c.style) mtext += "  7\r\n" + std::string(c.style) + "\r\n";
+    const DxfDrawing d =
+        ParseDxf(tables + "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + mtext + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    std::vector<double> factors;
+    for (const DxfEntity& e : d.entities) factors.push_back(e.widthFactor);
+    EXPECT_EQ(factors, c.factors);
+  }
+}
+
+TEST(DxfMTextTest, ALineOfSeveralHeightsOrFactorsIsATextOfEachSetOneAfterAnother) {
+  // Lengths by 0.8 x characters x height, times the factor. "a{\H2x;b}c": 0.8, 1.6 and 0.8 long.
+  struct Part {
+    const char* text;
+    double along, up, height, factor;
+    int justification;
+  };
+  struct Case {
+    const char* what;
+    const char* content;
+    int attachment;
+    std::vector<Part> parts;
+  };
+  const Case cases[] = {
+      // The line's baseline lies its tallest height below the top.
+      {"left", "a{\\H2x;b}c", 1, {{"a", 0, -2, 1, 1, 0}, {"b", 0.8, -2, 2, 1, 0}, {"c", 2.4, -2, 1, 1, 0}}},
+      {"centred", "a{\\H2x;b}c", 2, {{"a", -1.6, -2, 1, 1, 0}, {"b", -0.8, -2, 2, 1, 0}, {"c", 0.8, -2, 1, 1, 0}}},
+      {"right", "a{\\W0.5;b}", 3, {{"a", -1.2, -1, 1, 1, 0}, {"b", -0.4, -1, 1, 0.5, 0}}},
+      // One height and factor: one text justified as the attachment says, at its own height.
+      {"one part", "\\H3;BIG", 2, {{"BIG", 0, -3, 3, 1, 1}}},
+      // Each line's top lies 5/3 of its tallest height below the one before's.
+      {"lines", "\\H2;A\\P\\H1;B\\PC", 1,
+       {{"A", 0, -2, 2, 1, 0}, {"B", 0, -10 / 3.0 - 1, 1, 1, 0}, {"C", 0, -10 / 3.0 - 5 / 3.0 - 1, 1, 1, 0}}},
+      // From the bottom the last baseline lies a third of its height above the point; a part of
+      // blanks alone draws nothing but takes its room.
+      {"bottom", "a{\\H3; }b", 7, {{"a", 0, 1, 1, 1, 0}, {"b", 3.2, 1, 1, 1, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DxfMText m;
+    m.height = 1;
+    m.attachment = c.attachment;
+    m.content = c.content;
+    const std::vector<DxfMTextLine> lines = LayOutMText(m, true, WidthByCharacters);
+    ASSERT_EQ(lines.size(), c.parts.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const Part& e = c.parts[k];
+      SCOPED_TRACE(e.text);
+      EXPECT_EQ(lines[k].text, e.text);
+      EXPECT_NEAR(lines[k].along, e.along, 1e-12);
+      EXPECT_NEAR(lines[k].up, e.up, 1e-12);
+      EXPECT_EQ(lines[k].height, e.height);
+      EXPECT_EQ(lines[k].widthFactor, e.factor);
+      EXPECT_EQ(lines[k].justification, e.justification);
+    }
+  }
+}
+
+TEST(DxfMTextTest, WrappingTakesEachStretchAtItsOwnHeightAndFactor) {
+  // A reference width of 4.5: "ab cd ef" is 6.4 long at height 1 and factor 1, "ab cd" 4; at
+  // height 0.5 "ab cd" is 2 and " ef" 2.4 at height 1.
+  struct Case {
+    const char* content;
+    ParagraphTexts lines;
+  };
+  const Case cases[] = {
+      {"ab cd ef", {"ab cd", "ef"}},
+      {"\\W0.5;ab cd ef", {"ab cd ef"}},
+      {"ab {\\H2;cd} ef", {"ab", "cd", "ef"}},
+      {"{\\H0.5;ab cd} ef", {"ab cd ef"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    DxfMText m;
+    m.height = 1;
+    m.width = 4.5;
+    m.content = c.content;
+    // A line of several parts gives a text of each: join those of one baseline.
+    ParagraphTexts got;
+    double last = 1;
+    for (const DxfMTextLine& line : LayOutMText(m, true, WidthByCharacters)) {
+      if (got.empty() || line.up != last) got.emplace_back();
+      got.back() += line.text;
+      last = line.up;
+    }
     EXPECT_EQ(got, c.lines);
   }
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "database/text_width_factor.h"
+#include "dxf_fixture.h"
 #include "ezdxf_support.h"
 
 namespace tav {
@@ -22,48 +24,46 @@ const std::vector<std::string> kShownAsEzdxfDraws = {
     "mtext", "multileader", "point", "polyface", "polymesh", "solid", "spline_fit", "tilted", "trace",
 };
 
-// The kinds whose samples' texts stand where the program's own placing rules put them rather than
-// where ezdxf puts them, so that less of ezdxf's ink has ours within 2 pixels: the least share
-// each keeps, a little under what it shows, and why. Open DXF takes a text to be 0.8 of its
-// measured width long, while it is drawn about 1 / 1.164 of that width (the face's em over its
-// cell), and hangs it from a point its size above its baseline, while the face's ascent is 1.063
-// sizes.
-struct TextPlacing {
-  double least;
-  const char* why;
-};
-const std::map<std::string, TextPlacing> kTextsPlacedByTheirRules = {
-    {"aligned_text", {45, "an aligned text is sized so that 0.8 of its measured width spans its points: drawn, it "
-                          "runs about 7 % past them and stands as much taller and lower"}},
-    {"attrib", {85, "its centred ATTRIB stands right of its point, its right-justified one past it"}},
-    {"binary_r12", {78, "its texts stand lower by 7.6 % of their capitals, its centred one right of its point"}},
-    {"binary_r2010", {78, "its texts stand lower by 7.6 % of their capitals, its centred one right of its point"}},
-    {"insunits_mm", {88, "its texts stand lower by 7.6 % of their capitals"}},
-    {"mtext", {91, "its centred lines stand right of their point, its right-justified ones past it"}},
-};
-
-// What render_compare.py printed of each file: its coverage in per cent (-1 for a file it could
-// not compare) and the whole row.
-struct KindCoverage {
-  double percent = -1;
+// One line of text as render_compare.py compares it.
+struct TextRow {
+  bool within = false;
+  std::string kind;  // TEXT, ATTRIB, ATTDEF or MTEXT
+  bool mirrored = false;
   std::string row;
 };
 
-std::map<std::string, KindCoverage> ReadKindCoverage(const fs::path& listing) {
-  std::map<std::string, KindCoverage> out;
+// What render_compare.py printed of each file: its coverage in per cent (-1 for a file it could
+// not compare) and the whole row, and the rows of its lines of text.
+struct FileComparison {
+  double percent = -1;
+  std::string row;
+  std::vector<TextRow> texts;
+};
+
+std::map<std::string, FileComparison> ReadComparisons(const fs::path& listing) {
+  std::map<std::string, FileComparison> out;
+  FileComparison* file = nullptr;
   std::ifstream in(listing);
   for (std::string row; std::getline(in, row);) {
+    if (row.starts_with("  texts")) continue;
+    if (row.starts_with("  text\t")) {
+      std::vector<std::string> fields;
+      std::istringstream cells(row.substr(2));
+      for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+      if (file && fields.size() >= 4) file->texts.push_back({fields[1] == "ok", fields[2], fields[3] == "1", row});
+      continue;
+    }
     std::istringstream fields(row);
     std::string figure, ink, count, result, name;
     fields >> figure;
-    KindCoverage c{-1, row};
+    FileComparison c{-1, row, {}};
     if (figure.size() > 1 && figure.back() == '%') {
       c.percent = std::stod(figure.substr(0, figure.size() - 1));
       fields >> ink >> count >> result >> name;
     } else {
       fields >> name;
     }
-    out[name] = c;
+    file = &(out[name] = c);
   }
   return out;
 }
@@ -71,41 +71,150 @@ std::map<std::string, KindCoverage> ReadKindCoverage(const fs::path& listing) {
 // The dump program is built beside the test programs.
 fs::path RenderDumpProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "dxf_render_dump"; }
 
-// Each kind's sample, drawn by ezdxf and by what Open DXF leaves shown, 1000 pixels a side: at
-// least 95 % of ezdxf's ink has ours within 2 pixels. Texts on both sides are boxed in the face
-// the program draws them in, ours where and as large as the program draws them.
-TEST(DxfRenderCompareTest, OpenDxfShowsWhatEzdxfDrawsOfEachKindsSample) {
+// Runs render_compare.py on the files.
+std::map<std::string, FileComparison> Compare(const std::vector<fs::path>& files) {
+  const fs::path listing = test::ScratchPath("render_compare.txt");
+  std::string command = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "render_compare.py").string() +
+                        "' --texts --dump '" + RenderDumpProgram().string() + "'";
+  for (const fs::path& file : files) command += " '" + file.string() + "'";
+  command += " >'" + listing.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  auto out = ReadComparisons(listing);
+  fs::remove(listing);
+  return out;
+}
+
 #ifdef TAVOLIN_SANITIZED
-  GTEST_SKIP() << "the dump measures texts in the program's fonts, which the sanitized build has not";
+#define SKIP_WITHOUT_THE_PROGRAMS_FONTS() \
+  GTEST_SKIP() << "the dump measures texts in the program's fonts, which the sanitized build has not"
+#else
+#define SKIP_WITHOUT_THE_PROGRAMS_FONTS() \
+  if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)"
 #endif
-  if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
+
+// Each kind's sample, drawn by ezdxf and by what Open DXF leaves shown, 1000 pixels a side: at
+// least 95 % of ezdxf's ink has ours within 2 pixels, and every line of text of ezdxf's has one
+// of ours of its text within the figures. Texts on both sides are boxed in the face the program
+// draws them in, ours where and as large as the program draws them.
+TEST(DxfRenderCompareTest, OpenDxfShowsWhatEzdxfDrawsOfEachKindsSample) {
+  SKIP_WITHOUT_THE_PROGRAMS_FONTS();
   const fs::path here = fs::path(__FILE__).parent_path();
   const fs::path folder = test::ScratchPath("render_kinds");
-  const fs::path listing = test::ScratchPath("render_kinds.txt");
-  std::string kinds, files;
+  std::string kinds;
+  std::vector<fs::path> files;
   for (const std::string& kind : kShownAsEzdxfDraws) {
     kinds += " " + kind;
-    files += " '" + (folder / (kind + ".dxf")).string() + "'";
+    files.push_back(folder / (kind + ".dxf"));
   }
   const std::string write =
       "/usr/bin/python3 '" + (here / "ezdxf_kinds.py").string() + "' '" + folder.string() + "'" + kinds;
   ASSERT_EQ(std::system(write.c_str()), 0) << write;
-  const std::string compare = "/usr/bin/python3 '" + (here / "render_compare.py").string() + "' --dump '" +
-                              RenderDumpProgram().string() + "'" + files + " >'" + listing.string() + "'";
-  ASSERT_EQ(std::system(compare.c_str()), 0) << compare;
-
-  const std::map<std::string, KindCoverage> coverage = ReadKindCoverage(listing);
+  const std::map<std::string, FileComparison> compared = Compare(files);
   for (const std::string& kind : kShownAsEzdxfDraws) {
-    const auto c = coverage.find(kind + ".dxf");
-    ASSERT_NE(c, coverage.end()) << kind;
-    const auto placed = kTextsPlacedByTheirRules.find(kind);
-    if (placed == kTextsPlacedByTheirRules.end())
-      EXPECT_GE(c->second.percent, 95.0) << c->second.row;
-    else
-      EXPECT_GE(c->second.percent, placed->second.least) << c->second.row << "\n  (" << placed->second.why << ")";
+    const auto c = compared.find(kind + ".dxf");
+    ASSERT_NE(c, compared.end()) << kind;
+    EXPECT_GE(c->second.percent, 95.0) << c->second.row;
+    for (const TextRow& t : c->second.texts) EXPECT_TRUE(t.within) << kind << "\n" << t.row;
   }
   fs::remove_all(folder);
-  fs::remove(listing);
+}
+
+// Texts at other widths and heights than their font's own, as other programs write them
+// (ezdxf_text_factors.py), and the two samples of texts of every justification, each line within
+// the figures of ezdxf's: capitals and length within 4 %, the centre within 8 % of the length
+// along the baseline and 1 % of the capitals across it (3 % for a text hung from the bottom of
+// its letters or its middle, 10 % for an MTEXT's line). In the sample of ezdxf's text tests the
+// TEXTs and ATTDEFs count, but those written backwards or upside down.
+TEST(DxfRenderCompareTest, EveryTextStandsWhereEzdxfDrawsItAtItsWidthAndHeight) {
+  SKIP_WITHOUT_THE_PROGRAMS_FONTS();
+  const fs::path factors = test::ScratchPath("text_factors.dxf");
+  const std::string write = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "ezdxf_text_factors.py").string() +
+                            "' '" + factors.string() + "'";
+  ASSERT_EQ(std::system(write.c_str()), 0) << write;
+  const fs::path samples = fs::path(__FILE__).parent_path() / "samples";
+  const std::map<std::string, FileComparison> compared =
+      Compare({factors, samples / "ez_text_alignments.dxf", samples / "ez_text.dxf"});
+  fs::remove(factors);
+  struct Case {
+    std::string file;
+    std::size_t lines;  // that count
+    bool all;           // every line counts, not only the TEXTs and ATTDEFs that read forwards
+  };
+  const Case cases[] = {
+      // 14 TEXTs, a line for each of 3 MTEXTs, 2 ATTRIBs of 1 and 2 lines, an ATTDEF.
+      {factors.filename().string(), 18, true},
+      {"ez_text_alignments.dxf", 16, true},
+      // 57 of its 66 TEXTs and ATTDEFs; 9 are written backwards or upside down.
+      {"ez_text.dxf", 57, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto file = compared.find(c.file);
+    ASSERT_NE(file, compared.end());
+    std::size_t counted = 0;
+    for (const TextRow& t : file->second.texts) {
+      if (!c.all && (t.mirrored || (t.kind != "TEXT" && t.kind != "ATTDEF"))) continue;
+      ++counted;
+      EXPECT_TRUE(t.within) << t.row;
+    }
+    EXPECT_EQ(counted, c.lines);
+  }
+}
+
+struct DxfTextRoundTripTest : ::testing::Test, test::DxfFixture {
+  // What a text must bring back from Save DXF and Open DXF.
+  struct Kept {
+    std::string text;
+    float factor, size;
+    PointF draw;
+    double angle;
+  };
+  std::vector<Kept> texts() {
+    std::vector<Kept> out;
+    for (int i = 1; i < p().entCount; ++i)
+      if (p().entType[i] == EntityType::Text && p().entStatus[i] == Status::On)
+        out.push_back({p().entText[i], TextWidthFactor(p(), i), p().entX2[i], pt(i, 1), p().entAngle1[i]});
+    return out;
+  }
+};
+
+// Open DXF, Save DXF and Open DXF again keep every text's width factor and size within 1e-6 of
+// themselves and its draw position within 1e-6 of its size; ezdxf draws the file Save DXF wrote
+// where the program shows it, each line within the figures.
+TEST_F(DxfTextRoundTripTest, SaveDxfWritesEachTextAsItWasOpened) {
+  SKIP_WITHOUT_THE_PROGRAMS_FONTS();
+  const fs::path factors = test::ScratchPath("text_factors.dxf"), saved = test::ScratchPath("text_factors_saved.dxf");
+  const std::string write = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "ezdxf_text_factors.py").string() +
+                            "' '" + factors.string() + "'";
+  ASSERT_EQ(std::system(write.c_str()), 0) << write;
+  ASSERT_EQ(import(test::ReadBytes(factors)), FileResult::Done);
+  fs::remove(factors);
+  const std::vector<Kept> before = texts();
+  ASSERT_EQ(before.size(), 18u);
+  for (int i = 1; i < p().entCount; ++i)
+    if (p().entStatus[i] == Status::On) p().entStatus[i] = Status::Sel;
+  const std::string file = DxfFileOfSelection(p());
+  ASSERT_EQ(import(file), FileResult::Done);
+  const std::vector<Kept> after = texts();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const Kept &b = before[k], &a = after[k];
+    SCOPED_TRACE(b.text);
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_NEAR(a.factor, b.factor, 1e-6 * b.factor);
+    EXPECT_NEAR(a.size, b.size, 1e-6 * b.size);
+    EXPECT_NEAR(a.draw.x, b.draw.x, 1e-6 * b.size);
+    EXPECT_NEAR(a.draw.y, b.draw.y, 1e-6 * b.size);
+    EXPECT_NEAR(a.angle, b.angle, 1e-9);
+  }
+
+  std::ofstream(saved, std::ios::binary) << file;
+  const std::map<std::string, FileComparison> compared = Compare({saved});
+  fs::remove(saved);
+  const auto c = compared.find(saved.filename().string());
+  ASSERT_NE(c, compared.end());
+  EXPECT_EQ(c->second.texts.size(), before.size());
+  for (const TextRow& t : c->second.texts) EXPECT_TRUE(t.within) << t.row;
 }
 
 }  // namespace

@@ -10,14 +10,15 @@
 //   E cx cy ex ey k     a whole ellipse: its centre, the end of its first axis, the ratio of its
 //                       second axis to its first
 //   P x y               a point
-//   T x y deg cap n w   a text as the surface draws it: the start of its baseline, the angle of
+//   T x y deg cap n w t a text as the surface draws it: the start of its baseline, the angle of
 //                       its baseline in degrees, the height of its capitals, its number of
-//                       characters and its length
+//                       characters, its length and its text (UTF-8 as hex digits, "-" for none)
 //
 // A text is drawn from its draw position, the top-left corner of its character cell, in a cell
 // of 96 / 72 of its size (the text kit's cell at 96 pixels to the inch): its em is that cell over
 // the face's, its baseline the face's ascent below the corner, its capitals the face's cap
-// height, and its length the measured width scaled from the measuring em to that em.
+// height, and its length the measured width scaled from the measuring em to that em, times its
+// width factor.
 //
 // dxf_render_dump --widths FONT: reads lines of UTF-8 text written as hex digits, one a line, and
 // answers each with the length of that text in FONT in heights of its capitals, so that a
@@ -35,6 +36,7 @@
 #include <map>
 #include <string>
 
+#include "database/text_width_factor.h"
 #include "dxf/import/import.h"
 #include "files/file_result.h"
 #include "platform/text_metrics.h"
@@ -105,9 +107,10 @@ void dumpText(const Program& p, int i) {
   const double down = face.ascent * em;
   const FilePoint start = inFile(p.entX1[i] + down * std::sin(a), p.entY1[i] + down * std::cos(a));
   const double length = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], false) *
-                        (em / (size * kMeasuredEmPerSize));
-  std::printf("T %.17g %.17g %.17g %.17g %zu %.17g\n", start.x, start.y, p.entAngle1[i], face.capitals * em / kUnit,
-              characters(p.entText[i]), length / kUnit);
+                        (em / (size * kMeasuredEmPerSize)) * TextWidthFactor(p, i);
+  const QByteArray hex = QByteArray::fromStdString(p.entText[i]).toHex();
+  std::printf("T %.17g %.17g %.17g %.17g %zu %.17g %s\n", start.x, start.y, p.entAngle1[i], face.capitals * em / kUnit,
+              characters(p.entText[i]), length / kUnit, hex.isEmpty() ? "-" : hex.constData());
 }
 
 void dump(const Program& p, int i) {

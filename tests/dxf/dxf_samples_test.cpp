@@ -10,6 +10,7 @@
 #include "dxf/format/colour_index.h"
 #include "dxf/format/text_height.h"
 #include "dxf/format/vocabulary.h"
+#include "drawn_text.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
 
@@ -97,12 +98,11 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
       EXPECT_EQ(pr.entAngle1[i], e.number(6));
       EXPECT_EQ(pr.entText[i], e.rest.at(7));
       EXPECT_EQ(pr.entY2[i], halign == 1 ? 2 : halign == 2 ? 1 : 0);
-      // The point the file places the text by, moved up its letters by the size: the draw
-      // position of a left-justified text, the anchor of a centred or right-justified one.
+      // The point the file places the text by lies on its baseline as it is drawn: its start, or
+      // the middle of a centred text, the end of a right-justified one.
       const bool left = halign == 0;
-      const PointF at = left ? drawing(e.number(1), e.number(2)) : drawing(e.number(3), e.number(4));
-      const PointF up = ComputePointAtAngle(at.x, at.y, size, e.number(6) * kRadiansPerDegree + kHalfPi);
-      expectAt(left ? pt(i, 1) : pt(i, 4), up);
+      const test::BoxPoint at = test::DrawnTextOf(pr, i).alignment(pr.entY2[i]);
+      expectAt(drawing(at.x, at.y), left ? drawing(e.number(1), e.number(2)) : drawing(e.number(3), e.number(4)));
     } else {
       ADD_FAILURE() << "unexpected primitive";
     }

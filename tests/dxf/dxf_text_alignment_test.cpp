@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_text.h"
 #include "dxf_fixture.h"
 #include "ezdxf_support.h"
 
@@ -111,11 +112,11 @@ std::string FileOf(const std::vector<Case>& cases) {
 }
 
 struct DxfTextAlignmentTest : ::testing::Test, test::DxfFixture {
-  // The start of slot i's baseline under its anchor, in the world's file units: the anchor
-  // lies the text's size up its letters from there.
+  // The point of slot i's baseline where its justification puts its alignment point, in the
+  // world's file units, as the text is drawn.
   Point baseline(int i) {
-    const double a = p().entAngle1[i] * std::numbers::pi / 180, size = p().entX2[i] / 12.0;
-    return {p().entX4[i] / 12.0 + size * std::sin(a), p().entY4[i] / -12.0 - size * std::cos(a)};
+    const test::BoxPoint q = test::DrawnTextOf(p(), i).alignment(p().entY2[i]);
+    return {q.x, q.y};
   }
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/locale_guard.h"
+#include "dxf/format/text_height.h"
 #include "dxf/format/reals.h"
 #include "dxf/format/values.h"
 #include "dxf_fixture.h"
@@ -244,53 +245,90 @@ TEST_F(DxfWriterTest, ArcAnglesAreWrittenInDegreesExactlyOnTheAxes) {
   }
 }
 
-TEST_F(DxfWriterTest, ATextMovesDownItsLettersByItsSize) {
-  // Position (120, 240), anchor (150, 240), size 48: at 0 degrees both points move 48 down. The
-  // height is that of the capitals, 48 / kDxfSizePerFileHeight (14.371065), and needs 8 digits
-  // to come back as 48 (3.340045 x 14.371065 rounds to 48.0000038).
-  const float just[] = {0, 1, 2, 7};
-  const char* codes[] = {"     0", "     2", "     1", "     0"};
-  for (float j : just) {
-    const int i = add(6, {120, 240, 48, j, 0, 0, 150, 240});
+TEST_F(DxfWriterTest, ATextMovesDownItsLettersByTheFacesAscent) {
+  // Position (120, 240), anchor (150, 240), size 48: at 0 degrees both points move the face's
+  // ascent (48 x kTextAscentPerSize) down, to the baseline. The height is that of the capitals,
+  // 48 / kDxfSizePerFileHeight (14.371065), and needs 8 digits to come back as 48 (3.340045 x
+  // 14.371065 rounds to 48.0000038). A left-justified text's alignment point is its anchor; a
+  // right-justified one's the end of the text as drawn, a centred one's its middle, from its
+  // position (the test metrics make "Plan" 96 units wide at size 48).
+  const double down = -(240 + 48 * kTextAscentPerSize) / 12, drawn = DrawnTextLength(96, 1) / 12;
+  struct Case {
+    float justification;
+    const char* code;
+    double alignmentX;
+  };
+  const Case cases[] = {{0, "     0", 12.5}, {1, "     2", 10 + drawn}, {2, "     1", 10 + drawn / 2}, {7, "     0", 12.5}};
+  for (const Case& c : cases) {
+    const int i = add(6, {120, 240, 48, c.justification, 0, 0, 150, 240});
     p().entText[i] = "Plan";
     p().entFont[i] = "Garamond";
   }
   const auto records = exportRecords();
-  ASSERT_EQ(records.size(), 4u);
-  EXPECT_EQ(records[0],
-            (Lines{"TEXT", "  8", "0",    "  6",  "CONTINUOUS", " 62", "     4", " 10", "10",    " 20",      "-24",
-                   " 30",  "0.0", " 11",  "12.5", " 21",        "-24", " 31",    "0.0", " 40",   "3.3400447", " 41",
-                   "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "Garamond", " 72", "     0"}));
-  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(test::ValueOf(records[k], " 72"), codes[k]) << k;
+  ASSERT_EQ(records.size(), std::size(cases));
+  Lines first = records[0];
+  ASSERT_EQ(first.size(), 31u);
+  // 64-bit values, written with 15 digits at least.
+  EXPECT_NEAR(std::stod(first[10]), down, 1e-12);
+  EXPECT_NEAR(std::stod(first[16]), down, 1e-12);
+  first[10] = first[16] = "";
+  EXPECT_EQ(first, (Lines{"TEXT", "  8", "0",    "  6",  "CONTINUOUS", " 62", "     4", " 10", "10",    " 20",      "",
+                          " 30",  "0.0", " 11",  "12.5", " 21",        "",    " 31",    "0.0", " 40",   "3.3400447", " 41",
+                          "1.0",  " 50", "0",    "  1",  "Plan",       "  7", "Garamond", " 72", "     0"}));
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    SCOPED_TRACE(cases[k].justification);
+    EXPECT_EQ(test::ValueOf(records[k], " 72"), cases[k].code);
+    EXPECT_NEAR(std::stod(test::ValueOf(records[k], " 11")), cases[k].alignmentX, 1e-12);
+    EXPECT_NEAR(std::stod(test::ValueOf(records[k], " 21")), down, 1e-12);
+  }
 }
 
-TEST_F(DxfWriterTest, TextPointsAreExactOnTheAxesAndWideBetweenThem) {
-  // Position (120, 240), size 12: the move is one inch in the file from (10, -20), to
-  // (10 + sin A, -20 - cos A). Only 0 degrees falls exactly on an axis direction (down); every
-  // other angle carries the error of the degree constant and is written in 15 digits.
-  struct Case {
-    double angle;
-    bool exact;
-  };
-  const Case cases[] = {{0, true}, {90, false}, {180, false}, {270, false}, {45, false}, {-300, false}};
-  for (const Case& c : cases) {
+TEST_F(DxfWriterTest, TextPointsMoveExactlyAlongTheAxesInSixtyFourBits) {
+  // Position (120, 240), size 12: the move is the face's ascent in inches, k, from (10, -20), to
+  // (10 + k sin A, -20 - k cos A). At 0 degrees it runs straight down: x stays 10 exactly. Every
+  // other angle carries the error of the degree constant; all are worked out in 64 bits and
+  // written with 15 digits or more.
+  const double k = kTextAscentPerSize;
+  for (const double angle : {0.0, 90.0, 180.0, 270.0, 45.0, -300.0}) {
     const int i = add(6, {120, 240, 12});
-    p().entAngle1[i] = c.angle;
+    p().entAngle1[i] = angle;
   }
   const auto records = exportRecords();
-  ASSERT_EQ(records.size(), std::size(cases));
-  for (std::size_t k = 0; k < records.size(); ++k) {
-    SCOPED_TRACE(cases[k].angle);
-    const std::string x = test::ValueOf(records[k], " 10"), y = test::ValueOf(records[k], " 20");
-    const double a = cases[k].angle * kRadiansPerDegree;
-    EXPECT_NEAR(std::stod(x), 10 + std::sin(a), 1e-5);
-    EXPECT_NEAR(std::stod(y), -20 - std::cos(a), 1e-5);
-    if (cases[k].exact) {
-      EXPECT_EQ(x + " " + y, "10 -21");
+  ASSERT_EQ(records.size(), 6u);
+  for (std::size_t n = 0; n < records.size(); ++n) {
+    const double angle = p().entAngle1[int(n) + 1];
+    SCOPED_TRACE(angle);
+    const std::string x = test::ValueOf(records[n], " 10"), y = test::ValueOf(records[n], " 20");
+    const double a = angle * kRadiansPerDegree;
+    EXPECT_NEAR(std::stod(x), 10 + k * std::sin(a), 1e-5);
+    EXPECT_NEAR(std::stod(y), -20 - k * std::cos(a), 1e-5);
+    if (angle == 0) {
+      EXPECT_EQ(x, "10");
+      EXPECT_NEAR(std::stod(y), -(240 + 12 * k) / 12, 1e-12);
     } else {
       EXPECT_GT(x.size() + y.size(), 16u) << x << " " << y;  // more digits than a 32-bit value has
     }
   }
+}
+
+TEST_F(DxfWriterTest, AnImportedTextsWidthFactorIsWrittenWithTheDigitsThatBringItBack) {
+  // A text's factor is kept in its terminator column, 0 for 1; the program's own texts and a
+  // dimension's value are written at 1.0 as always. A third needs 8 digits to come back.
+  struct Case {
+    float stored;
+    const char* written;
+  };
+  const Case cases[] = {{0, "1.0"}, {0.5f, "0.5"}, {0.85f, "0.85"}, {1.5f, "1.5"}, {1.0f / 3, "0.33333334"}};
+  for (const Case& c : cases) p().entTermStyle[add(6, {0, 0, 12})] = c.stored;
+  const int dimension = add(7, {0, 0, 36, 0, 36, 24, 0, 24, 0, 48});
+  p().entTermStyle[dimension] = 1;
+  p().entArrowSize[dimension] = 12;
+  std::vector<std::string> factors, expected;
+  for (const auto& record : exportRecords())
+    if (record[0] == "TEXT") factors.push_back(test::ValueOf(record, " 41"));
+  for (const Case& c : cases) expected.push_back(c.written);
+  expected.push_back("1.0");  // the dimension's value
+  EXPECT_EQ(factors, expected);
 }
 
 TEST_F(DxfWriterTest, TextIsWrittenInTheSingleByteCodePageWithLineBreaksAsCaretCodes) {

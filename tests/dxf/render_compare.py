@@ -1,6 +1,6 @@
 """Holds what Open DXF shows of a DXF file against what ezdxf's drawing add-on draws of it.
 
-usage: render_compare.py [--dump PROGRAM] [--png FOLDER] [--no-units] [--recover] FILE_OR_FOLDER...
+usage: render_compare.py [--dump PROGRAM] [--png FOLDER] [--no-units] [--recover] [--texts] FILE_OR_FOLDER...
 
 Each file's model space is drawn twice into 1000 x 1000 pixels, in the window of ezdxf's extents
 of the model space grown by 2 % about its centre, with one scale for x and y and lines one pixel
@@ -15,10 +15,34 @@ wide:
     out with that face's widths, which the dump program measures (its --widths); a point is one
     pixel.
 
+An MTEXT whose inline codes set heights or widths ("\H", "\W"), or whose text style has a width
+factor, is laid out as ezdxf's complex MTEXT renderer lays it out, with ezdxf's own word spacing,
+but as other programs draw it where ezdxf departs from them: from its style's width factor, each
+line's words set on its baseline, and without a reference width not broken into lines. An
+ALIGNED text of a width factor other than 1 takes the height at which it spans its points at
+that factor.
+
 For each file it prints the share of ezdxf's ink pixels that have ours within 2 pixels, the
 number of those pixels, the import's result, and the kinds of entity whose ink ours misses most:
 
    97.31%  ink 12345  Done  lwpolyline.dxf  missing: HATCH 2.1%, MTEXT 0.6%
+
+then how many of the file's lines of text lie within the figures below, and with --texts first
+how each compares: each line ezdxf draws (an MTEXT's words joined into their line) paired with
+the line of ours of the same text (blanks aside; ours joined where a line of several heights or
+widths is drawn as one text a part) whose centre lies nearest, one row a line: whether it lies within the figures below ("ok") or not ("out"), what drew it (TEXT,
+ATTRIB, ATTDEF, or MTEXT for an MTEXT's line and an attribute's embedded MTEXT), whether it is
+written backwards or upside down (1) or not (0), the ratios of our capitals and length to
+ezdxf's, our centre's offset from ezdxf's along the baseline in shares of ezdxf's length and
+across it in shares of ezdxf's capitals, and the text; a line of ezdxf's that ours lacks is
+"out" with "-" for its figures:
+
+  text  ok  TEXT  0  1.0012  0.9987  +0.0031  -0.0042  CENTER
+  texts 15 of 16 within
+
+The figures: capitals and length within 4 %, the centre within 8 % of the length along the
+baseline and within 1 % of the capitals across it (3 % for a TEXT hung from the bottom of its
+letters or its middle, 10 % for an MTEXT's line).
 
 A folder stands for the .dxf files in it. A file that ezdxf does not load, whose model space has
 no extents or of which ezdxf draws nothing is listed without a figure; with --recover a file
@@ -30,6 +54,7 @@ misses red, ours alone grey. --no-units takes what the program stores as in the 
 import argparse
 import math
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -40,9 +65,13 @@ from ezdxf import bbox, recover
 from ezdxf.addons.drawing.backend import Backend
 from ezdxf.addons.drawing.config import Configuration, HatchPolicy, LinePolicy
 from ezdxf.addons.drawing.frontend import Frontend, is_spatial_text
+from ezdxf.addons.drawing.mtext_complex import ComplexMTextRenderer
 from ezdxf.addons.drawing.properties import RenderContext
+from ezdxf.entities import MText
+from ezdxf.enums import TextEntityAlignment
 from ezdxf.math import Vec3
 from ezdxf.tools import fonts
+from ezdxf.tools import text_layout as tl
 
 SIZE = 1000  # pixels a side
 PAD = 3  # blank pixels around the image, so that growing ink by NEAR stays within a row
@@ -51,6 +80,16 @@ NEAR = 2  # how close ours must come, in pixels
 MARGIN = 0.02  # the window's growth over the extents
 TEXT_FONT = "Garamond"  # the font the program draws every imported text in
 FLATNESS = 0.25  # how far a flattened curve may stray, in pixels
+
+# How near a line of text of ours must come to ezdxf's: capitals and length, as shares of
+# ezdxf's; the centre along the baseline, as a share of the length, and across it, as a share of
+# the capitals, for a TEXT, for one hung from the bottom of its letters or its middle, and for an
+# MTEXT's line.
+SIZE_SHARE = 0.04
+ALONG_SHARE = 0.08
+ACROSS_TEXT, ACROSS_LOOSE, ACROSS_MTEXT = 0.01, 0.03, 0.10
+BLANKS = re.compile(r"\s+")
+SIZE_CODES = re.compile(r"(?<!\\)(?:\\\\)*\\[HW]")  # an MTEXT's "\H" or "\W", not an escaped backslash's letter
 
 # Inches per drawing unit of the $INSUNITS values Open DXF converts (AC1015 and later).
 INCHES_PER_UNIT = {1: 1.0, 2: 12.0, 4: 1 / 25.4, 5: 1 / 2.54, 6: 1 / 0.0254}
@@ -134,6 +173,97 @@ class Raster:
         self.polyline([(x + u * c - v * s, y + u * s + v * c) for u, v in corners], closed=True)
 
 
+class TextLine:
+    """A line of text as drawn: its text, the corners of its box (the start and end of its
+    baseline, the top of the end and of the start), what drew it and the share of its capitals
+    its centre may stray across its baseline, and whether it is written backwards or upside
+    down."""
+
+    def __init__(self, text, corners, kind="", across=ACROSS_TEXT, mirrored=False):
+        self.text, self.kind, self.across, self.mirrored = text, kind, across, mirrored
+        self.key = BLANKS.sub("", text)
+        (x0, y0), (x1, y1), _, (x3, y3) = corners
+        self.corners = corners
+        self.length = math.hypot(x1 - x0, y1 - y0)
+        self.cap = math.hypot(x3 - x0, y3 - y0)
+        self.along = ((x1 - x0) / self.length, (y1 - y0) / self.length) if self.length > 0 else (1.0, 0.0)
+        self.up = ((x3 - x0) / self.cap, (y3 - y0) / self.cap) if self.cap > 0 else (-self.along[1], self.along[0])
+        self.centre = (sum(c[0] for c in corners) / 4, sum(c[1] for c in corners) / 4)
+
+    def offset(self, other):
+        """Where other's centre lies from this one's: along the baseline in shares of the length,
+        across it in shares of the capitals."""
+        dx, dy = other.centre[0] - self.centre[0], other.centre[1] - self.centre[1]
+        along = (dx * self.along[0] + dy * self.along[1]) / self.length if self.length > 0 else math.inf
+        across = (dx * self.up[0] + dy * self.up[1]) / self.cap if self.cap > 0 else math.inf
+        return along, across
+
+
+def box_corners(x, y, angle, cap, length):
+    """The corners of the box of a line from (x, y), the start of its baseline."""
+    c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    return [(x + u * c - v * s, y + u * s + v * c) for u, v in ((0, 0), (length, 0), (length, cap), (0, cap))]
+
+
+def joined_parts(lines):
+    """Our lines, each line drawn as one text a part (an MTEXT's line of several heights or
+    widths) joined into one: a part that starts where the one before it ends, on its baseline."""
+    out = []
+    for line in lines:
+        if out:
+            last = out[-1]
+            (ex, ey), (sx, sy) = last.corners[1], line.corners[0]
+            near = 0.02 * max(last.cap, line.cap)
+            same_way = abs(last.along[0] * line.along[1] - last.along[1] * line.along[0]) < 1e-6 and \
+                last.along[0] * line.along[0] + last.along[1] * line.along[1] > 0
+            if same_way and math.hypot(sx - ex, sy - ey) < near:
+                top = max(last.cap, line.cap)
+                (x0, y0), (x1, y1) = last.corners[0], line.corners[1]
+                up = last.up
+                corners = [(x0, y0), (x1, y1), (x1 + top * up[0], y1 + top * up[1]), (x0 + top * up[0], y0 + top * up[1])]
+                out[-1] = TextLine(last.text + line.text, corners, last.kind)
+                continue
+        out.append(line)
+    return out
+
+
+def compare_texts(theirs, ours, rows_too):
+    """The rows of the report on the lines of text: each of ezdxf's paired with ours of the same
+    text whose centre lies nearest, the nearest pairs first, when `rows_too`; and how many lie
+    within the figures."""
+    pairs = []
+    for t, their in enumerate(theirs):
+        for o, our in enumerate(ours):
+            if their.key and their.key == our.key:
+                pairs.append((math.dist(their.centre, our.centre), t, o))
+    pairs.sort()
+    matched, used = {}, set()
+    for _, t, o in pairs:
+        if t not in matched and o not in used:
+            matched[t] = o
+            used.add(o)
+    rows, within = [], 0
+    for t, their in enumerate(theirs):
+        if not their.key:
+            continue
+        if t not in matched:
+            rows.append("  text\tout\t%s\t%d\t-\t-\t-\t-\t%s" % (their.kind, their.mirrored, their.text))
+            continue
+        our = ours[matched[t]]
+        cap = our.cap / their.cap if their.cap > 0 else math.inf
+        length = our.length / their.length if their.length > 0 else math.inf
+        along, across = their.offset(our)
+        ok = abs(cap - 1) <= SIZE_SHARE and abs(length - 1) <= SIZE_SHARE and abs(along) <= ALONG_SHARE and \
+            abs(across) <= their.across
+        within += ok
+        rows.append("  text\t%s\t%s\t%d\t%.4f\t%.4f\t%+.4f\t%+.4f\t%s" % (
+            "ok" if ok else "out", their.kind, their.mirrored, cap, length, along, across, their.text))
+    if not rows_too:
+        rows = []
+    rows.append("  texts %d of %d within" % (within, sum(1 for t in theirs if t.key)))
+    return rows
+
+
 class TextWidths:
     """The lengths of texts in cap heights in the face the program draws them in, as the dump
     program measures them: one process, asked a line at a time."""
@@ -185,6 +315,8 @@ class OutlineBackend(Backend):
         super().__init__()
         self.raster = raster
         self.widths = widths
+        self.text_lines = []
+        self.in_mtext = False  # the lines drawn are an MTEXT's
 
     def enter_entity(self, entity, properties):
         super().enter_entity(entity, properties)
@@ -215,12 +347,30 @@ class OutlineBackend(Backend):
     def draw_filled_polygon(self, points, properties):
         self.raster.polyline([(p.x, p.y) for p in points], closed=True)
 
+    def text_line(self, line):
+        """A line of text laid out whole: kept for the comparison of texts, and its box drawn."""
+        self.text_lines.append(line)
+        self.raster.polyline(line.corners, closed=True)
+
     def draw_text(self, text, transform, properties, cap_height):
         if not text:
             return
+        kind, across, mirrored, height = "MTEXT", ACROSS_MTEXT, False, cap_height
+        entity = self.current_entity
+        if not self.in_mtext and entity is not None and entity.dxftype() in ("TEXT", "ATTRIB", "ATTDEF"):
+            d = entity.dxf
+            kind = entity.dxftype()
+            loose = d.get("halign", 0) == 4 or d.get("valign", 0) == 1
+            across = ACROSS_LOOSE if loose else ACROSS_TEXT
+            mirrored = (d.get("text_generation_flag", 0) & 6) != 0
+            # ezdxf sizes an aligned text as if its width factor were 1.
+            factor = d.get("width", 1.0)
+            if entity.get_align_enum() == TextEntityAlignment.ALIGNED and factor > 0:
+                height = cap_height / factor
         width = self.widths.length(text, cap_height)
-        corners = [Vec3(0, 0), Vec3(width, 0), Vec3(width, cap_height), Vec3(0, cap_height)]
-        self.raster.polyline([(p.x, p.y) for p in transform.transform_vertices(corners)], closed=True)
+        corners = [Vec3(0, 0), Vec3(width, 0), Vec3(width, height), Vec3(0, height)]
+        placed = [(p.x, p.y) for p in transform.transform_vertices(corners)]
+        self.text_line(TextLine(text, placed, kind, across, mirrored))
 
     def get_font_measurements(self, cap_height, font=None):
         return fonts.FontMeasurements(baseline=0, cap_height=cap_height, x_height=fonts.X_HEIGHT_FACTOR * cap_height,
@@ -233,11 +383,70 @@ class OutlineBackend(Backend):
         pass
 
 
+class FaceFont:
+    """What ezdxf's MTEXT layout asks of a font: widths in the face the program draws texts in, at
+    a cap height and width factor."""
+
+    def __init__(self, widths, cap_height, width_factor):
+        self.widths, self.cap_height, self.width_factor = widths, cap_height, width_factor
+
+    def text_width(self, text):
+        return self.widths.length(text, self.cap_height) * self.width_factor
+
+    def space_width(self):
+        return self.text_width(" ")
+
+
+class LineLayout(ComplexMTextRenderer):
+    """ezdxf's complex MTEXT layout, its words measured in the program's face and starting from
+    the MTEXT's style's width factor, which gives the lines it lays out."""
+
+    def __init__(self, ctx, properties, widths, style_factor):
+        super().__init__(ctx, None, properties)
+        self.widths, self.style_factor = widths, style_factor
+
+    def get_font(self, ctx):
+        return FaceFont(self.widths, ctx.cap_height, ctx.width_factor)
+
+    def make_mtext_context(self, mtext):
+        ctx = super().make_mtext_context(mtext)
+        ctx.width_factor = self.style_factor
+        return ctx
+
+    def lines(self, mtext):
+        """Each line's text (its words and stacks joined) and box in the world: its words set on
+        its baseline, which lies its tallest cap height below its top."""
+        layout = self.layout_engine(mtext)
+        layout.place(align=tl.LayoutAlignment(mtext.dxf.attachment_point))
+        m = mtext.ucs().matrix
+        for column in layout:
+            for paragraph in column:
+                for line in paragraph:
+                    cells = [c for c in line.flatten() if isinstance(c, (tl.Text, tl.Fraction))]
+                    texts = [c for c in cells if isinstance(c, tl.Text)]
+                    if not texts:
+                        continue
+                    baseline = line.final_location()[1] - line.total_height
+                    left = min(c.final_location()[0] for c in cells)
+                    right = max(c.final_location()[0] + c.total_width for c in cells)
+                    cap = max(c.total_height for c in texts)
+                    text = "".join(c.renderer.text if isinstance(c, tl.Text) else
+                                   c._top_content.renderer.text + "/" + c._bottom_content.renderer.text for c in cells)
+                    corners = m.transform_vertices([(left, baseline), (right, baseline), (right, baseline + cap),
+                                                    (left, baseline + cap)])
+                    yield TextLine(text, [(p.x, p.y) for p in corners], "MTEXT", ACROSS_MTEXT)
+
+
 class LineBoxFrontend(Frontend):
     """ezdxf's Frontend with every MTEXT laid out as plain lines, so that each line makes one box,
-    as each line of ours does: its codes removed, a stack shown as "a/b". A polyface mesh shows
-    the edges of its faces but those a face record marks invisible (by a negative vertex index),
-    as the Frontend shows a 3DFACE's; it would draw every edge."""
+    as each line of ours does: its codes removed, a stack shown as "a/b"; one with codes of
+    heights or widths or a style's width factor is laid out by LineLayout, whose lines each make
+    one box. A polyface mesh shows the edges of its faces but those a face record marks invisible (by
+    a negative vertex index), as the Frontend shows a 3DFACE's; it would draw every edge."""
+
+    def __init__(self, ctx, out, config, doc, widths):
+        super().__init__(ctx, out, config=config)
+        self.doc, self.widths = doc, widths
 
     def draw_polyline_entity(self, entity, properties):
         if entity.dxftype() != "POLYLINE" or not entity.is_poly_face_mesh:
@@ -253,11 +462,31 @@ class LineBoxFrontend(Frontend):
                     self._designer.draw_line(vertices[index - 1].dxf.location, vertices[abs(after) - 1].dxf.location,
                                              properties)
 
+    def style_factor(self, mtext):
+        style = self.doc.styles.get(mtext.dxf.get("style", "Standard"))
+        factor = style.dxf.get("width", 1.0) if style is not None else 1.0
+        return factor if factor > 0 else 1.0
+
     def draw_mtext_entity(self, entity, properties):
         if is_spatial_text(Vec3(entity.dxf.extrusion)):
             self.skip_entity(entity, "3D MTEXT not supported")
-        else:
+            return
+        factor = self.style_factor(entity)
+        if SIZE_CODES.search(entity.text) or factor != 1.0:
+            if entity.dxf.get("width", 0.0) < 1e-6 and not entity.has_columns:
+                # No reference width: one line a paragraph, however wide.
+                unbroken = MText.new(dxfattribs=entity.dxf.all_existing_dxf_attribs())
+                unbroken.text = entity.text
+                unbroken.dxf.width = 1e6 * entity.dxf.char_height
+                entity = unbroken
+            for line in LineLayout(self.ctx, properties, self.widths, factor).lines(entity):
+                self.out.text_line(line)
+            return
+        self.out.in_mtext = True
+        try:
             self.draw_simple_mtext(entity, properties)
+        finally:
+            self.out.in_mtext = False
 
 
 def window_of(extents):
@@ -272,9 +501,12 @@ def window_of(extents):
 
 
 def draw_ezdxf(doc, raster, widths):
+    """Draws the model space into the raster; returns the lines of text drawn."""
     config = Configuration.defaults().with_changes(line_policy=LinePolicy.SOLID,
                                                    hatch_policy=HatchPolicy.SHOW_OUTLINE)
-    LineBoxFrontend(RenderContext(doc), OutlineBackend(raster, widths), config=config).draw_layout(doc.modelspace())
+    backend = OutlineBackend(raster, widths)
+    LineBoxFrontend(RenderContext(doc), backend, config, doc, widths).draw_layout(doc.modelspace())
+    return backend.text_lines
 
 
 def import_factor(doc):
@@ -285,11 +517,12 @@ def import_factor(doc):
 
 
 def draw_ours(dump, path, factor, raster):
-    """Draws what the dump program prints; returns the import's result."""
+    """Draws what the dump program prints; returns the import's result and the lines of text."""
     run = subprocess.run([dump, path], capture_output=True, text=True)
     if run.returncode != 0:
         raise RuntimeError("%s failed on %s: %s" % (dump, path, run.stderr.strip()))
     result = "?"
+    lines = []
     for row in run.stdout.splitlines():
         fields = row.split()
         if not fields:
@@ -300,7 +533,10 @@ def draw_ours(dump, path, factor, raster):
             continue
         if kind == "T":
             x, y, angle, cap = (float(v) for v in values[:4])
-            raster.text_box(x / factor, y / factor, angle, cap / factor, int(values[4]), float(values[5]) / factor)
+            length = float(values[5]) / factor
+            raster.text_box(x / factor, y / factor, angle, cap / factor, int(values[4]), length)
+            text = bytes.fromhex(values[6]).decode("utf-8") if values[6] != "-" else ""
+            lines.append(TextLine(text, box_corners(x / factor, y / factor, angle, cap / factor, length), "ours"))
             continue
         v = [float(x) / factor for x in values]
         if kind == "L":
@@ -315,7 +551,7 @@ def draw_ours(dump, path, factor, raster):
             arc(raster, v[0], v[1], v[2], start, sweep)
         elif kind == "E":
             ellipse(raster, v[0], v[1], v[2] - v[0], v[3] - v[1], float(values[4]))
-    return result
+    return result, joined_parts(lines)
 
 
 def arc(raster, cx, cy, r, start, sweep):
@@ -416,7 +652,7 @@ def load(path, recovering):
     return None, "not loaded by ezdxf: " + reason
 
 
-def compare_file(path, dump, widths, png, units, recovering):
+def compare_file(path, dump, widths, png, units, recovering, text_rows):
     """One row of the report."""
     name = os.path.basename(path)
     doc, note = load(path, recovering)
@@ -427,16 +663,17 @@ def compare_file(path, dump, widths, png, units, recovering):
         return "     --              %s  no extents%s" % (name, note)
     window = window_of(extents)
     theirs, ours = Raster(window), Raster(window)
-    draw_ezdxf(doc, theirs, widths)
-    result = draw_ours(dump, path, import_factor(doc) if units else 1.0, ours)
+    their_lines = draw_ezdxf(doc, theirs, widths)
+    result, our_lines = draw_ours(dump, path, import_factor(doc) if units else 1.0, ours)
     share, total, kinds, ours_near = compare(theirs, ours)
+    texts = "\n".join(compare_texts(their_lines, our_lines, text_rows))
     if total == 0:
-        return "     --   ink 0       %s  %s  ezdxf draws nothing%s" % (result, name, note)
+        return "     --   ink 0       %s  %s  ezdxf draws nothing%s\n%s" % (result, name, note, texts)
     missing = ", ".join("%s %.1f%%" % (kind, 100 * s) for s, kind in kinds[:4])
     if png:
         write_png(os.path.join(png, os.path.splitext(name)[0] + ".png"), theirs, ours, ours_near)
-    return "%7.2f%%  ink %-7d %s  %s%s%s" % (100 * share, total, result, name, note,
-                                          "  missing: " + missing if missing else "")
+    return "%7.2f%%  ink %-7d %s  %s%s%s\n%s" % (100 * share, total, result, name, note,
+                                              "  missing: " + missing if missing else "", texts)
 
 
 def main(argv):
@@ -447,6 +684,7 @@ def main(argv):
                         help="take what the program stores as in the file's units, for a program that converts none")
     parser.add_argument("--recover", action="store_true",
                         help="compare a file ezdxf loads only with its recover module too")
+    parser.add_argument("--texts", action="store_true", help="a row for each line of text of each file")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args(argv[1:])
     if not os.access(args.dump, os.X_OK):
@@ -456,7 +694,7 @@ def main(argv):
         os.makedirs(args.png, exist_ok=True)
     widths = TextWidths(args.dump)
     for path in files_of(args.files):
-        print(compare_file(path, args.dump, widths, args.png, not args.no_units, args.recover), flush=True)
+        print(compare_file(path, args.dump, widths, args.png, not args.no_units, args.recover, args.texts), flush=True)
     widths.close()
     return 0
 

@@ -1,15 +1,18 @@
 // Reads its input as the groups of an MTEXT entity (code and value lines, as in a text DXF
 // file) and lays it out, as an import lays out what it reads: with and without wrapping, read as
-// UTF-8 and as Windows-1252. Every line must be valid UTF-8, non-empty, at a finite place, with
-// a justification of 0, 1 or 2. Any crash, sanitizer finding or such fault stops the run.
+// UTF-8 and as Windows-1252. Every line (or part of one) must be valid UTF-8, non-empty, at a
+// finite place, with a justification of 0, 1 or 2, a height above 0 that a 32-bit number holds
+// and a width factor a text keeps. Any crash, sanitizer finding or such fault stops the run.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "database/text_width_factor.h"
 #include "dxf/format/pairs.h"
 #include "dxf/import/text_layout.h"
 #include "dxf/kinds/mtext.h"
@@ -42,6 +45,9 @@ void check(const std::vector<DxfMTextLine>& lines) {
     if (!wholeUtf8(line.text)) unsound("a line that is no UTF-8");
     if (!std::isfinite(line.along) || !std::isfinite(line.up)) unsound("a line at no place");
     if (line.justification < 0 || line.justification > 2) unsound("justification");
+    if (!(line.height > 0 && line.height <= std::numeric_limits<float>::max())) unsound("a height");
+    if (!(line.widthFactor >= kLeastTextWidthFactor && line.widthFactor <= kMostTextWidthFactor))
+      unsound("a width factor");
   }
 }
 

@@ -13,8 +13,8 @@ namespace tav {
 struct Program;
 
 // Reads a DXF file in two steps. The first collects it (DxfCollect): the header's $ACADVER
-// (UTF-8 texts from AC1021 on, Windows-1252 before), $INSUNITS and $CLAYER, the LAYER and LTYPE
-// tables, the blocks and the ENTITIES section's records (entities outside any section too). The
+// (UTF-8 texts from AC1021 on, Windows-1252 before), $INSUNITS and $CLAYER, the LAYER, LTYPE and
+// STYLE tables, the blocks and the ENTITIES section's records (entities outside any section too). The
 // second reads the drawing's records in file order, each through its placement (the world's, in
 // inches by $INSUNITS), into the entities of the plan: what each kind makes is in the table
 // of kinds/kinds.cpp; an INSERT (and a DIMENSION's or a table's block) makes copies of its

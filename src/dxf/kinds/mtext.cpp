@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "database/number_text.h"
+#include "database/text_width_factor.h"
+#include "dxf/format/names.h"
 #include "dxf/format/text_codes.h"
 #include "dxf/kinds/kinds.h"
 #include "dxf/read/interpreter.h"
@@ -17,34 +19,59 @@ namespace {
 
 bool mtextDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Splits an MTEXT's text into paragraphs, removing its formatting codes. Plain bytes gather in
-// `run_` and are decoded as a TEXT's are whenever a code interrupts them.
+// The height and width factor text is drawn at.
+struct TextFormat {
+  double height = 0, widthFactor = 1;
+  bool operator==(const TextFormat&) const = default;
+};
+
+// Splits an MTEXT's text into paragraphs, removing its formatting codes and keeping where its
+// height and width factor change. Plain bytes gather in `run_` and are decoded as a TEXT's are
+// whenever a code interrupts them.
 class MTextReader {
  public:
-  MTextReader(std::string_view s, bool utf8) : s_(s), utf8_(utf8) {}
+  MTextReader(std::string_view s, bool utf8, TextFormat format) : s_(s), utf8_(utf8), format_(format) {}
 
-  std::vector<std::string> paragraphs() {
+  std::vector<DxfMTextParagraph> paragraphs() {
     while (at_ < s_.size()) {
       const char c = s_[at_++];
-      if (c == '\\')
+      if (c == '\\') {
         command();
-      else if (c != '{' && c != '}')  // a group's braces only scope its formatting
+      } else if (c == '{') {  // a group's braces scope its formatting
+        outer_.push_back(format_);
+      } else if (c == '}') {
+        if (!outer_.empty()) {
+          change(outer_.back());
+          outer_.pop_back();
+        }
+      } else {
         run_ += c;
+      }
     }
     flush();
-    if (!paragraph_.empty()) endParagraph();
+    if (!paragraph_.text.empty()) endParagraph();
     return std::move(paragraphs_);
   }
 
  private:
+  // Text into the paragraph, in the format in force.
+  void put(std::string_view text) {
+    if (text.empty()) return;
+    std::vector<DxfMTextFormat>& formats = paragraph_.formats;
+    if (formats.empty() || TextFormat{formats.back().height, formats.back().widthFactor} != format_)
+      formats.push_back({paragraph_.text.size(), format_.height, format_.widthFactor});
+    paragraph_.text += text;
+  }
+
   // Decoded text into the paragraph: a line feed, from "^J" or in the bytes themselves, ends the
   // paragraph; a carriage return is dropped.
   void append(const std::string& decoded) {
-    for (const char c : decoded) {
-      if (c == '\n')
-        endParagraph();
-      else if (c != '\r')
-        paragraph_ += c;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k <= decoded.size(); ++k) {
+      if (k < decoded.size() && decoded[k] != '\n' && decoded[k] != '\r') continue;
+      put(std::string_view(decoded).substr(from, k - from));
+      from = k + 1;
+      if (k < decoded.size() && decoded[k] == '\n') endParagraph();
     }
   }
 
@@ -53,9 +80,17 @@ class MTextReader {
     run_.clear();
   }
 
+  // A new format from here on: the text before it keeps the one it was read in.
+  void change(TextFormat to) {
+    if (to == format_) return;
+    flush();
+    format_ = to;
+  }
+
   void endParagraph() {
+    if (paragraph_.formats.empty()) paragraph_.formats.push_back({0, format_.height, format_.widthFactor});
     paragraphs_.push_back(std::move(paragraph_));
-    paragraph_.clear();
+    paragraph_ = {};
   }
 
   // The code after a backslash.
@@ -65,7 +100,7 @@ class MTextReader {
     switch (c) {
       case '\\': case '{': case '}':
         flush();
-        paragraph_ += c;
+        put(std::string_view(&c, 1));
         return;
       case 'P': case 'N':
         flush();
@@ -86,7 +121,19 @@ class MTextReader {
       case 'C': case 'c':
         while (at_ < s_.size() && mtextDigit(s_[at_])) ++at_;
         return optionalTerminator();
-      case 'H': case 'W': case 'T': case 'Q':
+      case 'H': case 'W': {
+        TextFormat to = format_;
+        if (const std::optional<Number> n = number(true)) {
+          double& value = c == 'H' ? to.height : to.widthFactor;
+          const double v = n->times ? value * std::fabs(n->value) : std::fabs(n->value);
+          // A height a 32-bit number holds, as the MTEXT's own; a factor a text keeps.
+          if (c == 'H' && v > 0 && v <= std::numeric_limits<float>::max()) value = v;
+          if (c == 'W' && v > 0) value = std::clamp(v, double(kLeastTextWidthFactor), double(kMostTextWidthFactor));
+        }
+        change(to);
+        return optionalTerminator();
+      }
+      case 'T': case 'Q':
         number(c != 'Q');
         return optionalTerminator();
       case 'p': case 'f': case 'F':
@@ -112,14 +159,18 @@ class MTextReader {
     if (at_ < s_.size() && s_[at_] == ';') ++at_;
   }
 
-  // A number such as "-1.5e3" at the current place, and an "x" after it when `factor` allows
-  // one; nothing is passed over when there is no number.
-  void number(bool factor) {
+  // A number such as "-1.5e3" at the current place, and whether an "x" follows it, which
+  // `factor` allows; nothing is passed over when there is no number.
+  struct Number {
+    double value;
+    bool times;
+  };
+  std::optional<Number> number(bool factor) {
     std::size_t k = at_;
     if (k < s_.size() && (s_[k] == '+' || s_[k] == '-')) ++k;
     const std::size_t digits = k;
     while (k < s_.size() && mtextDigit(s_[k])) ++k;
-    if (k == digits) return;
+    if (k == digits) return std::nullopt;
     if (k < s_.size() && s_[k] == '.')
       for (++k; k < s_.size() && mtextDigit(s_[k]);) ++k;
     if (k + 1 < s_.size() && (s_[k] == 'e' || s_[k] == 'E')) {
@@ -130,8 +181,11 @@ class MTextReader {
         k = e;
       }
     }
-    if (factor && k < s_.size() && s_[k] == 'x') ++k;
+    Number n{0, false};
+    parseNumber(s_.substr(at_, k - at_), n.value);
+    if (factor && k < s_.size() && s_[k] == 'x') ++k, n.times = true;
     at_ = k;
+    return n;
   }
 
   // A stack up to its ";" (a backslash takes the character after it as it is): the part above,
@@ -160,14 +214,17 @@ class MTextReader {
     std::string shown = DecodeDxfText(parts[0], utf8_);
     if (part == 1) (shown += '/') += DecodeDxfText(parts[1], utf8_);
     std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    paragraph_ += shown;
+    put(shown);
   }
 
   std::string_view s_;
   bool utf8_;
+  TextFormat format_;
+  std::vector<TextFormat> outer_;  // the formats of the braces around the place read
   std::size_t at_ = 0;
-  std::string run_, paragraph_;
-  std::vector<std::string> paragraphs_;
+  std::string run_;
+  DxfMTextParagraph paragraph_;
+  std::vector<DxfMTextParagraph> paragraphs_;
 };
 
 // The groups an MTEXT reads, each a number that may be missing.
@@ -217,47 +274,84 @@ std::optional<DxfVec> groupVector(const std::optional<double>& x, const std::opt
 
 bool nullVector(DxfVec v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-// Where the baselines of `lines` lines lie, up the MTEXT's y axis from its insertion point, by
-// the attachment's row (0 top, 1 middle, 2 bottom).
-std::vector<double> mtextBaselines(int row, std::size_t lines, double height, double pitch) {
-  std::vector<double> up(lines);
-  for (std::size_t k = 0; k < lines; ++k) up[k] = -height - double(k) * pitch;
-  const double last = up.empty() ? 0 : up.back();
-  const double shift = row == 0 ? 0 : row == 1 ? (-height + 2 * height / 3 + last) / 2 : last - height / 3;
+// A line of a paragraph: the bytes from `begin` to `end` of its text.
+struct LineRange {
+  std::size_t begin = 0, end = 0;
+};
+
+// Calls each(text, format) for each stretch of the paragraph that the bytes from `begin` to `end`
+// hold some of, with the part of its text they hold.
+template <typename Each>
+void eachStretch(const DxfMTextParagraph& p, LineRange line, Each&& each) {
+  for (std::size_t f = 0; f < p.formats.size(); ++f) {
+    const std::size_t from = std::max(line.begin, p.formats[f].from);
+    const std::size_t to = std::min(line.end, f + 1 < p.formats.size() ? p.formats[f + 1].from : p.text.size());
+    if (from < to) each(std::string_view(p.text).substr(from, to - from), p.formats[f]);
+  }
+}
+
+// How long a line is drawn: the sum of its stretches' lengths.
+double lineLength(const DxfMTextParagraph& p, LineRange line, const DxfTextMeasure& measure) {
+  double length = 0;
+  eachStretch(p, line, [&](std::string_view text, const DxfMTextFormat& f) {
+    length += measure(text, f.height) * f.widthFactor;
+  });
+  return length;
+}
+
+// The tallest height of a line; that of the stretch it stands in when it is empty.
+double lineHeight(const DxfMTextParagraph& p, LineRange line) {
+  double tallest = 0;
+  eachStretch(p, line, [&](std::string_view, const DxfMTextFormat& f) { tallest = std::max(tallest, f.height); });
+  if (tallest > 0) return tallest;
+  for (const DxfMTextFormat& f : p.formats)
+    if (f.from <= line.begin) tallest = f.height;
+  return tallest;
+}
+
+// Where the baselines of lines of these tallest heights lie, up the MTEXT's y axis from its
+// insertion point, by the attachment's row (0 top, 1 middle, 2 bottom).
+std::vector<double> mtextBaselines(int row, const std::vector<double>& heights, double spacing) {
+  std::vector<double> up(heights.size());
+  double top = 0;
+  for (std::size_t k = 0; k < heights.size(); ++k) {
+    up[k] = top - heights[k];
+    top -= 5.0 / 3.0 * heights[k] * spacing;
+  }
+  if (up.empty()) return up;
+  const double first = up.front() + 2 * heights.front() / 3, last = up.back();
+  const double shift = row == 0 ? 0 : row == 1 ? (first + last) / 2 : last - heights.back() / 3;
   for (double& u : up) u -= shift;
   return up;
 }
 
-// A paragraph broken at blanks into lines no wider than `width`. Each line is measured whole as
-// it grows; a paragraph that fits is measured once.
-void wrapParagraph(const std::string& paragraph, double width, double height, const DxfTextMeasure& measure,
-          std::vector<std::string>& lines) {
-  if (!(measure(paragraph, height) > width)) {
-    lines.push_back(paragraph);
+// The first `size` bytes of a paragraph broken at blanks into lines no longer than `width`. Each
+// line is measured whole as it grows; a paragraph that fits is measured once.
+void wrapParagraph(const DxfMTextParagraph& p, std::size_t size, double width, const DxfTextMeasure& measure,
+                   std::vector<LineRange>& lines) {
+  if (!(lineLength(p, {0, size}, measure) > width)) {
+    lines.push_back({0, size});
     return;
   }
-  std::string line;
+  const std::string_view text = std::string_view(p.text).substr(0, size);
+  // The first word keeps the blanks before it, the paragraph's indent.
+  LineRange line;
   std::size_t at = 0;
   bool first = true;
-  while (at < paragraph.size()) {
-    const std::size_t wordStart = paragraph.find_first_not_of(' ', at);
-    if (wordStart == std::string::npos) break;
-    const std::size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
-    // The first word keeps the blanks before it, the paragraph's indent.
-    const std::string_view blanks(paragraph.data() + at, wordStart - at);
-    const std::string_view word(paragraph.data() + wordStart, wordEnd - wordStart);
-    std::string longer = line;
-    (longer += blanks) += word;
-    if (first || !(measure(longer, height) > width)) {
-      line = std::move(longer);
+  while (at < text.size()) {
+    const std::size_t wordStart = text.find_first_not_of(' ', at);
+    if (wordStart == std::string_view::npos) break;
+    const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+    if (first || !(lineLength(p, {line.begin, wordEnd}, measure) > width)) {
+      line.end = wordEnd;
     } else {
-      lines.push_back(std::move(line));
-      line = word;
+      lines.push_back(line);
+      line = {wordStart, wordEnd};
     }
     first = false;
     at = wordEnd;
   }
-  lines.push_back(std::move(line));
+  lines.push_back(line);
 }
 
 }  // namespace
@@ -272,6 +366,7 @@ std::optional<DxfMText> ReadDxfMText(std::span<const DxfPair> groups) {
     if (g.code == 101) embedded = true;
     if (!embedded && g.code == 3) chunks += g.value;
     if (!embedded && g.code == 1) last = g.value;
+    if (!embedded && g.code == 7) m.style = g.value;
     if (std::optional<double>* field = n.field(g.code, embedded)) {
       double v = 0;
       if (!parseNumber(g.value, v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
@@ -279,6 +374,7 @@ std::optional<DxfMText> ReadDxfMText(std::span<const DxfPair> groups) {
     }
   }
   m.content = chunks + std::string(last);
+  if (m.style.empty()) m.style = "Standard";
   m.insert = groupVector(n.x10, n.y20, n.z30).value_or(groupVector(n.ox11, n.oy21, n.oz31).value_or(DxfVec{}));
   m.xAxis = groupVector(n.x11, n.y21, n.z31);
   if (!m.xAxis) m.xAxis = groupVector(n.ox10, n.oy20, n.oz30);
@@ -295,24 +391,64 @@ std::optional<DxfMText> ReadDxfMText(std::span<const DxfPair> groups) {
   return m;
 }
 
+std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content, bool utf8, double height,
+                                                        double widthFactor) {
+  return MTextReader(content, utf8, {height, widthFactor}).paragraphs();
+}
+
 std::vector<std::string> MTextParagraphs(std::string_view content, bool utf8) {
-  return MTextReader(content, utf8).paragraphs();
+  std::vector<std::string> out;
+  for (DxfMTextParagraph& paragraph : MTextFormattedParagraphs(content, utf8, 1, 1)) out.push_back(std::move(paragraph.text));
+  return out;
 }
 
 std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTextMeasure& measure) {
-  std::vector<std::string> lines;
-  for (std::string& paragraph : MTextParagraphs(m.content, utf8)) {
-    paragraph.erase(std::min(paragraph.find_last_not_of(' ') + 1, paragraph.size()));
-    if (m.width > 0 && !paragraph.empty())
-      wrapParagraph(paragraph, m.width, m.height, measure, lines);
+  const std::vector<DxfMTextParagraph> paragraphs = MTextFormattedParagraphs(m.content, utf8, m.height, m.widthFactor);
+  struct Line {
+    const DxfMTextParagraph* paragraph;
+    LineRange range;
+  };
+  std::vector<Line> lines;
+  std::vector<LineRange> ranges;
+  for (const DxfMTextParagraph& paragraph : paragraphs) {
+    const std::size_t size = std::min(paragraph.text.find_last_not_of(' ') + 1, paragraph.text.size());
+    ranges.clear();
+    if (m.width > 0 && size > 0)
+      wrapParagraph(paragraph, size, m.width, measure, ranges);
     else
-      lines.push_back(std::move(paragraph));
+      ranges.push_back({0, size});
+    for (const LineRange& range : ranges) lines.push_back({&paragraph, range});
   }
+  std::vector<double> heights;
+  for (const Line& line : lines) heights.push_back(lineHeight(*line.paragraph, line.range));
   const int column = (m.attachment - 1) % 3, row = (m.attachment - 1) / 3;
-  const std::vector<double> up = mtextBaselines(row, lines.size(), m.height, 5.0 / 3.0 * m.height * m.lineSpacing);
+  const std::vector<double> up = mtextBaselines(row, heights, m.lineSpacing);
   std::vector<DxfMTextLine> out;
-  for (std::size_t k = 0; k < lines.size(); ++k)
-    if (!lines[k].empty()) out.push_back({std::move(lines[k]), 0, up[k], column});
+  std::vector<DxfMTextLine> parts;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    parts.clear();
+    eachStretch(*lines[k].paragraph, lines[k].range, [&](std::string_view text, const DxfMTextFormat& f) {
+      parts.push_back({std::string(text), 0, up[k], column, f.height, f.widthFactor});
+    });
+    if (parts.size() == 1) {
+      out.push_back(std::move(parts.front()));
+      continue;
+    }
+    // One text of each stretch, one after another.
+    std::vector<double> lengths;
+    double total = 0;
+    for (const DxfMTextLine& part : parts) {
+      const double length = measure(part.text, part.height) * part.widthFactor;
+      total += lengths.emplace_back(std::isfinite(length) ? length : 0);
+    }
+    double along = column == 0 ? 0 : column == 1 ? -total / 2 : -total;
+    for (std::size_t j = 0; j < parts.size(); ++j) {
+      DxfMTextLine& part = parts[j];
+      part.along = along, part.justification = 0;
+      along += lengths[j];
+      if (part.text.find_first_not_of(' ') != std::string::npos) out.push_back(std::move(part));
+    }
+  }
   return out;
 }
 
@@ -337,18 +473,33 @@ std::optional<DxfAxes> mtextAxes(const DxfMText& m) {
 
 }  // namespace
 
-// Each line is a text of the MTEXT's height at its place, left-, centre- or right-justified on
-// it as the attachment point hangs the lines, along the MTEXT's x axis.
-bool EmitDxfMText(DxfReading& r, const DxfMText& m) {
+namespace {
+
+// The width factor of the text style `name` (STYLE group 41) as a text keeps it; 1 for a style
+// the file lacks or whose factor is no number above 0.
+double styleWidthFactor(const DxfFile& f, std::string_view name) {
+  for (const DxfTextStyleEntry& style : f.textStyles)
+    if (SameDxfName(style.name, name)) return TextWidthFactorOf(float(style.widthFactor.value_or(1)));
+  return 1;
+}
+
+}  // namespace
+
+// Each line, or part of one, is a text of its height and width factor at its place, left-,
+// centre- or right-justified on it as the attachment point hangs the lines, along the MTEXT's x
+// axis.
+bool EmitDxfMText(DxfReading& r, DxfMText m) {
   const std::optional<DxfAxes> axes = mtextAxes(m);
   if (!axes) return false;
+  if (!m.style.empty()) m.widthFactor = styleWidthFactor(r.interpreter.file(), m.style);
   const DxfPlaneMap plane = PlaneMapOf(r.at.toWorld.after(DxfMatrix::Translation(m.insert)), *axes, 0);
   for (DxfMTextLine& line : LayOutMText(m, r.interpreter.utf8(), r.interpreter.measure())) {
     DxfTextIn t;
     t.x = t.alignX = line.along;
     t.y = t.alignY = line.up;
     t.hasAlignment = true;
-    t.height = m.height;
+    t.height = line.height;
+    t.widthFactor = line.widthFactor;
     t.justification = float(line.justification);
     t.text = std::move(line.text);
     r.out.text(plane, t);

@@ -24,6 +24,11 @@ struct DxfMText {
   double lineSpacing = 1;        // 44
   int attachment = 1;            // 71, 1..9
   std::string content;           // the 3 chunks in order, then group 1 (raw bytes)
+  // Its text style (group 7, "Standard" when it names none; none for an MTEXT made of another
+  // entity's groups, which keeps the width factor it was given), and the width factor its text
+  // starts with: its style's, which EmitDxfMText looks up.
+  std::string_view style;
+  double widthFactor = 1;
 };
 
 // An MTEXT's groups (those after its group 0, in file order). The text is every group 3 in
@@ -35,6 +40,29 @@ struct DxfMText {
 // None when a number group holds no number a 32-bit float can hold, or the height is not above 0.
 std::optional<DxfMText> ReadDxfMText(std::span<const DxfPair> groups);
 
+// A stretch of a paragraph drawn at one height and width factor: from byte `from` of its text up
+// to the next stretch's first byte.
+struct DxfMTextFormat {
+  std::size_t from = 0;
+  double height = 0, widthFactor = 1;
+};
+
+// A paragraph of an MTEXT: its text (UTF-8, codes resolved) and its stretches, in order, the
+// first from byte 0; an empty paragraph has one, the height and factor in force where it stands.
+struct DxfMTextParagraph {
+  std::string text;
+  std::vector<DxfMTextFormat> formats;
+};
+
+// The paragraphs of an MTEXT's text with their heights and width factors, starting from `height`
+// and `widthFactor`: "\H" and "\W" with a value set the height and factor, with a value and
+// "x" multiply them, up to the end of the braces they stand in (or of the text), across
+// paragraphs. A value is taken without its sign; one that gives no height above 0 that a 32-bit
+// number holds changes nothing, a factor is held within the factors a text keeps
+// (kLeastTextWidthFactor to kMostTextWidthFactor). Otherwise as MTextParagraphs.
+std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content, bool utf8, double height,
+                                                        double widthFactor);
+
 // The paragraphs of an MTEXT's text (UTF-8), its formatting codes removed: "\P" and "\N" (a new
 // column, which this program does not lay out) end a paragraph, and so does a line feed; "\~" is
 // a blank; "\\", "\{" and "\}" are the characters; a stack "\Sa/b;" (also "a^b" and "a#b") shows
@@ -45,27 +73,35 @@ std::optional<DxfMText> ReadDxfMText(std::span<const DxfPair> groups);
 // DecodeDxfText reads them; a carriage return is dropped. An empty last paragraph is none.
 std::vector<std::string> MTextParagraphs(std::string_view content, bool utf8);
 
-// One line as laid out: its text (UTF-8, codes resolved) and its baseline alignment point in
-// the MTEXT's own axes (along its x axis, up its y axis) relative to the insertion point, with
-// the justification it hangs from as TEXT's group 72 gives it (0 left, 1 centre, 2 right).
+// One text as laid out, a line or a part of one: its text (UTF-8, codes resolved), its height
+// and width factor, and its baseline alignment point in the MTEXT's own axes (along its x axis,
+// up its y axis) relative to the insertion point, with the justification it hangs from as TEXT's
+// group 72 gives it (0 left, 1 centre, 2 right).
 struct DxfMTextLine {
   std::string text;
   double along = 0, up = 0;
   int justification = 0;
+  double height = 0, widthFactor = 1;
 };
 
-// The lines of an MTEXT: its paragraphs (MTextParagraphs), each without its trailing blanks and,
-// when it has a reference width, broken at blanks into lines that `measure` finds no wider than
-// it at the MTEXT's height (a word wider than the width stands alone on its line). Lines hang
-// from the attachment point (1..9: top, middle, bottom, each left, centre, right), baseline to
-// baseline 5/3 x height x line spacing: from the top, the first baseline lies one height below
-// the point; from the middle, the point lies halfway between the last baseline and the top of
-// the first line's small letters (two thirds of the height); from the bottom, the last baseline
-// lies a third of the height (the letters' descent) above it. An empty line takes its place
-// but gives no line.
+// The lines of an MTEXT: its paragraphs (MTextFormattedParagraphs, from its height and width
+// factor), each without its trailing blanks and, when it has a reference width, broken at blanks
+// into lines no longer than it (a word longer than the width stands alone on its line). A line's
+// length is the sum of its stretches' lengths: what `measure` gives at the stretch's height,
+// times its width factor. A line hangs from the attachment point (1..9: top, middle, bottom,
+// each left, centre, right) by its tallest height H: from the top, the first baseline lies H
+// below the point, and each line's top lies 5/3 x H x line spacing below the one before's; from
+// the middle, the point lies halfway between the last baseline and the top of the first line's
+// small letters (two thirds of its H above its baseline); from the bottom, the last baseline lies
+// a third of its H (the letters' descent) above it. A line of one height and factor is one text
+// justified as the attachment says; a line whose height or factor changes is one text of each
+// stretch, left-justified one after another along the baseline, the whole justified as the
+// attachment says. An empty line takes its place but gives no text.
 std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTextMeasure& measure);
 
-// Lays an MTEXT's lines out in its own axes, one text a line: an MTEXT's, and a MULTILEADER's.
-bool EmitDxfMText(DxfReading& r, const DxfMText& m);
+// Lays an MTEXT's lines out in its own axes, one text a line or part of one: an MTEXT's, an
+// ATTRIB's embedded one and a MULTILEADER's. An MTEXT that names its text style starts from the
+// style's width factor (1 when the STYLE table lacks the style or gives none above 0).
+bool EmitDxfMText(DxfReading& r, DxfMText m);
 
 }  // namespace tav

@@ -212,6 +212,8 @@ class Collector {
       lineTypeEntry();
     } else if (kind == "DIMSTYLE" && table_ == "DIMSTYLE") {
       dimStyleEntry();
+    } else if (kind == "STYLE" && table_ == "STYLE") {
+      textStyleEntry();
     } else {
       skipRecord();
     }
@@ -255,6 +257,16 @@ class Collector {
         entry.take(pair.code, pair.value);
     });
     f_.dimStyles.push_back(entry);
+    cameLate();
+  }
+
+  void textStyleEntry() {
+    DxfTextStyleEntry entry;
+    groups([&](const DxfPair& pair) {
+      if (pair.code == 2) entry.name = pair.value;
+      if (pair.code == 41) entry.widthFactor = ReadDxfReal(pair.value);
+    });
+    f_.textStyles.push_back(entry);
     cameLate();
   }
 

@@ -59,10 +59,17 @@ struct DxfDimStyleEntry {
   void take(int code, std::string_view value);
 };
 
-// A DXF file as its reading collects it: the header variables the import uses, the LAYER, LTYPE
-// and DIMSTYLE tables and the blocks, each block record's groups kept as they are. The drawing's own
-// records are handed on one at a time instead. The values are views into the file (or into the
-// DxfPairs that read it), which must outlive it.
+// An entry of the STYLE table: its name and the width factor (group 41) an MTEXT of the style
+// starts with, as the file gives it.
+struct DxfTextStyleEntry {
+  std::string_view name;
+  std::optional<double> widthFactor;
+};
+
+// A DXF file as its reading collects it: the header variables the import uses, the LAYER, LTYPE,
+// STYLE and DIMSTYLE tables and the blocks, each block record's groups kept as they are. The
+// drawing's own records are handed on one at a time instead. The values are views into the file
+// (or into the DxfPairs that read it), which must outlive it.
 struct DxfFile {
   std::vector<DxfPair> pairs;  // the groups of the blocks' records, each record's group 0 included
   std::vector<DxfRecord> blockRecords;
@@ -70,6 +77,7 @@ struct DxfFile {
   std::vector<DxfLayerEntry> layers;
   std::vector<DxfLineTypeEntry> lineTypes;
   std::vector<DxfDimStyleEntry> dimStyles;
+  std::vector<DxfTextStyleEntry> textStyles;
   bool utf8 = false;                  // $ACADVER AC1021 or later
   std::optional<std::string_view> insUnits, currentLayer;  // $INSUNITS, $CLAYER
   std::optional<double> dimTextHeight, dimScale;           // $DIMTXT, $DIMSCALE

@@ -35,6 +35,9 @@ struct DxfEntity {
   bool alignment = false;   // a text's second alignment point was given
   bool textMiddle = false;  // a dimension's point 5 is where its text's middle stands; else the program places it
   int vertical = 0;        // a text's vertical alignment (group 73): 1 bottom, 2 middle, 3 top, else 0
+  // A text's width factor (group 41) times the stretch of an unequally scaled insert along its
+  // baseline over the stretch across it.
+  double widthFactor = 1;
   std::string text;        // a text's value, a dimension's group 1; UTF-8
 };
 

@@ -168,13 +168,16 @@ void DxfEmitter::text(const DxfPlaneMap& m, DxfTextIn& t) {
   // The size is the height across the baseline in the text's own plane, whatever the plan
   // makes of that plane.
   double size = t.height * m.scale;
+  double widthFactor = t.widthFactor;
   // The plan direction its letters follow one another in, then read forwards.
   double angle = t.rotation;
   if (m.similar) {
     if (m.mirrored || m.turn != 0) angle = WrapDegrees(m.mirrored ? m.turn - t.rotation : m.turn + t.rotation);
   } else {
-    const double length = Length(along);
-    size = t.height * (length > 0 ? Length(Cross(along, up)) / length : Length(up));
+    // A plane stretched more along the baseline than across it widens the letters by as much.
+    const double length = Length(along), across = length > 0 ? Length(Cross(along, up)) / length : Length(up);
+    size = t.height * across;
+    if (length > 0 && across > 0) widthFactor *= length / across;
     angle = Length(planAlong) > 0 ? DegreesOfDirection(planAlong.x, planAlong.y)
             : Length(planUp) > 0  ? WrapDegrees(DegreesOfDirection(planUp.x, planUp.y) - 90)
                                   : 0;
@@ -187,6 +190,7 @@ void DxfEmitter::text(const DxfPlaneMap& m, DxfTextIn& t) {
   e->x1 = p.x, e->y1 = p.y;
   e->x3 = q.x, e->y3 = q.y;
   e->x2 = size;
+  e->widthFactor = widthFactor;
   e->y2 = t.justification;
   e->vertical = t.vertical;
   e->alignment = t.hasAlignment;

@@ -25,6 +25,7 @@ struct DxfTextIn {
   double alignX = 0, alignY = 0;   // group 11, 21
   bool hasAlignment = false;
   double height = 0, rotation = 0;  // group 40; group 50 in degrees
+  double widthFactor = 1;          // group 41: how wide its letters are against their height
   float justification = 0;         // group 72
   int vertical = 0;                // 1 bottom, 2 middle, 3 top, else 0
   bool backward = false, upsideDown = false;  // group 71: its letters mirrored along (2), across (4)

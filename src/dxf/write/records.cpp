@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "database/text_width_factor.h"
 #include "dxf/format/reals.h"
 #include "dxf/format/text_height.h"
 #include "dxf/format/vocabulary.h"
@@ -25,51 +26,33 @@ void writeRecordHead(DxfOutput& out, std::string_view name, const DxfRecordHead&
 }
 
 // A point of the file with its z line: x, y and "0.0" under the codes " 1n", " 2n", " 3n", each
-// with the digits that bring back what the drawing holds; from 15 digits on for a point worked
-// out in 64 bits (`wide`).
-void writePoint(DxfOutput& out, char n, PointD at, bool wide = false) {
+// with the digits that bring back what the drawing holds; from 15 digits on for a coordinate
+// worked out in 64 bits (`wideX`, `wideY`).
+void writePoint(DxfOutput& out, char n, PointD at, bool wideX, bool wideY) {
   const char xCode[] = {' ', '1', n, 0}, yCode[] = {' ', '2', n, 0}, zCode[] = {' ', '3', n, 0};
   out.line(xCode);
-  out.real(at.x, out.backX(), wide);
+  out.real(at.x, out.backX(), wideX);
   out.line(yCode);
-  out.real(at.y, out.backY(), wide);
+  out.real(at.y, out.backY(), wideY);
   out.line(zCode);
   out.line("0.0");
 }
 
-// A text point moved by h in the direction a (radians, counter-clockwise on the screen), in
-// drawing units. On the axis directions the move is exact and the point stays a 32-bit value;
-// between them it is computed as a 64-bit value (`wide`).
-struct TextPoint {
-  PointD at;
-  bool wide;
-};
-TextPoint moveTextPoint(PointF q, float h, double a) {
-  const double x = q.x, y = q.y;
-  auto narrow = [](float fx, float fy) { return TextPoint{{fx, fy}, false}; };
-  auto wide = [](double wx, double wy) { return TextPoint{{wx, wy}, true}; };
-  if (a == 0) return narrow(q.x + h, q.y);
-  if (a == kHalfPi) return narrow(q.x, q.y - h);
-  if (a == kPi) return narrow(q.x - h, q.y);
-  if (a == kThreeHalfPi) return narrow(q.x, q.y + h);
-  if (a > 0 && a < kHalfPi) return wide(x + h * std::cos(a), y - h * std::sin(a));
-  if (a > kHalfPi && a < kPi) {
-    const double b = kPi - a;
-    return wide(x - h * std::cos(b), y - h * std::sin(b));
-  }
-  if (a > kPi && a < kThreeHalfPi) {
-    const double b = a - kPi;
-    return wide(x - h * std::cos(b), y + h * std::sin(b));
-  }
-  if (a > kThreeHalfPi) {
-    const double b = kTwoPi - a;
-    return wide(x + h * std::cos(b), y + h * std::sin(b));
-  }
-  return wide(x + h * std::cos(a), y - h * std::sin(a));  // below -270 degrees
-}
+void writePoint(DxfOutput& out, char n, PointD at, bool wide = false) { writePoint(out, n, at, wide, wide); }
 
-void writeTextPoint(DxfOutput& out, char n, const TextPoint& t) {
-  writePoint(out, n, out.place(t.at.x, t.at.y), t.wide);
+// A text point (drawing units) moved by `by` in the direction a (radians, counter-clockwise on
+// the screen), worked out in 64 bits, exactly along the axis directions, and written at its place
+// in the file: a coordinate that is one the drawing holds and that the move leaves as it was with
+// the digits that bring it back, any other with 15 digits or more, so that reading it and moving
+// it back gives the point again.
+void writeTextPoint(DxfOutput& out, char n, PointD q, double by, double a) {
+  double c = std::cos(a), s = std::sin(a);
+  if (a == 0) c = 1, s = 0;
+  if (a == kHalfPi) c = 0, s = 1;
+  if (a == kPi) c = -1, s = 0;
+  if (a == kThreeHalfPi) c = 0, s = -1;
+  const auto held = [](double v) { return double(float(v)) == v; };
+  writePoint(out, n, out.place(q.x + by * c, q.y - by * s), c != 0 || !held(q.x), s != 0 || !held(q.y));
 }
 
 }  // namespace
@@ -219,17 +202,23 @@ void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const Dxf
 }
 
 void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
-                        PointF position, PointF alignment, float h, double angleDegrees) {
+                        PointD position, PointD alignment, float h, double angleDegrees) {
   // The direction 90 degrees clockwise from the text's, counter-clockwise on the screen.
   double a = angleDegrees * kRadiansPerDegree - kHalfPi;
   if (a < 0) a += kTwoPi;
+  // The baseline lies the face's ascent below the top of the text's cell.
+  const double ascent = double(h) * kTextAscentPerSize;
   writeRecordHead(out, "TEXT", head);
-  writeTextPoint(out, '0', moveTextPoint(position, h, a));
-  writeTextPoint(out, '1', moveTextPoint(alignment, h, a));
+  writeTextPoint(out, '0', position, ascent, a);
+  writeTextPoint(out, '1', alignment, ascent, a);
   out.line(" 40");
   out.real(h / double(kDxfSizePerFileHeight), DxfReadBack{kDxfSizePerFileHeight, 0});
   out.line(" 41");
-  out.line("1.0");
+  const float factor = TextWidthFactor(p, i);
+  if (factor == 1.0f)
+    out.line("1.0");
+  else
+    out.real(double(factor), DxfReadBack{1, 0});
   out.line(" 50");
   out.real(angleDegrees);
   out.line("  1");

@@ -85,12 +85,14 @@ void WriteDxfPointRecord(DxfOutput& out, const DxfRecordHead& head, PointD at);
 void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const DxfChain& chain);
 
 // The TEXT record of entity i in the text style `style` from its position P and alignment point
-// Q (drawing units), its size h (drawing units) and its angle (degrees): both points move h to
-// the right of the text direction (down the letters), exactly on the four axis directions and in
-// 64-bit values between them, and are then placed in the file (DxfOutput::place); the height is
-// h / kDxfSizePerFileHeight, the height of its capitals. A text entity (type 6) carries its
-// justification, the text of a dimension or leader is always left-justified.
+// Q (drawing units, 64-bit), its size h (drawing units) and its angle (degrees): both points move
+// the face's ascent (kTextAscentPerSize x h) to the right of the text direction (down the
+// letters), from the top of the text's cell to its baseline, exactly along the four axis
+// directions, and are then placed in the file (DxfOutput::place), each as a 64-bit value; the
+// height is h / kDxfSizePerFileHeight, the height of its capitals; the width factor (41) the
+// text's, "1.0" for 1. A text entity (type 6) carries its justification and width factor, the
+// text of a dimension or leader is always left-justified at a factor of 1.
 void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
-                        PointF position, PointF alignment, float h, double angleDegrees);
+                        PointD position, PointD alignment, float h, double angleDegrees);
 
 }  // namespace tav

@@ -4,14 +4,18 @@
 #include <cmath>
 #include <numbers>
 
+#include "database/text_width_factor.h"
 #include "dxf/curves/curves.h"
 #include "dxf/format/angles.h"
+#include "dxf/format/text_height.h"
 #include "dxf/format/vocabulary.h"
 #include "dxf/write/dimension_lines.h"
 #include "dxf/write/records.h"
 #include "dxf/write/tables.h"
+#include "engine/geometry.h"
 #include "engine/selection.h"
 #include "platform/file_system.h"
+#include "platform/text_metrics.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -24,8 +28,23 @@ namespace {
 // has no alignment point of its own, so the text point stands for it.
 void writeAnnotationText(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
                          double angleDegrees) {
-  const PointF at{p.entX5[i], p.entY5[i]};
+  const PointD at{p.entX5[i], p.entY5[i]};
   WriteDxfTextRecord(out, head, style, p, i, at, at, p.entArrowSize[i], angleDegrees);
+}
+
+// The alignment point of a text: the middle of a centred text as it is drawn, the end of a
+// right-justified one, on the line from its draw position along its angle, where other programs
+// put the text's middle and end; a left-justified text's anchor. A text that cannot be measured
+// gives its anchor.
+PointD textAlignment(const Program& p, int i) {
+  const PointD anchor{p.entX4[i], p.entY4[i]};
+  const float justification = p.entY2[i];
+  if (justification != 1 && justification != 2) return anchor;
+  const double drawn =
+      DrawnTextLength(p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], false), TextWidthFactor(p, i));
+  if (!std::isfinite(drawn)) return anchor;
+  return ComputePointAtAngleD(p.entX1[i], p.entY1[i], (justification == 1 ? 1 : 0.5) * drawn,
+                              p.entAngle1[i] * kRadiansPerDegree);
 }
 
 void writeEntity(DxfOutput& out, const DxfTables& tables, const Program& p, int i) {
@@ -54,7 +73,7 @@ void writeEntity(DxfOutput& out, const DxfTables& tables, const Program& p, int 
       WriteDxfPointRecord(out, solid, p1);
       break;
     case EntityType::Text:
-      WriteDxfTextRecord(out, solid, style, p, i, {p.entX1[i], p.entY1[i]}, {p.entX4[i], p.entY4[i]}, p.entX2[i],
+      WriteDxfTextRecord(out, solid, style, p, i, {p.entX1[i], p.entY1[i]}, textAlignment(p, i), p.entX2[i],
                          p.entAngle1[i]);
       break;
     case EntityType::OrthoDimension:

@@ -14,7 +14,9 @@ struct DxfRecordHead;
 // Writes the selected entities of the drawn types (line to angular dimension) as a DXF file
 // (release 12, "AC1009") at `path`: the header and the tables of line types, layers and text
 // styles (DxfTablesOfSelection), the records of each selected entity in slot order, each on its
-// row's layer, the end of the file. The file is built in memory and written in
+// row's layer, the end of the file. A text's alignment point is its anchor when it is
+// left-justified, else where its middle (centred) or its end (right-justified) is drawn, so that
+// other programs and Open DXF draw it where the program does. The file is built in memory and written in
 // one go beside the old one, which it then replaces; no file is deleted first, so a write that
 // fails keeps the old file and gives NotSaved, leaving the selection as it was for another try. A
 // written file turns the selection back to "on", repaints and gives the drawing surface the focus.
