@@ -120,11 +120,12 @@ inline std::optional<SceneFrame> FrameFromGuide(const Ink& ink, double degrees, 
 }
 
 // A text's ink along its baseline: where it starts and ends from its reference point along its
-// direction, and the height of its flat capitals, all in scene units; the most frequent height
-// of the columns of ink that stand at least 0.9 of the tallest, so that neither a bar nor a round
-// letter's overshoot counts.
+// direction, the height of its flat capitals and where its letters stand across the baseline
+// from the reference point, all in scene units. The capitals are the most frequent height of the
+// columns of ink that stand at least 0.9 of the tallest, so that neither a bar nor a round
+// letter's overshoot counts; the letters stand on the most frequent bottom of the columns.
 struct TextInk {
-  double start = 0, end = 0, capitals = 0;
+  double start = 0, end = 0, capitals = 0, bottom = 0;
   bool found = false;
   double width() const { return end - start; }
   double middle() const { return (start + end) / 2; }
@@ -169,6 +170,15 @@ inline TextInk MeasureTextInk(const Ink& ink, const SceneFrame& frame, const Tex
   for (const auto& [h, count] : heights)
     if (h >= 0.9 * tallest && count > most) best = int(h), most = count;
   t.capitals = best / k;
+  // The lowest pixel centres of the columns, by the pixel they fall in: how many, and their sum.
+  std::map<long, std::pair<int, double>> bottoms;
+  for (const auto& [column, span] : columns) {
+    auto& [count, sum] = bottoms[std::lround(span.first * k)];
+    ++count, sum += span.first;
+  }
+  most = 0;
+  for (const auto& [pixel, found] : bottoms)
+    if (found.first > most) most = found.first, t.bottom = found.second / found.first - 0.5 / k;
   return t;
 }
 
