@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/text_width_factor.h"
 #include "dxf/import/import.h"
 #include "dxf/write/writer.h"
 #include "edits/edit_driver.h"
@@ -36,25 +37,28 @@ struct Case {
   Edit edit;
   int justification;  // 0 left, 1 right, 2 centred
   double degrees;
+  float factor;  // the text's width factor
 };
 
 std::string Name(const Case& c) {
   return (c.edit.mirrorCopy ? std::string("Mirror Copy") : "Scale " + std::to_string(int(c.edit.f))) +
-         ", justification " + std::to_string(c.justification) + ", " + std::to_string(int(c.degrees)) + " degrees";
+         ", justification " + std::to_string(c.justification) + ", " + std::to_string(int(c.degrees)) +
+         " degrees, width factor " + std::to_string(c.factor);
 }
 
-// Every justification and angle the placing rule tells apart, through each edit; Scale -2, 2
-// gives the copy another size.
+// Every justification and angle the placing rule tells apart, through each edit, of a text at
+// its face's width and of one half as wide; Scale -2, 2 gives the copy another size.
 std::vector<Case> Cases(std::initializer_list<Edit> edits) {
   std::vector<Case> cases;
   for (Edit edit : edits)
     for (int justification : {0, 1, 2})
-      for (double degrees : {0.0, 30.0}) cases.push_back({edit, justification, degrees});
+      for (double degrees : {0.0, 30.0})
+        for (float factor : {1.0f, 0.5f}) cases.push_back({edit, justification, degrees, factor});
   return cases;
 }
 
-// The width the tests' metrics give a text: 0.5 of its size a character.
-double WidthOf(const std::string& text, float size) { return 0.5 * size * double(text.size()); }
+// The width the tests' metrics give a text: 0.5 of its size a character, times its width factor.
+double WidthOf(const std::string& text, float size, float factor) { return 0.5 * size * double(text.size()) * factor; }
 
 // How far a text starts back from its anchor, in measured widths.
 double BackOffset(float justification) { return justification == 0 ? 0 : justification == 2 ? 0.375 : 0.825; }
@@ -81,7 +85,7 @@ void ExpectSameAngle(double got, double want) {
 // The text at slot i starts where the placing rule puts it for its anchor, justification and
 // angle, within 1e-3 of its size.
 void ExpectOnTheRule(const Program& p, int i) {
-  const double back = BackOffset(p.entY2[i]) * WidthOf(p.entText[i], p.entX2[i]);
+  const double back = BackOffset(p.entY2[i]) * WidthOf(p.entText[i], p.entX2[i], TextWidthFactor(p, i));
   const PointD along = Along(p.entAngle1[i]);
   ExpectNear(Start(p, i), {p.entX4[i] - back * along.x, p.entY4[i] - back * along.y}, 1e-3 * p.entX2[i],
              "the start on the placing rule");
@@ -96,14 +100,15 @@ struct MirroredText {
 
   // kText of size 48 placed at (100, 200) as Place Text places it; selected.
   int place(const Case& c) {
-    const double back = BackOffset(float(c.justification)) * WidthOf(kText, kSize);
+    const double back = BackOffset(float(c.justification)) * WidthOf(kText, kSize, c.factor);
     const PointD along = Along(c.degrees);
     const PointF anchor{100, 200};
     const PointF start{float(anchor.x - back * along.x), float(anchor.y - back * along.y)};
     const int i = d.add(6, {start.x, start.y, kSize, float(c.justification), 0, 0, anchor.x, anchor.y});
     p.entText[i] = kText;
     p.entFont[i] = "Arial";
-    p.entRadius[i] = float(1.2 * WidthOf(kText, kSize));
+    p.entTermStyle[i] = StoredTextWidthFactor(c.factor);
+    p.entRadius[i] = float(1.2 * WidthOf(kText, kSize, c.factor));
     p.entAngle1[i] = c.degrees;
     return i;
   }
@@ -163,8 +168,10 @@ TEST(MirroredText, ACopyDrawnFromItsFarEndsImageStaysThroughTextEditAndADxfFile)
     const double k = c.edit.mirrorCopy ? 0.85 : 0.8;
     const PointD along = Along(c.degrees);
     const PointF s = Start(p, source);
-    const PointD end{s.x + k * WidthOf(kText, kSize) * along.x, s.y + k * WidthOf(kText, kSize) * along.y};
+    const double w = WidthOf(kText, kSize, c.factor);
+    const PointD end{s.x + k * w * along.x, s.y + k * w * along.y};
     ExpectNear(Start(p, copy), c.edit.image(end), 1e-3 * size, "drawn where it was drawn");
+    EXPECT_EQ(TextWidthFactor(p, copy), c.factor);
     ExpectSameAngle(p.entAngle1[copy], -c.degrees);
     EXPECT_EQ(p.entY2[copy], float(c.justification));
     EXPECT_NEAR(p.entX2[copy], size, 1e-3 * size);
@@ -191,6 +198,7 @@ TEST(MirroredText, ACopyDrawnFromItsFarEndsImageStaysThroughTextEditAndADxfFile)
     ExpectNear(Anchor(p, read), {anchor.x, anchor.y}, 1e-3 * size, "the anchor after the file");
     EXPECT_EQ(p.entY2[read], float(c.justification));
     EXPECT_NEAR(p.entX2[read], size, 1e-3 * size);
+    EXPECT_NEAR(TextWidthFactor(p, read), c.factor, 1e-6);
     ExpectSameAngle(p.entAngle1[read], angle);
     ExpectOnTheRule(p, read);
   }
