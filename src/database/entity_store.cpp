@@ -111,7 +111,7 @@ void StoreTextWidth(Program& p, int slot, const std::string& text, const std::st
                     bool underline) {
   const float factor = TextWidthFactorOf(p.entTermStyle[slot]);
   const float width = MeasuredTextLength(p.platform.metrics, text, font, size, underline, factor);
-  if (std::isfinite(width)) p.entRadius[slot] = static_cast<float>(1.2 * width);
+  if (std::isfinite(width)) p.entRadius[slot] = static_cast<float>(kTextWidthAllowance * width);
 }
 
 void RenewTextWidth(Program& p, int slot) {

@@ -16,6 +16,10 @@ struct Program;
 float MeasuredTextLength(const TextMetrics& metrics, const std::string& text, const std::string& font, float size,
                          bool underline, float widthFactor);
 
+// A text's width allowance, its radius, by which the redraw's cull keeps it while part of it can
+// be in view: this many times its measured length.
+inline constexpr double kTextWidthAllowance = 1.2;
+
 // The measured length of the text at slot i: its own text, font and size, and its width factor;
 // underlined when asked.
 float StoredTextLength(const Program& p, int i, bool underline);

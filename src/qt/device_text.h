@@ -1,9 +1,9 @@
 #pragma once
 #include <QColor>
 #include <QFont>
-#include <cmath>
 #include <string>
 
+#include "database/text_width_factor.h"
 #include "platform/device_font.h"
 
 class QPainter;
@@ -21,10 +21,8 @@ constexpr int kMostFontPixels = 20000;
 QFont toQFont(const DeviceFont& font, const QPaintDevice* device);
 
 // The factor a device draws a font's letters at along the baseline: the font's width factor,
-// or 1 when that is not a positive finite number.
-inline qreal DrawnWidthFactor(const DeviceFont& font) {
-  return std::isfinite(font.widthFactor) && font.widthFactor > 0 ? qreal(font.widthFactor) : 1;
-}
+// read as a text's stored factor is (1 for one that is no number above 0).
+inline qreal DrawnWidthFactor(const DeviceFont& font) { return TextWidthFactorOf(font.widthFactor); }
 
 // Draws a text with its top-left corner on the device point, rotated about that point by the
 // font's escapement (tenths of a degree, counter-clockwise on the screen) and drawn at its

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 
+#include "database/text_length.h"
 #include "database/text_width_factor.h"
 #include "engine/geometry.h"
 #include "platform/text_metrics.h"
@@ -14,10 +15,6 @@
 namespace tav {
 
 namespace {
-
-// A text's width allowance (its radius), which the redraw's cull keeps it by: 1.2 times its
-// measured width times its width factor, as storing a text gives it.
-constexpr double kTextWidthAllowance = 1.2;
 
 // Place Text puts the anchor of a right-justified line 0.75 x 1.1 of its measured width (times its
 // width factor) past its draw position, that of a centred one 0.75 / 2 of it, as Open works the

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "database/text_width_factor.h"
+#include "database/text_length.h"
 #include "dxf/curves/curves.h"
 #include "dxf/format/angles.h"
 #include "dxf/format/text_height.h"
@@ -15,7 +15,6 @@
 #include "engine/geometry.h"
 #include "engine/selection.h"
 #include "platform/file_system.h"
-#include "platform/text_metrics.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -40,8 +39,7 @@ PointD textAlignment(const Program& p, int i) {
   const PointD anchor{p.entX4[i], p.entY4[i]};
   const float justification = p.entY2[i];
   if (justification != 1 && justification != 2) return anchor;
-  const double drawn =
-      DrawnTextLength(p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], false), TextWidthFactor(p, i));
+  const double drawn = DrawnTextLength(StoredTextLength(p, i, false), 1);
   if (!std::isfinite(drawn)) return anchor;
   return ComputePointAtAngleD(p.entX1[i], p.entY1[i], (justification == 1 ? 1 : 0.5) * drawn,
                               p.entAngle1[i] * kRadiansPerDegree);
