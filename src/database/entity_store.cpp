@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "database/text_length.h"
 #include "database/text_width_factor.h"
@@ -111,12 +112,21 @@ void StoreTextWidth(Program& p, int slot, const std::string& text, const std::st
                     bool underline) {
   const float factor = TextWidthFactorOf(p.entTermStyle[slot]);
   const float width = MeasuredTextLength(p.platform.metrics, text, font, size, underline, factor);
-  if (std::isfinite(width)) p.entRadius[slot] = static_cast<float>(kTextWidthAllowance * width);
+  // An allowance a float cannot hold is never written: a record holding it is one no file keeps,
+  // so the drawing would not open again once saved.
+  const double allowance = kTextWidthAllowance * width;
+  if (std::fabs(allowance) <= std::numeric_limits<float>::max()) p.entRadius[slot] = static_cast<float>(allowance);
 }
 
 void RenewTextWidth(Program& p, int slot) {
   if (!validEntitySlot(slot)) return;
   StoreTextWidth(p, slot, p.entText[slot], p.entFont[slot], p.entX2[slot], p.entX3[slot] != 0);
+}
+
+void MendTextWidth(Program& p, int slot) {
+  if (!validEntitySlot(slot) || p.entType[slot] != EntityType::Text) return;
+  const float length = StoredTextLength(p, slot, p.entX3[slot] != 0);
+  if (std::isfinite(length) && !(p.entRadius[slot] >= length)) RenewTextWidth(p, slot);
 }
 
 void StoreTextEntity(Program& p) {

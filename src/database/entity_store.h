@@ -25,13 +25,19 @@ void StoreAngularDimensionEntity(Program& p);
 
 // Records at `slot` the width allowance of a text: 1.2 times the drawn length of `text` in `font`
 // at `size`, underlined or not, at the width factor the slot holds (so a caller that gives the
-// text a factor writes it first). A width that cannot be measured leaves the radius as it was.
+// text a factor writes it first). A width that cannot be measured, or an allowance beyond the
+// range of a float, leaves the radius as it was.
 void StoreTextWidth(Program& p, int slot, const std::string& text, const std::string& font, float size,
                     bool underline);
 // Records the width allowance of the text at `slot` again, from its own text, font, size and
 // underline, as StoreTextWidth records a new text's: for an edit that gives a text a new size or
 // font.
 void RenewTextWidth(Program& p, int slot);
+// Renews the width allowance of the text at `slot` when the one it holds is shorter than its
+// measured length (a file written before placed texts had one, or a damaged one), so that the
+// redraw keeps it while part of it can be in view. An allowance at least as long is kept as it
+// is, so a drawing that needs no mending saves as it was read. Other types are left alone.
+void MendTextWidth(Program& p, int slot);
 
 // Shows entCount / 600 in the "% Used" box and warns in the entry line near the end.
 void UpdateMemoryGauge(Program& p);

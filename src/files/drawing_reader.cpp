@@ -107,7 +107,10 @@ void RebuildLayers(Program& p, int highest) {
   ResetLayerRows(p, highest + 1);
   for (int i = 1; i < p.entCount; ++i) {
     const EntityType type = p.entType[i];
-    if (type == EntityType::Text) RecomputeTextAnchor(p, i);
+    if (type == EntityType::Text) {
+      RecomputeTextAnchor(p, i);
+      MendTextWidth(p, i);
+    }
     if (type == kLayerNameType)
       p.layName[int(LayerNameRow(p.entX1[i]))] = p.entText[i];
     else if (IsDrawnType(type))
@@ -177,6 +180,8 @@ void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row, const 
     ++p.entCount;
   }
   MoveLoadedLayer(p, first, offset);
+  // A loaded layer keeps its texts' anchors as read; only an allowance too short is mended.
+  for (int i = first; i < p.entCount; ++i) MendTextWidth(p, i);
   p.layUsed[row] = "Yes:";
   CountDrawingChange(p);
   FillLayerList(p, p.layCount - 1);

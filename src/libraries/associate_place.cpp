@@ -1,5 +1,9 @@
 #include "libraries/associate_place.h"
 
+#include <cmath>
+
+#include "commands/place_text.h"
+#include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "database/no_name.h"
@@ -15,11 +19,13 @@ namespace tav {
 
 namespace {
 
-// The store routine of a placed entity: the record, shown.
+// The store routine of a placed entity: the record, shown; a text with the width allowance every
+// stored text has.
 void storePlacedEntity(Program& p, EntityRecord r) {
   const int slot = p.entCount;
   if (!validEntitySlot(slot)) return;
   StoreRecord(p, slot, r, kEntityLayout);
+  if (p.entType[slot] == EntityType::Text) RenewTextWidth(p, slot);
   p.entStatus[slot] = Status::On;
 }
 
@@ -31,7 +37,7 @@ std::vector<EntityRecord> PlacedEntities(Program& p, const std::vector<int>& mem
     std::optional<EntityRecord> n = PlacedEntity(member, how);
     if (!n) continue;
     if (n->type == EntityType::Text) {
-      const PointF anchor = PlacedTextAnchor(*n, member, p.platform.metrics);
+      const PointF anchor = PlacedTextAnchor(p, i, *n);
       n->x4 = anchor.x;
       n->y4 = anchor.y;
     }
@@ -68,6 +74,13 @@ void placeCurrentAssociate(Program& p, const std::vector<int>& members) {
 }
 
 }  // namespace
+
+PointF PlacedTextAnchor(const Program& p, int member, const EntityRecord& placed) {
+  const PointF start{placed.x1, placed.y1};
+  const float width = PlacedTextWidth(p, member, p.entText[member], placed.x2);
+  const PointF anchor = JustifiedTextAnchor(start, placed.angle1, placed.y2, width);
+  return std::isfinite(width) && IsFinite(anchor) ? anchor : start;
+}
 
 void PlaceAssociateStep(Program& p) {
   if (p.assocCurrent == kNoName) return ShowMessageOverTypedValue(p, kSelectAssociateFirst);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/geometry.h"
+#include "files/records.h"
 
 namespace tav {
 
@@ -14,6 +16,14 @@ struct Program;
 // (none chosen, or its members gone) says kSelectAssociateFirst.
 void PlaceAssociateStep(Program& p);
 inline constexpr char kSelectAssociateFirst[] = "Select an associate first!";
+
+// The anchor of the text `placed` from the member text at slot `member`: the point from which
+// Place Text's rule gives back the start it is drawn at, for its justification and placed angle,
+// measured as Text Edit measures a text (the member's text, font, underline and width factor at
+// the placed size). So a Text Edit that changes nothing leaves the text where it was placed. A
+// text whose width cannot be measured, or whose anchor would leave the float range, stands on
+// its start.
+PointF PlacedTextAnchor(const Program& p, int member, const EntityRecord& placed);
 
 // Every mouse move at step 1: the backdrop back on the surface, then every member drawn where a
 // click at the cursor would place it, in the surface's pen; texts at the zoom's size, turned to

@@ -1,11 +1,7 @@
 #include "libraries/associate_transform.h"
 
-#include <cmath>
 #include <cstdint>
 #include <utility>
-
-#include "database/text_length.h"
-#include "database/text_width_factor.h"
 
 namespace tav {
 
@@ -138,15 +134,6 @@ std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const Assoc
     setPoint(n, 4, ComputePointAtAngle(n.x1, n.y1, member.radius, at));
   }
   return finiteOrNone(n);
-}
-
-PointF PlacedTextAnchor(const EntityRecord& placed, const EntityRecord& member, const TextMetrics& metrics) {
-  float w = float(0.9 * MeasuredTextLength(metrics, member.text, member.font, member.x2, member.x3 == 1.0f,
-                                           TextWidthFactorOf(member.termStyle)));
-  if (!std::isfinite(w)) w = 0;
-  if (member.y2 == 0.0f) w = 0;            // left: the anchor is the draw position
-  else if (member.y2 != 1.0f) w = w / 2;   // centred; right keeps the whole
-  return ComputePointAtAngle(placed.x1, placed.y1, w, placed.angle1 * kRadiansPerDegree);
 }
 
 }  // namespace tav

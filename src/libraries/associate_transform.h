@@ -6,8 +6,6 @@
 
 namespace tav {
 
-class TextMetrics;
-
 // An associate is a named group of hidden entities, its members: a member is an entity of the
 // member type (the drawn type plus 10) whose points are offsets from the associate's reference
 // point. These are the pure rules that make a member from a drawn entity and a drawn entity
@@ -40,11 +38,5 @@ struct AssociatePlacement {
 // anchor are the caller's. None for a text, dimension or leader placed in reverse, for a type
 // that is no member, and for a result that leaves the float range.
 std::optional<EntityRecord> PlacedEntity(const EntityRecord& member, const AssociatePlacement& how);
-
-// The anchor of a placed text: 0.9 of the member text's drawn length (its width at its size and
-// font times its width factor), laid off
-// from the placed draw position along the placed angle, the whole of it for a right-justified
-// text, half for a centred one, none for a left-justified one.
-PointF PlacedTextAnchor(const EntityRecord& placed, const EntityRecord& member, const TextMetrics& metrics);
 
 }  // namespace tav

@@ -12,6 +12,7 @@
 #include "edits/edit_driver.h"
 #include "engine/extent_points.h"
 #include "libraries/associate_members.h"
+#include "libraries/associate_place.h"
 #include "libraries/associate_transform.h"
 #include "mainwindow/palette.h"
 #include "print/selection_extents.h"
@@ -94,14 +95,16 @@ const Rule kRules[] = {
        RetypeWithS(d);
        return d.p().entRadius[d.p().entCount - 1] / 1.2;
      }},
-    {"a placed associate's right text is anchored 0.9 of its length on", 30,
+    {"a placed associate's right text is anchored 0.825 of its length on", 30,
      [](test::EditDriver& d, int text) {
        Program& p = d.p();
        p.entY2[text] = 1;
        const std::optional<EntityRecord> member = MemberOf(SlotRecord(p, text), {kX, kY});
        const std::optional<EntityRecord> placed = member ? PlacedEntity(*member, {{300, 300}}) : std::nullopt;
        if (!placed) return 0.0;
-       return (PlacedTextAnchor(*placed, *member, p.platform.metrics).x - 300) / 0.9;
+       EntityRecord m = *member;
+       StoreRecord(p, text, m, kEntityLayout);  // the member, where the placement measures it
+       return (PlacedTextAnchor(p, text, *placed).x - 300) / 0.825;
      }},
 };
 

@@ -153,6 +153,12 @@ TEST_F(DrawingReaderTest, APointWorkedOutBeyondTheFloatRangeKeepsTheOneReadAndTh
     r.x4 = 7, r.y4 = 8;  // the anchor as saved
     return r;
   };
+  // "Plan" of size s is 2 s long with the fake metrics; a text whose allowance is shorter would
+  // have it renewed on Open.
+  auto withAllowance = [](EntityRecord r, float allowance) {
+    r.radius = allowance;
+    return r;
+  };
   EntityRecord line = Line(huge, -huge, huge, -huge);
   line.x3 = 7, line.y3 = 8;  // the midpoint as saved
   EntityRecord circle;
@@ -164,7 +170,7 @@ TEST_F(DrawingReaderTest, APointWorkedOutBeyondTheFloatRangeKeepsTheOneReadAndTh
   };
   const Case cases[] = {
       {"text wider than a float", text(10, huge, 2)},
-      {"text anchor past the float range", text(huge, huge / 4, 1)},
+      {"text anchor past the float range", withAllowance(text(huge, huge / 4, 1), 1.2f * (huge / 2))},
       {"midpoint of a line", line},
       {"quadrant point of a circle", circle},
   };

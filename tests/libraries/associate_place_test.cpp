@@ -157,7 +157,7 @@ TEST_F(PlaceAssociateTest, APlacedTextIsAnchoredByItsJustification) {
   struct Case {
     float justification;
     float anchorX;
-  } cases[] = {{1, 118}, {2, 109}, {0, 100}};  // "ABCD" at size 10 is 20 wide; 0.9 of it is 18
+  } cases[] = {{1, 116.5f}, {2, 107.5f}, {0, 100}};  // "ABCD" at size 10 is 20 wide: 0.825 and 0.375 of it
   for (const Case& c : cases) {
     SCOPED_TRACE(c.justification);
     test::AssociateDriver fresh;
@@ -243,7 +243,7 @@ TEST_F(PlaceAssociateTest, FieldsAPlacementLeavesUnwrittenAreEmptyNotLeftOver) {
   d.moveAndClick(100, 100);
   ASSERT_EQ(p.entCount, 7);
   EXPECT_EQ((PointF{p.entX2[4], p.entY2[4]}), (PointF{0, 0}));  // the circle
-  EXPECT_EQ(p.entRadius[5], 0);                                   // the text's width allowance
+  EXPECT_EQ(p.entRadius[5], 6);                                   // the text's width allowance, 1.2 x 5
   EXPECT_EQ((PointF{p.entX4[6], p.entY4[6]}), (PointF{0, 0}));  // the leader
   for (int i = 4; i <= 6; ++i) {
     EXPECT_EQ(p.entAssoc[i], "??????") << i;
