@@ -228,6 +228,55 @@ TEST_F(DrawingReaderTest, ATextIsAnchoredAlongItsDrawnLengthAndTheFileSavesAsItW
   }
 }
 
+// Open and Load Layer give a text whose width allowance is shorter than its length (30 for
+// "FACTOR" of size 10 with the fake metrics) 1.2 times that length, the allowance every stored
+// text has, so that the redraw keeps it while part of it is in view; an allowance at least as
+// long stays, and such a drawing saves byte for byte as it was read.
+TEST_F(DrawingReaderTest, ATextWhoseAllowanceIsShorterThanItsLengthHasItRenewedOnOpenAndLoadLayer) {
+  struct Case {
+    float stored, held;
+  } cases[] = {{0, 36}, {29.9f, 36}, {30, 30}, {33, 33}, {36, 36}};
+  for (const DrawingReadMode mode : {DrawingReadMode::Open, DrawingReadMode::LoadLayer})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(mode == DrawingReadMode::Open ? "Open, " : "Load Layer, ") + std::to_string(c.stored));
+      test::TestProgram maker;
+      Program& m = maker.p();
+      const int i = m.entCount++;
+      m.entType[i] = EntityType::Text, m.entStatus[i] = Status::On, m.entLayer[i] = 1;
+      m.entX1[i] = m.entX4[i] = 100, m.entY1[i] = m.entY4[i] = 200, m.entX2[i] = 10;  // left: the anchor is the start
+      m.entRadius[i] = c.stored;
+      m.entText[i] = "FACTOR", m.entFont[i] = "Arial";
+      StoreSettingsInHeader(m);
+      const std::string file = EncodeDrawing(m, DrawingSaveMode::Whole);
+
+      fs.contents[kPath] = file;
+      p.entCount = 1;
+      ASSERT_EQ(ReadDrawingFile(p, kPath, mode, 2), FileResult::Done);
+      ASSERT_EQ(p.entCount, 2);
+      EXPECT_EQ(p.entRadius[1], c.held);
+      if (mode == DrawingReadMode::Open) {
+        ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done);
+        EXPECT_EQ(fs.contents.at(kPath) == file, c.held == c.stored) << "saved as read when nothing was mended";
+      }
+    }
+}
+
+// A text whose allowance, 1.2 times its length, would pass the float range keeps the allowance it
+// was read with: the drawing saves and opens again, the text in it.
+TEST_F(DrawingReaderTest, AnAllowanceBeyondTheFloatRangeIsNeverWritten) {
+  EntityRecord text;
+  text.type = EntityType::Text, text.layer = 1, text.x1 = 10, text.y1 = 10, text.x4 = 10, text.y4 = 10;
+  text.x2 = std::numeric_limits<float>::max() / 2.2f;  // "Plan" is 2 sizes long: 0.91 of the range
+  text.text = "Plan", text.font = "Arial";
+  ASSERT_EQ(open({Header(), text}), FileResult::Done);
+  EXPECT_EQ(p.entRadius[1], 0);
+  ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done);
+  ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done);
+  ASSERT_EQ(p.entCount, 2);
+  EXPECT_EQ(p.entText[1], "Plan");
+  EXPECT_EQ(p.entRadius[1], 0);
+}
+
 TEST_F(DrawingReaderTest, NothingCanBeUndoneAfterAnOpen) {
   drawLine(10, 10, 100, 10);
   ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done);
