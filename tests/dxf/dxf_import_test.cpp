@@ -8,6 +8,10 @@
 #include "database/text_width_factor.h"
 #include "dxf/format/text_height.h"
 #include "dxf_fixture.h"
+#include "files/drawing_reader.h"
+#include "files/drawing_writer.h"
+#include "mainwindow/main_events.h"
+#include "program/event_registry.h"
 
 namespace tav {
 namespace {
@@ -278,6 +282,62 @@ TEST_F(DxfImportTest, TheImportIsSavedFittedAndNamedInTheCaption) {
   EXPECT_FLOAT_EQ(p().viewXMin, -30);
   EXPECT_FLOAT_EQ(p().viewXMax - p().viewXMin, 1260);
   EXPECT_EQ(canvas.opsOfKind(test::CanvasOp::Line).size(), 1u);
+}
+
+// A text's width factor is held to 100: a file's TEXT of a wider factor is stored at 100, prints
+// as long as one of 100, and keeps 100 through Save and Open and through Save DXF and Open DXF.
+// (A factor of 3e38, unbounded, is a length no float holds: missing from the print, and dropped
+// by the next Save.)
+// The slot of the drawing's one text entity; 0 when it has none or more.
+int TheText(const Program& p) {
+  int found = 0;
+  for (int i = 1; i < p.entCount; ++i)
+    if (p.entType[i] == EntityType::Text) found = found ? -1 : i;
+  EXPECT_GT(found, 0) << "one text";
+  return std::max(found, 0);
+}
+
+TEST(DxfWidthFactorBound, ATextWiderThan100IsHeldTo100OnPaperAndThroughEveryFile) {
+  struct Printed {
+    std::vector<std::string> log;
+    std::vector<float> widthFactors;
+  };
+  // Opens a file of "FACTOR" at group 41 = `factor` with Open DXF, checks the factor stored and
+  // prints the text at the fitted scale.
+  auto openAndPrint = [](const char* factor) {
+    test::DxfFixture d;
+    Program& p = d.p();
+    frmMain::Form_Load(p);
+    EXPECT_EQ(d.import(test::Entities({"TEXT", " 10", "0", " 20", "0", " 40", "1", "  1", "FACTOR", " 41", factor, "  0"})),
+              FileResult::Done);
+    int text = TheText(p);
+    EXPECT_EQ(p.entTermStyle[text], 100);
+    p.entStatus[text] = Status::Sel;
+    EXPECT_TRUE(ClickControl(p, "picset"));
+    RaiseEvent(p, "frmprintset.Command1", Event::Click);
+    Printed printed{d.printer.log, {}};
+    for (const auto& t : d.printer.texts)
+      if (t.text == "FACTOR") printed.widthFactors.push_back(t.font.widthFactor);
+    EXPECT_EQ(printed.widthFactors, std::vector<float>{100}) << ::testing::PrintToString(printed.log);
+
+    const std::string drawing = std::string(test::DxfFixture::kFolder) + "/plan.zkd";
+    EXPECT_EQ(WriteDrawingFile(p, drawing, DrawingSaveMode::Whole), FileResult::Done);
+    EXPECT_EQ(ReadDrawingFile(p, drawing, DrawingReadMode::Open), FileResult::Done);
+    text = TheText(p);
+    EXPECT_EQ(p.entTermStyle[text], 100) << "through Save and Open";
+    p.entStatus[text] = Status::Sel;
+    EXPECT_EQ(WriteDxfFile(p, test::DxfFixture::path("again.dxf")), FileResult::Done);
+    EXPECT_EQ(ReadDxfFile(p, test::DxfFixture::path("again.dxf")), FileResult::Done);
+    EXPECT_EQ(p.entTermStyle[TheText(p)], 100) << "through Save DXF and Open DXF";
+    return printed;
+  };
+  const Printed at100 = openAndPrint("100");
+  for (const char* factor : {"150", "1000", "3e38"}) {
+    SCOPED_TRACE(factor);
+    const Printed printed = openAndPrint(factor);
+    EXPECT_EQ(printed.log, at100.log);
+    EXPECT_EQ(printed.widthFactors, at100.widthFactors);
+  }
 }
 
 }  // namespace
