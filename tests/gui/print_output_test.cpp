@@ -32,6 +32,7 @@
 #include "gui/program_process.h"
 #include "gui/socket_file.h"
 #include "gui/waits.h"
+#include "files/records.h"
 #include "mainwindow/main_events.h"
 #include "program/event_registry.h"
 #include "program/program.h"
@@ -438,6 +439,40 @@ TEST_F(PrintOutput, AFileNotReadSaysWhy) {
     const std::string err = run.err();
     EXPECT_TRUE(err.ends_with("tavolin: cannot read " + std::string(c.file) + ": " + c.reason + "\n" + c.message + "\n"))
         << err;
+  }
+  EXPECT_EQ(names(), before);
+}
+
+// A file that was read but is refused for what it holds (every entity passed over, more entities
+// than the table holds) says only the program's message, with the status 1: no "cannot read"
+// line, which would say it was not read.
+TEST_F(PrintOutput, AFileReadButRefusedSaysItsMessageAlone) {
+  WriteFile(path("passed.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\nabc\n20\n0\n11\n1200\n21\n0\n"
+                                "0\nENDSEC\n0\nEOF\n");
+  std::string full;
+  EntityRecord r;
+  r.type = EntityType::Header, r.x1 = r.y1 = 48, r.x2 = 1, r.x3 = 0.125f, r.layer = 1, r.text = "us", r.font = "Garamond";
+  EncodeRecord(full, r, kEntityLayout);
+  r = {};
+  r.type = EntityType::Line, r.x2 = 100, r.layer = 1;
+  for (int i = 0; i < kEntitySlots; ++i) EncodeRecord(full, r, kEntityLayout);
+  WriteFile(path("full.zkd"), QByteArray::fromStdString(full));
+  const std::vector<std::string> before = names();
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"passed.dxf", "Nothing read: 1 entity passed over: LINE 1"},
+      {"full.zkd", "You are out of memory! Save and exit now."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    PrintRun run({c.file, "--output", "page.pdf"}, folder.path());
+    EXPECT_EQ(run.status(), 1);
+    EXPECT_EQ(run.out(), "");
+    const std::string err = run.err();
+    EXPECT_TRUE(err.ends_with(std::string(c.message) + "\n")) << err;
+    EXPECT_EQ(err.find("cannot read"), std::string::npos) << err;
   }
   EXPECT_EQ(names(), before);
 }

@@ -8,6 +8,7 @@
 #include "engine/surface_driver.h"
 #include "files/drawing_writer.h"
 #include "files/library_files.h"
+#include "files/records.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/print_start_file.h"
 #include "mainwindow/start_file.h"
@@ -21,6 +22,8 @@ constexpr char kPlansFolder[] = "/home/user/plans";
 constexpr char kDxf[] =
     "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n100\n21\n0\n31\n0\n"
     "0\nSPLINE\n8\n0\n0\nENDSEC\n0\nEOF\n";
+// A DXF file whose only entity, a LINE whose start is no number, is passed over.
+constexpr char kDxfPassedOver[] = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\nabc\n20\n0\n11\n100\n21\n0\n0\nENDSEC\n0\nEOF\n";
 
 // A started program whose plans folder holds a drawing, an empty drawing, a DXF file, a
 // damaged drawing, an associate and a text file.
@@ -37,6 +40,8 @@ struct StartFileRig {
     d.files.contents[std::string(kPlansFolder) + "/bad.zkd"] = "bad";
     d.files.contents[std::string(kPlansFolder) + "/door.zka"] = associateDoor();
     d.files.contents[std::string(kPlansFolder) + "/notes.txt"] = "text";
+    d.files.contents[std::string(kPlansFolder) + "/passed.dxf"] = kDxfPassedOver;
+    d.files.contents[std::string(kPlansFolder) + "/full.zkd"] = drawingOfMoreThanTheTableHolds();
   }
 
   // The bytes of a drawing made on a program of its own.
@@ -56,6 +61,16 @@ struct StartFileRig {
       q.entX2[i] = 100;
       q.entColour[i] = makeRgb(0, 0, 255);
     });
+  }
+  // A drawing of one line more than the table has slots for entities.
+  static std::string drawingOfMoreThanTheTableHolds() {
+    std::string bytes = drawingOfOneLine();
+    EntityRecord line;
+    line.type = EntityType::Line, line.x2 = 100;
+    std::string one;
+    EncodeRecord(one, line, kEntityLayout);
+    for (int i = 0; i < kEntitySlots; ++i) bytes += one;
+    return bytes;
   }
   static std::string associateDoor() {
     test::SurfaceDriver other;
@@ -180,6 +195,11 @@ TEST_F(StartFileTest, PrintingAFileFromTheCommandLine) {
       {"a file not read", "gone.zkd", "", true, 1, 0, "File not read!", "", 0, "No such file or directory"},
       {"a file of another type", "notes.txt", "", true, 1, 0, "File not read!", "", 0, "not a drawing or DXF file"},
       {"a damaged drawing", "bad.zkd", "", true, 1, 0, "File is damaged!", "", 0, "damaged"},
+      // Read, but refused for what it holds: no reason why it was not read.
+      {"a DXF file of nothing but what is passed over", "passed.dxf", "", true, 1, 0,
+       "Nothing read: 1 entity passed over: LINE 1", "", 0},
+      {"a drawing of more than the table holds", "full.zkd", "", true, 1, 0, "You are out of memory! Save and exit now.",
+       "", 0},
       {"nothing to print", "empty.zkd", "", true, 1, 0, "Nothing selected!", "", 0},
       {"a page not written", "site.zkd", "", false, 1, 1, "File not saved!", "", 0},
   };
