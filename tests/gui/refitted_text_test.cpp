@@ -1,15 +1,19 @@
 // Texts an edit gives a new size or font, measured by the program's real text metrics: a text in
 // another font stands on its anchor and is allowed its new width, and a text scaled up is drawn
-// while any of its ink is in view.
+// while any of its ink is in view. So is a text placed from an associate, which a Text Edit that
+// changes nothing leaves where it was placed.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "database/text_width_factor.h"
 #include "engine/surface_events.h"
+#include "mainwindow/main_events.h"
 #include "mainwindow/palette.h"
 #include "platform/desktop_services.h"
 #include "program/event_registry.h"
@@ -75,6 +79,18 @@ struct RealMetricsProgram {
   }
 };
 
+// The columns of the image that hold yellow ink, from left to right.
+std::vector<int> InkColumns(const QImage& image) {
+  std::vector<int> columns;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qRed(image.pixel(x, y)) > 128 && qGreen(image.pixel(x, y)) > 128) {
+        columns.push_back(x);
+        break;
+      }
+  return columns;
+}
+
 // Change Select Font to a face of other widths: the copy keeps its anchor, a centred or right
 // one starts where the rule places it for its width in the new face, and every copy is allowed
 // 1.2 times that width.
@@ -139,17 +155,7 @@ TEST(RefittedText, ATextScaledUpIsDrawnWhileItsTailIsInView) {
     ASSERT_NEAR(p.entX2[copy], c.factor * size, 1e-3 * size);
 
     // The ink of the whole text, then of a view whose left edge lies at 0.9 of its extent.
-    auto inkColumns = [&] {
-      std::vector<int> columns;
-      const QImage& image = r.canvas.image();
-      for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-          if (qRed(image.pixel(x, y)) > 128 && qGreen(image.pixel(x, y)) > 128) {
-            columns.push_back(x);
-            break;
-          }
-      return columns;
-    };
+    auto inkColumns = [&] { return InkColumns(r.canvas.image()); };
     RedrawAll(p);
     const std::vector<int> whole = inkColumns();
     ASSERT_FALSE(whole.empty());
@@ -159,6 +165,53 @@ TEST(RefittedText, ATextScaledUpIsDrawnWhileItsTailIsInView) {
     RedrawAll(p);
     EXPECT_FALSE(inkColumns().empty()) << "the tail from " << cut << " to " << whole.back() << " is drawn";
   }
+}
+
+// A right text of width factor 2 in an associate, placed: a view whose left edge cuts its ink at
+// 0.9 of its extent still draws its tail, and Text Edit with nothing typed leaves its start where
+// it was placed.
+TEST(RefittedText, ATextPlacedFromAnAssociateStaysUnderTextEditAndIsDrawnWhileItsTailIsInView) {
+  RealMetricsProgram<QtCanvas> r(1000, 800, 96);
+  Program& p = r.p;
+  frmMain::Form_Load(p);
+  r.setView(0, 0, 1000, 800);
+  const int member = test::AddShownEntity(p, 16, makeRgb(255, 255, 0), {0, 0, 20, 1});  // right-justified
+  p.entText[member] = "TITLE BLOCK";
+  p.entFont[member] = "DejaVu Sans";
+  p.entTermStyle[member] = StoredTextWidthFactor(2);
+  p.entStatus[member] = Status::Out;
+  p.entAssoc[member] = "Title";
+  ASSERT_TRUE(ClickControl(p, "ass3"));  // Associates > Place
+  ListBox& list = p.frmMain.List1;
+  list.listIndex = int(std::find(list.items.begin(), list.items.end(), "Title") - list.items.begin());
+  ASSERT_LT(list.listIndex, int(list.items.size()));
+  RaiseEvent(p, "frmMain.List1", Event::Click);
+  frmMain::pic1_MouseMove(p, 0, 0, 20, 700);
+  frmMain::pic1_MouseDown(p, 1, 0, 20, 700);
+  const int placed = p.entCount - 1;
+  ASSERT_EQ(p.entType[placed], EntityType::Text);
+  ASSERT_EQ((PointF{p.entX1[placed], p.entY1[placed]}), (PointF{20, 700}));
+
+  RedrawAll(p);
+  const std::vector<int> whole = InkColumns(r.canvas.image());
+  ASSERT_FALSE(whole.empty());
+  ASSERT_LT(whole.back(), r.canvas.pixelWidth() - 1) << "the whole text in view";
+  const float cut = 20 + 0.9f * float(whole.back() - 20);
+  r.setView(cut, 0, 1000, 800);
+  RedrawAll(p);
+  EXPECT_FALSE(InkColumns(r.canvas.image()).empty()) << "the tail from " << cut << " to " << whole.back() << " is drawn";
+
+  r.setView(0, 0, 1000, 800);
+  frmMain::Command16_Click(p);  // "TE"
+  frmMain::pic1_MouseDown(p, 1, 0, 20, 700);
+  ASSERT_EQ(p.entStatus[placed], Status::Sel) << "picked";
+  int enter = 13;
+  frmMain::pic1_KeyPress(p, enter);
+  const int edited = p.entCount - 1;
+  ASSERT_EQ(edited, placed + 1);
+  EXPECT_EQ(p.entText[edited], "TITLE BLOCK");
+  EXPECT_NEAR(p.entX1[edited], 20, 1e-3);
+  EXPECT_NEAR(p.entY1[edited], 700, 1e-3);
 }
 
 }  // namespace
