@@ -272,6 +272,37 @@ TEST(DxfMTextTest, LinesHangFromTheAttachmentPoint) {
   }
 }
 
+TEST(DxfMTextTest, LinesOfTwoHeightsHangByTheFirstAndTheLastLinesOwnHeights) {
+  // "\H3;A\P\H1;B": from the top, A's baseline lies 3 below the point and B's 5 + 1 below. From
+  // the middle the point lies halfway between B's baseline and the top of A's small letters (2
+  // above A's baseline); from the bottom, B's baseline lies a third of B's height above it, not a
+  // third of A's.
+  struct Row {
+    int attachments[3];
+    double first, last;  // the lines' baselines above the point
+  };
+  const Row rows[] = {
+      {{1, 2, 3}, -3, -6},
+      {{4, 5, 6}, 0.5, -2.5},
+      {{7, 8, 9}, 10 / 3.0, 1 / 3.0},
+  };
+  for (const Row& row : rows) {
+    for (const int attachment : row.attachments) {
+      SCOPED_TRACE(attachment);
+      DxfMText m;
+      m.height = 1;
+      m.attachment = attachment;
+      m.content = "\\H3;A\\P\\H1;B";
+      const std::vector<DxfMTextLine> lines = LayOutMText(m, true, WidthByCharacters);
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_EQ(lines[0].text, "A");
+      EXPECT_EQ(lines[1].text, "B");
+      EXPECT_NEAR(lines[0].up, row.first, 1e-12);
+      EXPECT_NEAR(lines[1].up, row.last, 1e-12);
+    }
+  }
+}
+
 TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
   // The test metrics make a byte of a line 0.5 of its size wide, and an imported text is drawn
   // kDrawnLengthPerMeasured of that at a size of kDxfSizePerFileHeight times its height: widths
