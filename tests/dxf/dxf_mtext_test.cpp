@@ -272,6 +272,37 @@ TEST(DxfMTextTest, LinesHangFromTheAttachmentPoint) {
   }
 }
 
+TEST(DxfMTextTest, LinesOfTwoHeightsHangByTheFirstAndTheLastLinesOwnHeights) {
+  // "\H3;A\P\H1;B": from the top, A's baseline lies 3 below the point and B's 5 + 1 below. From
+  // the middle the point lies halfway between B's baseline and the top of A's small letters (2
+  // above A's baseline); from the bottom, B's baseline lies a third of B's height above it, not a
+  // third of A's.
+  struct Row {
+    int attachments[3];
+    double first, last;  // the lines' baselines above the point
+  };
+  const Row rows[] = {
+      {{1, 2, 3}, -3, -6},
+      {{4, 5, 6}, 0.5, -2.5},
+      {{7, 8, 9}, 10 / 3.0, 1 / 3.0},
+  };
+  for (const Row& row : rows) {
+    for (const int attachment : row.attachments) {
+      SCOPED_TRACE(attachment);
+      DxfMText m;
+      m.height = 1;
+      m.attachment = attachment;
+      m.content = "\\H3;A\\P\\H1;B";
+      const std::vector<DxfMTextLine> lines = LayOutMText(m, true, WidthByCharacters);
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_EQ(lines[0].text, "A");
+      EXPECT_EQ(lines[1].text, "B");
+      EXPECT_NEAR(lines[0].up, row.first, 1e-12);
+      EXPECT_NEAR(lines[1].up, row.last, 1e-12);
+    }
+  }
+}
+
 TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
   // The test metrics make a byte of a line 0.5 of its size wide, and an imported text is drawn
   // kDrawnLengthPerMeasured of that at a size of kDxfSizePerFileHeight times its height: widths
@@ -448,6 +479,17 @@ TEST(DxfMTextTest, ALineOfSeveralHeightsOrFactorsIsATextOfEachSetOneAfterAnother
   }
 }
 
+// The texts of laid-out lines, the parts of a line of several stretches joined (those of one
+// baseline); a part of blanks alone, which gives no text, is missing from them.
+ParagraphTexts JoinedLines(const std::vector<DxfMTextLine>& lines) {
+  ParagraphTexts joined;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k == 0 || lines[k].up != lines[k - 1].up) joined.emplace_back();
+    joined.back() += lines[k].text;
+  }
+  return joined;
+}
+
 TEST(DxfMTextTest, WrappingTakesEachStretchAtItsOwnHeightAndFactor) {
   // A reference width of 4.5: "ab cd ef" is 6.4 long at height 1 and factor 1, "ab cd" 4; at
   // height 0.5 "ab cd" is 2 and " ef" 2.4 at height 1.
@@ -467,15 +509,135 @@ TEST(DxfMTextTest, WrappingTakesEachStretchAtItsOwnHeightAndFactor) {
     m.height = 1;
     m.width = 4.5;
     m.content = c.content;
-    // A line of several parts gives a text of each: join those of one baseline.
-    ParagraphTexts got;
-    double last = 1;
-    for (const DxfMTextLine& line : LayOutMText(m, true, WidthByCharacters)) {
-      if (got.empty() || line.up != last) got.emplace_back();
-      got.back() += line.text;
-      last = line.up;
+    EXPECT_EQ(JoinedLines(LayOutMText(m, true, WidthByCharacters)), c.lines);
+  }
+}
+
+// How long a text is by a rule its words alone do not give: a byte is 1 long at height 1, and a
+// blank after an "x" 0.3 shorter, after a "y" 0.3 longer. A line summed word by word (each with
+// the blanks before it) is then longer than the whole line where an "x" ends a word, shorter
+// where a "y" does.
+double KernedAtBlanks(std::string_view text, double height) {
+  double length = double(text.size());
+  for (std::size_t k = 1; k < text.size(); ++k)
+    if (text[k] == ' ') length += text[k - 1] == 'x' ? -0.3 : text[k - 1] == 'y' ? 0.3 : 0;
+  return length * height;
+}
+
+// The lines of an MTEXT of height 1 wrapped to `width` by the plain rule, the line measured whole,
+// stretch by stretch, for every word: each paragraph without its trailing blanks, a line taking
+// each next word while the line up to its end is not longer than the width (its first word
+// always), a line after a break starting at its first word.
+ParagraphTexts WrappedMeasuringWholeLines(std::string_view content, double width, const DxfTextMeasure& measure) {
+  ParagraphTexts lines;
+  for (const DxfMTextParagraph& p : MTextFormattedParagraphs(content, true, 1, 1)) {
+    const auto length = [&](std::size_t begin, std::size_t end) {
+      double sum = 0;
+      for (std::size_t f = 0; f < p.formats.size(); ++f) {
+        const std::size_t from = std::max(begin, p.formats[f].from);
+        const std::size_t to = std::min(end, f + 1 < p.formats.size() ? p.formats[f + 1].from : p.text.size());
+        if (from < to) sum += measure(p.text.substr(from, to - from), p.formats[f].height) * p.formats[f].widthFactor;
+      }
+      return sum;
+    };
+    const std::string_view text = std::string_view(p.text).substr(0, p.text.find_last_not_of(' ') + 1);
+    std::size_t begin = 0, end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t start = text.find_first_not_of(' ', at);
+      const std::size_t stop = std::min(text.find(' ', start), text.size());
+      if (end > begin && length(begin, stop) > width) {
+        lines.emplace_back(text.substr(begin, end - begin));
+        begin = start;
+      }
+      end = at = stop;
     }
-    EXPECT_EQ(got, c.lines);
+    lines.emplace_back(text.substr(begin, end - begin));
+  }
+  return lines;
+}
+
+std::string Repeated(std::string_view word, int count) {
+  std::string text;
+  for (int k = 0; k < count; ++k) (text += k > 0 ? " " : "") += word;
+  return text;
+}
+
+TEST(DxfMTextTest, LinesBreakWhereTheWholeLineIsLongerThanTheWidth) {
+  // Where the words summed one by one and the whole line lie on either side of the width, the
+  // whole line decides. "ax ax ax" is 7.4 long, its words summed 8; "ay ay ay" is 8.6, summed 8.
+  struct Case {
+    std::string content;
+    double width;
+    ParagraphTexts lines;
+  };
+  const Case cases[] = {
+      {"ax ax ax ax", 7.5, {"ax ax ax", "ax"}},
+      {"ay ay ay ay", 8.5, {"ay ay", "ay ay"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    DxfMText m;
+    m.height = 1;
+    m.width = c.width;
+    m.content = c.content;
+    EXPECT_EQ(JoinedLines(LayOutMText(m, true, KernedAtBlanks)), c.lines);
+  }
+  // At every width, the lines the plain rule gives: in long lines the sum and the whole part by
+  // several words, and a word may hold a change of height or width factor.
+  const std::string texts[] = {
+      Repeated("ax", 40),
+      Repeated("ay", 40),
+      Repeated("ax ay ay", 15),
+      "  ay ax  ay ay ax\\Pax ay   ax ay ay",
+      "a{\\H2x;xy} ay a{\\H2x;y}y ax xa{\\W0.5;y x}y ay ay b{\\H0.5;x y}x xy",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    DxfMText m;
+    m.height = 1;
+    m.content = text;
+    for (m.width = 0.5; m.width < 1.05 * double(text.size()); m.width += 0.1) {
+      SCOPED_TRACE(m.width);
+      ASSERT_EQ(JoinedLines(LayOutMText(m, true, KernedAtBlanks)),
+                WrappedMeasuringWholeLines(text, m.width, KernedAtBlanks));
+    }
+  }
+}
+
+TEST(DxfMTextTest, WrappingMeasuresTheTextAboutOnceNotEachLineAgainForEachWord) {
+  // Measured in bytes times the height. At a width that holds all but the last word, twice the
+  // words are measured in about twice the bytes; measuring each line again from its start for
+  // each word it takes would be four times. A paragraph that fits is measured once.
+  struct Case {
+    const char* word;     // "{\W0.5;a}b": each word two stretches, 1.5 long
+    double wordAndBlank;  // how much longer a line grows by each word
+    double width;         // the reference width, past that many times the words
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {"ab", 3, 0, 1},
+      {"ab", 3, -2.5, 2},
+      {"{\\W0.5;a}b", 2.5, -2.5, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " width " + std::to_string(c.width));
+    std::size_t bytes[2] = {};
+    for (const int twice : {0, 1}) {
+      const int words = 1000 << twice;
+      DxfMText m;
+      m.height = 1;
+      m.content = Repeated(c.word, words);
+      m.width = c.wordAndBlank * words + c.width;
+      const DxfTextMeasure counting = [&](std::string_view text, double height) {
+        bytes[twice] += text.size();
+        return double(text.size()) * height;
+      };
+      EXPECT_EQ(JoinedLines(LayOutMText(m, true, counting)).size(), c.lines);
+      if (c.lines == 1) {
+        EXPECT_EQ(bytes[twice], 3u * words - 1);
+      }
+    }
+    EXPECT_NEAR(double(bytes[1]) / double(bytes[0]), 2, 0.2);
   }
 }
 

@@ -280,13 +280,17 @@ struct LineRange {
 };
 
 // Calls each(text, format) for each stretch of the paragraph that the bytes from `begin` to `end`
-// hold some of, with the part of its text they hold.
+// hold some of, with the part of its text they hold. The stretch `begin` lies in is searched for,
+// not walked to, so that a paragraph of many stretches asked of each word or line stays cheap.
 template <typename Each>
 void eachStretch(const DxfMTextParagraph& p, LineRange line, Each&& each) {
-  for (std::size_t f = 0; f < p.formats.size(); ++f) {
-    const std::size_t from = std::max(line.begin, p.formats[f].from);
-    const std::size_t to = std::min(line.end, f + 1 < p.formats.size() ? p.formats[f + 1].from : p.text.size());
-    if (from < to) each(std::string_view(p.text).substr(from, to - from), p.formats[f]);
+  const auto byStart = [](std::size_t at, const DxfMTextFormat& f) { return at < f.from; };
+  auto f = std::upper_bound(p.formats.begin(), p.formats.end(), line.begin, byStart);
+  if (f != p.formats.begin()) --f;
+  for (; f != p.formats.end() && f->from < line.end; ++f) {
+    const std::size_t from = std::max(line.begin, f->from);
+    const std::size_t to = std::min(line.end, f + 1 != p.formats.end() ? f[1].from : p.text.size());
+    if (from < to) each(std::string_view(p.text).substr(from, to - from), *f);
   }
 }
 
@@ -325,33 +329,64 @@ std::vector<double> mtextBaselines(int row, const std::vector<double>& heights, 
   return up;
 }
 
-// The first `size` bytes of a paragraph broken at blanks into lines no longer than `width`. Each
-// line is measured whole as it grows; a paragraph that fits is measured once.
+// The first `size` bytes of a paragraph broken at blanks into lines no longer than `width`: a line
+// takes each next word while the whole line up to the word's end is not longer than the width,
+// its first word always; a line after a break starts at its first word, the first line at the
+// paragraph's start, keeping its indent. A paragraph that fits is measured once.
+//
+// A line is not measured again from its start for each word it takes, which would cost the square
+// of its words: it is summed word by word, each word with the blanks before it. The sum may differ
+// from the whole line's length (kerning at a blank, each measure's rounding), so where the sum
+// passes the width the line is measured whole: a word the whole line holds is taken after all, and
+// the sum starts again from the whole; words taken on the sum alone are given back, last first,
+// while the whole line up to them is longer than the width. The words of a line measured whole
+// within the width are never given back.
 void wrapParagraph(const DxfMTextParagraph& p, std::size_t size, double width, const DxfTextMeasure& measure,
                    std::vector<LineRange>& lines) {
   if (!(lineLength(p, {0, size}, measure) > width)) {
     lines.push_back({0, size});
     return;
   }
-  const std::string_view text = std::string_view(p.text).substr(0, size);
-  // The first word keeps the blanks before it, the paragraph's indent.
-  LineRange line;
-  std::size_t at = 0;
-  bool first = true;
-  while (at < text.size()) {
-    const std::size_t wordStart = text.find_first_not_of(' ', at);
-    if (wordStart == std::string_view::npos) break;
-    const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
-    if (first || !(lineLength(p, {line.begin, wordEnd}, measure) > width)) {
-      line.end = wordEnd;
-    } else {
-      lines.push_back(line);
-      line = {wordStart, wordEnd};
+  const std::string_view text = std::string_view(p.text).substr(0, size);  // ends in a word
+  std::size_t begin = 0;          // where the line being filled starts
+  std::vector<std::size_t> ends;  // where each of its words ends
+  double length = 0;              // its length, summed word by word
+  std::size_t measured = 0;       // how many of its first words are known to fit, measured whole
+  // Whether the line takes the word that ends at `wordEnd`; if it does, its length and what is
+  // known to fit are brought up to the word.
+  const auto takes = [&](std::size_t wordEnd) {
+    if (ends.empty()) {  // a line's first word, always
+      length = lineLength(p, {begin, wordEnd}, measure);
+      measured = 1;
+      return true;
     }
-    first = false;
-    at = wordEnd;
+    const double sum = length + lineLength(p, {ends.back(), wordEnd}, measure);
+    if (!(sum > width)) {
+      length = sum;
+      return true;
+    }
+    const double whole = lineLength(p, {begin, wordEnd}, measure);
+    if (whole > width) return false;
+    length = whole;
+    measured = ends.size() + 1;
+    return true;
+  };
+  for (std::size_t at = 0;;) {
+    if (at < text.size()) {
+      const std::size_t wordEnd = std::min(text.find(' ', text.find_first_not_of(' ', at)), text.size());
+      if (takes(wordEnd)) {
+        ends.push_back(wordEnd);
+        at = wordEnd;
+        continue;
+      }
+    }
+    // The line ends before this word, or at the paragraph's end.
+    while (ends.size() > measured && lineLength(p, {begin, ends.back()}, measure) > width) ends.pop_back();
+    lines.push_back({begin, ends.back()});
+    if (ends.back() == text.size()) return;
+    begin = at = text.find_first_not_of(' ', ends.back());
+    ends.clear();
   }
-  lines.push_back(line);
 }
 
 }  // namespace
