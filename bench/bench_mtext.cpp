@@ -8,27 +8,19 @@
 // with the words, not with the words times the words of a line.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "dxf/import/text_layout.h"
 #include "dxf/kinds/mtext.h"
+#include "entity_mix.h"
 #include "qt/qt_text_metrics.h"
 
 namespace tav {
 namespace {
 
 constexpr int kWords = 10000;
-
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_mtext";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-}
 
 // "alpha0 beta1 gamma2 ... kappa9999": words of 4 to 11 bytes, one blank between; with
 // `taller`, every other word in "{\H1.1x;...}".
@@ -48,7 +40,7 @@ std::string Words(int count, bool taller = false) {
 
 // range(0): the reference width, 0 for none; range(1): 1 for every other word taller.
 void BM_WrapLongMText(benchmark::State& state) {
-  ensureApplication();
+  bench::EnsureGuiApplication();
   DxfMText m;
   m.height = 1;
   m.width = double(state.range(0));

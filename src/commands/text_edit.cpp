@@ -55,6 +55,10 @@ PointF StoredTextStart(const Program& p, int i, const std::string& text) {
                             PlacedTextWidth(p, i, text, p.entX2[i]));
 }
 
+PointF TextAnchorOfStart(const Program& p, int i, PointF start, double angleDegrees, float size) {
+  return JustifiedTextAnchor(start, angleDegrees, p.entY2[i], PlacedTextWidth(p, i, p.entText[i], size));
+}
+
 void PositionStoredText(Program& p) {
   const int i = editedEntity(p);
   if (i < 0) return;

@@ -33,4 +33,12 @@ float PlacedTextWidth(const Program& p, int i, const std::string& text, float si
 // by its justification and angle, measured in its font and size.
 PointF StoredTextStart(const Program& p, int i, const std::string& text);
 
+// The inverse: the anchor of a copy of the text entity at slot i (or of the text an associate
+// member at slot i places) that starts at `start`, reads at `angleDegrees` and has size `size`,
+// its text, font, justification, underline and width factor the entity's. It is the point from
+// which the placing rule gives back that start, so that Text Edit and whatever else places the
+// text from its anchor leave it where it was drawn: for the edits whose copy starts elsewhere
+// than the image of its start (a mirror image), and for a placed associate.
+PointF TextAnchorOfStart(const Program& p, int i, PointF start, double angleDegrees, float size);
+
 }  // namespace tav

@@ -54,6 +54,14 @@ void setRadialLike(Program& p, int i, EntityType type) {
   p.entStyle[i] = 0;
 }
 
+// Records at `slot` the width allowance of a text measured `length` long: kTextWidthAllowance
+// times it. An allowance a float cannot hold (or no number) is never written: a record holding it
+// is one no file keeps, so the drawing would not open again once saved.
+void setTextAllowance(Program& p, int slot, float length) {
+  const double allowance = kTextWidthAllowance * length;
+  if (std::fabs(allowance) <= std::numeric_limits<float>::max()) p.entRadius[slot] = static_cast<float>(allowance);
+}
+
 }  // namespace
 
 void StoreLineEntity(Program& p) {
@@ -111,11 +119,7 @@ void StorePointEntity(Program& p) {
 void StoreTextWidth(Program& p, int slot, const std::string& text, const std::string& font, float size,
                     bool underline) {
   const float factor = TextWidthFactorOf(p.entTermStyle[slot]);
-  const float width = MeasuredTextLength(p.platform.metrics, text, font, size, underline, factor);
-  // An allowance a float cannot hold is never written: a record holding it is one no file keeps,
-  // so the drawing would not open again once saved.
-  const double allowance = kTextWidthAllowance * width;
-  if (std::fabs(allowance) <= std::numeric_limits<float>::max()) p.entRadius[slot] = static_cast<float>(allowance);
+  setTextAllowance(p, slot, MeasuredTextLength(p.platform.metrics, text, font, size, underline, factor));
 }
 
 void RenewTextWidth(Program& p, int slot) {
@@ -126,7 +130,7 @@ void RenewTextWidth(Program& p, int slot) {
 void MendTextWidth(Program& p, int slot) {
   if (!validEntitySlot(slot) || p.entType[slot] != EntityType::Text) return;
   const float length = StoredTextLength(p, slot, p.entX3[slot] != 0);
-  if (std::isfinite(length) && !(p.entRadius[slot] >= length)) RenewTextWidth(p, slot);
+  if (std::isfinite(length) && !(p.entRadius[slot] >= length)) setTextAllowance(p, slot, length);
 }
 
 void StoreTextEntity(Program& p) {

@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "commands/place_text.h"
-#include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "database/text_length.h"
@@ -225,10 +223,6 @@ void TypedEditClick(Program& p, void (*step)(Program&)) {
 PointF TextEndPoint(const Program& p, int i, PointF s, float h, double angleDegrees, const std::string& text, float k) {
   const float w = MeasuredTextLength(p.platform.metrics, text, p.entFont[i], h, false, TextWidthFactor(p, i)) * k;
   return ComputePointAtAngle(s.x, s.y, w, angleDegrees * kRadiansPerDegree);
-}
-
-PointF TextAnchorOfStart(const Program& p, int i, PointF start, double angleDegrees, float size) {
-  return JustifiedTextAnchor(start, angleDegrees, p.entY2[i], PlacedTextWidth(p, i, p.entText[i], size));
 }
 
 }  // namespace tav

@@ -135,11 +135,4 @@ void RefuseEdit(Program& p);
 // the direction a (degrees).
 PointF TextEndPoint(const Program& p, int i, PointF s, float h, double angleDegrees, const std::string& text, float k);
 
-// The anchor of the copy of the text entity at slot i that starts at `start`, reads at
-// `angleDegrees` and has size `size` (its text, font, justification and underline the
-// entity's): the point from which the placing rule gives back that start, so that Text Edit and
-// whatever else places the copy from its anchor leave it where the edit drew it. For the edits
-// whose copy of a text starts elsewhere than the image of its start (a mirror image).
-PointF TextAnchorOfStart(const Program& p, int i, PointF start, double angleDegrees, float size);
-
 }  // namespace tav

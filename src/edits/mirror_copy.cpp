@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/text_edit.h"
 #include "edits/edit_frame.h"
 #include "engine/commit.h"
 #include "engine/prompts.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "edits/edit_frame.h"
 #include "edits/edit_pieces.h"

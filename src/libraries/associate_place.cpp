@@ -1,8 +1,5 @@
 #include "libraries/associate_place.h"
 
-#include <cmath>
-
-#include "commands/place_text.h"
 #include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
@@ -77,9 +74,8 @@ void placeCurrentAssociate(Program& p, const std::vector<int>& members) {
 
 PointF PlacedTextAnchor(const Program& p, int member, const EntityRecord& placed) {
   const PointF start{placed.x1, placed.y1};
-  const float width = PlacedTextWidth(p, member, p.entText[member], placed.x2);
-  const PointF anchor = JustifiedTextAnchor(start, placed.angle1, placed.y2, width);
-  return std::isfinite(width) && IsFinite(anchor) ? anchor : start;
+  const PointF anchor = TextAnchorOfStart(p, member, start, placed.angle1, placed.x2);
+  return IsFinite(anchor) ? anchor : start;
 }
 
 void PlaceAssociateStep(Program& p) {
