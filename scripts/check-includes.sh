@@ -4,6 +4,8 @@
 # knows neither the commands nor the main window. program/program.h, the one state, includes
 # them all and is not one of these folders. The DXF folders are stages, each knowing only those
 # it builds on, and the rest of the program knows them through dxf/dxf.h alone.
+# Where a text stands is the engine's (engine/text_anchor.h): outside the rooms that run the
+# window and its commands, no file reaches into Place Text or Text Edit for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +19,14 @@ check() {  # check <folder> <forbidden folder or header>...
 }
 check database mainwindow engine commands
 check engine mainwindow commands
+for folder in src/*/; do
+  folder=${folder#src/}
+  folder=${folder%/}
+  case $folder in
+    commands | mainwindow | qt | app) ;;
+    *) check "$folder" commands/place_text.h commands/text_edit.h ;;
+  esac
+done
 
 dxf_folders=(dxf/format dxf/curves dxf/read dxf/kinds dxf/import dxf/write)
 check dxf/format dxf/curves dxf/read dxf/kinds dxf/import dxf/write

@@ -1,10 +1,9 @@
 #include "commands/place_text.h"
 
-#include <cmath>
-
 #include "engine/geometry.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
+#include "engine/text_anchor.h"
 #include "platform/canvas.h"
 #include "platform/text_metrics.h"
 #include "program/focus.h"
@@ -13,27 +12,6 @@
 #include "render/text_renderers.h"
 
 namespace tav {
-
-namespace {
-
-// How far a text of measured width `width` starts back from its anchor along its direction:
-// 0.75 of the width, halved for centred text and times 1.1 for right text.
-float justifiedOffset(float justification, float width) {
-  const float w = float(width * 0.75);
-  return justification == 2 ? w / 2 : float(w * 1.1);
-}
-
-}  // namespace
-
-PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width) {
-  if (justification == 0) return anchor;
-  return PointBackAlongText(anchor, degrees, justifiedOffset(justification, width));
-}
-
-PointF JustifiedTextAnchor(PointF start, double degrees, float justification, float width) {
-  if (justification == 0) return start;
-  return PointBackAlongText(start, degrees, -double(justifiedOffset(justification, width)));
-}
 
 void PositionTypedText(Program& p) {
   const float width = p.platform.metrics.textWidth(p.frmMain.Text3.text, p.frmMain.pic1.fontName, p.textSize,

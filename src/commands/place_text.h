@@ -1,7 +1,4 @@
 #pragma once
-#include <string>
-
-#include "engine/geometry.h"
 
 namespace tav {
 
@@ -23,15 +20,5 @@ void PlaceTextPreview(Program& p);
 void DrawTypedText(Program& p);
 // The drawing position of the line being typed, into ptX1, ptY1.
 void PositionTypedText(Program& p);
-
-// Where a line of text of measured width `width` starts (its upper-left corner), for the anchor
-// it was placed at, its justification (0 left, 2 centre; 1 and any other value right) and its
-// angle in degrees: left text starts on the anchor, right text ends 0.825 x width and centred
-// text 0.375 x width beyond it, measured back along the text.
-PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width);
-// The anchor a text that starts at `start` stands on: the point from which JustifiedTextStart
-// gives back that start for the same justification, angle and width (up to the rounding of the
-// coordinates). A left text's anchor is its start.
-PointF JustifiedTextAnchor(PointF start, double degrees, float justification, float width);
 
 }  // namespace tav

@@ -1,14 +1,11 @@
 #include "commands/text_edit.h"
 
-#include <cmath>
-
-#include "commands/place_text.h"
-#include "database/text_length.h"
 #include "database/text_width_factor.h"
 #include "engine/geometry.h"
 #include "engine/point_registers.h"
 #include "engine/prompts.h"
 #include "engine/selection.h"
+#include "engine/text_anchor.h"
 #include "engine/typed_text.h"
 #include "platform/canvas.h"
 #include "platform/text_metrics.h"
@@ -45,19 +42,6 @@ void writeAsEntityText(Program& p, int i, float x, float y) {
 }
 
 }  // namespace
-
-float PlacedTextWidth(const Program& p, int i, const std::string& text, float size) {
-  return MeasuredTextLength(p.platform.metrics, text, p.entFont[i], size, p.entX3[i] != 0, TextWidthFactor(p, i));
-}
-
-PointF StoredTextStart(const Program& p, int i, const std::string& text) {
-  return JustifiedTextStart({p.entX4[i], p.entY4[i]}, p.entAngle1[i], p.entY2[i],
-                            PlacedTextWidth(p, i, text, p.entX2[i]));
-}
-
-PointF TextAnchorOfStart(const Program& p, int i, PointF start, double angleDegrees, float size) {
-  return JustifiedTextAnchor(start, angleDegrees, p.entY2[i], PlacedTextWidth(p, i, p.entText[i], size));
-}
 
 void PositionStoredText(Program& p) {
   const int i = editedEntity(p);

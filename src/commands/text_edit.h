@@ -1,7 +1,4 @@
 #pragma once
-#include <string>
-
-#include "engine/geometry.h"
 
 namespace tav {
 
@@ -23,22 +20,5 @@ void DrawEditedTextEntity(Program& p);
 // position as stored; for a text entity the start that keeps the new text on the anchor it was
 // placed at, by the entity's justification and angle.
 void PositionStoredText(Program& p);
-
-// The width by which the text entity at slot i places `text` from its anchor, as Text Edit
-// measures it: in the entity's font at `size`, underlined as the entity is. Everything that
-// places a text's start from its anchor, or its anchor from its start, measures through it.
-float PlacedTextWidth(const Program& p, int i, const std::string& text, float size);
-
-// Where `text` starts as the text of the text entity at slot i: placed from the entity's anchor
-// by its justification and angle, measured in its font and size.
-PointF StoredTextStart(const Program& p, int i, const std::string& text);
-
-// The inverse: the anchor of a copy of the text entity at slot i (or of the text an associate
-// member at slot i places) that starts at `start`, reads at `angleDegrees` and has size `size`,
-// its text, font, justification, underline and width factor the entity's. It is the point from
-// which the placing rule gives back that start, so that Text Edit and whatever else places the
-// text from its anchor leave it where it was drawn: for the edits whose copy starts elsewhere
-// than the image of its start (a mirror image), and for a placed associate.
-PointF TextAnchorOfStart(const Program& p, int i, PointF start, double angleDegrees, float size);
 
 }  // namespace tav

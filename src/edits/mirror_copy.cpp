@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "commands/text_edit.h"
 #include "edits/edit_frame.h"
 #include "engine/commit.h"
 #include "engine/prompts.h"
+#include "engine/text_anchor.h"
 #include "platform/canvas.h"
 #include "program/program.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "edits/edit_frame.h"
 #include "edits/edit_pieces.h"
+#include "engine/text_anchor.h"
 #include "program/program.h"
 
 namespace tav {

@@ -8,11 +8,11 @@
 #include "database/no_name.h"
 #include "database/number_text.h"
 #include "database/settings.h"
-#include "database/text_length.h"
 #include "engine/geometry.h"
 #include "edits/copy_move.h"
 #include "edits/edit_frame.h"
 #include "engine/leave_function.h"
+#include "engine/text_anchor.h"
 #include "files/drawing_extents.h"
 #include "files/drawing_offset.h"
 #include "files/file_form.h"
@@ -86,19 +86,6 @@ void SetDerivedPoint(float& x, float& y, double newX, double newY) {
   const float fx = float(newX);
   const float fy = float(newY);
   if (std::isfinite(fx) && std::isfinite(fy)) x = fx, y = fy;
-}
-
-// The anchor of a text: along its baseline by its justification, from 0.75 of its drawn length.
-void RecomputeTextAnchor(Program& p, int i) {
-  float d = 0.75f * StoredTextLength(p, i, false);
-  if (p.entY2[i] == 1)
-    d = 1.1f * d;
-  else if (p.entY2[i] == 2)
-    d = d / 2;
-  else
-    d = 0;
-  const double a = p.entAngle1[i] * kRadiansPerDegree;
-  SetDerivedPoint(p.entX4[i], p.entY4[i], p.entX1[i] + d * std::cos(a), p.entY1[i] - d * std::sin(a));
 }
 
 // Rows 0..highest are rebuilt as shown, unused and named by number, then named and marked

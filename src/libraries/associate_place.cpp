@@ -1,10 +1,10 @@
 #include "libraries/associate_place.h"
 
-#include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "database/no_name.h"
 #include "engine/prompts.h"
+#include "engine/text_anchor.h"
 #include "libraries/associate_members.h"
 #include "platform/canvas.h"
 #include "program/entry_message.h"

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "commands/text_edit.h"
 #include "database/entity_store.h"
 #include "database/journal.h"
 #include "edits/edit_frame.h"
 #include "engine/edited_text.h"
 #include "engine/selection.h"
+#include "engine/text_anchor.h"
 #include "platform/desktop_services.h"
 #include "program/entry_message.h"
 #include "program/focus.h"

@@ -1,0 +1,66 @@
+#include "engine/text_anchor.h"
+
+#include <cmath>
+
+#include "database/text_length.h"
+#include "database/text_width_factor.h"
+#include "program/program.h"
+
+namespace tav {
+
+namespace {
+
+// How far a text of measured width `width` starts back from its anchor along its direction:
+// 0.75 of the width, halved for centred text and times 1.1 for right text.
+float justifiedOffset(float justification, float width) {
+  const float w = float(width * 0.75);
+  return justification == 2 ? w / 2 : float(w * 1.1);
+}
+
+}  // namespace
+
+PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width) {
+  if (justification == 0) return anchor;
+  return PointBackAlongText(anchor, degrees, justifiedOffset(justification, width));
+}
+
+PointF JustifiedTextAnchor(PointF start, double degrees, float justification, float width) {
+  if (justification == 0) return start;
+  return PointBackAlongText(start, degrees, -double(justifiedOffset(justification, width)));
+}
+
+float PlacedTextWidth(const Program& p, int i, const std::string& text, float size) {
+  return MeasuredTextLength(p.platform.metrics, text, p.entFont[i], size, p.entX3[i] != 0, TextWidthFactor(p, i));
+}
+
+PointF StoredTextStart(const Program& p, int i, const std::string& text) {
+  return JustifiedTextStart({p.entX4[i], p.entY4[i]}, p.entAngle1[i], p.entY2[i],
+                            PlacedTextWidth(p, i, text, p.entX2[i]));
+}
+
+PointF TextAnchorOfStart(const Program& p, int i, PointF start, double angleDegrees, float size) {
+  return JustifiedTextAnchor(start, angleDegrees, p.entY2[i], PlacedTextWidth(p, i, p.entText[i], size));
+}
+
+// Not JustifiedTextAnchor: drawings on file hold the anchors this arithmetic gave them, and
+// reading one must give them back to the bit, so it keeps its own steps: the factor 1.1 as a
+// float where the rule above works 1.1 in double, the direction by cos and sin of the angle in
+// radians where the rule takes TextDirection, the length measured without the underline where the
+// rule measures it as the text is, and a justification other than 1 or 2 standing on the start
+// where the rule takes it as right. The two agree to a float step on a text of justification 0,
+// 1 or 2.
+void RecomputeTextAnchor(Program& p, int i) {
+  if (!validEntitySlot(i) || p.entType[i] != EntityType::Text) return;
+  float d = 0.75f * StoredTextLength(p, i, false);
+  if (p.entY2[i] == 1)
+    d = 1.1f * d;
+  else if (p.entY2[i] == 2)
+    d = d / 2;
+  else
+    d = 0;
+  const double a = p.entAngle1[i] * kRadiansPerDegree;
+  const PointF anchor{float(p.entX1[i] + d * std::cos(a)), float(p.entY1[i] - d * std::sin(a))};
+  if (IsFinite(anchor)) p.entX4[i] = anchor.x, p.entY4[i] = anchor.y;
+}
+
+}  // namespace tav
