@@ -88,16 +88,22 @@ void SetDerivedPoint(float& x, float& y, double newX, double newY) {
   if (std::isfinite(fx) && std::isfinite(fy)) x = fx, y = fy;
 }
 
+// A text read from a file gets its anchor worked out again from where it is drawn, whatever
+// anchor the file held (a drawing written before a text's anchor followed its drawn length holds
+// another), so that an edit that changes nothing leaves it in place; an allowance shorter than
+// its length is mended, before anything is drawn. Other types are left as read.
+void StandReadText(Program& p, int i) {
+  RecomputeTextAnchor(p, i);
+  MendTextWidth(p, i);
+}
+
 // Rows 0..highest are rebuilt as shown, unused and named by number, then named and marked
 // used from the drawing; the Selection List lists them and layCount counts them.
 void RebuildLayers(Program& p, int highest) {
   ResetLayerRows(p, highest + 1);
   for (int i = 1; i < p.entCount; ++i) {
+    StandReadText(p, i);
     const EntityType type = p.entType[i];
-    if (type == EntityType::Text) {
-      RecomputeTextAnchor(p, i);
-      MendTextWidth(p, i);
-    }
     if (type == kLayerNameType)
       p.layName[int(LayerNameRow(p.entX1[i]))] = p.entText[i];
     else if (IsDrawnType(type))
@@ -167,8 +173,8 @@ void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row, const 
     ++p.entCount;
   }
   MoveLoadedLayer(p, first, offset);
-  // A loaded layer keeps its texts' anchors as read; only an allowance too short is mended.
-  for (int i = first; i < p.entCount; ++i) MendTextWidth(p, i);
+  // The texts are stood where they lie in the drawing, after the move.
+  for (int i = first; i < p.entCount; ++i) StandReadText(p, i);
   p.layUsed[row] = "Yes:";
   CountDrawingChange(p);
   FillLayerList(p, p.layCount - 1);

@@ -38,8 +38,8 @@ FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capaci
 // Load Layer: the entities are appended on `layerRow`, which is marked used, moved by the
 // difference between the file's offset and the drawing's as Move moves them (the entry line
 // saying "Loaded far from the drawing: it may lose detail." when they then lie too far from the
-// origin to keep it); the layer list is refilled and the drawing repainted; nothing else
-// changes.
+// origin to keep it); their texts are stood on their anchors and given their allowances as on
+// Open; the layer list is refilled and the drawing repainted; nothing else changes.
 FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow = -1);
 // The same for the bytes of a drawing file already read.
 FileResult ReadDrawingBytes(Program& p, std::string_view bytes, DrawingReadMode mode, int layerRow = -1);

@@ -9,6 +9,7 @@
 #include "database/text_width_factor.h"
 #include "files/drawing_offset.h"
 #include "files/drawing_reader.h"
+#include "files/drawing_records.h"
 #include "files/drawing_writer.h"
 #include "files/file_fixture.h"
 #include "files/records.h"
@@ -18,12 +19,9 @@ namespace tav {
 namespace {
 
 constexpr char kPath[] = "/home/user/d.zkd";
+using test::DrawingFileOf;
+using test::DrawingHeader;
 
-EntityRecord Header() {
-  EntityRecord h;
-  h.x1 = 48, h.y1 = 48, h.x2 = 1, h.x3 = 0.125f, h.layer = 1, h.type = EntityType::Header, h.text = "us", h.font = "Garamond";
-  return h;
-}
 EntityRecord Line(float x1, float y1, float x2, float y2, int layer = 1) {
   EntityRecord r;
   r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2, r.layer = std::int16_t(layer), r.type = EntityType::Line;
@@ -34,15 +32,10 @@ EntityRecord LayerName(int row, const std::string& name) {
   r.x1 = float(row + 2), r.type = EntityType::LayerName, r.text = name;
   return r;
 }
-std::string FileOf(const std::vector<EntityRecord>& records) {
-  std::string bytes;
-  for (const EntityRecord& r : records) EncodeRecord(bytes, r, kEntityLayout);
-  return bytes;
-}
 
 struct DrawingReaderTest : test::FilesTest {
   FileResult open(const std::vector<EntityRecord>& records) {
-    fs.contents[kPath] = FileOf(records);
+    fs.contents[kPath] = DrawingFileOf(records);
     return ReadDrawingFile(p, kPath, DrawingReadMode::Open);
   }
 };
@@ -80,7 +73,7 @@ TEST_F(DrawingReaderTest, AnOpenedDrawingIsShownUnselectedOnEveryLayerAndLightGr
   grey.colour = 0xE0E0E0;
   EntityRecord red = Line(0, 5, 10, 5, 3);
   red.colour = makeRgb(255, 0, 0);
-  ASSERT_EQ(open({Header(), grey, red}), FileResult::Done);
+  ASSERT_EQ(open({DrawingHeader(), grey, red}), FileResult::Done);
   EXPECT_EQ(p.entCount, 3);
   EXPECT_FALSE(DrawingChanged(p));
   EXPECT_EQ(p.entColour[1], kWhite);
@@ -95,7 +88,7 @@ TEST_F(DrawingReaderTest, AnOpenedDrawingIsShownUnselectedOnEveryLayerAndLightGr
 }
 
 TEST_F(DrawingReaderTest, TheLaterNameOfARowWinsAndANamedRowIsListed) {
-  ASSERT_EQ(open({Header(), LayerName(3, "A"), Line(0, 0, 1, 1), LayerName(3, "B"), LayerName(6, "Top")}),
+  ASSERT_EQ(open({DrawingHeader(), LayerName(3, "A"), Line(0, 0, 1, 1), LayerName(3, "B"), LayerName(6, "Top")}),
             FileResult::Done);
   EXPECT_EQ(p.frmMain.List1.items[3], "No :On :B");
   EXPECT_EQ(p.frmMain.List1.items.size(), 7u);
@@ -103,7 +96,7 @@ TEST_F(DrawingReaderTest, TheLaterNameOfARowWinsAndANamedRowIsListed) {
 }
 
 TEST_F(DrawingReaderTest, AWorkingLayerAboveEveryUsedRowIsNotListed) {
-  EntityRecord h = Header();
+  EntityRecord h = DrawingHeader();
   h.layer = 40;
   ASSERT_EQ(open({h, Line(0, 0, 1, 1, 2)}), FileResult::Done);
   EXPECT_EQ(p.workLayer, 40);
@@ -113,7 +106,7 @@ TEST_F(DrawingReaderTest, AWorkingLayerAboveEveryUsedRowIsNotListed) {
 
 TEST_F(DrawingReaderTest, TheViewFitsTheDrawingWithTheSurfacesProportionsAndAMargin) {
   d.canvas.resize(800, 400);
-  ASSERT_EQ(open({Header(), Line(0, 0, 100, 100)}), FileResult::Done);
+  ASSERT_EQ(open({DrawingHeader(), Line(0, 0, 100, 100)}), FileResult::Done);
   EXPECT_FLOAT_EQ(d.canvas.scaleWidth(), 210);
   EXPECT_FLOAT_EQ(d.canvas.scaleHeight(), 105);
   EXPECT_FLOAT_EQ(d.canvas.scaleLeft(), -5);
@@ -136,7 +129,7 @@ TEST_F(DrawingReaderTest, AViewThatWouldBeEmptyOrEndlessKeepsItsSize) {
   };
   for (const Case& c : cases) {
     d.setView(0, 0, 800, 600);
-    ASSERT_EQ(open({Header(), c.entity}), FileResult::Done);
+    ASSERT_EQ(open({DrawingHeader(), c.entity}), FileResult::Done);
     EXPECT_EQ(d.canvas.scaleWidth(), 800);
     EXPECT_EQ(d.canvas.scaleHeight(), 600);
     EXPECT_EQ(d.canvas.scaleLeft(), c.left);
@@ -184,7 +177,7 @@ TEST_F(DrawingReaderTest, APointWorkedOutBeyondTheFloatRangeKeepsTheOneReadAndTh
       EncodeRecord(held, r, kEntityLayout);
       return held == entity;
     };
-    ASSERT_EQ(open({Header(), c.entity}), FileResult::Done) << c.what;
+    ASSERT_EQ(open({DrawingHeader(), c.entity}), FileResult::Done) << c.what;
     EXPECT_TRUE(slotOneHoldsTheEntityAsRead()) << c.what;
     ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done) << c.what;
     EXPECT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done) << c.what;
@@ -268,7 +261,7 @@ TEST_F(DrawingReaderTest, AnAllowanceBeyondTheFloatRangeIsNeverWritten) {
   text.type = EntityType::Text, text.layer = 1, text.x1 = 10, text.y1 = 10, text.x4 = 10, text.y4 = 10;
   text.x2 = std::numeric_limits<float>::max() / 2.2f;  // "Plan" is 2 sizes long: 0.91 of the range
   text.text = "Plan", text.font = "Arial";
-  ASSERT_EQ(open({Header(), text}), FileResult::Done);
+  ASSERT_EQ(open({DrawingHeader(), text}), FileResult::Done);
   EXPECT_EQ(p.entRadius[1], 0);
   ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Whole), FileResult::Done);
   ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::Open), FileResult::Done);
@@ -290,9 +283,9 @@ TEST_F(DrawingReaderTest, NothingCanBeUndoneAfterAnOpen) {
 }
 
 TEST_F(DrawingReaderTest, ALayerFileGoesOntoTheChosenRowAloneAndCountsAsAChange) {
-  EntityRecord h = Header();
+  EntityRecord h = DrawingHeader();
   h.x1 = 99;  // a text size the load must not take
-  fs.contents[kPath] = FileOf({h, Line(0, 0, 5, 5, 2), LayerName(7, "Walls"), Line(1, 1, 6, 6, 900)});
+  fs.contents[kPath] = DrawingFileOf({h, Line(0, 0, 5, 5, 2), LayerName(7, "Walls"), Line(1, 1, 6, 6, 900)});
   put(1);
   MarkDrawingSaved(p);
   p.entAssoc[3] = "door";  // left in a slot past the drawing by an associate that has gone
@@ -306,7 +299,7 @@ TEST_F(DrawingReaderTest, ALayerFileGoesOntoTheChosenRowAloneAndCountsAsAChange)
   EXPECT_EQ(p.frmMain.List1.items[7], "Yes:On :7");
   EXPECT_TRUE(DrawingChanged(p));
 
-  fs.contents[kPath] = FileOf({h});
+  fs.contents[kPath] = DrawingFileOf({h});
   p.layUsed[8] = "No :";
   ASSERT_EQ(ReadDrawingFile(p, kPath, DrawingReadMode::LoadLayer, 8), FileResult::Done);
   EXPECT_EQ(p.entCount, 4);
@@ -314,7 +307,7 @@ TEST_F(DrawingReaderTest, ALayerFileGoesOntoTheChosenRowAloneAndCountsAsAChange)
 }
 
 TEST_F(DrawingReaderTest, ADamagedFileChangesNothing) {
-  const std::string good = FileOf({Header(), Line(0, 0, 1, 1)});
+  const std::string good = DrawingFileOf({DrawingHeader(), Line(0, 0, 1, 1)});
   EntityRecord nan = Line(0, 0, 1, 1);
   nan.angle2 = std::numeric_limits<double>::quiet_NaN();
   EntityRecord badName = LayerName(0, "x");
@@ -327,10 +320,10 @@ TEST_F(DrawingReaderTest, ADamagedFileChangesNothing) {
   const Case cases[] = {
       {"empty", "", FileResult::Damaged},
       {"header and 10 bytes", good.substr(0, 110), FileResult::Damaged},
-      {"NaN", FileOf({Header(), nan}), FileResult::Damaged},
-      {"layer 1000", FileOf({Header(), Line(0, 0, 1, 1, 1000)}), FileResult::Damaged},
-      {"name of row 1000", FileOf({Header(), badName}), FileResult::Damaged},
-      {"working layer -1", FileOf({[] { auto h = Header(); h.layer = -1; return h; }()}), FileResult::Damaged},
+      {"NaN", DrawingFileOf({DrawingHeader(), nan}), FileResult::Damaged},
+      {"layer 1000", DrawingFileOf({DrawingHeader(), Line(0, 0, 1, 1, 1000)}), FileResult::Damaged},
+      {"name of row 1000", DrawingFileOf({DrawingHeader(), badName}), FileResult::Damaged},
+      {"working layer -1", DrawingFileOf({[] { auto h = DrawingHeader(); h.layer = -1; return h; }()}), FileResult::Damaged},
   };
   drawLine(10, 10, 100, 10);
   for (const Case& c : cases) {
@@ -345,7 +338,7 @@ TEST_F(DrawingReaderTest, ADamagedFileChangesNothing) {
 
 TEST_F(DrawingReaderTest, MoreRecordsThanTheTableHoldsAreRefused) {
   std::string bytes;
-  EncodeRecord(bytes, Header(), kEntityLayout);
+  EncodeRecord(bytes, DrawingHeader(), kEntityLayout);
   std::string line;
   EncodeRecord(line, Line(0, 0, 1, 1), kEntityLayout);
   for (int i = 0; i < kLastEntitySlot; ++i) bytes += line;
@@ -371,7 +364,7 @@ namespace tav {
 namespace {
 
 EntityRecord MovedHeader(double x, double y, double marker = kOffsetMarker) {
-  EntityRecord h = Header();
+  EntityRecord h = DrawingHeader();
   h.angle1 = x, h.angle2 = y, h.angle3 = marker;
   return h;
 }
@@ -435,14 +428,14 @@ TEST_F(DrawingReaderTest, ALayerOfAMovedDrawingLandsWhereItLiesInTheWorld) {
       {"the same offset", moved, {3840000, -69840000}, 0, 0, ""},
       {"a corner 10 feet left of and 20 feet above the layer's", moved, {3840120, -69840240}, -120, 240, ""},
       {"a drawing at the origin", moved, {}, 3840000, -69840000, "Loaded far from the drawing: it may lose detail."},
-      {"a layer without a move in a moved drawing", Header(), {3840000, -69840000}, -3840000, 69840000,
+      {"a layer without a move in a moved drawing", DrawingHeader(), {3840000, -69840000}, -3840000, 69840000,
        "Loaded far from the drawing: it may lose detail."},
       {"a layer of an older version, whose header holds no marker", MovedHeader(3840000, -69840000, 0), {120, -240}, -120,
        240, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs.contents[kPath] = FileOf({c.layerHeader, Line(0, 0, 120, -120), circle, text});
+    fs.contents[kPath] = DrawingFileOf({c.layerHeader, Line(0, 0, 120, -120), circle, text});
     p.entCount = 1;
     p.frmMain.entry.text.clear();
     p.drawingOffset = c.drawing;
@@ -454,9 +447,10 @@ TEST_F(DrawingReaderTest, ALayerOfAMovedDrawingLandsWhereItLiesInTheWorld) {
     EXPECT_EQ(line[1], (PointF{120 + c.dx, -120 + c.dy}));
     EXPECT_EQ((PointF{p.entX1[2], p.entY1[2]}), (PointF{60 + c.dx, -60 + c.dy}));
     EXPECT_EQ(p.entRadius[2], 12);
-    // A text's position and anchor move; its size and justification stay.
+    // A text's position moves, and its anchor is worked out again from there (a left text's is
+    // its start, whatever the file held); its size and justification stay.
     EXPECT_EQ((PointF{p.entX1[3], p.entY1[3]}), (PointF{10 + c.dx, -20 + c.dy}));
-    EXPECT_EQ((PointF{p.entX4[3], p.entY4[3]}), (PointF{30 + c.dx, -20 + c.dy}));
+    EXPECT_EQ((PointF{p.entX4[3], p.entY4[3]}), (PointF{10 + c.dx, -20 + c.dy}));
     EXPECT_EQ(p.entX2[3], 24);
     EXPECT_EQ(p.frmMain.entry.text, c.said);
   }
