@@ -565,6 +565,7 @@ std::string Repeated(std::string_view word, int count) {
 TEST(DxfMTextTest, LinesBreakWhereTheWholeLineIsLongerThanTheWidth) {
   // Where the words summed one by one and the whole line lie on either side of the width, the
   // whole line decides. "ax ax ax" is 7.4 long, its words summed 8; "ay ay ay" is 8.6, summed 8.
+  // A line exactly as long as the width is not longer: it takes its last word.
   struct Case {
     std::string content;
     double width;
@@ -572,6 +573,7 @@ TEST(DxfMTextTest, LinesBreakWhereTheWholeLineIsLongerThanTheWidth) {
   };
   const Case cases[] = {
       {"ax ax ax ax", 7.5, {"ax ax ax", "ax"}},
+      {"ax ax ax ax", KernedAtBlanks("ax ax ax", 1), {"ax ax ax", "ax"}},
       {"ay ay ay ay", 8.5, {"ay ay", "ay ay"}},
   };
   for (const Case& c : cases) {
@@ -638,6 +640,30 @@ TEST(DxfMTextTest, WrappingMeasuresTheTextAboutOnceNotEachLineAgainForEachWord) 
       }
     }
     EXPECT_NEAR(double(bytes[1]) / double(bytes[0]), 2, 0.2);
+  }
+}
+
+TEST(DxfMTextTest, AParagraphOfManyLinesIsMeasuredAFewTimesOver) {
+  // 2,000 words "ab", 5,999 bytes, wrapped into lines of 100 words (299 bytes long) and of 500
+  // (1,499 bytes), measured in bytes times the height. Each line takes back at most its last word,
+  // so the bytes measured stay a few times the paragraph's own, however many lines there are.
+  constexpr int kWords = 2000;
+  const std::string content = Repeated("ab", kWords);
+  for (const int wordsPerLine : {100, 500}) {
+    SCOPED_TRACE(std::to_string(wordsPerLine) + " words a line");
+    std::size_t bytes = 0;
+    const DxfTextMeasure counting = [&](std::string_view text, double height) {
+      bytes += text.size();
+      return double(text.size()) * height;
+    };
+    DxfMText m;
+    m.height = 1;
+    m.content = content;
+    m.width = 3.0 * wordsPerLine;  // a line of that many words and the blank after it
+    const ParagraphTexts lines = JoinedLines(LayOutMText(m, true, counting));
+    ASSERT_EQ(lines.size(), std::size_t(kWords / wordsPerLine));
+    EXPECT_EQ(lines.front(), Repeated("ab", wordsPerLine));
+    EXPECT_LE(bytes, 6 * content.size());
   }
 }
 
