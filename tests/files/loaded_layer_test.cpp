@@ -10,6 +10,7 @@
 #include "engine/geometry.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_records.h"
+#include "files/drawing_writer.h"
 #include "files/file_fixture.h"
 #include "files/records.h"
 #include "mainwindow/palette.h"
@@ -119,7 +120,22 @@ TEST_F(LoadedLayerTest, TextsStandAsOnOpenAndEveryOtherRecordStaysAsWritten) {
     EXPECT_EQ((PointF{p.entX4[i], p.entY4[i]}), (PointF{opened->entX4[o], opened->entY4[o]})) << "Open's anchor";
     EXPECT_EQ(p.entRadius[i], opened->entRadius[o]);
     EXPECT_FLOAT_EQ(p.entRadius[i], float(1.2 * kWidth * TextWidthFactor(p, i)));
+    p.entStatus[i] = Status::Sel;
   }
+
+  // Save Selected of the loaded texts writes the anchors they now stand on.
+  ASSERT_EQ(WriteDrawingFile(p, kPath, DrawingSaveMode::Selected), FileResult::Done);
+  std::vector<EntityRecord> saved;
+  ASSERT_EQ(ParseDrawing(fs.contents.at(kPath), DrawingReadMode::LoadLayer, kEntitySlots, saved), FileResult::Done);
+  std::size_t n = 0;
+  for (std::size_t k = 1; k < records.size(); ++k) {
+    if (records[k].type != EntityType::Text) continue;
+    ASSERT_LT(n, saved.size());
+    const int o = int(k);
+    EXPECT_EQ((PointF{saved[n].x4, saved[n].y4}), (PointF{opened->entX4[o], opened->entY4[o]})) << "saved, text " << k;
+    ++n;
+  }
+  EXPECT_EQ(n, saved.size());
 
   for (std::size_t k = 1; k < records.size(); ++k) {
     if (records[k].type != EntityType::Text) continue;
