@@ -1,7 +1,8 @@
 // Texts an edit gives a new size or font, measured by the program's real text metrics: a text in
 // another font stands on its anchor and is allowed its new width, and a text scaled up is drawn
 // while any of its ink is in view. So is a text placed from an associate, which a Text Edit that
-// changes nothing leaves where it was placed.
+// changes nothing leaves where it was placed, and so is a text of a layer file written before
+// placed texts stood on that rule.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,6 +14,8 @@
 
 #include "database/text_width_factor.h"
 #include "engine/surface_events.h"
+#include "files/drawing_reader.h"
+#include "files/drawing_records.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/palette.h"
 #include "platform/desktop_services.h"
@@ -212,6 +215,41 @@ TEST(RefittedText, ATextPlacedFromAnAssociateStaysUnderTextEditAndIsDrawnWhileIt
   EXPECT_EQ(p.entText[edited], "TITLE BLOCK");
   EXPECT_NEAR(p.entX1[edited], 20, 1e-3);
   EXPECT_NEAR(p.entY1[edited], 700, 1e-3);
+}
+
+// A layer file holding a right text of factor 2 at 30 degrees as the program once placed one from
+// an associate: its anchor 0.9 of its measured length past its start, no allowance. Loaded, the
+// text is drawn while only its tail is in view, and a Text Edit that changes nothing leaves it.
+TEST(RefittedText, ATextOfAnEarlierLayerFileStaysUnderTextEditAndIsDrawnWhileItsTailIsInView) {
+  RealMetricsProgram<QtCanvas> r(1000, 800, 96);
+  Program& p = r.p;
+  frmMain::Form_Load(p);
+  const PointF start{20, 700};
+  const double degrees = 30;
+  EntityRecord text;
+  text.type = EntityType::Text, text.layer = 1, text.x1 = start.x, text.y1 = start.y, text.x2 = 20, text.y2 = 1;
+  text.termStyle = StoredTextWidthFactor(2), text.angle1 = degrees;
+  text.text = "TITLE BLOCK", text.font = "DejaVu Sans", text.colour = makeRgb(255, 255, 0);
+  const double length = 2 * r.metrics.textWidth(text.text, text.font, text.x2, false);
+  const PointD along = Along(degrees);
+  text.x4 = float(start.x + 0.9 * length * along.x), text.y4 = float(start.y + 0.9 * length * along.y);
+  r.files.contents["/notes.zkd"] = test::DrawingFileOf({test::DrawingHeader(), text});
+
+  r.setView(float(start.x + 0.8 * length * along.x), 0, 1000, 800);  // the view's left edge at 0.8 of it
+  ASSERT_EQ(ReadDrawingFile(p, "/notes.zkd", DrawingReadMode::LoadLayer, 2), FileResult::Done);
+  const int loaded = p.entCount - 1;
+  EXPECT_FALSE(InkColumns(r.canvas.image()).empty()) << "the tail is drawn by the load";
+
+  r.setView(0, 0, 1000, 800);
+  frmMain::Command16_Click(p);  // "TE"
+  frmMain::pic1_MouseDown(p, 1, 0, start.x, start.y);
+  ASSERT_EQ(p.entStatus[loaded], Status::Sel) << "picked";
+  int enter = 13;
+  frmMain::pic1_KeyPress(p, enter);
+  const int edited = p.entCount - 1;
+  ASSERT_EQ(edited, loaded + 1);
+  EXPECT_NEAR(p.entX1[edited], start.x, 1e-3);
+  EXPECT_NEAR(p.entY1[edited], start.y, 1e-3);
 }
 
 }  // namespace
