@@ -18,6 +18,9 @@ struct LayerTable {
   std::int16_t layCount = 0;
   std::int16_t workLayer = 0;
 
+  // Whether a row is one of the layer list's, 0..layCount-1: one the user can see and choose.
+  bool layerListed(long long row) const { return row >= 0 && row < layCount && validLibraryRow(row); }
+
   std::string layerLine(int row) const {
     return validLibraryRow(row) ? layUsed[row] + layState[row] + layName[row] : std::string();
   }

@@ -176,7 +176,8 @@ void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row, const 
   // The texts are stood where they lie in the drawing, after the move.
   for (int i = first; i < p.entCount; ++i) StandReadText(p, i);
   p.layUsed[row] = "Yes:";
-  CountDrawingChange(p);
+  // Only an entity added is work to save; the row marked used is not kept by a save.
+  if (p.entCount > first) CountDrawingChange(p);
   FillLayerList(p, p.layCount - 1);
   RedrawAll(p);
   UpdateMemoryGauge(p);
@@ -206,7 +207,7 @@ FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capaci
 }
 
 FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow) {
-  if (mode != DrawingReadMode::Open && !validLibraryRow(layerRow)) return FileResult::NotRead;
+  if (mode != DrawingReadMode::Open && !p.layerListed(layerRow)) return FileResult::LayerNotListed;
   const std::optional<std::string> bytes = p.platform.files.readFile(path);
   if (!bytes) return FileResult::NotRead;
   return ReadDrawingBytes(p, *bytes, mode, layerRow);
@@ -214,7 +215,7 @@ FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode 
 
 FileResult ReadDrawingBytes(Program& p, std::string_view bytes, DrawingReadMode mode, int layerRow) {
   const bool open = mode == DrawingReadMode::Open;
-  if (!open && !validLibraryRow(layerRow)) return FileResult::NotRead;
+  if (!open && !p.layerListed(layerRow)) return FileResult::LayerNotListed;
   const int capacity = open ? kEntitySlots : p.freeSlots();
   std::vector<EntityRecord> records;
   DrawingOffset offset;

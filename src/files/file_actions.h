@@ -10,7 +10,9 @@ namespace frmfile {
 // is checked (a save keeps it whole and adds the type's extension only when it lacks it; an
 // unusable name empties the name box and focuses it) and joined to the folder shown, then, by
 // the button and the pattern:
-//  "Open": a drawing is opened or, in "Load Layer", added on the chosen layer; a hatch, an
+//  "Open": a drawing is opened or, in "Load Layer", added on the chosen layer (a row no longer
+//   in the layer list, as after the drawing was replaced, reads nothing: "Choose the layer
+//   again." in the entry line, the dialog left as it is); a hatch, an
 //   associate or a multiple-line style is read unless it is loaded already (an associate by the
 //   name it is stored under, the file's name less its extension; a hatch or a style by the names
 //   its records carry), and the Selection List offers the library's names (after an associate,

@@ -190,11 +190,11 @@ void SetUpFileDialog(Program& p, FileMode mode) {
 void DrawingReplaced(Program& p) {
   ++p.drawingNumber;
   FileForm& f = p.frmfile;
-  const bool savesOldDrawing = f.caption == "Save File" || f.caption == "Save Selected" ||
-                               f.caption == "Save Layer" || f.caption == "Save DXF";
-  if (!savesOldDrawing) return;
-  f.visible = false;
+  // A layer row is a row of the drawing it was chosen in: no mode keeps it for the new one.
   f.layerRow = -1;
+  const bool actsOnOldDrawing = f.caption == "Save File" || f.caption == "Save Selected" ||
+                                f.caption == "Save Layer" || f.caption == "Save DXF" || f.caption == "Load Layer";
+  if (actsOnOldDrawing) f.visible = false;
 }
 
 void AskSaveChanges(Program& p, PendingAction pendingAction) {

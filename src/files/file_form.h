@@ -112,10 +112,11 @@ void SetUpFileDialog(Program& p, FileMode mode);
 // drawing or a DXF file, the desktop session's end) and the dialog set up as "Save Changes".
 void AskSaveChanges(Program& p, PendingAction pendingAction);
 
-// The drawing in memory has been replaced (a close, an open, a DXF import): its number rises, and
-// a dialog set up to save the old drawing, its selection, one of its layers or its DXF (Save
-// File, Save Selected, Save Layer, Save DXF) is hidden and forgets the layer it was to write. The
-// open modes, the library modes and Save Changes stay as they are.
+// The drawing in memory has been replaced (a close, an open, a DXF import): its number rises, the
+// dialog forgets the layer row chosen in the old drawing, and a dialog set up to save the old
+// drawing, its selection, one of its layers or its DXF (Save File, Save Selected, Save Layer, Save
+// DXF), or to load a file onto one of its layers (Load Layer), is hidden. The other open modes,
+// the library modes and Save Changes stay as they are.
 void DrawingReplaced(Program& p);
 
 // Opens a folder in the folder and file lists and notes it as its drive's folder. A folder that

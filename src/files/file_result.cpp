@@ -16,6 +16,7 @@ std::string_view FileResultMessage(FileResult result) {
     case FileResult::NothingToSave: return "Nothing to save!";
     case FileResult::NothingSelected: return kNothingSelectedToSave;
     case FileResult::LoadedAlready: return "";
+    case FileResult::LayerNotListed: return "Choose the layer again.";
   }
   return "";
 }

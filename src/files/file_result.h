@@ -15,6 +15,7 @@ enum class FileResult {
   NothingToSave,    // the library entry to save is no longer in memory or has no rows: no file written
   NothingSelected,  // a selection to save is empty: no file written
   LoadedAlready,    // a library file names an entry that is in memory already: nothing read, nothing said
+  LayerNotListed,   // the row a layer file is to go onto is no row of the layer list: nothing read
 };
 
 // The entry-line message of an outcome ("" for Done).

@@ -94,6 +94,7 @@ const char* resultName(FileResult result) {
     case FileResult::NothingToSave: return "NothingToSave";
     case FileResult::NothingSelected: return "NothingSelected";
     case FileResult::LoadedAlready: return "LoadedAlready";
+    case FileResult::LayerNotListed: return "LayerNotListed";
   }
   return "?";
 }

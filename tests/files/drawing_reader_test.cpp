@@ -244,7 +244,7 @@ TEST_F(DrawingReaderTest, ATextWhoseAllowanceIsShorterThanItsLengthHasItRenewedO
 
       fs.contents[kPath] = file;
       p.entCount = 1;
-      ASSERT_EQ(ReadDrawingFile(p, kPath, mode, 2), FileResult::Done);
+      ASSERT_EQ(ReadDrawingFile(p, kPath, mode, 1), FileResult::Done);  // a row the drawing lists
       ASSERT_EQ(p.entCount, 2);
       EXPECT_EQ(p.entRadius[1], c.held);
       if (mode == DrawingReadMode::Open) {

@@ -110,9 +110,10 @@ TEST_F(FileActionsTest, SaveSelectedNeedsASelection) {
 }
 
 // A close, an open or an import takes away the dialogs set up to save the old drawing, its
-// selection, a layer or its DXF; their button, were it reached all the same, writes nothing. An
-// open, a load and a library dialog keep their set-up.
-TEST_F(FileActionsTest, ANewDrawingHidesTheSaveDialogsSetUpForTheOldOne) {
+// selection, a layer or its DXF, or to load a file onto one of its layers; their button, were it
+// reached all the same, writes nothing and reads nothing. An open and a library dialog keep their
+// set-up.
+TEST_F(FileActionsTest, ANewDrawingHidesTheDialogsSetUpForTheOldOne) {
   WriteDrawingFile(p, at("plan.zkd"), DrawingSaveMode::Whole);
   fs.contents[at("part.dxf")] =
       "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n20\n2\n11\n5\n21\n2\n0\nENDSEC\n0\nEOF\n";
@@ -143,8 +144,9 @@ TEST_F(FileActionsTest, ANewDrawingHidesTheSaveDialogsSetUpForTheOldOne) {
        [&] {
          f.layerRow = 5;
          SetUpFileDialog(p, FileMode::LoadLayer);
+         f.Text1.text = "plan.zkd";
        },
-       false},
+       true, "Choose the layer again."},
       {"Save Hatch",
        [&] {
          f.libraryEntry = "brick";
@@ -168,9 +170,11 @@ TEST_F(FileActionsTest, ANewDrawingHidesTheSaveDialogsSetUpForTheOldOne) {
       if (!c.hidden) continue;
       f.visible = true;
       p.frmMain.entry.text.clear();
+      const int entities = p.entCount;
       frmfile::Command1_Click(p);
       EXPECT_EQ(p.frmMain.entry.text, c.message);
-      EXPECT_FALSE(fs.contents.count(at(c.file)));
+      if (*c.file) EXPECT_FALSE(fs.contents.count(at(c.file)));
+      EXPECT_EQ(p.entCount, entities) << "nothing read";
     }
   }
 }
@@ -306,7 +310,7 @@ TEST_F(FileActionsTest, ASuccessfulOpenReplacesTheMessageBeforeIt) {
   const Case cases[] = {
       {"Open Drawing", openDrawing, "plan.zkd", ""},
       {"Load Layer", [&] {
-         f.layerRow = 3;
+         f.layerRow = 1;  // a row of the list of plan.zkd, opened just before: rows 0 and 1
          SetUpFileDialog(p, FileMode::LoadLayer);
        }, "plan.zkd", ""},
       {"Open DXF", openDxf, "house.dxf", ""},

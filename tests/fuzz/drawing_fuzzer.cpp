@@ -50,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   StartDrawing(p);
   const bool layer = data[0] & 1;
   p.pickIndex = (data[0] >> 1) * 8;  // rows 0 to 1016: the last ones lie beyond the table
+  // The row Load Layer reads onto, as the Selection List leaves it: rows 0 to 15 are listed, the
+  // others are refused.
+  p.frmfile.layerRow = p.pickIndex;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
   // A start's look at a kept file reads its first record alone, and sees what the whole file shows.
@@ -72,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < p.entCount; ++i) Check(validLibraryRow(p.entLayer[i]) || layer, "every layer within the table");
   if (layer) {
     Check(p.entCount >= 4, "a layer file only adds");
+    Check(p.layerListed(p.pickIndex), "a layer file goes onto a listed row only");
     for (int i = 4; i < p.entCount; ++i) Check(p.entLayer[i] == p.pickIndex, "a layer file goes onto its row");
+    Check(DrawingChanged(p) == (p.entCount > 4), "a layer file is a change exactly when it adds an entity");
     return 0;
   }
   Check(!DrawingChanged(p), "an opened drawing counts as saved");

@@ -82,6 +82,7 @@ inline bool OpenThroughDialog(Program& p, test::MemoryFileSystem& fs, FileMode m
   NoteReach(p);
   const std::string& message = p.frmMain.entry.text;
   const bool refused = message == "File is damaged!" || message == "File not read!" ||
+                       message == "Choose the layer again." ||
                        message == "You are out of memory! Save and exit now." || message.rfind("Nothing read:", 0) == 0;
   Check(refused == f.visible, "a refused file keeps the dialog, a taken one closes it");
   return !refused;
