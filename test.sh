@@ -21,7 +21,29 @@ report() {
 }
 trap report EXIT
 
-run_tests() { (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"); }
+# The normal suite, in a temporary folder of its own that it must leave as it found it: only Qt's
+# runtime-<user> folders may stay. Each of its processes may hold at most 6 GiB of data (ulimit -d:
+# heap and private writable mappings), about four times the largest peak address space (VmPeak)
+# of any process it runs: test_gui 1.4 GB, the program on an X display 1.05 GB, an ezdxf audit
+# 0.39 GB, a core test 0.17 GB. So a test that allocates without end fails, not the machine. Data,
+# not address space (ulimit -v): glibc reserves 64 MB of address space for each thread that
+# allocates, so test_gui's VmPeak grows with the cores (0.31 GB with one arena), and a bound on
+# address space fails it on a machine with more of them. The sanitizer and fuzz stages run with
+# no bound: the sanitizers cannot start under one.
+run_tests() {
+  local folder left status=0
+  folder=$(mktemp -d)
+  chmod 1777 "$folder"
+  (ulimit -d $((6 * 1024 * 1024)) && cd build &&
+    TMPDIR="$folder" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || status=$?
+  left=$(find "$folder" -mindepth 1 -maxdepth 1 ! -name 'runtime-*')
+  if [ -n "$left" ]; then
+    printf 'Tests left these in the temporary folder:\n%s\n' "$left" >&2
+    status=1
+  fi
+  rm -rf "$folder"
+  return $status
+}
 
 stage "include rules" scripts/check-includes.sh
 stage install scripts/install-deps.sh

@@ -509,13 +509,12 @@ TEST(DxfCurvesAgainstEzdxf, ChainsStayWithinTheToleranceOfEzdxfsCurves) {
     GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
   namespace fs = std::filesystem;
   const fs::path script = fs::path(__FILE__).parent_path() / "ezdxf_curves.py";
-  const fs::path file = test::ScratchPath("ezdxf_curves.dxf");
-  const fs::path listing = test::ScratchPath("ezdxf_curves.txt");
+  const test::ScratchFile file("ezdxf_curves.dxf"), listing("ezdxf_curves.txt");
   const std::string command =
       "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' >'" + listing.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::vector<ListedCurve> expected;
-  std::ifstream in(listing);
+  std::ifstream in(listing.path());
   for (std::string row; std::getline(in, row);) {
     std::istringstream cells(row);
     ListedCurve c;
@@ -528,7 +527,7 @@ TEST(DxfCurvesAgainstEzdxf, ChainsStayWithinTheToleranceOfEzdxfsCurves) {
     }
     expected.push_back(c);
   }
-  const std::string bytes = test::ReadBytes(file);
+  const std::string bytes = test::ReadBytes(file.path());
 
   const auto records = test::EntityRecords(bytes);
   ASSERT_EQ(records.size(), expected.size());

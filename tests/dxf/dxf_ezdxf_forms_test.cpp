@@ -35,11 +35,6 @@ struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
   void SetUp() override {
     if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
   }
-  void TearDown() override {
-    fs::remove(file);
-    fs::remove(listing);
-    fs::remove(binaryFile);
-  }
 
   // Runs tests/dxf/ezdxf_forms.py in `mode` on the scratch file (then the `second` file, if
   // any); its output, a row of fields a line.
@@ -50,7 +45,7 @@ struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
                                 more + " >'" + listing.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<std::vector<std::string>> rows;
-    std::ifstream in(listing);
+    std::ifstream in(listing.path());
     for (std::string row; std::getline(in, row);) {
       std::vector<std::string> fields;
       std::istringstream cells(row);
@@ -73,15 +68,13 @@ struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
     EXPECT_NEAR(drawing.y / -12.0, std::stod(y), tolerance) << drawing;
   }
 
-  const fs::path file = test::ScratchPath("ezdxf_form.dxf");
-  const fs::path binaryFile = test::ScratchPath("ezdxf_form_binary.dxf");
-  const fs::path listing = test::ScratchPath("ezdxf_form.txt");
+  const test::ScratchFile file{"ezdxf_form.dxf"}, binaryFile{"ezdxf_form_binary.dxf"}, listing{"ezdxf_form.txt"};
 };
 
 TEST_F(DxfEzdxfFormsTest, EntitiesOfTheMirroredPlaneLandWhereEzdxfPutsThemInTheWorld) {
   const auto rows = run("mirrored");
   ASSERT_EQ(rows.size(), 5u);
-  ASSERT_EQ(import(test::ReadBytes(file)), FileResult::Done);
+  ASSERT_EQ(import(test::ReadBytes(file.path())), FileResult::Done);
 
   // The second arc has a radius of a million inches: its ends within a tenth of an inch, about
   // what the 32-bit points hold at that size.
@@ -126,8 +119,8 @@ TEST_F(DxfEzdxfFormsTest, EntitiesOfTheMirroredPlaneLandWhereEzdxfPutsThemInTheW
 TEST_F(DxfEzdxfFormsTest, ABinaryFileIsStoredAsItsTextTwin) {
   for (const char* version : {"R12", "R2010"}) {
     SCOPED_TRACE(version);
-    run(std::string("twins ") + version, binaryFile);
-    ASSERT_EQ(import(test::ReadBytes(file)), FileResult::Done);
+    run(std::string("twins ") + version, binaryFile.path());
+    ASSERT_EQ(import(test::ReadBytes(file.path())), FileResult::Done);
     const std::string drawing = EncodeDrawing(p(), DrawingSaveMode::Whole);
     const std::string said = p().frmMain.entry.text;
     const std::vector<std::string> layers(p().layState.begin(), p().layState.begin() + p().layCount);
@@ -136,7 +129,7 @@ TEST_F(DxfEzdxfFormsTest, ABinaryFileIsStoredAsItsTextTwin) {
     for (int i = 1; i < p().entCount; ++i) stored += p().entStatus[i] == Status::On;
     EXPECT_GE(stored, 9);
 
-    const std::string binary = test::ReadBytes(binaryFile);
+    const std::string binary = test::ReadBytes(binaryFile.path());
     ASSERT_EQ(import(binary), FileResult::Done);
     EXPECT_EQ(EncodeDrawing(p(), DrawingSaveMode::Whole), drawing);
     EXPECT_EQ(p().frmMain.entry.text, said);
@@ -160,7 +153,7 @@ TEST_F(DxfEzdxfFormsTest, PaletteColoursShowInEzdxfAsOursAndComeBackAsThemselves
   colours.push_back(kLightGrey);
   for (const Rgb colour : colours) p().entColour[line(0, 0, 12, 12)] = colour;
   const std::string bytes = DxfFileOfSelection(p());
-  std::ofstream(file, std::ios::binary) << bytes;
+  std::ofstream(file.path(), std::ios::binary) << bytes;
   const auto rows = run("colours");
   ASSERT_EQ(rows.size(), colours.size());
   for (std::size_t k = 0; k < kColourTable.size(); ++k) {
@@ -178,7 +171,7 @@ TEST_F(DxfEzdxfFormsTest, PaletteColoursShowInEzdxfAsOursAndComeBackAsThemselves
 TEST_F(DxfEzdxfFormsTest, EzdxfReadsTheTextsOurWriterCodesAsStored) {
   const auto& texts = test::CaretCodeTexts();
   for (const test::CaretCodeText& t : texts) p().entText[add(6, {0, 0, 12})] = t.stored;
-  std::ofstream(file, std::ios::binary) << DxfFileOfSelection(p());
+  std::ofstream(file.path(), std::ios::binary) << DxfFileOfSelection(p());
   const auto rows = run("texts");
   ASSERT_EQ(rows.size(), texts.size());
   for (std::size_t k = 0; k < texts.size(); ++k) {
@@ -192,7 +185,7 @@ TEST_F(DxfEzdxfFormsTest, EzdxfReadsTheTextsOurWriterCodesAsStored) {
 // closed polyline of arcs along it.
 TEST_F(DxfEzdxfFormsTest, ASelectionOnNamedLayersReadsInEzdxfAsTheProgramHoldsIt) {
   const test::LayeredSelection s = test::AddLayeredSelection(*this);
-  std::ofstream(file, std::ios::binary) << DxfFileOfSelection(p());
+  std::ofstream(file.path(), std::ios::binary) << DxfFileOfSelection(p());
   const auto rows = run("saved");
   ASSERT_GE(rows.size(), 1 + s.texts.size() + 2);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"AUDIT", "0", "0"}));

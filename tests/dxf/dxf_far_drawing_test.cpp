@@ -186,7 +186,8 @@ TEST_F(DxfFarDrawingTest, SaveDxfWritesEveryPointWhereTheOriginalHasIt) {
   cases.push_back({MetresFile(kStrayLine + UtmSquare()), MetresFile(UtmSquare()), 8, 10 / 0.0254, Trip::Direct});
   // Each case's original and written files, held against each other in one run of ezdxf.
   std::string list;
-  std::vector<std::filesystem::path> scratch;
+  const test::ScratchFile folder("far_files");
+  std::filesystem::create_directory(folder.path());
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const Case& c = cases[k];
     ASSERT_EQ(import(c.file), FileResult::Done);
@@ -200,15 +201,13 @@ TEST_F(DxfFarDrawingTest, SaveDxfWritesEveryPointWhereTheOriginalHasIt) {
       ASSERT_EQ(ReadRecoveryFile(p(), path("plan.recovery")), FileResult::Done);
     }
     selectAll();
-    const std::filesystem::path original = test::ScratchPath("far_original" + std::to_string(k) + ".dxf");
-    const std::filesystem::path written = test::ScratchPath("far_written" + std::to_string(k) + ".dxf");
+    const std::filesystem::path original = folder.path() / ("original" + std::to_string(k) + ".dxf");
+    const std::filesystem::path written = folder.path() / ("written" + std::to_string(k) + ".dxf");
     std::ofstream(original, std::ios::binary) << c.original;
     std::ofstream(written, std::ios::binary) << DxfFileOfSelection(p());
-    scratch.insert(scratch.end(), {original, written});
     list += written.string() + " " + original.string() + " " + std::to_string(c.side) + "\n";
   }
   const auto lines = test::EzdxfScriptLines("ezdxf_far_points.py", list);
-  for (const auto& file : scratch) std::filesystem::remove(file);
   ASSERT_TRUE(lines.has_value());
   std::size_t at = 0;
   for (std::size_t k = 0; k < cases.size(); ++k) {

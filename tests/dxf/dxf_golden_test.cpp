@@ -24,12 +24,10 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 // What `ezdxf audit` says of a file.
 std::string Audit(const fs::path& file) {
-  const fs::path report = test::ScratchPath("dxf_audit.txt");
+  const test::ScratchFile report("dxf_audit.txt");
   const std::string command = "/usr/bin/python3 -m ezdxf audit '" + file.string() + "' >'" + report.string() + "' 2>&1";
   std::system(command.c_str());
-  const std::string said = ReadBytes(report);
-  fs::remove(report);
-  return said;
+  return ReadBytes(report.path());
 }
 
 TEST(DxfGoldenTest, TheSmallDrawingIsWrittenByteForByteAsTheCommittedFile) {
@@ -46,12 +44,11 @@ TEST(DxfGoldenTest, TheSmallDrawingIsWrittenByteForByteAsTheCommittedFile) {
 
 // The audit finds nothing to report: no error and nothing it had to fix.
 void ExpectAuditClean(const std::string& bytes, const char* name) {
-  const fs::path file = test::ScratchPath(name);
-  WriteBytes(file, bytes);
-  const std::string report = Audit(file);
+  const test::ScratchFile file(name);
+  WriteBytes(file.path(), bytes);
+  const std::string report = Audit(file.path());
   EXPECT_NE(report.find("No errors found."), std::string::npos) << report.substr(0, 2000);
   EXPECT_EQ(report.find("Issue ["), std::string::npos) << report.substr(0, 2000);
-  fs::remove(file);
 }
 
 TEST(DxfGoldenTest, EzdxfAuditsTheSmallDrawingAndAFullTableWithoutError) {

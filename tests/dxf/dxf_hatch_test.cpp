@@ -246,11 +246,10 @@ struct EzdxfHatches {
 const EzdxfHatches& HatchesWrittenByEzdxf() {
   static const EzdxfHatches hatches = [] {
     EzdxfHatches h;
-    const std::filesystem::path file = test::ScratchPath("hatches.dxf");
+    const test::ScratchFile file("hatches.dxf");
     const auto rows = test::EzdxfScriptLines("ezdxf_hatches.py", "", "'" + file.string() + "'");
     if (!rows) return h;
-    h.bytes = test::ReadBytes(file);
-    std::filesystem::remove(file);
+    h.bytes = test::ReadBytes(file.path());
     for (const std::string& row : *rows) {
       std::istringstream cells(row);
       std::string kind;

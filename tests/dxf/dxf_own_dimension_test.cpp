@@ -470,13 +470,12 @@ TEST(DxfOwnDimensionEdits, ADimensionReadFromItsPointsIsMovedStretchedAndUndoneL
 // them.
 TEST_F(DxfOwnDimensionTest, EzdxfsDimensionsWithoutTheirBlocksComeInAsEzdxfMeasuresThem) {
   if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
-  const std::filesystem::path file = test::ScratchPath("ezdxf_dimensions.dxf");
+  const test::ScratchFile file("ezdxf_dimensions.dxf"), listing("ezdxf_dimensions.txt");
   const std::string script = (std::filesystem::path(__FILE__).parent_path() / "ezdxf_dimensions.py").string();
-  const std::filesystem::path listing = test::ScratchPath("ezdxf_dimensions.txt");
   const std::string command = "/usr/bin/python3 '" + script + "' '" + file.string() + "' >'" + listing.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::vector<std::vector<std::string>> rows;
-  std::ifstream in(listing);
+  std::ifstream in(listing.path());
   for (std::string line; std::getline(in, line);) {
     std::vector<std::string> fields;
     for (std::size_t at = 0, tab; at <= line.size(); at = tab + 1) {
@@ -486,9 +485,7 @@ TEST_F(DxfOwnDimensionTest, EzdxfsDimensionsWithoutTheirBlocksComeInAsEzdxfMeasu
     }
     rows.push_back(fields);
   }
-  importFile(test::ReadBytes(file));
-  std::filesystem::remove(file);
-  std::filesystem::remove(listing);
+  importFile(test::ReadBytes(file.path()));
   ASSERT_EQ(rows.size(), 7u);
   int slot = 1;
   for (const std::vector<std::string>& row : rows) {

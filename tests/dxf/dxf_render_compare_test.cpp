@@ -73,15 +73,13 @@ fs::path RenderDumpProgram() { return fs::read_symlink("/proc/self/exe").parent_
 
 // Runs render_compare.py on the files.
 std::map<std::string, FileComparison> Compare(const std::vector<fs::path>& files) {
-  const fs::path listing = test::ScratchPath("render_compare.txt");
+  const test::ScratchFile listing("render_compare.txt");
   std::string command = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "render_compare.py").string() +
                         "' --texts --dump '" + RenderDumpProgram().string() + "'";
   for (const fs::path& file : files) command += " '" + file.string() + "'";
   command += " >'" + listing.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  auto out = ReadComparisons(listing);
-  fs::remove(listing);
-  return out;
+  return ReadComparisons(listing.path());
 }
 
 #ifdef TAVOLIN_SANITIZED
@@ -99,12 +97,12 @@ std::map<std::string, FileComparison> Compare(const std::vector<fs::path>& files
 TEST(DxfRenderCompareTest, OpenDxfShowsWhatEzdxfDrawsOfEachKindsSample) {
   SKIP_WITHOUT_THE_PROGRAMS_FONTS();
   const fs::path here = fs::path(__FILE__).parent_path();
-  const fs::path folder = test::ScratchPath("render_kinds");
+  const test::ScratchFile folder("render_kinds");
   std::string kinds;
   std::vector<fs::path> files;
   for (const std::string& kind : kShownAsEzdxfDraws) {
     kinds += " " + kind;
-    files.push_back(folder / (kind + ".dxf"));
+    files.push_back(folder.path() / (kind + ".dxf"));
   }
   const std::string write =
       "/usr/bin/python3 '" + (here / "ezdxf_kinds.py").string() + "' '" + folder.string() + "'" + kinds;
@@ -116,7 +114,6 @@ TEST(DxfRenderCompareTest, OpenDxfShowsWhatEzdxfDrawsOfEachKindsSample) {
     EXPECT_GE(c->second.percent, 95.0) << c->second.row;
     for (const TextRow& t : c->second.texts) EXPECT_TRUE(t.within) << kind << "\n" << t.row;
   }
-  fs::remove_all(folder);
 }
 
 // Texts at other widths and heights than their font's own, as other programs write them
@@ -127,14 +124,13 @@ TEST(DxfRenderCompareTest, OpenDxfShowsWhatEzdxfDrawsOfEachKindsSample) {
 // TEXTs and ATTDEFs count, but those written backwards or upside down.
 TEST(DxfRenderCompareTest, EveryTextStandsWhereEzdxfDrawsItAtItsWidthAndHeight) {
   SKIP_WITHOUT_THE_PROGRAMS_FONTS();
-  const fs::path factors = test::ScratchPath("text_factors.dxf");
+  const test::ScratchFile factors("text_factors.dxf");
   const std::string write = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "ezdxf_text_factors.py").string() +
                             "' '" + factors.string() + "'";
   ASSERT_EQ(std::system(write.c_str()), 0) << write;
   const fs::path samples = fs::path(__FILE__).parent_path() / "samples";
   const std::map<std::string, FileComparison> compared =
-      Compare({factors, samples / "ez_text_alignments.dxf", samples / "ez_text.dxf"});
-  fs::remove(factors);
+      Compare({factors.path(), samples / "ez_text_alignments.dxf", samples / "ez_text.dxf"});
   struct Case {
     std::string file;
     std::size_t lines;  // that count
@@ -142,7 +138,7 @@ TEST(DxfRenderCompareTest, EveryTextStandsWhereEzdxfDrawsItAtItsWidthAndHeight) 
   };
   const Case cases[] = {
       // 14 TEXTs, a line for each of 3 MTEXTs, 2 ATTRIBs of 1 and 2 lines, an ATTDEF.
-      {factors.filename().string(), 18, true},
+      {factors.path().filename().string(), 18, true},
       {"ez_text_alignments.dxf", 16, true},
       // 57 of its 66 TEXTs and ATTDEFs; 9 are written backwards or upside down.
       {"ez_text.dxf", 57, false},
@@ -183,12 +179,11 @@ struct DxfTextRoundTripTest : ::testing::Test, test::DxfFixture {
 // where the program shows it, each line within the figures.
 TEST_F(DxfTextRoundTripTest, SaveDxfWritesEachTextAsItWasOpened) {
   SKIP_WITHOUT_THE_PROGRAMS_FONTS();
-  const fs::path factors = test::ScratchPath("text_factors.dxf"), saved = test::ScratchPath("text_factors_saved.dxf");
+  const test::ScratchFile factors("text_factors.dxf"), saved("text_factors_saved.dxf");
   const std::string write = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "ezdxf_text_factors.py").string() +
                             "' '" + factors.string() + "'";
   ASSERT_EQ(std::system(write.c_str()), 0) << write;
-  ASSERT_EQ(import(test::ReadBytes(factors)), FileResult::Done);
-  fs::remove(factors);
+  ASSERT_EQ(import(test::ReadBytes(factors.path())), FileResult::Done);
   const std::vector<Kept> before = texts();
   ASSERT_EQ(before.size(), 18u);
   for (int i = 1; i < p().entCount; ++i)
@@ -208,10 +203,9 @@ TEST_F(DxfTextRoundTripTest, SaveDxfWritesEachTextAsItWasOpened) {
     EXPECT_NEAR(a.angle, b.angle, 1e-9);
   }
 
-  std::ofstream(saved, std::ios::binary) << file;
-  const std::map<std::string, FileComparison> compared = Compare({saved});
-  fs::remove(saved);
-  const auto c = compared.find(saved.filename().string());
+  std::ofstream(saved.path(), std::ios::binary) << file;
+  const std::map<std::string, FileComparison> compared = Compare({saved.path()});
+  const auto c = compared.find(saved.path().filename().string());
   ASSERT_NE(c, compared.end());
   EXPECT_EQ(c->second.texts.size(), before.size());
   for (const TextRow& t : c->second.texts) EXPECT_TRUE(t.within) << t.row;

@@ -52,13 +52,12 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
   if (!test::EzdxfAvailable())
     GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
   const fs::path script = fs::path(__FILE__).parent_path() / "ezdxf_samples.py";
-  const fs::path file = test::ScratchPath("ezdxf_sample.dxf");
-  const fs::path listing = test::ScratchPath("ezdxf_sample.txt");
+  const test::ScratchFile file("ezdxf_sample.dxf"), listing("ezdxf_sample.txt");
   const std::string command =
       "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' >'" + listing.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const std::vector<Primitive> expected = ReadPrimitives(listing);
-  ASSERT_EQ(import(test::ReadBytes(file)), FileResult::Done);
+  const std::vector<Primitive> expected = ReadPrimitives(listing.path());
+  ASSERT_EQ(import(test::ReadBytes(file.path())), FileResult::Done);
 
   Program& pr = p();
   std::vector<int> shown;
@@ -109,8 +108,6 @@ TEST_F(DxfSamplesTest, AFileWrittenByEzdxfImportsAsEzdxfReadsIt) {
     EXPECT_EQ(pr.entStyle[i], DxfLineTypeStyle(e.lineType).value_or(0));
   }
   for (std::size_t n : kinds) EXPECT_GT(n, 0u);
-  fs::remove(file);
-  fs::remove(listing);
 }
 
 }  // namespace

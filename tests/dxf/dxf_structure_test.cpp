@@ -225,10 +225,6 @@ struct DxfStructureTest : ::testing::Test {
   void SetUp() override {
     if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
   }
-  void TearDown() override {
-    fs::remove(file);
-    fs::remove(listing);
-  }
 
   // Writes the sample `mode` with ezdxf, reads it with ours and holds every primitive against
   // ezdxf's, in order; the count of each kind compared.
@@ -238,7 +234,7 @@ struct DxfStructureTest : ::testing::Test {
                                 listing.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<EzdxfPrimitive> expected;
-    std::ifstream in(listing);
+    std::ifstream in(listing.path());
     for (std::string row; std::getline(in, row);) {
       std::vector<std::string> fields;
       std::istringstream cells(row);
@@ -246,7 +242,7 @@ struct DxfStructureTest : ::testing::Test {
       if (fields.size() >= 4 && ComparedKind(fields[0]))
         expected.push_back({fields[0], fields[1], std::stoi(fields[2]), fields[3], {fields.begin() + 4, fields.end()}});
     }
-    const DxfDrawing d = ParseDxf(test::ReadBytes(file));
+    const DxfDrawing d = ParseDxf(test::ReadBytes(file.path()));
     EXPECT_FALSE(d.damaged || d.notDxf);
     std::map<std::string, int> kinds;
     std::size_t at = 0;
@@ -263,8 +259,7 @@ struct DxfStructureTest : ::testing::Test {
     return kinds;
   }
 
-  const fs::path file = test::ScratchPath("ezdxf_structure.dxf");
-  const fs::path listing = test::ScratchPath("ezdxf_structure.txt");
+  const test::ScratchFile file{"ezdxf_structure.dxf"}, listing{"ezdxf_structure.txt"};
 };
 
 TEST_F(DxfStructureTest, InsertsOfEveryBlockPlaceTheirCopiesAsEzdxfDoes) {

@@ -148,22 +148,20 @@ TEST_F(DxfTextAlignmentTest, EzdxfPutsEveryBaselineOfTheTableWhereTheImportDoes)
   if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
   const std::vector<Case> cases = TableOfTexts();
   const std::string bytes = FileOf(cases);
-  const fs::path file = test::ScratchPath("text_alignments.dxf"), listing = test::ScratchPath("text_alignments.txt");
-  std::ofstream(file, std::ios::binary) << bytes;
+  const test::ScratchFile file("text_alignments.dxf"), listing("text_alignments.txt");
+  std::ofstream(file.path(), std::ios::binary) << bytes;
   const fs::path script = fs::path(__FILE__).parent_path() / "ezdxf_text_baselines.py";
   const std::string command =
       "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' >'" + listing.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::vector<std::vector<double>> rows;  // a baseline point, its direction
-  std::ifstream in(listing);
+  std::ifstream in(listing.path());
   for (std::string row; std::getline(in, row);) {
     std::istringstream cells(row);
     std::vector<double> fields(4);
     for (double& v : fields) cells >> v;
     rows.push_back(fields);
   }
-  fs::remove(file);
-  fs::remove(listing);
   ASSERT_EQ(rows.size(), cases.size());
 
   ASSERT_EQ(import(bytes), FileResult::Done);

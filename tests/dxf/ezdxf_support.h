@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "support/scratch_file.h"
 
 namespace tav::test {
 
@@ -19,12 +19,6 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-// A file in the temp folder that belongs to this test process alone: test runs of other
-// checkouts at the same time never write over it.
-inline std::filesystem::path ScratchPath(const std::string& name) {
-  return std::filesystem::temp_directory_path() / ("tavolin-" + std::to_string(::getpid()) + "-" + name);
-}
-
 // Whether the ezdxf package of Debian's python3 can be run.
 inline bool EzdxfAvailable() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
 
@@ -32,17 +26,15 @@ inline bool EzdxfAvailable() { return std::system("/usr/bin/python3 -c 'import e
 // "python3 SCRIPT FILE ARGUMENTS". Gives the lines it printed, or none when it failed.
 inline std::optional<std::vector<std::string>> EzdxfScriptLines(const std::string& script, const std::string& bytes,
                                                                 const std::string& arguments = "") {
-  const std::filesystem::path file = ScratchPath(script + ".input"), listing = ScratchPath(script + ".txt");
-  std::ofstream(file, std::ios::binary) << bytes;
+  const ScratchFile file(script + ".input"), listing(script + ".txt");
+  std::ofstream(file.path(), std::ios::binary) << bytes;
   const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / script;
   const std::string command = "/usr/bin/python3 '" + path.string() + "' '" + file.string() + "' " + arguments + " >'" +
                               listing.string() + "'";
   const bool ran = std::system(command.c_str()) == 0;
   std::vector<std::string> lines;
-  std::ifstream in(listing);
+  std::ifstream in(listing.path());
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  std::filesystem::remove(file);
-  std::filesystem::remove(listing);
   if (!ran) return std::nullopt;
   return lines;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "qt/qt_file_system.h"
+#include "support/scratch_file.h"
 
 namespace tav {
 namespace {
@@ -22,6 +23,8 @@ namespace {
 struct FileWrites : testing::Test {
   QTemporaryDir dir;
   QtFileSystem fs;
+  // Qt's removal of the folder skips a name that is not UTF-8; this one takes the names' bytes.
+  ~FileWrites() override { test::RemoveAll(QFile::encodeName(dir.path()).toStdString()); }
   std::string path(const std::string& name) const { return joinPath(dir.path().toStdString(), name); }
   // The names in the folder as the system lists them, bytes as they are.
   std::vector<std::string> names() const {
