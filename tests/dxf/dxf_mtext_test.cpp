@@ -67,12 +67,11 @@ struct EzdxfMTexts {
 std::optional<EzdxfMTexts> WrittenByEzdxf(const std::vector<MTextCase>& cases) {
   std::string input;
   for (const MTextCase& s : cases) input += MTextCaseJson(s);
-  const std::filesystem::path out = test::ScratchPath("mtexts.dxf");
+  const test::ScratchFile out("mtexts.dxf");
   const auto lines = test::EzdxfScriptLines("ezdxf_mtexts.py", input, "'" + out.string() + "'");
   if (!lines) return std::nullopt;
   EzdxfMTexts e;
-  e.file = test::ReadBytes(out);
-  std::filesystem::remove(out);
+  e.file = test::ReadBytes(out.path());
   for (const std::string& line : *lines) {
     ParagraphTexts fields;
     std::size_t from = 0;
