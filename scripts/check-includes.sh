@@ -19,14 +19,6 @@ check() {  # check <folder> <forbidden folder or header>...
 }
 check database mainwindow engine commands
 check engine mainwindow commands
-for folder in src/*/; do
-  folder=${folder#src/}
-  folder=${folder%/}
-  case $folder in
-    commands | mainwindow | qt | app) ;;
-    *) check "$folder" commands/place_text.h commands/text_edit.h ;;
-  esac
-done
 
 dxf_folders=(dxf/format dxf/curves dxf/read dxf/kinds dxf/import dxf/write)
 check dxf/format dxf/curves dxf/read dxf/kinds dxf/import dxf/write
@@ -39,6 +31,10 @@ for folder in src/*/; do
   folder=${folder#src/}
   folder=${folder%/}
   if [ "$folder" != dxf ]; then check "$folder" "${dxf_folders[@]}"; fi
+  case $folder in
+    commands | mainwindow | qt | app) ;;
+    *) check "$folder" commands/place_text.h commands/text_edit.h ;;
+  esac
 done
 
 if [ "$found" -ne 0 ]; then

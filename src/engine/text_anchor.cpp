@@ -48,7 +48,7 @@ PointF TextAnchorOfStart(const Program& p, int i, PointF start, double angleDegr
 // radians where the rule takes TextDirection, the length measured without the underline where the
 // rule measures it as the text is, and a justification other than 1 or 2 standing on the start
 // where the rule takes it as right. The two agree to a float step on a text of justification 0,
-// 1 or 2.
+// 1 or 2 whose underline leaves its measure as it is.
 void RecomputeTextAnchor(Program& p, int i) {
   if (!validEntitySlot(i) || p.entType[i] != EntityType::Text) return;
   float d = 0.75f * StoredTextLength(p, i, false);
