@@ -333,11 +333,11 @@ TEST_F(DxfWriterTest, AnImportedTextsWidthFactorIsWrittenWithTheDigitsThatBringI
 
 TEST_F(DxfWriterTest, TextIsWrittenInTheSingleByteCodePageWithLineBreaksAsCaretCodes) {
   const int i = add(6, {0, 0, 12});
-  // café € 1 CR LF 2 CR 3 LF 4, a CJK character and one beyond U+FFFF
+  // café € 1 CR LF 2 CR 3 LF 4, a CJK character and one beyond U+FFFF, written as its UTF-16 pair
   p().entText[i] = "caf\xC3\xA9 \xE2\x82\xAC 1\r\n2\r3\n4 \xE4\xB8\xAD \xF0\x9F\x98\x80";
   const auto records = exportRecords();
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(test::ValueOf(records[0], "  1"), "caf\xE9 \x80 1^M^J2^M3^J4 \\U+4E2D ?");
+  EXPECT_EQ(test::ValueOf(records[0], "  1"), "caf\xE9 \x80 1^M^J2^M3^J4 \\U+4E2D \\U+D83D\\U+DE00");
 }
 
 TEST_F(DxfWriterTest, AnEllipseIsOneClosedPolylineOfTangentArcsWithinAThousandthOfItsSemiMajorAxis) {

@@ -6,6 +6,7 @@
 #include "files/drawing_offset.h"
 #include "files/drawing_writer.h"
 #include "files/records.h"
+#include "files/unicode_code.h"
 #include "files/windows1252.h"
 #include "files/file_fixture.h"
 
@@ -76,6 +77,53 @@ TEST_F(CodecTest, EveryFieldComesBackFromItsOwnOffset) {
   EXPECT_EQ(back.style, -2);
   EXPECT_EQ(back.text, "Plan");
   EXPECT_EQ(back.font, "");
+}
+
+TEST(UnicodeCode, WrittenAndReadBack) {
+  struct Case {
+    char32_t c;
+    const char* code;
+  };
+  const Case cases[] = {
+      {0x0416, "\\U+0416"},                 // Ж
+      {0x005C, "\\U+005C"},                 // a backslash
+      {0xFFFD, "\\U+FFFD"},                 // the last plane's own
+      {0x1F600, "\\U+D83D\\U+DE00"},        // an emoji: its UTF-16 pair
+      {0x10000, "\\U+D800\\U+DC00"},        // the first beyond U+FFFF
+      {0x10FFFF, "\\U+DBFF\\U+DFFF"},       // the last character
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    AppendUnicodeCode(out, c.c);
+    EXPECT_EQ(out, c.code);
+    const UnicodeCode back = ReadUnicodeCode(std::string(c.code) + "tail");
+    EXPECT_EQ(back.c, c.c) << c.code;
+    EXPECT_EQ(back.length, out.size()) << c.code;
+  }
+}
+
+TEST(UnicodeCode, WhatIsNoCodeOrNoPair) {
+  struct Case {
+    const char* s;
+    char32_t c;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"\\U+00b0", 0xB0, 7},              // small hex digits
+      {"\\U+041", 0, 0},                  // three digits
+      {"\\U+04G6", 0, 0},                 // not hex
+      {"\\u+0416", 0, 0},                 // a small u
+      {"U+0416", 0, 0},                   // no backslash
+      {"\\U+D83D", 0xD83D, 7},            // a lone high surrogate
+      {"\\U+D83Dx\\U+DE00", 0xD83D, 7},   // its low one not next to it
+      {"\\U+D83D\\U+0416", 0xD83D, 7},    // a high one followed by a character
+      {"\\U+DE00\\U+D83D", 0xDE00, 7},    // the pair the wrong way round
+  };
+  for (const Case& c : cases) {
+    const UnicodeCode back = ReadUnicodeCode(c.s);
+    EXPECT_EQ(back.length, c.length) << c.s;
+    if (c.length != 0) EXPECT_EQ(back.c, c.c) << c.s;
+  }
 }
 
 TEST(Windows1252, CharactersAndBytes) {

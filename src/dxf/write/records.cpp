@@ -7,6 +7,7 @@
 #include "dxf/format/reals.h"
 #include "dxf/format/text_height.h"
 #include "dxf/format/vocabulary.h"
+#include "files/unicode_code.h"
 #include "files/windows1252.h"
 #include "program/program.h"
 
@@ -85,26 +86,6 @@ namespace {
 // line feed, "^@" the character 0); none of them can stand in a value line as it is.
 bool controlCharacter(char c) { return static_cast<unsigned char>(c) < 32; }
 
-bool hexDigitCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// Whether a text goes on with the code "\U+" and four hex digits.
-bool startsUnicodeCode(std::string_view rest) {
-  return rest.size() >= 7 && rest.substr(0, 3) == "\\U+" && hexDigitCharacter(rest[3]) && hexDigitCharacter(rest[4]) &&
-         hexDigitCharacter(rest[5]) && hexDigitCharacter(rest[6]);
-}
-
-// A character the code page cannot hold: "\U+" and its code in four capital hex digits, the form
-// readers decode; one beyond U+FFFF, which that form cannot name, is "?".
-void appendUnicodeCode(std::string& out, char32_t c) {
-  if (c > 0xFFFF) {
-    out += '?';
-    return;
-  }
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  out += "\\U+";
-  for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
-}
-
 }  // namespace
 
 void DxfOutput::text(std::string_view utf8) {
@@ -125,13 +106,13 @@ void DxfOutput::text(std::string_view utf8) {
       escaped += "^ ";
     } else if (c == '%' && next == '%') {
       escaped += "%%%";
-    } else if (c == '\\' && startsUnicodeCode(utf8.substr(k))) {
+    } else if (c == '\\' && ReadUnicodeCode(utf8.substr(k)).length != 0) {
       escaped += "\\U+005C";
     } else {
       escaped += c;
     }
   }
-  AppendWindows1252(out_, escaped, appendUnicodeCode);
+  AppendWindows1252(out_, escaped, AppendUnicodeCode);
   endLine();
 }
 
