@@ -51,6 +51,13 @@ void ClearHeaderNonNumbers(EntityRecord& h) {
 
 std::int16_t IntegerSetting(float v) { return std::int16_t(std::clamp(roundHalfEven(v), -32768.0, 32767.0)); }
 
+// The justification of new text: one no menu gives (a file written elsewhere, or damaged) is
+// left, as a text of that justification stands.
+std::int16_t JustificationSetting(float v) {
+  const std::int16_t justification = IntegerSetting(v);
+  return ReadJustification(justification) == Justification::Left ? 0 : justification;
+}
+
 // Moves a record into a slot; the fields a file does not keep start as an entity's own: no
 // associate name, no DXF block.
 void StoreInSlot(Program& p, int slot, EntityRecord& r) {
@@ -65,7 +72,7 @@ void ApplyHeader(Program& p) {
   p.textSize = p.entX1[0];
   p.arrowSize = p.entY1[0];
   p.dimStyle = IntegerSetting(p.entX2[0]);
-  p.textJust = IntegerSetting(p.entY2[0]);
+  p.textJust = JustificationSetting(p.entY2[0]);
   p.numTolerance = p.entX3[0];
   p.decimalComma = IntegerSetting(p.entY3[0]);
   p.angleFormat = IntegerSetting(p.entX4[0]);
