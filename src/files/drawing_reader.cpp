@@ -157,15 +157,20 @@ void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
 }
 
 // A layer file moved by another offset than the drawing's lands where it lies in the world both
-// came from: its entities move by the difference, as Move moves them. Where they then lie too far
-// from the drawing's origin to keep their detail (FarMoveOrigin, a side of 0 counting as an
-// inch), the entry line says so; they are loaded all the same.
-void MoveLoadedLayer(Program& p, int first, const DrawingOffset& loaded) {
-  if (loaded == p.drawingOffset) return;
+// came from: its entities move by the difference, as Move moves them. Whether it moved.
+bool MoveLoadedLayer(Program& p, int first, const DrawingOffset& loaded) {
+  if (loaded == p.drawingOffset) return false;
   const double dx = loaded.x - p.drawingOffset.x, dy = loaded.y - p.drawingOffset.y;
+  for (int i = first; i < p.entCount; ++i) DisplaceEntity(p, i, dx, dy);
+  return true;
+}
+
+// Where the loaded entities from `first` on lie too far from the drawing's origin to keep their
+// detail (FarMoveOrigin, a side of 0 counting as an inch), the entry line says so; they are
+// loaded all the same. Judged by where they stand once loaded: a text by the anchor it was given.
+void SayIfLoadedFar(Program& p, int first) {
   ExtentBox box{};
   for (int i = first; i < p.entCount; ++i) {
-    DisplaceEntity(p, i, dx, dy);
     const EntityPoints points = StoredPoints(p, i);
     for (int k : PointsOfType(p.entType[i])) box.add(points[std::size_t(k)].x, points[std::size_t(k)].y);
   }
@@ -179,9 +184,12 @@ void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row, const 
     p.entLayer[p.entCount] = std::int16_t(row);
     ++p.entCount;
   }
-  MoveLoadedLayer(p, first, offset);
-  // The texts are stood where they lie in the drawing, after the move.
+  const bool moved = MoveLoadedLayer(p, first, offset);
+  // The texts are stood where they lie in the drawing, after the move: an anchor worked out
+  // before it would be moved with the rounding of where it lands, and the text placed from it
+  // no longer starts where it is drawn.
   for (int i = first; i < p.entCount; ++i) StandReadText(p, i);
+  if (moved) SayIfLoadedFar(p, first);
   p.layUsed[row] = "Yes:";
   // Only an entity added is work to save; the row marked used is not kept by a save.
   if (p.entCount > first) CountDrawingChange(p);

@@ -38,9 +38,10 @@ FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capaci
 // Load Layer: `layerRow` must be a row of the layer list (0..layCount-1); any other row reads
 // nothing and gives LayerNotListed ("Choose the layer again."). The entities are appended on
 // `layerRow`, which is marked used, moved by the difference between the file's offset and the
-// drawing's as Move moves them (the entry line saying "Loaded far from the drawing: it may lose
-// detail." when they then lie too far from the origin to keep it); their texts are stood on their
-// anchors and given their allowances as on Open; the layer list is refilled and the drawing
+// drawing's as Move moves them; their texts are then stood on their anchors and given their
+// allowances as on Open, where they lie; a layer that moved and then lies too far from the origin
+// to keep its detail, its texts judged by the anchors they now stand on, has the entry line say
+// "Loaded far from the drawing: it may lose detail."; the layer list is refilled and the drawing
 // repainted; nothing else changes. The drawing counts as changed only when an entity was added:
 // a file that holds no entity leaves it as saved as it was.
 FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow = -1);
