@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/journal.h"
+#include "database/number_text.h"
 #include "database/text_width_factor.h"
 #include "engine/geometry.h"
 #include "files/drawing_reader.h"
@@ -213,10 +214,11 @@ TEST_F(TextStandingTest, ADrawingTheProgramWroteOfRightAndCentredTextsOpensAndSa
   ASSERT_EQ(WriteDrawingFile(p, kStandingPath, DrawingSaveMode::Whole), FileResult::Done);
   const std::string written = fs.contents.at(kStandingPath);
 
-  // The right texts drawn from the origin at 0 degrees, factors 1, 0.5 and 2: slots 1, 5 and 9.
-  EXPECT_EQ(p.entX4[1], 2.47500014f);
-  EXPECT_EQ(p.entX4[5], 1.23750007f);
-  EXPECT_EQ(p.entX4[9], 4.95000029f);
+  // The right texts drawn from the origin at 0 degrees, factors 1, 0.5 and 2 (slots 1, 5 and 9),
+  // each anchor as the shortest text that reads back as that float.
+  EXPECT_EQ(formatFloatExact(p.entX4[1]), "2.4750001");  // 1.1 in double: "2.475"
+  EXPECT_EQ(formatFloatExact(p.entX4[5]), "1.2375001");  // "1.2375"
+  EXPECT_EQ(formatFloatExact(p.entX4[9]), "4.9500003");  // "4.95"
   for (int i : {1, 5, 9}) EXPECT_EQ(p.entY4[i], 0) << i;
 
   ASSERT_EQ(ReadDrawingFile(p, kStandingPath, DrawingReadMode::Open), FileResult::Done);
