@@ -11,10 +11,16 @@ struct Program;
 // inverse, and the one measure by which every command, edit, placement and file reader applies
 // them, so that a text keeps still through whatever places it again.
 
+// How a justification is read wherever a text is placed from its anchor, stood on one or written:
+// 1 right, 2 centre, and every other value left, 0 as much as one only a file written elsewhere
+// or damaged holds (3, 0.5, -1, not a number), so that such a text stands where it is drawn.
+enum class Justification { Left, Right, Centre };
+Justification ReadJustification(float justification);
+
 // Where a line of text of measured width `width` starts (its upper-left corner), for the anchor
-// it was placed at, its justification (0 left, 2 centre; 1 and any other value right) and its
-// angle in degrees: left text starts on the anchor, right text ends 0.825 x width and centred
-// text 0.375 x width beyond it, measured back along the text.
+// it was placed at, its justification (read as ReadJustification reads it) and its angle in
+// degrees: left text starts on the anchor, right text ends 0.825 x width and centred text
+// 0.375 x width beyond it, measured back along the text.
 PointF JustifiedTextStart(PointF anchor, double degrees, float justification, float width);
 // The anchor a text that starts at `start` stands on: the point from which JustifiedTextStart
 // gives back that start for the same justification, angle and width (up to the rounding of the

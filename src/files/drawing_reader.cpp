@@ -51,6 +51,13 @@ void ClearHeaderNonNumbers(EntityRecord& h) {
 
 std::int16_t IntegerSetting(float v) { return std::int16_t(std::clamp(roundHalfEven(v), -32768.0, 32767.0)); }
 
+// The justification of new text: one no menu gives (a file written elsewhere, or damaged) is
+// left, as a text of that justification stands.
+std::int16_t JustificationSetting(float v) {
+  const std::int16_t justification = IntegerSetting(v);
+  return ReadJustification(justification) == Justification::Left ? 0 : justification;
+}
+
 // Moves a record into a slot; the fields a file does not keep start as an entity's own: no
 // associate name, no DXF block.
 void StoreInSlot(Program& p, int slot, EntityRecord& r) {
@@ -65,7 +72,7 @@ void ApplyHeader(Program& p) {
   p.textSize = p.entX1[0];
   p.arrowSize = p.entY1[0];
   p.dimStyle = IntegerSetting(p.entX2[0]);
-  p.textJust = IntegerSetting(p.entY2[0]);
+  p.textJust = JustificationSetting(p.entY2[0]);
   p.numTolerance = p.entX3[0];
   p.decimalComma = IntegerSetting(p.entY3[0]);
   p.angleFormat = IntegerSetting(p.entX4[0]);
@@ -150,15 +157,20 @@ void CommitOpen(Program& p, std::vector<EntityRecord>& records) {
 }
 
 // A layer file moved by another offset than the drawing's lands where it lies in the world both
-// came from: its entities move by the difference, as Move moves them. Where they then lie too far
-// from the drawing's origin to keep their detail (FarMoveOrigin, a side of 0 counting as an
-// inch), the entry line says so; they are loaded all the same.
-void MoveLoadedLayer(Program& p, int first, const DrawingOffset& loaded) {
-  if (loaded == p.drawingOffset) return;
+// came from: its entities move by the difference, as Move moves them. Whether it moved.
+bool MoveLoadedLayer(Program& p, int first, const DrawingOffset& loaded) {
+  if (loaded == p.drawingOffset) return false;
   const double dx = loaded.x - p.drawingOffset.x, dy = loaded.y - p.drawingOffset.y;
+  for (int i = first; i < p.entCount; ++i) DisplaceEntity(p, i, dx, dy);
+  return true;
+}
+
+// Where the loaded entities from `first` on lie too far from the drawing's origin to keep their
+// detail (FarMoveOrigin, a side of 0 counting as an inch), the entry line says so; they are
+// loaded all the same. Judged by where they stand once loaded: a text by the anchor it was given.
+void SayIfLoadedFar(Program& p, int first) {
   ExtentBox box{};
   for (int i = first; i < p.entCount; ++i) {
-    DisplaceEntity(p, i, dx, dy);
     const EntityPoints points = StoredPoints(p, i);
     for (int k : PointsOfType(p.entType[i])) box.add(points[std::size_t(k)].x, points[std::size_t(k)].y);
   }
@@ -172,9 +184,12 @@ void CommitLayer(Program& p, std::vector<EntityRecord>& records, int row, const 
     p.entLayer[p.entCount] = std::int16_t(row);
     ++p.entCount;
   }
-  MoveLoadedLayer(p, first, offset);
-  // The texts are stood where they lie in the drawing, after the move.
+  const bool moved = MoveLoadedLayer(p, first, offset);
+  // The texts are stood where they lie in the drawing, after the move: an anchor worked out
+  // before it would be moved with the rounding of where it lands, and the text placed from it
+  // no longer starts where it is drawn.
   for (int i = first; i < p.entCount; ++i) StandReadText(p, i);
+  if (moved) SayIfLoadedFar(p, first);
   p.layUsed[row] = "Yes:";
   // Only an entity added is work to save; the row marked used is not kept by a save.
   if (p.entCount > first) CountDrawingChange(p);

@@ -30,17 +30,18 @@ FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capaci
 // Open: the function in progress ends (EndFunctionForNewDrawing), the journal is emptied, a save
 // dialog set up for the old drawing goes away (DrawingReplaced), the records fill the table from
 // slot 0 (all "on"; light grey &HE0E0E0 becomes white), every associate name is reset, the drawing
-// counts as saved, the settings and the drawing's offset (OffsetOfHeader) come from the header,
-// the layer rows up to the highest one used or named are rebuilt and listed, text anchors, line
+// counts as saved, the settings and the drawing's offset (OffsetOfHeader) come from the header (a
+// justification of new text other than 1, right, or 2, centre, as 0, left), the layer rows up to the highest one used or named are rebuilt and listed, text anchors, line
 // midpoints and circle quadrant points are recomputed, the view is fitted to the drawing and the
 // drawing repainted.
 //
 // Load Layer: `layerRow` must be a row of the layer list (0..layCount-1); any other row reads
 // nothing and gives LayerNotListed ("Choose the layer again."). The entities are appended on
 // `layerRow`, which is marked used, moved by the difference between the file's offset and the
-// drawing's as Move moves them (the entry line saying "Loaded far from the drawing: it may lose
-// detail." when they then lie too far from the origin to keep it); their texts are stood on their
-// anchors and given their allowances as on Open; the layer list is refilled and the drawing
+// drawing's as Move moves them; their texts are then stood on their anchors and given their
+// allowances as on Open, where they lie; a layer that moved and then lies too far from the origin
+// to keep its detail, its texts judged by the anchors they now stand on, has the entry line say
+// "Loaded far from the drawing: it may lose detail."; the layer list is refilled and the drawing
 // repainted; nothing else changes. The drawing counts as changed only when an entity was added:
 // a file that holds no entity leaves it as saved as it was.
 FileResult ReadDrawingFile(Program& p, const std::string& path, DrawingReadMode mode, int layerRow = -1);

@@ -64,7 +64,7 @@ EditPlan PlanCopies(const Program& p, bool (*copied)(EntityType type), MakeCopy 
 // Text Edit places it. A left text starts on its anchor whatever its width, and keeps its start.
 void FitTextToFont(Program& p, int copy) {
   RenewTextWidth(p, copy);
-  if (p.entY2[copy] == 0) return;
+  if (ReadJustification(p.entY2[copy]) == Justification::Left) return;
   const PointF start = StoredTextStart(p, copy, p.entText[copy]);
   if (IsFinite(start)) p.entX1[copy] = start.x, p.entY1[copy] = start.y;
 }

@@ -8,6 +8,7 @@
 
 #include "database/text_width_factor.h"
 #include "engine/geometry.h"
+#include "files/drawing_offset.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_records.h"
 #include "files/drawing_writer.h"
@@ -54,6 +55,13 @@ EntityRecord Annotation(EntityType type, PointF at) {
   r.colour = 0x00FF00, r.style = 1;
   r.text = "NOTE", r.font = "Arial";
   return r;
+}
+
+// The header of a layer file saved from a drawing moved by (x, y).
+EntityRecord HeaderMovedBy(double x, double y) {
+  EntityRecord h = DrawingHeader();
+  h.angle1 = x, h.angle2 = y, h.angle3 = kOffsetMarker;
+  return h;
 }
 
 std::string SlotBytes(const Program& p, int slot) {
@@ -163,6 +171,51 @@ TEST_F(LoadedLayerTest, ItsOwnRedrawShowsATextWhoseTailAloneIsInView) {
     d.canvas.reset();
     load({DrawingHeader(), text});
     EXPECT_EQ(d.canvas.opsOfKind(test::CanvasOp::Text).size(), 1u);
+  }
+}
+
+// A layer file of a drawing moved by another offset lands 7·10^7 from the drawing's origin,
+// where a float steps by 8: every right and centred text stands on the anchor worked out where it
+// landed, so a Text Edit that changes nothing leaves each one where it is drawn.
+TEST_F(LoadedLayerTest, RightAndCentredTextsLoadedFarAwayKeepStillUnderATextEditThatChangesNothing) {
+  std::vector<EntityRecord> records{HeaderMovedBy(7e7, -7e7)};  // the drawing is not moved
+  const double angles[] = {0, 30, 60, 90, 135, 200, 315};
+  const float factors[] = {0.5f, 1, 2};
+  const float sizes[] = {10, 7.3f, 24};
+  for (int k = 0; k < 400; ++k) {
+    // A grid whose starts lie 150 apart, each a little off the whole numbers.
+    EntityRecord r = EarlierText({float(150 * (k % 20) + 0.37 * k), float(150 * (k / 20) - 0.61 * k)},
+                                 k % 2 ? 1.0f : 2.0f, factors[k % 3], angles[k % 7]);
+    r.x2 = sizes[k / 3 % 3];
+    records.push_back(r);
+  }
+  const int first = load(records);
+  EXPECT_EQ(p.frmMain.entry.text, "Loaded far from the drawing: it may lose detail.");
+  d.setView(7e7f - 200, -7e7f - 200, 3400, 3400);
+
+  const int loaded = p.entCount;
+  for (int i = first; i < loaded; ++i) {
+    const PointF start{p.entX1[i], p.entY1[i]};
+    ASSERT_GE(std::fabs(start.x), 7e7f);
+    const int edited = textEditUnchanged(i);
+    ASSERT_NE(edited, i);
+    EXPECT_EQ((PointF{p.entX1[edited], p.entY1[edited]}), start)
+        << "text " << i - first << ", justification " << p.entY2[i] << ", " << p.entAngle1[i] << " degrees";
+  }
+}
+
+// The far warning judges a loaded text by where it stands once loaded, not by the anchor its file
+// held: a text landing 9·10^6 from the drawing's origin is far, though its stored anchor lands on
+// the origin.
+TEST_F(LoadedLayerTest, ATextLandingFarIsSaidToBeFarWhateverAnchorItsFileHeld) {
+  for (const float justification : {0.0f, 1.0f, 2.0f}) {
+    SCOPED_TRACE(justification);
+    EntityRecord text = EarlierText({0, 0}, justification, 1, 0);
+    text.x4 = -9e6f, text.y4 = 0;
+    p.frmMain.entry.text.clear();
+    const int first = load({HeaderMovedBy(9e6, 0), text});
+    EXPECT_EQ((PointF{p.entX1[first], p.entY1[first]}), (PointF{9e6f, 0}));
+    EXPECT_EQ(p.frmMain.entry.text, "Loaded far from the drawing: it may lose detail.");
   }
 }
 
