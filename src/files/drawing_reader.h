@@ -31,9 +31,9 @@ FileResult ParseDrawing(std::string_view bytes, DrawingReadMode mode, int capaci
 // dialog set up for the old drawing goes away (DrawingReplaced), the records fill the table from
 // slot 0 (all "on"; light grey &HE0E0E0 becomes white), every associate name is reset, the drawing
 // counts as saved, the settings and the drawing's offset (OffsetOfHeader) come from the header (a
-// justification of new text other than 1, right, or 2, centre, as 0, left), the layer rows up to the highest one used or named are rebuilt and listed, text anchors, line
-// midpoints and circle quadrant points are recomputed, the view is fitted to the drawing and the
-// drawing repainted.
+// justification of new text other than 1, right, or 2, centre, as 0, left), the layer rows up to
+// the highest one used or named are rebuilt and listed, text anchors, line midpoints and circle
+// quadrant points are recomputed, the view is fitted to the drawing and the drawing repainted.
 //
 // Load Layer: `layerRow` must be a row of the layer list (0..layCount-1); any other row reads
 // nothing and gives LayerNotListed ("Choose the layer again."). The entities are appended on
