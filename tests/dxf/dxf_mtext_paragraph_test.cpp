@@ -81,7 +81,7 @@ TEST(DxfMTextParagraphTest, EachLineStandsInTheBoxAsItsParagraphsCodesSay) {
       {"in the middle of a paragraph", "AB\\pxqc;CD\\PEF", 1, 10, {{"ABCD", 5, 1}, {"EF", 5, 1}}},
       {"after a line feed", "AB^JCD\\pxqc;EF", 1, 10, {{"AB", 0, 0}, {"CDEF", 5, 1}}},
       // Tab stops, "x", an unknown option and an indent no 32-bit number holds change nothing.
-      {"tab stops", "\\pxqc;AB\\pxt4,c8;CD", 1, 10, {{"ABCD", 5, 1}}},
+      {"tab stops", "\\pxqc;AB\\pxt4,r8,c12;CD", 1, 10, {{"ABCD", 5, 1}}},
       {"unknown options", "\\pxz9,,qr;AB", 1, 10, {{"AB", 10, 2}}},
       {"an indent too large", "\\pxl2;\\pl1e39,qc;AB", 1, 10, {{"AB", 6, 1}}},
       // A line of several heights stands as a whole: "a{\H2x;b}c" is 3.2 long.
