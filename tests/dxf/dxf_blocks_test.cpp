@@ -82,8 +82,7 @@ TEST(DxfBlocksTest, AnInsertNestedTooDeepIsPassedOverAndTheRestIsRead) {
 }
 
 TEST(DxfBlocksTest, BadInsertsArePassedOverByKindAndTheRestIsRead) {
-  const std::string blocks = BlockOf("DOOR", LineTo("1")) + BlockOf("EMPTY", "") + BlockOf("ONLYDEF", DxfText({"ATTDEF", "  2", "T", "  0"})) +
-                             BlockOf("PLAN", LineTo("1"), 4) + BlockOf("OVER", LineTo("1"), 8) +
+  const std::string blocks = BlockOf("DOOR", LineTo("1")) + BlockOf("PLAN", LineTo("1"), 4) + BlockOf("OVER", LineTo("1"), 8) +
                              BlockOf("FAR", DxfText({"LINE", " 10", "1e30", " 11", "1", "  0"}));
   struct Case {
     const char* what;
@@ -95,8 +94,6 @@ TEST(DxfBlocksTest, BadInsertsArePassedOverByKindAndTheRestIsRead) {
       {"no block name", DxfText({"INSERT", " 10", "1", "  0"}), "INSERT"},
       {"an X scale of 0", InsertOf("DOOR", {" 41", "0"}), "INSERT"},
       {"a Y scale of 0", InsertOf("DOOR", {" 42", "0"}), "INSERT"},
-      {"an empty block", InsertOf("EMPTY"), "INSERT"},
-      {"a block of attribute definitions alone", InsertOf("ONLYDEF"), "INSERT"},
       {"a block whose only line lies beyond the numbers", InsertOf("FAR"), "INSERT"},
       {"copies beyond the numbers", InsertOf("DOOR", {" 41", "1e38", " 42", "1e38", " 10", "1e38"}), "INSERT"},
       {"a point beyond the numbers", InsertOf("DOOR", {" 10", "1e39"}), "INSERT"},
@@ -132,8 +129,8 @@ TEST(DxfBlocksTest, ColumnsAndRowsRepeatTheBlockAtDistinctPlacesOnly) {
 
 TEST(DxfBlocksTest, CopiesThatWouldOverfillTheTableStopAtItsLastSlot) {
   // Ten levels of blocks that insert the next ten times: ten billion copies of the line at the
-  // bottom, of which the table takes what fits. A like nesting of blocks that hold nothing is
-  // an insert of nothing.
+  // bottom, of which the table takes what fits. A like nesting of blocks that hold nothing but an
+  // invisible circle draws nothing and is read at once.
   std::string lines, empty;
   for (int k = 0; k < 10; ++k) {
     std::string next;
@@ -151,9 +148,88 @@ TEST(DxfBlocksTest, CopiesThatWouldOverfillTheTableStopAtItsLastSlot) {
 
   const DxfDrawing none = ParseDxf(FileOfBlocks(empty, InsertOf("E0") + LineTo("7")));
   EXPECT_EQ(LineEndsOf(none), (std::vector<float>{7}));
-  EXPECT_EQ(none.passedOver.count("INSERT"), 1u);
+  EXPECT_TRUE(none.passedOver.empty());
   EXPECT_FALSE(none.tooMany);
 }
+
+// An ATTDEF of flags `flags` (group 70).
+std::string AttdefOf(const char* flags) {
+  return DxfText({"ATTDEF", "  2", "TAG", "  1", "x", " 40", "1", " 70", flags, "  0"});
+}
+
+TEST(DxfBlocksTest, AnInsertOfABlockThatDrawsNothingIsNoLossButOneOfWhatIsPassedOverIs) {
+  // A block that draws nothing as it is meant to: it holds nothing, attribute definitions that
+  // are not constant (flag 2) or are invisible (flag 1), invisible attributes and entities, and
+  // inserts without visible attributes of such blocks, the block itself among them. One that
+  // draws nothing because what it holds is passed over, or that holds a constant attribute
+  // definition (other programs draw it in each copy; this one does not), is a loss.
+  const std::string invisibleAttribs = DxfText({"ATTRIB", "  2", "A", "  1", "a", " 40", "1", " 70", "1", "  0",
+                                                "ATTRIB", "  2", "B", "  1", "b", " 40", "1", " 60", "1", "  0"});
+  const std::string blocks =
+      BlockOf("EMPTY", "") + BlockOf("DEFS", AttdefOf("0") + AttdefOf("8") + AttdefOf("3") + invisibleAttribs) +
+      BlockOf("HIDDEN", DxfText({"LINE", " 60", "1", " 11", "1", "  0"})) +
+      BlockOf("NESTED", InsertOf("EMPTY") + InsertOf("defs") + InsertOf("NESTED") +
+                            DxfText({"INSERT", " 66", "1", "  2", "EMPTY", "  0"}) + invisibleAttribs +
+                            DxfText({"SEQEND", "  0"})) +
+      BlockOf("SOLID", DxfText({"3DSOLID", "  0"})) + BlockOf("CONSTANT", AttdefOf("2")) +
+      BlockOf("LOST", InsertOf("EMPTY") + InsertOf("SOLID")) + BlockOf("MISSING", InsertOf("WINDOW")) +
+      BlockOf("PLAN", LineTo("1"), 4) + BlockOf("XREFS", InsertOf("PLAN"));
+  struct Case {
+    const char* what;
+    std::string insert;
+    const char* kind;  // what it is passed over as, "" for nothing
+  };
+  const Case cases[] = {
+      {"no entity", InsertOf("EMPTY"), ""},
+      {"attribute definitions and invisible attributes", InsertOf("DEFS"), ""},
+      {"invisible entities", InsertOf("HIDDEN"), ""},
+      {"inserts of such blocks", InsertOf("NESTED"), ""},
+      {"columns and rows of copies", InsertOf("EMPTY", {" 70", "3", " 71", "2", " 44", "1", " 45", "1"}), ""},
+      {"invisible attributes of its own",
+       DxfText({"INSERT", " 66", "1", "  2", "EMPTY", "  0"}) + invisibleAttribs + DxfText({"SEQEND", "  0"}), ""},
+      {"a block the file lacks", InsertOf("WINDOW"), "INSERT"},
+      {"a kind passed over", InsertOf("SOLID"), "INSERT"},
+      {"a constant attribute definition", InsertOf("CONSTANT"), "INSERT"},
+      {"an insert of a block of a kind passed over", InsertOf("LOST"), "INSERT"},
+      {"an insert of a block the file lacks", InsertOf("MISSING"), "INSERT"},
+      {"an insert of an external reference", InsertOf("XREFS"), "INSERT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DxfDrawing d = ParseDxf(FileOfBlocks(blocks, c.insert + LineTo("7")));
+    EXPECT_EQ(LineEndsOf(d), (std::vector<float>{7}));
+    EXPECT_EQ(d.drawn, 1);
+    EXPECT_EQ(d.passedOver, *c.kind ? (std::map<std::string, int, std::less<>>{{c.kind, 1}})
+                                    : (std::map<std::string, int, std::less<>>{}));
+  }
+}
+
+struct DxfEmptyInsertsTest : ::testing::Test, test::DxfFixture {
+  // What opening a file does: its result, what the entry line says and how many entities the
+  // drawing then holds, layer names aside.
+  struct Opened {
+    FileResult result;
+    std::string said;
+    int entities = 0;
+    bool operator==(const Opened&) const = default;
+  };
+  Opened open(const std::string& file) {
+    line(0, 0, 10, 10, Status::On);
+    p().frmMain.entry.text = "typed";
+    Opened o{import(file), p().frmMain.entry.text};
+    for (int i = 1; i < p().entCount; ++i) o.entities += p().entType[i] != EntityType::LayerName;
+    return o;
+  }
+};
+
+TEST_F(DxfEmptyInsertsTest, AFileOfNothingButInsertsOfEmptyBlocksOpensAsAFileWithNothingToDraw) {
+  const Opened nothing = open(FileOfBlocks("", ""));
+  EXPECT_EQ(nothing.result, FileResult::Done);
+  EXPECT_EQ(nothing.entities, 0);
+  const Opened inserts = open(FileOfBlocks(BlockOf("EMPTY", ""), InsertOf("EMPTY") + InsertOf("EMPTY")));
+  EXPECT_EQ(inserts, nothing);
+}
+
 
 TEST(DxfBlocksTest, AttributesStandWhereTheyAreAndOnlyVisibleOnesAreStored) {
   // The block's attribute definition is not stored; of the insert's attributes, the invisible

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "database/utf8_text.h"
 #include "dxf/format/pairs.h"
 #include "dxf/import/import.h"
 #include "dxf/import/text_layout.h"
@@ -146,6 +145,11 @@ TEST(DxfMTextTest, StacksOfEveryKindAndTheCodesATextTakes) {
       {"Gr\xF6\xDF" "e \x80", false, {"Gr\u00F6\u00DF" "e \u20AC"}},
       // "^M^J", the line break this program's writer gives a text, ends a line.
       {"One^M^JTwo", true, {"One", "Two"}},
+      // Paragraph codes are not shown, tab stops among them; one without its ";" is removed, the
+      // text after it kept.
+      {"\\pxt4,c8;Tabs\\P\\pxqc;centred", true, {"Tabs", "centred"}},
+      {"Kept \\pxqc", true, {"Kept xqc"}},
+      {"Kept\\p", true, {"Kept"}},
       // A backslash that ends the text is dropped; braces alone leave nothing.
       {"Tail \\", true, {"Tail "}},
       {"{}", true, {}},
@@ -189,10 +193,7 @@ TEST(DxfMTextTest, ReadingTheGroups) {
   EXPECT_FALSE(read({{1, "text"}}));
 }
 
-// Width 0.8 x characters x cap height: the rule of ezdxf_text_boxes.py.
-double WidthByCharacters(std::string_view text, double height) {
-  return 0.8 * double(Utf8Characters(std::string(text)).size()) * height;
-}
+using test::WidthByCharacters;
 
 TEST(DxfMTextTest, EachAttachmentHangsTheLinesWhereEzdxfDrawsThem) {
   if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";

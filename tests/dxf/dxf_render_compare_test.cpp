@@ -68,27 +68,16 @@ std::map<std::string, FileComparison> ReadComparisons(const fs::path& listing) {
   return out;
 }
 
-// The dump program is built beside the test programs.
-fs::path RenderDumpProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "dxf_render_dump"; }
-
 // Runs render_compare.py on the files.
 std::map<std::string, FileComparison> Compare(const std::vector<fs::path>& files) {
   const test::ScratchFile listing("render_compare.txt");
   std::string command = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "render_compare.py").string() +
-                        "' --texts --dump '" + RenderDumpProgram().string() + "'";
+                        "' --texts --dump '" + test::RenderDumpProgram().string() + "'";
   for (const fs::path& file : files) command += " '" + file.string() + "'";
   command += " >'" + listing.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return ReadComparisons(listing.path());
 }
-
-#ifdef TAVOLIN_SANITIZED
-#define SKIP_WITHOUT_THE_PROGRAMS_FONTS() \
-  GTEST_SKIP() << "the dump measures texts in the program's fonts, which the sanitized build has not"
-#else
-#define SKIP_WITHOUT_THE_PROGRAMS_FONTS() \
-  if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)"
-#endif
 
 // Each kind's sample, drawn by ezdxf and by what Open DXF leaves shown, 1000 pixels a side: at
 // least 95 % of ezdxf's ink has ours within 2 pixels, and every line of text of ezdxf's has one

@@ -39,4 +39,21 @@ inline std::optional<std::vector<std::string>> EzdxfScriptLines(const std::strin
   return lines;
 }
 
+// The program of dxf_render_dump.cpp, which opens a DXF file as the program does and prints what
+// it shows, and measures texts in the program's face: built beside the test programs.
+inline std::filesystem::path RenderDumpProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dxf_render_dump";
+}
+
 }  // namespace tav::test
+
+// A test that compares with ezdxf texts measured in the program's fonts (RenderDumpProgram) is
+// skipped without ezdxf, and in the sanitized build, which has not the fonts.
+#ifdef TAVOLIN_SANITIZED
+#define SKIP_WITHOUT_THE_PROGRAMS_FONTS() \
+  GTEST_SKIP() << "the dump measures texts in the program's fonts, which the sanitized build has not"
+#else
+#define SKIP_WITHOUT_THE_PROGRAMS_FONTS() \
+  if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)"
+#endif
+

@@ -15,10 +15,12 @@ wide:
     out with that face's widths, which the dump program measures (its --widths); a point is one
     pixel.
 
-An MTEXT whose inline codes set heights or widths ("\H", "\W"), or whose text style has a width
-factor, is laid out as ezdxf's complex MTEXT renderer lays it out, with ezdxf's own word spacing,
-but as other programs draw it where ezdxf departs from them: from its style's width factor, each
-line's words set on its baseline, and without a reference width not broken into lines. An
+An MTEXT whose inline codes set heights, widths or paragraph properties ("\H", "\W", "\p"), or
+whose text style has a width factor, is laid out as ezdxf's complex MTEXT renderer lays it out,
+with ezdxf's own word spacing, but as other programs draw it where ezdxf departs from them: from
+its style's width factor, each line's words set on its baseline, a paragraph of the default
+alignment at the attachment's side, and without a reference width not broken into lines, in a
+box as wide as its widest line with its paragraph's indents. An
 ALIGNED text of a width factor other than 1 takes the height at which it spans its points at
 that factor.
 
@@ -68,8 +70,9 @@ from ezdxf.addons.drawing.frontend import Frontend, is_spatial_text
 from ezdxf.addons.drawing.mtext_complex import ComplexMTextRenderer
 from ezdxf.addons.drawing.properties import RenderContext
 from ezdxf.entities import MText
-from ezdxf.enums import TextEntityAlignment
+from ezdxf.enums import MTextParagraphAlignment, TextEntityAlignment
 from ezdxf.math import Vec3
+from ezdxf.render import abstract_mtext_renderer
 from ezdxf.tools import fonts
 from ezdxf.tools import text_layout as tl
 
@@ -89,7 +92,8 @@ SIZE_SHARE = 0.04
 ALONG_SHARE = 0.08
 ACROSS_TEXT, ACROSS_LOOSE, ACROSS_MTEXT = 0.01, 0.03, 0.10
 BLANKS = re.compile(r"\s+")
-SIZE_CODES = re.compile(r"(?<!\\)(?:\\\\)*\\[HW]")  # an MTEXT's "\H" or "\W", not an escaped backslash's letter
+# An MTEXT's "\H", "\W" or "\p", not an escaped backslash's letter.
+SIZE_CODES = re.compile(r"(?<!\\)(?:\\\\)*\\[HWp]")
 
 # Inches per drawing unit of the $INSUNITS values Open DXF converts (AC1015 and later).
 INCHES_PER_UNIT = {1: 1.0, 2: 12.0, 4: 1 / 25.4, 5: 1 / 2.54, 6: 1 / 0.0254}
@@ -399,7 +403,10 @@ class FaceFont:
 
 class LineLayout(ComplexMTextRenderer):
     """ezdxf's complex MTEXT layout, its words measured in the program's face and starting from
-    the MTEXT's style's width factor, which gives the lines it lays out."""
+    the MTEXT's style's width factor, which gives the lines it lays out; set as other programs set
+    them where ezdxf departs from them: a paragraph of the default alignment (no "\\pq" code, or
+    "\\pq*;") at the attachment's side, not left, and without a reference width each paragraph on
+    one line, in a box as wide as the widest line with its paragraph's indents."""
 
     def __init__(self, ctx, properties, widths, style_factor):
         super().__init__(ctx, None, properties)
@@ -413,28 +420,72 @@ class LineLayout(ComplexMTextRenderer):
         ctx.width_factor = self.style_factor
         return ctx
 
+    def layout_engine(self, mtext):
+        """ezdxf's layout with the default alignment, which its table sets left, at the
+        attachment's side while it lays this MTEXT out."""
+        table = abstract_mtext_renderer.ALIGN
+        default = table[MTextParagraphAlignment.DEFAULT]
+        table[MTextParagraphAlignment.DEFAULT] = abstract_mtext_renderer.ATTACHMENT_POINT_TO_ALIGN.get(
+            mtext.dxf.attachment_point, tl.ParagraphAlignment.LEFT)
+        try:
+            return super().layout_engine(mtext)
+        finally:
+            table[MTextParagraphAlignment.DEFAULT] = default
+
+    def placed(self, mtext, width=None):
+        """The MTEXT laid out and placed by its attachment point, at the reference width `width`
+        when one is given."""
+        if width is not None:
+            copy = MText.new(dxfattribs=mtext.dxf.all_existing_dxf_attribs())
+            copy.text = mtext.text
+            copy.dxf.width = width
+            mtext = copy
+        layout = self.layout_engine(mtext)
+        layout.place(align=tl.LayoutAlignment(mtext.dxf.attachment_point))
+        return layout
+
+    @staticmethod
+    def drawn_lines(layout):
+        """Each line of a layout that shows text: its paragraph, whether it is the paragraph's
+        first, the line, its texts and stacks, and its texts."""
+        for column in layout:
+            for paragraph in column:
+                if not isinstance(paragraph, tl.Paragraph):  # an empty one
+                    continue
+                for k, line in enumerate(paragraph):
+                    cells = [c for c in line.flatten() if isinstance(c, (tl.Text, tl.Fraction))]
+                    texts = [c for c in cells if isinstance(c, tl.Text)]
+                    if texts:
+                        yield paragraph, k == 0, line, cells, texts
+
+    def widest(self, mtext):
+        """How wide the widest line of the MTEXT laid out unbroken is, with its paragraph's
+        indents."""
+        widest = 0.0
+        for paragraph, first, _, cells, _ in self.drawn_lines(self.placed(mtext, 1e6 * mtext.dxf.char_height)):
+            length = max(c.final_location()[0] + c.total_width for c in cells) - min(c.final_location()[0] for c in cells)
+            indent = paragraph._indent_first if first else paragraph._indent_left
+            widest = max(widest, indent + length + paragraph._indent_right)
+        return widest
+
     def lines(self, mtext):
         """Each line's text (its words and stacks joined) and box in the world: its words set on
         its baseline, which lies its tallest cap height below its top."""
-        layout = self.layout_engine(mtext)
-        layout.place(align=tl.LayoutAlignment(mtext.dxf.attachment_point))
+        width = None
+        if mtext.dxf.get("width", 0.0) < 1e-6 and not mtext.has_columns:
+            # A hair wider than the widest line, so that it fits as it did.
+            width = max(self.widest(mtext) * (1 + 1e-9), 1e-3 * mtext.dxf.char_height)
         m = mtext.ucs().matrix
-        for column in layout:
-            for paragraph in column:
-                for line in paragraph:
-                    cells = [c for c in line.flatten() if isinstance(c, (tl.Text, tl.Fraction))]
-                    texts = [c for c in cells if isinstance(c, tl.Text)]
-                    if not texts:
-                        continue
-                    baseline = line.final_location()[1] - line.total_height
-                    left = min(c.final_location()[0] for c in cells)
-                    right = max(c.final_location()[0] + c.total_width for c in cells)
-                    cap = max(c.total_height for c in texts)
-                    text = "".join(c.renderer.text if isinstance(c, tl.Text) else
-                                   c._top_content.renderer.text + "/" + c._bottom_content.renderer.text for c in cells)
-                    corners = m.transform_vertices([(left, baseline), (right, baseline), (right, baseline + cap),
-                                                    (left, baseline + cap)])
-                    yield TextLine(text, [(p.x, p.y) for p in corners], "MTEXT", ACROSS_MTEXT)
+        for _, _, line, cells, texts in self.drawn_lines(self.placed(mtext, width)):
+            baseline = line.final_location()[1] - line.total_height
+            left = min(c.final_location()[0] for c in cells)
+            right = max(c.final_location()[0] + c.total_width for c in cells)
+            cap = max(c.total_height for c in texts)
+            text = "".join(c.renderer.text if isinstance(c, tl.Text) else
+                           c._top_content.renderer.text + "/" + c._bottom_content.renderer.text for c in cells)
+            corners = m.transform_vertices([(left, baseline), (right, baseline), (right, baseline + cap),
+                                            (left, baseline + cap)])
+            yield TextLine(text, [(p.x, p.y) for p in corners], "MTEXT", ACROSS_MTEXT)
 
 
 class LineBoxFrontend(Frontend):
@@ -473,12 +524,6 @@ class LineBoxFrontend(Frontend):
             return
         factor = self.style_factor(entity)
         if SIZE_CODES.search(entity.text) or factor != 1.0:
-            if entity.dxf.get("width", 0.0) < 1e-6 and not entity.has_columns:
-                # No reference width: one line a paragraph, however wide.
-                unbroken = MText.new(dxfattribs=entity.dxf.all_existing_dxf_attribs())
-                unbroken.text = entity.text
-                unbroken.dxf.width = 1e6 * entity.dxf.char_height
-                entity = unbroken
             for line in LineLayout(self.ctx, properties, self.widths, factor).lines(entity):
                 self.out.text_line(line)
             return

@@ -4,10 +4,18 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "database/utf8_text.h"
+
 namespace tav::test {
+
+// Width 0.8 x characters x cap height: the rule of ezdxf_text_boxes.py.
+inline double WidthByCharacters(std::string_view text, double height) {
+  return 0.8 * double(Utf8Characters(std::string(text)).size()) * height;
+}
 
 // A point of a text's box, in the world's file units.
 struct BoxPoint {

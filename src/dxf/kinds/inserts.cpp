@@ -50,19 +50,14 @@ InsertGroups readInsertGroups(std::span<const DxfPair> groups, Real&& real) {
 
 double realOrZero(std::string_view value) { return ReadDxfReal(value).value_or(0); }
 
-// The ATTRIB records of an INSERT's sequence that are not invisible (flag 1 of group 70).
+// The ATTRIB records of an INSERT's sequence that are not invisible (DxfAttribDrawsNothing).
 int visibleAttribs(std::span<const DxfPair> sequence) {
   int visible = 0;
   DxfSequence records(sequence);
   std::string_view kind;
   std::span<const DxfPair> groups;
-  while (records.next(kind, groups)) {
-    if (kind != "ATTRIB") continue;
-    int flags = 0;
-    for (const DxfPair& pair : groups)
-      if (pair.code == 70) flags = ReadDxfInt(pair.value);
-    if ((flags & 1) == 0) ++visible;
-  }
+  while (records.next(kind, groups))
+    if (kind == "ATTRIB" && !DxfAttribDrawsNothing(groups)) ++visible;
   return visible;
 }
 
@@ -119,7 +114,9 @@ std::optional<int> DxfBlockToCopy(DxfReading& r, std::string_view name) {
 
 std::optional<DxfBlockUse> DxfInsertUse(const DxfFile& f, const DxfRecord& r) {
   const InsertGroups g = readInsertGroups(f.groupsOf(r), realOrZero);
-  return DxfBlockUse{g.name, std::int64_t(g.placedColumns()) * g.placedRows(), visibleAttribs(f.sequenceOf(r))};
+  DxfBlockUse use{g.name, std::int64_t(g.placedColumns()) * g.placedRows(), visibleAttribs(f.sequenceOf(r))};
+  use.onlyCopies = true;
+  return use;
 }
 
 std::optional<DxfBlockUse> DxfTableUse(const DxfFile& f, const DxfRecord& r) {
@@ -129,7 +126,10 @@ std::optional<DxfBlockUse> DxfTableUse(const DxfFile& f, const DxfRecord& r) {
 // Each copy is placed in the insert's own axes: the block's base point to the insertion point
 // (10, 20, 30), the X, Y and Z scales (41, 42, 43), then the rotation (50) about it. A MINSERT's
 // columns (70) and rows (71) repeat it at the column and row spacings (44, 45) along its turned
-// axes, unscaled. Its ATTRIBs stand where they are, each repeated with the copies.
+// axes, unscaled. Its ATTRIBs stand where they are, each repeated with the copies. An insert of a
+// block that draws nothing as it is meant to (DxfBlocks::drawsNothing), without visible ATTRIBs,
+// draws nothing and is no loss; one of a block that draws nothing because the reading passes over
+// what it holds is.
 bool ReadDxfInsert(DxfReading& r) {
   const InsertGroups g = readInsertGroups(r.groups, [&](std::string_view v) { return r.real(v); });
   const std::optional<DxfAxes> axes = r.axes();
@@ -138,7 +138,9 @@ bool ReadDxfInsert(DxfReading& r) {
   if (!b) return false;
   const DxfBlocks& blocks = r.interpreter.blocks();
   const bool attribs = visibleAttribs(r.sequence) > 0;
+  if (blocks.drawsNothing(*b) && !attribs) return true;
   if (blocks.records(*b) == 0 && !attribs) return false;
+
 
   const DxfCosSin turn = CosSinOfDegrees(g.rotation);
   const DxfVec along = turn.cos * axes->x + turn.sin * axes->y, across = (-turn.sin) * axes->x + turn.cos * axes->y;

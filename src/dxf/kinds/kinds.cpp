@@ -18,8 +18,9 @@ constexpr DxfKind kKinds[] = {
     {"SPLINE", ReadDxfSplineChain},
     {"HATCH", ReadDxfHatchLines},
     {"TEXT", ReadDxfText},
-    {"ATTRIB", ReadDxfAttrib},
-    {"ATTDEF", ReadDxfAttdef, nullptr, false},
+    {"ATTRIB", ReadDxfAttrib, nullptr, true, DxfAttribDrawsNothing},
+    {"ATTDEF", ReadDxfAttdef, nullptr, false, DxfAttdefDrawsNothingInBlock},
+
     {"MTEXT", ReadDxfMTextLines},
     {"INSERT", ReadDxfInsert, DxfInsertUse},
     {"DIMENSION", ReadDxfDimension, DxfDimensionUse},

@@ -26,6 +26,13 @@ bool ReadDxfHatchLines(DxfReading& r);
 bool ReadDxfText(DxfReading& r);
 bool ReadDxfAttrib(DxfReading& r);
 bool ReadDxfAttdef(DxfReading& r);
+// Whether an ATTRIB draws nothing: it is invisible (group 60 = 1, or flag 1 of its group 70).
+bool DxfAttribDrawsNothing(std::span<const DxfPair> groups);
+// Whether an ATTDEF draws nothing in the copies of its block: it is invisible, or it is not
+// constant (flag 2), the template of its inserts' ATTRIBs; other programs draw a constant one in
+// each copy.
+bool DxfAttdefDrawsNothingInBlock(std::span<const DxfPair> groups);
+
 bool ReadDxfMTextLines(DxfReading& r);
 bool ReadDxfLeader(DxfReading& r);
 bool ReadDxfMultiLeader(DxfReading& r);

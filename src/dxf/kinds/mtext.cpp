@@ -38,10 +38,11 @@ class MTextReader {
       if (c == '\\') {
         command();
       } else if (c == '{') {  // a group's braces scope its formatting
-        outer_.push_back(format_);
+        outer_.push_back({format_, properties_});
       } else if (c == '}') {
         if (!outer_.empty()) {
-          change(outer_.back());
+          setProperties(outer_.back().properties);
+          change(outer_.back().format);
           outer_.pop_back();
         }
       } else {
@@ -87,8 +88,17 @@ class MTextReader {
     format_ = to;
   }
 
+  // New paragraph properties from here on: a paragraph that ended before them keeps those it was
+  // read in.
+  void setProperties(const DxfMTextParagraphProperties& to) {
+    if (to == properties_) return;
+    flush();
+    properties_ = to;
+  }
+
   void endParagraph() {
     if (paragraph_.formats.empty()) paragraph_.formats.push_back({0, format_.height, format_.widthFactor});
+    paragraph_.properties = properties_;
     paragraphs_.push_back(std::move(paragraph_));
     paragraph_ = {};
   }
@@ -136,7 +146,9 @@ class MTextReader {
       case 'T': case 'Q':
         number(c != 'Q');
         return optionalTerminator();
-      case 'p': case 'f': case 'F':
+      case 'p':
+        return paragraphProperties();
+      case 'f': case 'F':
         at_ = std::min(s_.find(';', at_), s_.size());
         if (at_ < s_.size()) ++at_;
         return;
@@ -159,14 +171,52 @@ class MTextReader {
     if (at_ < s_.size() && s_[at_] == ';') ++at_;
   }
 
+  // A paragraph's properties up to the next ";"; without one the "\p" alone is removed.
+  void paragraphProperties() {
+    const std::size_t end = s_.find(';', at_);
+    if (end == std::string_view::npos) return;
+    DxfMTextParagraphProperties to = properties_;
+    // An indent's number, 0 for none; one no 32-bit number holds leaves it as it was.
+    const auto indent = [&](std::size_t& k, double was) {
+      const std::optional<Number> n = numberAt(k, false);
+      if (!n) return 0.0;
+      return std::fabs(n->value) <= std::numeric_limits<float>::max() ? n->value : was;
+    };
+    for (std::size_t k = at_; k < end;) {
+      switch (s_[k++]) {
+        case 'i': to.first = indent(k, to.first); break;
+        case 'l': to.left = indent(k, to.left); break;
+        case 'r': to.right = indent(k, to.right); break;
+        case 'q':
+          to.alignment = DxfMTextAlignment::Attachment;
+          if (k < end) {
+            const char q = s_[k++];
+            if (q == 'l' || q == 'j' || q == 'd') to.alignment = DxfMTextAlignment::Left;
+            if (q == 'c') to.alignment = DxfMTextAlignment::Centre;
+            if (q == 'r') to.alignment = DxfMTextAlignment::Right;
+          }
+          break;
+        case 't':  // tab stops, which this program does not set
+          k = end;
+          break;
+        default:  // "x", a comma, an option unknown here
+          break;
+      }
+    }
+    at_ = end + 1;
+    setProperties(to);
+  }
+
   // A number such as "-1.5e3" at the current place, and whether an "x" follows it, which
   // `factor` allows; nothing is passed over when there is no number.
   struct Number {
     double value;
     bool times;
   };
-  std::optional<Number> number(bool factor) {
-    std::size_t k = at_;
+  std::optional<Number> number(bool factor) { return numberAt(at_, factor); }
+  // The same at `at`, which it moves past the number.
+  std::optional<Number> numberAt(std::size_t& at, bool factor) const {
+    std::size_t k = at;
     if (k < s_.size() && (s_[k] == '+' || s_[k] == '-')) ++k;
     const std::size_t digits = k;
     while (k < s_.size() && mtextDigit(s_[k])) ++k;
@@ -182,9 +232,9 @@ class MTextReader {
       }
     }
     Number n{0, false};
-    parseNumber(s_.substr(at_, k - at_), n.value);
+    parseNumber(s_.substr(at, k - at), n.value);
     if (factor && k < s_.size() && s_[k] == 'x') ++k, n.times = true;
-    at_ = k;
+    at = k;
     return n;
   }
 
@@ -220,7 +270,13 @@ class MTextReader {
   std::string_view s_;
   bool utf8_;
   TextFormat format_;
-  std::vector<TextFormat> outer_;  // the formats of the braces around the place read
+  DxfMTextParagraphProperties properties_;  // in force at the place read; a paragraph ends with them
+  // The formats and paragraph properties of the braces around the place read.
+  struct Scope {
+    TextFormat format;
+    DxfMTextParagraphProperties properties;
+  };
+  std::vector<Scope> outer_;
   std::size_t at_ = 0;
   std::string run_;
   DxfMTextParagraph paragraph_;
@@ -313,6 +369,18 @@ double lineHeight(const DxfMTextParagraph& p, LineRange line) {
   return tallest;
 }
 
+// Where a paragraph's lines stand in the box, 0 left, 1 centred, 2 right: as its alignment says,
+// or as the attachment's column (the same numbers) does.
+int sideOf(DxfMTextAlignment alignment, int column) {
+  switch (alignment) {
+    case DxfMTextAlignment::Left: return 0;
+    case DxfMTextAlignment::Centre: return 1;
+    case DxfMTextAlignment::Right: return 2;
+    case DxfMTextAlignment::Attachment: break;
+  }
+  return column;
+}
+
 // Where the baselines of lines of these tallest heights lie, up the MTEXT's y axis from its
 // insertion point, by the attachment's row (0 top, 1 middle, 2 bottom).
 std::vector<double> mtextBaselines(int row, const std::vector<double>& heights, double spacing) {
@@ -329,10 +397,11 @@ std::vector<double> mtextBaselines(int row, const std::vector<double>& heights, 
   return up;
 }
 
-// The first `size` bytes of a paragraph broken at blanks into lines no longer than `width`: a line
-// takes each next word while the whole line up to the word's end is not longer than the width,
-// its first word always; a line after a break starts at its first word, the first line at the
-// paragraph's start, keeping its indent. A paragraph that fits is measured once.
+// The first `size` bytes of a paragraph broken at blanks into lines no longer than `first` (the
+// first line) and `others` (the others): a line takes each next word while the whole line up to
+// the word's end is not longer than its width, its first word always; a line after a break starts
+// at its first word, the first line at the paragraph's start, keeping its indent. A paragraph
+// that fits is measured once.
 //
 // A line is not measured again from its start for each word it takes, which would cost the square
 // of its words: it is summed word by word, each word with the blanks before it. The sum may differ
@@ -341,13 +410,14 @@ std::vector<double> mtextBaselines(int row, const std::vector<double>& heights, 
 // the sum starts again from the whole; words taken on the sum alone are given back, last first,
 // while the whole line up to them is longer than the width. The words of a line measured whole
 // within the width are never given back.
-void wrapParagraph(const DxfMTextParagraph& p, std::size_t size, double width, const DxfTextMeasure& measure,
-                   std::vector<LineRange>& lines) {
-  if (!(lineLength(p, {0, size}, measure) > width)) {
+void wrapParagraph(const DxfMTextParagraph& p, std::size_t size, double first, double others,
+                   const DxfTextMeasure& measure, std::vector<LineRange>& lines) {
+  if (!(lineLength(p, {0, size}, measure) > first)) {
     lines.push_back({0, size});
     return;
   }
   const std::string_view text = std::string_view(p.text).substr(0, size);  // ends in a word
+  double width = first;           // of the line being filled
   std::size_t begin = 0;          // where the line being filled starts
   std::vector<std::size_t> ends;  // where each of its words ends
   double length = 0;              // its length, summed word by word
@@ -386,6 +456,7 @@ void wrapParagraph(const DxfMTextParagraph& p, std::size_t size, double width, c
     if (ends.back() == text.size()) return;
     begin = at = text.find_first_not_of(' ', ends.back());
     ends.clear();
+    width = others;
   }
 }
 
@@ -439,31 +510,55 @@ std::vector<std::string> MTextParagraphs(std::string_view content, bool utf8) {
 
 std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTextMeasure& measure) {
   const std::vector<DxfMTextParagraph> paragraphs = MTextFormattedParagraphs(m.content, utf8, m.height, m.widthFactor);
+  const int column = (m.attachment - 1) % 3, row = (m.attachment - 1) / 3;
   struct Line {
     const DxfMTextParagraph* paragraph;
     LineRange range;
+    double left, right;  // how far its edges lie in from the box's
+    int side;            // where it stands in the box: 0 left, 1 centred, 2 right
   };
   std::vector<Line> lines;
   std::vector<LineRange> ranges;
+  bool awayFromTheAttachment = false;
   for (const DxfMTextParagraph& paragraph : paragraphs) {
+    const DxfMTextParagraphProperties& q = paragraph.properties;
+    const double first = (q.left + q.first) * m.height, left = q.left * m.height, right = q.right * m.height;
+    const int side = sideOf(q.alignment, column);
+    awayFromTheAttachment = awayFromTheAttachment || side != column;
     const std::size_t size = std::min(paragraph.text.find_last_not_of(' ') + 1, paragraph.text.size());
     ranges.clear();
     if (m.width > 0 && size > 0)
-      wrapParagraph(paragraph, size, m.width, measure, ranges);
+      wrapParagraph(paragraph, size, m.width - first - right, m.width - left - right, measure, ranges);
     else
       ranges.push_back({0, size});
-    for (const LineRange& range : ranges) lines.push_back({&paragraph, range});
+    for (std::size_t k = 0; k < ranges.size(); ++k)
+      lines.push_back({&paragraph, ranges[k], k == 0 ? first : left, right, side});
   }
   std::vector<double> heights;
   for (const Line& line : lines) heights.push_back(lineHeight(*line.paragraph, line.range));
-  const int column = (m.attachment - 1) % 3, row = (m.attachment - 1) / 3;
   const std::vector<double> up = mtextBaselines(row, heights, m.lineSpacing);
+  // The box's width: the reference width, or the widest line's with its indents. A line at the
+  // attachment's side stands where no width of the box moves it, so without a reference width
+  // the lines are measured for it only when one stands elsewhere.
+  double box = std::max(m.width, 0.0);
+  if (box == 0 && awayFromTheAttachment) {
+    for (const Line& line : lines) {
+      const double length = lineLength(*line.paragraph, line.range, measure);
+      if (std::isfinite(length)) box = std::max(box, line.left + length + line.right);
+    }
+  }
+  const double boxLeft = -column * box / 2;
   std::vector<DxfMTextLine> out;
   std::vector<DxfMTextLine> parts;
   for (std::size_t k = 0; k < lines.size(); ++k) {
+    const Line& line = lines[k];
+    // Where it starts, its middle or its end stands.
+    const double anchor = line.side == 0   ? boxLeft + line.left
+                          : line.side == 1 ? boxLeft + box / 2 + (line.left - line.right) / 2
+                                           : boxLeft + box - line.right;
     parts.clear();
-    eachStretch(*lines[k].paragraph, lines[k].range, [&](std::string_view text, const DxfMTextFormat& f) {
-      parts.push_back({std::string(text), 0, up[k], column, f.height, f.widthFactor});
+    eachStretch(*line.paragraph, line.range, [&](std::string_view text, const DxfMTextFormat& f) {
+      parts.push_back({std::string(text), anchor, up[k], line.side, f.height, f.widthFactor});
     });
     if (parts.size() == 1) {
       out.push_back(std::move(parts.front()));
@@ -476,7 +571,7 @@ std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTex
       const double length = measure(part.text, part.height) * part.widthFactor;
       total += lengths.emplace_back(std::isfinite(length) ? length : 0);
     }
-    double along = column == 0 ? 0 : column == 1 ? -total / 2 : -total;
+    double along = anchor - (line.side == 0 ? 0 : line.side == 1 ? total / 2 : total);
     for (std::size_t j = 0; j < parts.size(); ++j) {
       DxfMTextLine& part = parts[j];
       part.along = along, part.justification = 0;

@@ -47,11 +47,26 @@ struct DxfMTextFormat {
   double height = 0, widthFactor = 1;
 };
 
+// Where a paragraph's lines stand in the MTEXT's box: at the side its attachment point gives
+// (Attachment), or left, centred or right.
+enum class DxfMTextAlignment { Attachment, Left, Centre, Right };
+
+// How a paragraph stands in the MTEXT's box: its alignment and its indents, in multiples of the
+// MTEXT's text height (group 40): `left` and `right` narrow the box on each side, `first` moves
+// the first line's left edge on from `left`.
+struct DxfMTextParagraphProperties {
+  DxfMTextAlignment alignment = DxfMTextAlignment::Attachment;
+  double first = 0, left = 0, right = 0;
+  bool operator==(const DxfMTextParagraphProperties&) const = default;
+};
+
 // A paragraph of an MTEXT: its text (UTF-8, codes resolved) and its stretches, in order, the
 // first from byte 0; an empty paragraph has one, the height and factor in force where it stands.
+// Its properties are those in force at its end.
 struct DxfMTextParagraph {
   std::string text;
   std::vector<DxfMTextFormat> formats;
+  DxfMTextParagraphProperties properties;
 };
 
 // The paragraphs of an MTEXT's text with their heights and width factors, starting from `height`
@@ -59,7 +74,15 @@ struct DxfMTextParagraph {
 // "x" multiply them, up to the end of the braces they stand in (or of the text), across
 // paragraphs. A value is taken without its sign; one that gives no height above 0 that a 32-bit
 // number holds changes nothing, a factor is held within the factors a text keeps
-// (kLeastTextWidthFactor to kMostTextWidthFactor). Otherwise as MTextParagraphs.
+// (kLeastTextWidthFactor to kMostTextWidthFactor). "\p" and its options up to the next ";",
+// separated by commas, set the paragraph properties from there on, up to the end of the braces
+// they stand in, and a paragraph takes those in force at its end: "ql" left, "qr" right, "qc"
+// centred, "qj" and "qd" (justified, distributed) left, any other "q" (such as "q*", the
+// default) at the attachment's side; "i", "l" and "r" with a number the first line's, the left
+// and the right indent, without one (as "l*") 0; "x" and unknown options mean nothing, and "t"
+// (tab stops) is passed over with what follows it. An indent no 32-bit number holds changes
+// nothing. A "\p" without a ";" after it is removed, the text after it kept. Otherwise as
+// MTextParagraphs.
 std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content, bool utf8, double height,
                                                         double widthFactor);
 
@@ -68,8 +91,8 @@ std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content
 // a blank; "\\", "\{" and "\}" are the characters; a stack "\Sa/b;" (also "a^b" and "a#b") shows
 // as "a/b"; braces, the switches "\L \l \O \o \K \k \X", and the codes with a value ("\A1;",
 // "\C3;", "\c255;", "\H2.5x;", "\W0.8;", "\T1.1;", "\Q15;", "\p...;", "\f...;", "\F...;", the
-// ";" optional where a number ends the value) are removed; a backslash before any other
-// character stays. The codes a TEXT takes ("%%d", "\U+00B0", carets, ...) are read as
+// ";" optional where a number ends the value) are removed, a "\p" without its ";" alone; a
+// backslash before any other character stays. The codes a TEXT takes ("%%d", "\U+00B0", carets, ...) are read as
 // DecodeDxfText reads them; a carriage return is dropped. An empty last paragraph is none.
 std::vector<std::string> MTextParagraphs(std::string_view content, bool utf8);
 
@@ -86,17 +109,23 @@ struct DxfMTextLine {
 
 // The lines of an MTEXT: its paragraphs (MTextFormattedParagraphs, from its height and width
 // factor), each without its trailing blanks and, when it has a reference width, broken at blanks
-// into lines no longer than it (a word longer than the width stands alone on its line). A line's
-// length is the sum of its stretches' lengths: what `measure` gives at the stretch's height,
-// times its width factor. A line hangs from the attachment point (1..9: top, middle, bottom,
-// each left, centre, right) by its tallest height H: from the top, the first baseline lies H
-// below the point, and each line's top lies 5/3 x H x line spacing below the one before's; from
-// the middle, the point lies halfway between the last baseline and the top of the first line's
-// small letters (two thirds of its H above its baseline); from the bottom, the last baseline lies
-// a third of its H (the letters' descent) above it. A line of one height and factor is one text
-// justified as the attachment says; a line whose height or factor changes is one text of each
-// stretch, left-justified one after another along the baseline, the whole justified as the
-// attachment says. An empty line takes its place but gives no text.
+// into lines no longer than the paragraph's share of it (a word longer than that stands alone on
+// its line): the width less the paragraph's left and right indents, for its first line less its
+// left and first-line indents and its right one. A line's length is the sum of its stretches'
+// lengths: what `measure` gives at the stretch's height, times its width factor. A line hangs
+// from the attachment point (1..9: top, middle, bottom, each left, centre, right) by its tallest
+// height H: from the top, the first baseline lies H below the point, and each line's top lies 5/3
+// x H x line spacing below the one before's; from the middle, the point lies halfway between the
+// last baseline and the top of the first line's small letters (two thirds of its H above its
+// baseline); from the bottom, the last baseline lies a third of its H (the letters' descent)
+// above it. Along its baseline a line stands in the MTEXT's box, as wide as the reference width
+// (without one, as the widest line with its paragraph's indents) and right of, centred on or left
+// of the point by the attachment's column: its edges moved in by the paragraph's indents, a line
+// starts at the left edge, is centred between the edges or ends at the right one as its
+// paragraph's alignment says, at the attachment's side when it says none. A line of one height
+// and factor is one text justified so; a line whose height or factor changes is one text of each
+// stretch, left-justified one after another along the baseline, the whole standing so. An empty
+// line takes its place but gives no text.
 std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTextMeasure& measure);
 
 // Lays an MTEXT's lines out in its own axes, one text a line or part of one: an MTEXT's, an

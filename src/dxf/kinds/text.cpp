@@ -84,9 +84,30 @@ bool readTextLike(DxfReading& r, TextKind kind) {
   return true;
 }
 
+// The flags (group 70) of an ATTRIB or ATTDEF: the last before the groups of an MTEXT embedded in
+// it.
+int attributeFlags(std::span<const DxfPair> groups) {
+  int flags = 0;
+  for (const DxfPair& pair : groups) {
+    if (pair.code == 101) break;
+    if (pair.code == 70) flags = ReadDxfInt(pair.value);
+  }
+  return flags;
+}
+
 }  // namespace
 
+bool DxfAttribDrawsNothing(std::span<const DxfPair> groups) {
+  return ReadDxfCommon(groups).invisible || (attributeFlags(groups) & 1) != 0;
+}
+
+bool DxfAttdefDrawsNothingInBlock(std::span<const DxfPair> groups) {
+  const int flags = attributeFlags(groups);
+  return ReadDxfCommon(groups).invisible || (flags & 1) != 0 || (flags & 2) == 0;
+}
+
 bool ReadDxfText(DxfReading& r) { return readTextLike(r, TextKind::Text); }
+
 bool ReadDxfAttrib(DxfReading& r) { return readTextLike(r, TextKind::Attrib); }
 // An ATTDEF of the drawing's own (those of a block are the templates of its inserts' ATTRIBs and
 // are not drawn) shows its tag.

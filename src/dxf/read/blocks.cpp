@@ -20,18 +20,33 @@ DxfBlocks::DxfBlocks(const DxfFile& f, DxfKindLookup kinds) : f_(f) {
   const std::size_t n = f.blocks.size();
   for (std::size_t b = 0; b < n; ++b) byName_.try_emplace(f.blocks[b].name, int(b));
   own_.assign(n, 0);
+  ownDrawing_.assign(n, 0);
   usesFrom_.assign(n + 1, 0);
   for (std::size_t b = 0; b < n; ++b) {
     usesFrom_[b] = std::uint32_t(uses_.size());
     for (std::uint32_t i = f.blocks[b].first; i < f.blocks[b].end; ++i) {
       const DxfRecord& r = f.blockRecords[i];
       const DxfKind* kind = kinds(r.kind);
-      if (!kind || !kind->inBlocks) continue;
+      if (!kind) {  // passed over: lost from each copy
+        ownDrawing_[b] = 1;
+        continue;
+      }
+      const std::span<const DxfPair> groups = f.groupsOf(r);
+      const bool invisible = ReadDxfCommon(groups).invisible;
+      const bool drawing = !invisible && !(kind->drawsNothing && kind->drawsNothing(groups));
+      if (!kind->inBlocks) {
+        if (drawing) ownDrawing_[b] = 1;
+        continue;
+      }
       if (!kind->usesBlock) {
-        if (!ReadDxfCommon(f.groupsOf(r)).invisible) ++own_[b];
+        if (!invisible) ++own_[b];
+        if (drawing) ownDrawing_[b] = 1;
       } else if (const std::optional<DxfBlockUse> use = kind->usesBlock(f, r)) {
         uses_.push_back({i, named(use->name), std::uint64_t(std::max<std::int64_t>(use->copies, 0)),
-                         std::uint64_t(std::max(use->attribs, 0)), use->drawnWithout});
+                         std::uint64_t(std::max(use->attribs, 0)), use->drawnWithout, invisible,
+                         use->onlyCopies && use->attribs <= 0});
+      } else if (!invisible) {
+        ownDrawing_[b] = 1;  // a use that names no block, which the reading passes over
       }
     }
   }
@@ -39,6 +54,7 @@ DxfBlocks::DxfBlocks(const DxfFile& f, DxfKindLookup kinds) : f_(f) {
   cut_.assign(f.blockRecords.size(), false);
   records_.assign(n, 0);
   height_.assign(n, 0);
+  drawsNothing_.assign(n, 0);
   std::vector<char> state(n, 0);  // 0 not reached, 1 being walked, 2 done
   for (std::size_t b = 0; b < n; ++b)
     if (state[b] == 0) walk(int(b), state);
@@ -89,6 +105,15 @@ void DxfBlocks::walk(int root, std::vector<char>& state) {
     }
     records_[b] = records;
     height_[b] = height;
+    bool nothing = !ownDrawing_[b];
+    for (std::uint32_t u = usesFrom_[b]; u < usesFrom_[b + 1] && nothing; ++u) {
+      const Use& use = uses_[u];
+      const bool copiesNothing =
+          cut_[use.record] || (use.block >= 0 && !external(use.block) && drawsNothing_[std::size_t(use.block)]);
+      nothing = use.invisible || (use.nothingOfItsOwn && copiesNothing);
+    }
+    drawsNothing_[b] = nothing;
+
     state[b] = 2;
     stack.pop_back();
   }

@@ -32,6 +32,13 @@ class DxfBlocks {
   std::uint64_t records(int b) const { return records_[std::size_t(b)]; }
   // How many levels of copies it holds: 0 for none.
   int height(int b) const { return height_[std::size_t(b)]; }
+  // Whether a copy of the block draws nothing, as the block is meant to: each of its records is
+  // invisible (group 60 = 1), draws nothing by its kind's rule (DxfKind::drawsNothing: an ATTDEF
+  // that is not constant, an invisible ATTRIB), or copies nothing but such a block with no texts
+  // of its own (DxfBlockUse::onlyCopies, without attributes) or one it would take back into itself.
+  // A block holding a kind the reading passes over, or an insert of a block that is missing or an
+  // external reference, draws something that is lost: not this.
+  bool drawsNothing(int b) const { return drawsNothing_[std::size_t(b)]; }
   // Whether the record at this index of the blocks' records is cut.
   bool cut(std::int64_t blockRecord) const {
     return blockRecord >= 0 && cut_[std::size_t(blockRecord)];
@@ -43,6 +50,9 @@ class DxfBlocks {
     int block;
     std::uint64_t copies, attribs;
     bool drawnWithout;  // DxfBlockUse::drawnWithout
+    // Whether it draws nothing whatever it copies (it is invisible), and whether it does when what
+    // it copies draws nothing (DxfBlockUse::onlyCopies, without attributes).
+    bool invisible, nothingOfItsOwn;
   };
   void walk(int root, std::vector<char>& state);
 
@@ -50,6 +60,8 @@ class DxfBlocks {
   std::unordered_map<std::string_view, int, DxfNameHash, DxfNameEqual> byName_;
   std::vector<std::uint64_t> own_, records_;
   std::vector<int> height_;
+  std::vector<char> ownDrawing_, drawsNothing_;  // whether a record of its own draws (or is lost); drawsNothing
+
   std::vector<std::uint32_t> usesFrom_;  // the uses of block b are uses_[usesFrom_[b], usesFrom_[b + 1])
   std::vector<Use> uses_;
   std::vector<bool> cut_;

@@ -74,23 +74,33 @@ using DxfKindReader = bool (*)(DxfReading& r);
 
 // The block a record makes copies of (an INSERT, a DIMENSION's picture, a table) and how many:
 // `copies` placements of it, each with `attribs` texts of its own beside. A DIMENSION draws
-// itself (`drawnWithout`) when its block is missing or draws nothing.
+// itself (`drawnWithout`) when its block is missing or draws nothing; an INSERT draws nothing
+// but the copies and its texts (`onlyCopies`), so that it draws nothing, as it is meant to, when
+// its block draws nothing and it has no texts to show.
 struct DxfBlockUse {
   std::string_view name;
   std::int64_t copies = 1;
   int attribs = 0;
   bool drawnWithout = false;
+  bool onlyCopies = false;
 };
 using DxfBlockUser = std::optional<DxfBlockUse> (*)(const DxfFile& f, const DxfRecord& r);
 
+// Whether a record of a kind, by its groups, draws nothing in a block's copies as it is meant to.
+using DxfDrawsNothing = bool (*)(std::span<const DxfPair> groups);
+
 // One kind of record the reader draws: its name, its reader, for a kind that copies a block what
-// it copies, and whether records of the kind in a block are drawn in its copies.
+// it copies, whether records of the kind in a block are drawn in its copies, and for a kind of
+// which some records in a block draw nothing by design (an invisible attribute, the definition of
+// one) which do.
 struct DxfKind {
   std::string_view name;
   DxfKindReader read;
   DxfBlockUser usesBlock = nullptr;
   bool inBlocks = true;
+  DxfDrawsNothing drawsNothing = nullptr;
 };
+
 
 // The kind of a record by its name, or none for a kind that is passed over: the table of kinds
 // (FindDxfKind), which the reading is handed by the import so that it need not know the kinds.
