@@ -8,7 +8,15 @@
 namespace tav {
 
 // The fields of the program's own files: little-endian numbers (IEEE floats) packed with no
-// filler, and strings as a 16-bit byte count followed by that many Windows-1252 bytes.
+// filler, and strings as a 16-bit byte count followed by that many bytes of text.
+//
+// A text is kept in Windows-1252 so that every file of the earlier program reads as it did, and
+// nothing is lost: a character the code page holds is its byte, any other its code "\U+XXXX"
+// (four capital hex digits; beyond U+FFFF the codes of its UTF-16 pair, back to back), and a
+// backslash that would otherwise start such a code is written "\U+005C". The reader turns back
+// exactly these codes, a backslash's only where it stands before text that would make a code;
+// any other "\U+" (a code of a character the code page holds, small hex digits, a lone
+// surrogate, fewer than four digits) reads as written.
 
 inline constexpr std::size_t kMaxFileStringBytes = 65535;
 
@@ -26,8 +34,10 @@ void PutNumber(std::string& out, T value) {
   out.append(bytes, sizeof(T));
 }
 
-// Writes a UTF-8 text as count and Windows-1252 bytes, cut to the 65535 bytes a count holds.
-void PutString(std::string& out, std::string_view utf8);
+// Writes a UTF-8 text as count and bytes. A text whose bytes would pass the 65535 a count holds
+// is cut after its last whole character that fits, never inside a code nor between the two
+// codes of a pair; true when it was cut.
+bool PutString(std::string& out, std::string_view utf8);
 
 // Reads fields from the front of a run of bytes. A read that would pass the end fails and
 // leaves the position where it was.

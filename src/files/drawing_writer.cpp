@@ -44,22 +44,24 @@ void StoreSettingsInHeader(Program& p) {
   StoreOffsetInHeader(p);
 }
 
-std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow) {
+std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow, bool* textCut) {
   const int end = std::min(p.entCount, kLastEntitySlot + 1);
   std::string out;
   out.reserve(std::size_t(std::max(end, 1)) * kTypicalRecordBytes);
-  EncodeRows<EntityRecord>(out, p, kEntityLayout, 0, end,
-                           [&](int slot) { return slot == 0 || Keeps(p, slot, mode, layerRow); });
+  const bool cut = EncodeRows<EntityRecord>(out, p, kEntityLayout, 0, end,
+                                            [&](int slot) { return slot == 0 || Keeps(p, slot, mode, layerRow); });
+  if (textCut) *textCut = cut;
   return out;
 }
 
-bool WriteDrawingBytes(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow) {
+bool WriteDrawingBytes(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow, bool* textCut) {
   StoreSettingsInHeader(p);
-  return p.platform.files.writeFileAtomic(path, EncodeDrawing(p, mode, layerRow));
+  return p.platform.files.writeFileAtomic(path, EncodeDrawing(p, mode, layerRow, textCut));
 }
 
-FileResult WriteDrawingFile(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow) {
-  if (!WriteDrawingBytes(p, path, mode, layerRow)) return FileResult::NotSaved;
+FileResult WriteDrawingFile(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow,
+                            bool* textCut) {
+  if (!WriteDrawingBytes(p, path, mode, layerRow, textCut)) return FileResult::NotSaved;
   switch (mode) {
     case DrawingSaveMode::Whole:
       DeselectAll(p);

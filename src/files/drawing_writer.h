@@ -22,17 +22,21 @@ enum class DrawingSaveMode {
 void StoreSettingsInHeader(Program& p);
 
 // The bytes of a drawing file: the header, then in slot order each slot the mode keeps. A
-// layer file keeps the slots of `layerRow`.
-std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow = -1);
+// layer file keeps the slots of `layerRow`. A text longer than a string field holds is cut
+// (PutString); `textCut`, when given, tells whether one was.
+std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow = -1, bool* textCut = nullptr);
 
 // Writes the drawing, the selection or a layer into `path` in one atomic write, with the
 // settings in its header, and changes nothing else: the drawing does not count as saved. False
-// when the file could not be written; the old file is then kept.
-bool WriteDrawingBytes(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow = -1);
+// when the file could not be written; the old file is then kept. `textCut` as for EncodeDrawing.
+bool WriteDrawingBytes(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow = -1,
+                       bool* textCut = nullptr);
 
 // Saves the drawing, the selection or a layer into `path` in one atomic write. Done: a whole
 // save makes the selection "on" and counts the drawing as saved; a saved selection becomes
 // "on" and is repainted. NotSaved: the old file, the statuses and the saved count are kept.
-FileResult WriteDrawingFile(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow = -1);
+// `textCut` as for EncodeDrawing.
+FileResult WriteDrawingFile(Program& p, const std::string& path, DrawingSaveMode mode, int layerRow = -1,
+                            bool* textCut = nullptr);
 
 }  // namespace tav

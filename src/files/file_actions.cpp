@@ -27,6 +27,8 @@ namespace tav {
 
 namespace {
 
+constexpr char kTextCutMessage[] = "Saved; a text longer than the file holds was cut.";
+
 class BusyPointer {
  public:
   explicit BusyPointer(Program& p) : desktop_(p.platform.desktop) { desktop_.setBusy(true); }
@@ -186,11 +188,19 @@ void SaveFile(Program& p, const FileType& type, const std::string& name, const s
                                                                 : DrawingSaveMode::Whole;
     // The selection may have been dropped while the dialog was open: no empty drawing is written.
     const bool noSelection = mode == DrawingSaveMode::Selected && CountSelected(p) == 0;
-    if (Failed(p, noSelection ? FileResult::NothingSelected : WriteDrawingFile(p, path, mode, f.layerRow))) return;
-    if (mode != DrawingSaveMode::Whole) return CloseDialog(p);
-    p.drawingName = name;
-    p.drawingFolder = f.folder;
-    return CarryOutPending(p);
+    bool textCut = false;
+    if (Failed(p, noSelection ? FileResult::NothingSelected : WriteDrawingFile(p, path, mode, f.layerRow, &textCut)))
+      return;
+    if (mode != DrawingSaveMode::Whole) {
+      CloseDialog(p);
+    } else {
+      p.drawingName = name;
+      p.drawingFolder = f.folder;
+      CarryOutPending(p);
+    }
+    // Saved all the same: the entry line says what the file could not hold.
+    if (textCut) ShowMessageOverTypedValue(p, kTextCutMessage);
+    return;
   }
   FileResult result = FileResult::Done;
   if (pattern == "*.zkh") result = WriteHatchFile(p, path, f.libraryEntry);

@@ -23,7 +23,9 @@ namespace frmfile {
 //   answered, the open dialog comes back with the file picked.
 //  "Save" or "Overwrite?" (both save at once): the folder becomes the type's remembered folder
 //   and the drawing, selection, layer, library item or DXF selection is written; a whole
-//   drawing saved under Save Changes then carries out what was pending.
+//   drawing saved under Save Changes then carries out what was pending. A drawing, selection or
+//   layer saved with a text cut to what the file holds says so in the entry line ("Saved; a
+//   text longer than the file holds was cut.").
 // A file that cannot be read or written shows its message in the entry line and leaves
 // everything, the dialog included, as it was. The busy pointer lasts as long as the action.
 void Command1_Click(Program& p);

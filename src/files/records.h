@@ -90,20 +90,22 @@ inline constexpr const auto& kEntityLayout = file_layout::kEntity;
 inline constexpr const auto& kHatchLayout = file_layout::kHatch;
 inline constexpr const auto& kMultiLineLayout = file_layout::kMultiLine;
 
-// Appends a record's fields to `out`.
+// Appends a record's fields to `out`; true when a text was cut to what its count holds.
 template <typename Record, typename Layout>
-void EncodeRecord(std::string& out, const Record& r, const Layout& layout) {
+bool EncodeRecord(std::string& out, const Record& r, const Layout& layout) {
+  bool cut = false;
   std::apply(
       [&](const auto&... c) {
         auto put = [&](const auto& v) {
           if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-            PutString(out, v);
+            cut |= PutString(out, v);
           else
             PutNumber(out, v);
         };
         (put(r.*(c.field)), ...);
       },
       layout);
+  return cut;
 }
 
 // Reads the next record; false when the bytes end before it is whole.
@@ -138,15 +140,18 @@ void StoreRecord(Table& t, int row, Record& r, const Layout& layout) {
   std::apply([&](const auto&... c) { (((t.*(c.column))[row] = std::move(r.*(c.field))), ...); }, layout);
 }
 
-// Appends the records of the table rows first..end-1 that `keep` takes, in row order.
+// Appends the records of the table rows first..end-1 that `keep` takes, in row order; true when
+// a text was cut to what its count holds.
 template <typename Record, typename Table, typename Layout, typename Keep>
-void EncodeRows(std::string& out, const Table& t, const Layout& layout, int first, int end, Keep keep) {
+bool EncodeRows(std::string& out, const Table& t, const Layout& layout, int first, int end, Keep keep) {
   Record r;
+  bool cut = false;
   for (int row = first; row < end; ++row) {
     if (!keep(row)) continue;
     LoadRecord(t, row, r, layout);
-    EncodeRecord(out, r, layout);
+    cut |= EncodeRecord(out, r, layout);
   }
+  return cut;
 }
 
 // Reads a whole file of records: each complete record goes to `take`, which returns Done to go

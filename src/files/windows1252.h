@@ -5,9 +5,14 @@
 namespace tav {
 
 // Text inside the program is UTF-8; drawing, library and DXF files keep it in Windows-1252.
-// A character the code page cannot hold is written "?", and so is a byte that is not valid
-// UTF-8. The five bytes the code page leaves unassigned (81, 8D, 8F, 90, 9D) read as the
-// characters U+0081, U+008D, U+008F, U+0090 and U+009D and are written back as the same bytes.
+// Here a character the code page cannot hold is written "?" unless the caller names another
+// way (the program's own files and Save DXF write its \U+ code), and a byte that is not valid
+// UTF-8 is written "?". The five bytes the code page leaves unassigned (81, 8D, 8F, 90, 9D) read
+// as the characters U+0081, U+008D, U+008F, U+0090 and U+009D and are written back as the same
+// bytes.
+
+// Whether the code page holds the character: whether it has a byte of its own.
+bool Windows1252Holds(char32_t c);
 
 // Appends the Windows-1252 bytes of a UTF-8 text to `out`.
 void AppendWindows1252(std::string& out, std::string_view utf8);

@@ -122,7 +122,9 @@ TEST(UnicodeCode, WhatIsNoCodeOrNoPair) {
   for (const Case& c : cases) {
     const UnicodeCode back = ReadUnicodeCode(c.s);
     EXPECT_EQ(back.length, c.length) << c.s;
-    if (c.length != 0) EXPECT_EQ(back.c, c.c) << c.s;
+    if (c.length != 0) {
+      EXPECT_EQ(back.c, c.c) << c.s;
+    }
   }
 }
 
@@ -166,6 +168,133 @@ TEST(Windows1252, AStringIsCutToTheBytesItsCountHolds) {
                      std::string(5533, 'y'));
   EXPECT_EQ(out.size(), 2u + 65535);
   EXPECT_EQ(out.substr(2 + 60000, 2), "\x80\x80");
+}
+
+// A string field of `text`: its bytes after the count, and whether the text was cut.
+struct Field {
+  std::string bytes;
+  bool cut = false;
+};
+Field Written(std::string_view text) {
+  std::string out;
+  const bool cut = PutString(out, text);
+  EXPECT_EQ(out.size(), 2 + std::size_t(std::uint8_t(out[0])) + 256 * std::size_t(std::uint8_t(out[1])));
+  return {out.substr(2), cut};
+}
+// The text a string field of `bytes` reads as.
+std::string Read(std::string_view bytes) {
+  std::string field;
+  PutNumber(field, std::uint16_t(bytes.size()));
+  field += bytes;
+  ByteReader in(field);
+  std::string text;
+  EXPECT_TRUE(in.get(text));
+  EXPECT_TRUE(in.atEnd());
+  return text;
+}
+
+// Every text comes back as it was: a character Windows-1252 cannot hold as its code, a backslash
+// as "\U+005C" only where the text after it would otherwise read as a code.
+TEST(StringField, EveryTextComesBackAsItWasWritten) {
+  struct Case {
+    const char* text;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"Caf\xC3\xA9 \xE2\x82\xAC 5", "Caf\xE9 \x80 5"},                    // Café € 5: the code page's own
+      {"\xC2\x81\xC2\x9D", "\x81\x9D"},                                      // its unassigned bytes
+      {"\xD0\x96", "\\U+0416"},                                              // Ж
+      {"\xD0\xA0\xD0\xB0\xD0\xB7", "\\U+0420\\U+0430\\U+0437"},              // Раз
+      {"\xC5\xBC\xC3\xB3\xC5\x82", "\\U+017C\xF3\\U+0142"},                  // żół: ó is the code page's
+      {"\xE4\xBA\xA7 A", "\\U+4EA7 A"},                                      // 产 A
+      {"\xF0\x9F\x98\x80", "\\U+D83D\\U+DE00"},                              // an emoji: its pair
+      {"\xC2\x80", "\\U+0080"},                                              // U+0080: its byte is €'s
+      {"C:\\plans\\a^b", "C:\\plans\\a^b"},                                  // backslashes, a caret
+      {"\\", "\\"},                                                          // a backslash at the end
+      {"\\U+", "\\U+"},                                                      // no hex
+      {"\\U+12", "\\U+12"},                                                  // too few digits
+      {"90\\U+00B0", "90\\U+00B0"},                                          // a code of a character held
+      {"\\U+0081", "\\U+0081"},                                              // ... an unassigned byte's
+      {"\\U+04a0", "\\U+04a0"},                                              // small hex digits
+      {"\\U+D83D", "\\U+D83D"},                                              // a lone surrogate
+      {"\\U+DE00\\U+D83D", "\\U+DE00\\U+D83D"},                              // a pair the wrong way round
+      {"\\U+005C", "\\U+005C"},                                              // a backslash's code, alone
+      {"\\U+0416", "\\U+005CU+0416"},                                        // typed: would read as Ж
+      {"\\U+0080", "\\U+005CU+0080"},                                        // would read as U+0080
+      {"\\U+D83D\\U+DE00", "\\U+005CU+D83D\\U+DE00"},                        // would read as an emoji
+      {"\\U+005CU+0416", "\\U+005CU+005CU+0416"},                            // would read as "\U+0416"
+      {"\\U+005CU+005CU+00B0", "\\U+005CU+005CU+00B0"},                      // would read as written
+      {"\\\xD0\x96", "\\\\U+0416"},                                          // a backslash before Ж
+      {"\\U+D83D\xF0\x9F\x98\x80", "\\U+D83D\\U+D83D\\U+DE00"},              // a lone code before an emoji
+      {"\\U+D83D\\U+0416", "\\U+D83D\\U+005CU+0416"},                        // ... before a typed code
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Field field = Written(c.text);
+    EXPECT_EQ(field.bytes, c.bytes);
+    EXPECT_FALSE(field.cut);
+    EXPECT_EQ(Read(field.bytes), c.text);
+  }
+}
+
+// A file of the earlier program reads as it always did, but for the code of a character the code
+// page cannot hold, which its user cannot have meant apart from the code the writer now makes
+// for that character; whatever it reads as is written back byte for byte.
+TEST(StringField, AnEarlierFileReadsAsWrittenAndSavesBackByteForByte) {
+  struct Case {
+    const char* bytes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Caf\xE9 \x80 5", "Caf\xC3\xA9 \xE2\x82\xAC 5"},
+      {"C:\\plans\\a^b \\U+ \\U+12", "C:\\plans\\a^b \\U+ \\U+12"},
+      {"90\\U+00B0", "90\\U+00B0"},
+      {"\\U+005C", "\\U+005C"},
+      {"\\U+d83d\\U+de00", "\\U+d83d\\U+de00"},
+      {"\\U+D83D\\U+de00", "\\U+D83D\\U+de00"},
+      {"\\U+0416", "\xD0\x96"},                     // what the writer makes of Ж
+      {"\\U+D83D\\U+DE00", "\xF0\x9F\x98\x80"},     // ... of an emoji
+      {"\\U+005CU+0416", "\\U+0416"},               // ... of a typed "\U+0416"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(Read(c.bytes), c.text);
+    EXPECT_EQ(Written(Read(c.bytes)).bytes, c.bytes);
+  }
+}
+
+// A text whose bytes pass the 65535 a count holds is cut after its last whole character that
+// fits: never inside a code, between the two codes of a pair or inside a backslash's code; what
+// is read back is the start of the text.
+TEST(StringField, ATextTooLongIsCutAtAWholeCharacter) {
+  const std::string zhong = "\xE4\xB8\xAD", emoji = "\xF0\x9F\x98\x80";
+  std::string chinese;
+  for (int k = 0; k < 20000; ++k) chinese += zhong;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string readBack;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"9362 codes of 7 bytes fit", chinese, chinese.substr(0, 9362 * zhong.size()), true},
+      {"a pair fits to the last byte", std::string(65521, 'x') + emoji, std::string(65521, 'x') + emoji, false},
+      {"its first code would fit, not its second", std::string(65522, 'x') + emoji + "y", std::string(65522, 'x'),
+       true},
+      {"Ж two bytes short", std::string(65530, 'x') + "\xD0\x96", std::string(65530, 'x'), true},
+      {"ASCII cut at the count", std::string(65540, 'x'), std::string(65535, 'x'), true},
+      // The backslash's code fits to the last byte, the code it stands for does not: the text as
+      // cut ends in a backslash, which needs no code of its own.
+      {"a typed code cut after its backslash", std::string(65528, 'x') + "\\U+0416", std::string(65528, 'x') + "\\",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Field field = Written(c.text);
+    EXPECT_EQ(field.cut, c.cut);
+    EXPECT_LE(field.bytes.size(), 65535u);
+    EXPECT_TRUE(Read(field.bytes) == c.readBack) << Read(field.bytes).size() << " bytes read back";
+  }
 }
 
 }  // namespace

@@ -57,6 +57,33 @@ TEST_F(LibraryFilesTest, AMultipleLineStyleGoesToItsFileAndBack) {
   EXPECT_EQ(p.mlName[3], "wall");
 }
 
+// A hatch's and a style's name and an associate member's text in any script, a literal code
+// among them, come back from their files as they were.
+TEST_F(LibraryFilesTest, NamesAndTextsInAnyScriptComeBack) {
+  const std::string name = "\xD0\x9A\xD0\xB8\xD1\x80\xD0\xBF\xD0\xB8\xD1\x87 \xE7\xA0\x96 \xF0\x9F\xA7\xB1";  // Кирпич 砖 🧱
+  const std::string text = "\xCE\xA0\xCF\x8C\xCF\x81\xCF\x84\xCE\xB1 \\U+0416 \xE9\x97\xA8";  // Πόρτα \U+0416 门
+  hatchRow(name, 1);
+  p.mlName[0] = name;
+  p.mlCount = 1;
+  const int member = put(16, Status::Out);
+  p.entText[member] = text;
+  p.entFont[member] = name;
+  p.entAssoc[member] = "door";
+  ASSERT_EQ(WriteHatchFile(p, "/home/user/h.zkh", name), FileResult::Done);
+  ASSERT_EQ(WriteMultiLineFile(p, "/home/user/m.zkm", name), FileResult::Done);
+  ASSERT_EQ(WriteAssociateFile(p, "/home/user/door.zka", "door"), FileResult::Done);
+
+  frmMain::Form_Load(p);
+  p.htCount = p.mlCount = 0;
+  ASSERT_EQ(ReadHatchFile(p, "/home/user/h.zkh"), FileResult::Done);
+  ASSERT_EQ(ReadMultiLineFile(p, "/home/user/m.zkm"), FileResult::Done);
+  ASSERT_EQ(ReadAssociateFile(p, "/home/user/door.zka", "door"), FileResult::Done);
+  EXPECT_EQ(p.htName[0], name);
+  EXPECT_EQ(p.mlName[0], name);
+  EXPECT_EQ(p.entText[1], text);
+  EXPECT_EQ(p.entFont[1], name);
+}
+
 TEST_F(LibraryFilesTest, AnAssociatesMembersAreHiddenNamedAfterTheFileAndMarkTheirLayers) {
   const int a = put(11, Status::Out, 4);
   const int b = put(16, Status::Out, 6);

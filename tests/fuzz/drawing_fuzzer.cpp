@@ -1,7 +1,8 @@
 // Opens its input as a drawing file through the file dialog, as a whole drawing or as a layer
 // file onto a row, on top of a small drawing. A refused file must change nothing; a taken one
 // must keep every count within its table and every layer within the layer table, and once
-// saved and opened again must give the same table.
+// saved and opened again must give the same table. The input's bytes, read as one string field,
+// must be written back as they were.
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool startHeader = StartsWithDrawingHeader(
       [&](std::size_t n) { return std::optional<std::string>(bytes.substr(0, n)); });
   Check(startHeader == wholeHeader, "the first record read alone is the first record of the whole file");
+
+  // Any bytes of a string field read as a text that is written back as the same bytes: the codes
+  // the reader turns into characters are exactly those the writer makes.
+  const std::string_view fieldBytes = bytes.substr(0, kMaxFileStringBytes);
+  std::string field;
+  PutNumber(field, std::uint16_t(fieldBytes.size()));
+  field += fieldBytes;
+  ByteReader fieldReader(field);
+  std::string fieldText;
+  std::string again;
+  Check(fieldReader.get(fieldText) && !PutString(again, fieldText) && again == field,
+        "a string field is written back as the bytes it was read from");
 
   static ReadSnapshot before;
   before.take(p);
