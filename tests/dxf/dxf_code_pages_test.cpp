@@ -170,6 +170,9 @@ TEST(DxfCodePageTest, EachNameReadsItsCodePageAndAnyOtherWindows1252) {
       EXPECT_EQ(DxfCodePage(false, name).name(c.bytes), c.text);
     }
   }
+  // Johab's byte 5C is the backslash (the C library's converter makes it the won sign): its codes
+  // are read, and a backslash that starts none stays one.
+  EXPECT_EQ(DxfCodePage(false, "JOHAB").text("\x88\x61\\U+0416 C:\\"), "\uAC00\u0416 C:\\");
   // Release 2007 and later: UTF-8 whatever the name, a byte of no sequence its Windows-1252 one.
   EXPECT_EQ(DxfCodePage(true, "ANSI_1251").text("\xD0\x96 \xC0"), "\u0416 \u00C0");
   for (const std::optional<std::string_view> name :
