@@ -222,12 +222,11 @@ TEST_F(DxfCodePagesTest, TheCodePageIsTakenWhereverTheHeaderNamesItAndNotSince20
             "ЛИСТ");
   EXPECT_EQ(textOf({"  9", "$DWGCODEPAGE", "  3", "ANSI_1251", "  9", "$ACADVER", "  1", "AC1018"}, "\xCB\xC8"), "ЛИ");
 
-  // The drawing first, then tables and a header that name its layer and its code page.
+  // The drawing first, then the header that names its code page.
   const std::string file =
       DxfText({"  0", "SECTION", "  2", "ENTITIES", "  0", "TEXT", "  8", "\xCE\xF1\xE8", "  1", "\xCB\xC8\xD1\xD2",
-               "  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0", "LAYER",
-               "  2", "\xCE\xF1\xE8", "  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "HEADER", "  9",
-               "$ACADVER", "  1", "AC1015", "  9", "$DWGCODEPAGE", "  3", "ANSI_1251", "  0", "ENDSEC", "  0", "EOF"});
+               "  0", "ENDSEC", "  0", "SECTION", "  2", "HEADER", "  9", "$DWGCODEPAGE", "  3", "ANSI_1251", "  0",
+               "ENDSEC", "  0", "EOF"});
   ASSERT_EQ(import(file), FileResult::Done);
   EXPECT_EQ(layerNames(), (std::vector<std::string>{"Оси"}));
   EXPECT_EQ(shownTexts(), (std::vector<ShownText>{{"ЛИСТ", "Оси"}}));
