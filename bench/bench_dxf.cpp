@@ -117,9 +117,9 @@ void BM_DxflibParse(benchmark::State& state) {
 BENCHMARK(BM_DxflibParse)->Unit(benchmark::kMillisecond);
 #endif
 
-// The file's bytes read, parsed and stored into the entity table: the first half of an import.
-void BM_ReadIntoTable(benchmark::State& state) {
-  Bench b;
+// The bytes of the file of the bench's program read, parsed and stored into the entity table, as
+// many times as the benchmark runs: the first half of an import. Its size in MB as a counter.
+void ReadIntoTable(benchmark::State& state, Bench& b) {
   Program& p = *b.program;
   openedBefore = true;
   for (auto _ : state) {
@@ -129,13 +129,19 @@ void BM_ReadIntoTable(benchmark::State& state) {
     benchmark::DoNotOptimize(p.entCount);
   }
   if (p.entCount != kEntities + 1) state.SkipWithError("not every entity was stored");
-  const double bytes = double(GeneratedFile().size());
+  const double bytes = double(b.files.contents[kPath].size());
   state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
   state.counters["MB"] = bytes / 1e6;
+}
+
+// The mix read into the table.
+void BM_ReadIntoTable(benchmark::State& state) {
+  Bench b;
+  ReadIntoTable(state, b);
 #ifdef TAVOLIN_HAVE_DXFLIB
   // How many times faster than dxflib, each over the same bytes.
   const auto start = std::chrono::steady_clock::now();
-  StoreDxfDrawing(p, ParseDxf(*b.files.readFile(kPath)), kName);
+  StoreDxfDrawing(*b.program, ParseDxf(*b.files.readFile(kPath)), kName);
   const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   state.counters["x_dxflib"] = DxflibSeconds() / ours;
 #endif
@@ -168,22 +174,11 @@ double SecondsToReadIntoTable(Program& p, const std::string& bytes) {
 void BM_ReadPlanOfTextsIntoTable(benchmark::State& state) {
   const PlanCodePage page = state.range(0) == 936 ? PlanCodePage::Ansi936 : PlanCodePage::Ansi1252;
   Bench b;
-  Program& p = *b.program;
-  openedBefore = true;
   b.files.contents[kPath] = PlanOfTextsFile(page);
-  for (auto _ : state) {
-    const std::optional<std::string> bytes = b.files.readFile(kPath);
-    const DxfDrawing d = ParseDxf(*bytes);
-    StoreDxfDrawing(p, d, kName);
-    benchmark::DoNotOptimize(p.entCount);
-  }
-  if (p.entCount != kEntities + 1) state.SkipWithError("not every entity was stored");
-  const double bytes = double(PlanOfTextsFile(page).size());
-  state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
-  state.counters["MB"] = bytes / 1e6;
+  ReadIntoTable(state, b);
   if (page == PlanCodePage::Ansi936)
-    state.counters["x_ansi_1252"] = SecondsToReadIntoTable(p, PlanOfTextsFile(PlanCodePage::Ansi936)) /
-                                    SecondsToReadIntoTable(p, PlanOfTextsFile(PlanCodePage::Ansi1252));
+    state.counters["x_ansi_1252"] = SecondsToReadIntoTable(*b.program, PlanOfTextsFile(PlanCodePage::Ansi936)) /
+                                    SecondsToReadIntoTable(*b.program, PlanOfTextsFile(PlanCodePage::Ansi1252));
 }
 BENCHMARK(BM_ReadPlanOfTextsIntoTable)->Arg(1252)->Arg(936)->Unit(benchmark::kMillisecond);
 
