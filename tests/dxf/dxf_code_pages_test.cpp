@@ -251,6 +251,19 @@ TEST_F(DxfCodePagesTest, LineTypesAndTextStylesOfADoubleByteCodePageAreFoundByTh
   EXPECT_EQ(p().entTermStyle[3], 2);  // 乤's width factor
 }
 
+// A character beyond U+FFFF, as UTF-8 in a file of release 2018 or as the pair of its \U+ codes,
+// is one character; Save DXF writes it as that pair, and Open DXF reads it back as it was.
+TEST_F(DxfCodePagesTest, ACharacterBeyondTheBasicPlaneComesBackFromSaveDxfAsOneCharacter) {
+  const std::string file =
+      DxfText({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1032", "  0", "ENDSEC"}) +
+      Entities({"TEXT", "  1", "\xF0\x9F\x98\x80 \\U+D83D\\U+DE00 \xD0\x96", "  0"});
+  ASSERT_EQ(import(file), FileResult::Done);
+  const std::string text = "\U0001F600 \U0001F600 \u0416";
+  EXPECT_EQ(p().entText[1], text);
+  trip();
+  EXPECT_EQ(shownTexts(), (std::vector<ShownText>{{text, "0"}}));
+}
+
 // MIF codes become their characters in the texts of every release, in TEXT, MTEXT (between its
 // formatting codes; "\\" before one is a backslash) and a dimension's text (its "<>" the
 // measurement), but not in a layer's name.
