@@ -9,6 +9,8 @@
 //  - beside it, a file of the kinds today's programs write (dxf_modern_mix.h: lightweight
 //    polylines, splines, nested inserts, MTEXT) opened the same way, its time per stored entity
 //    to set beside the mix's (items per second of both);
+//  - the plan of dxf_mix.h as a release-2000 file, half of it texts, read into the table in
+//    Windows-1252 and in GBK (ANSI_936), and the ratio of the two;
 // and 60,000 selected entities of the same mix, and 6,000 ellipses, are written as a DXF file.
 #include <benchmark/benchmark.h>
 
@@ -115,9 +117,9 @@ void BM_DxflibParse(benchmark::State& state) {
 BENCHMARK(BM_DxflibParse)->Unit(benchmark::kMillisecond);
 #endif
 
-// The file's bytes read, parsed and stored into the entity table: the first half of an import.
-void BM_ReadIntoTable(benchmark::State& state) {
-  Bench b;
+// The bytes of the file of the bench's program read, parsed and stored into the entity table, as
+// many times as the benchmark runs: the first half of an import. Its size in MB as a counter.
+void ReadIntoTable(benchmark::State& state, Bench& b) {
   Program& p = *b.program;
   openedBefore = true;
   for (auto _ : state) {
@@ -127,18 +129,58 @@ void BM_ReadIntoTable(benchmark::State& state) {
     benchmark::DoNotOptimize(p.entCount);
   }
   if (p.entCount != kEntities + 1) state.SkipWithError("not every entity was stored");
-  const double bytes = double(GeneratedFile().size());
+  const double bytes = double(b.files.contents[kPath].size());
   state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
   state.counters["MB"] = bytes / 1e6;
+}
+
+// The mix read into the table.
+void BM_ReadIntoTable(benchmark::State& state) {
+  Bench b;
+  ReadIntoTable(state, b);
 #ifdef TAVOLIN_HAVE_DXFLIB
   // How many times faster than dxflib, each over the same bytes.
   const auto start = std::chrono::steady_clock::now();
-  StoreDxfDrawing(p, ParseDxf(*b.files.readFile(kPath)), kName);
+  StoreDxfDrawing(*b.program, ParseDxf(*b.files.readFile(kPath)), kName);
   const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   state.counters["x_dxflib"] = DxflibSeconds() / ours;
 #endif
 }
 BENCHMARK(BM_ReadIntoTable)->Unit(benchmark::kMillisecond);
+
+// The plan of texts of 60,000 entities, half of them texts, made once per code page.
+const std::string& PlanOfTextsFile(PlanCodePage page) {
+  static std::map<PlanCodePage, std::string> files;
+  std::string& file = files[page];
+  if (file.empty()) file = GeneratedDxfPlan(kEntities, PlanOfTexts(page));
+  return file;
+}
+
+// The best time of three reads of a file into the table, as ReadIntoTable reads it.
+double SecondsToReadIntoTable(Program& p, const std::string& bytes) {
+  double best = 1e9;
+  for (int k = 0; k < 3; ++k) {
+    const auto start = std::chrono::steady_clock::now();
+    StoreDxfDrawing(p, ParseDxf(bytes), kName);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// The plan of texts (release 2000, half of its entities texts on six layers) read into the table
+// as ReadIntoTable reads the mix: in Windows-1252 (ANSI_1252, read by the program's table) and in
+// GBK (ANSI_936, whose texts and layer names go through iconv). The GBK run's x_ansi_1252 is the
+// best of three reads of it over the best of three of the Windows-1252 file.
+void BM_ReadPlanOfTextsIntoTable(benchmark::State& state) {
+  const PlanCodePage page = state.range(0) == 936 ? PlanCodePage::Ansi936 : PlanCodePage::Ansi1252;
+  Bench b;
+  b.files.contents[kPath] = PlanOfTextsFile(page);
+  ReadIntoTable(state, b);
+  if (page == PlanCodePage::Ansi936)
+    state.counters["x_ansi_1252"] = SecondsToReadIntoTable(*b.program, PlanOfTextsFile(PlanCodePage::Ansi936)) /
+                                    SecondsToReadIntoTable(*b.program, PlanOfTextsFile(PlanCodePage::Ansi1252));
+}
+BENCHMARK(BM_ReadPlanOfTextsIntoTable)->Arg(1252)->Arg(936)->Unit(benchmark::kMillisecond);
 
 // Opening the file as a drawing, warm: read, finished (texts measured by Qt), fitted to the window
 // and drawn once on the Qt canvas, the redraw's pixels all painted.

@@ -5,7 +5,8 @@
 //  - the plan: a floor plan as drafting offices draw one, an A0 sheet at 1:100 in millimetres
 //    (84,100 x 59,400 units) of the same kinds in the same shares, shuffled, texts of words, on
 //    six layers of which two are drawn DASHED and CENTER from an LTYPE table, $LTSCALE 100,
-//    colours 1..7 entity by entity.
+//    colours 1..7 entity by entity;
+//  - the plan as a release-2000 file of a code page, half of it texts (PlanOfTexts).
 // bench_dxf and bench_print build them in memory; write_dxf_mix writes either to a file for
 // timing whole programs on it (scripts/print-time.sh).
 #include <array>
@@ -97,26 +98,59 @@ inline std::string GeneratedDxfMix(int entities) {
 // four (the same entities, for timing what the patterns cost).
 enum class PlanLineTypes { Patterned, Continuous };
 
-// The plan of `entities` entities.
-inline std::string GeneratedDxfPlan(int entities, PlanLineTypes lineTypes = PlanLineTypes::Patterned) {
+// What a plan is written as: its release, the code page its header names (none: none named),
+// its six layers' names and twelve words of its texts in that code page's bytes, and the shares of
+// its kinds in every 20 entities (lines, circles, arcs, texts).
+struct DxfPlanForm {
+  const char* version = "AC1009";
+  const char* codePage = nullptr;
+  std::array<const char*, 6> layers = {"WALLS", "DOORS", "FURNITURE", "HIDDEN", "AXES", "NOTES"};
+  std::array<const char*, 12> words = {"Kitchen", "Living room", "Bedroom", "Bath", "Hall", "Store",
+                                       "Office",  "Stair",       "Lift",    "WC",   "Plant", "Terrace"};
+  std::array<int, 4> shares = {12, 3, 3, 2};
+  PlanLineTypes lineTypes = PlanLineTypes::Patterned;
+};
+
+// The code pages of the plan of texts below.
+enum class PlanCodePage { Ansi1252, Ansi936 };
+
+// The plan as a release-2000 file of the code page, half of its entities texts (6 lines, 2
+// circles, 2 arcs and 10 texts in every 20): layers and words in German in Windows-1252, or in
+// Chinese in GBK, words of 4 to 6 bytes in the one and 2 to 12 in the other.
+inline DxfPlanForm PlanOfTexts(PlanCodePage page) {
+  DxfPlanForm form;
+  form.version = "AC1015";
+  form.shares = {6, 2, 2, 10};
+  if (page == PlanCodePage::Ansi1252) {
+    form.codePage = "ANSI_1252";
+    form.layers = {"W\xE4nde", "T\xFCren", "M\xF6" "bel", "Verdeckt", "Achsen", "Notizen"};
+    form.words = {"K\xFC" "che", "Wohnzimmer", "Schlafzimmer", "Bad",   "Flur",        "Abstellraum",
+                  "B\xFCro",     "Treppe",     "Aufzug",       "WC",    "Technikraum", "Terrasse"};
+  } else {
+    form.codePage = "ANSI_936";
+    form.layers = {"\xC7\xBD\xCC\xE5", "\xC3\xC5", "\xBC\xD2\xBE\xDF", "\xD0\xE9\xCF\xDF", "\xD6\xE1\xCF\xDF",
+                   "\xD7\xA2\xCA\xCD"};
+    form.words = {"\xB3\xF8\xB7\xBF", "\xBF\xCD\xCC\xFC", "\xCE\xD4\xCA\xD2",     "\xD4\xA1\xCA\xD2",
+                  "\xC3\xC5\xCC\xFC", "\xB4\xA2\xB2\xD8\xCA\xD2", "\xB0\xEC\xB9\xAB\xCA\xD2", "\xC2\xA5\xCC\xDD",
+                  "\xB5\xE7\xCC\xDD", "\xB2\xDE\xCB\xF9", "\xBB\xFA\xB7\xBF",     "\xC2\xB6\xCC\xA8"};
+  }
+  return form;
+}
+
+// The plan of `entities` entities in the form given.
+inline std::string GeneratedDxfPlan(int entities, const DxfPlanForm& form) {
   constexpr double kWidth = 84100, kHeight = 59400;
-  struct Layer {
-    const char* name;
-    const char* lineType;
-  };
-  const bool patterned = lineTypes == PlanLineTypes::Patterned;
-  const std::array<Layer, 6> layers = {{{"WALLS", "CONTINUOUS"},
-                                        {"DOORS", "CONTINUOUS"},
-                                        {"FURNITURE", "CONTINUOUS"},
-                                        {"HIDDEN", patterned ? "DASHED" : "CONTINUOUS"},
-                                        {"AXES", patterned ? "CENTER" : "CONTINUOUS"},
-                                        {"NOTES", "CONTINUOUS"}}};
-  static constexpr const char* kWords[] = {"Kitchen", "Living room", "Bedroom", "Bath", "Hall", "Store",
-                                           "Office",  "Stair",       "Lift",    "WC",   "Plant", "Terrace"};
+  const bool patterned = form.lineTypes == PlanLineTypes::Patterned;
+  // The layers' line types; the fourth and fifth are the patterned ones.
+  const std::array<const char*, 6> layerLineTypes = {"CONTINUOUS", "CONTINUOUS", "CONTINUOUS",
+                                                     patterned ? "DASHED" : "CONTINUOUS",
+                                                     patterned ? "CENTER" : "CONTINUOUS", "CONTINUOUS"};
   dxf_mix::Writer w;
-  w.lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9", "$INSUNITS", " 70", "     4",
-           "  9", "$LTSCALE", " 40", "100.0", "  9", "$EXTMIN", " 10", "0.0", " 20", "0.0", "  9", "$EXTMAX", " 10",
-           "84100.0", " 20", "59400.0", "  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES"});
+  w.lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", form.version});
+  if (form.codePage) w.lines({"  9", "$DWGCODEPAGE", "  3", form.codePage});
+  w.lines({"  9", "$INSUNITS", " 70", "     4", "  9", "$LTSCALE", " 40", "100.0", "  9", "$EXTMIN", " 10", "0.0",
+           " 20", "0.0", "  9", "$EXTMAX", " 10", "84100.0", " 20", "59400.0", "  0", "ENDSEC", "  0", "SECTION",
+           "  2", "TABLES"});
   // The line types: a name, a description and the pattern's elements (a dash when positive, a
   // gap when negative) over its total length.
   w.lines({"  0", "TABLE", "  2", "LTYPE", " 70", "     3"});
@@ -140,26 +174,31 @@ inline std::string GeneratedDxfPlan(int entities, PlanLineTypes lineTypes = Plan
     for (const double e : t.elements) w.real(" 49", e);
   }
   w.lines({"  0", "ENDTAB", "  0", "TABLE", "  2", "LAYER", " 70", "     6"});
-  for (const Layer& l : layers) {
+  for (std::size_t l = 0; l < form.layers.size(); ++l) {
     w.pair("  0", "LAYER");
-    w.pair("  2", l.name);
+    w.pair("  2", form.layers[l]);
     w.lines({" 70", "     0", " 62", "     7"});
-    w.pair("  6", l.lineType);
+    w.pair("  6", layerLineTypes[l]);
   }
   w.lines({"  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"});
-  // The kinds in their shares, shuffled: 12 lines, 3 circles, 3 arcs and 2 texts in every 20.
-  std::vector<int> kinds(std::size_t(entities > 0 ? entities : 0));
-  for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = int(i % 20);
+  // The kinds in their shares, shuffled: 0 line, 1 circle, 2 arc, 3 text.
+  std::vector<int> kinds;
+  kinds.reserve(std::size_t(entities > 0 ? entities : 0));
+  for (int i = 0; i < entities; ++i) {
+    int share = i % 20, kind = 0;
+    while (share >= form.shares[std::size_t(kind)]) share -= form.shares[std::size_t(kind++)];
+    kinds.push_back(kind);
+  }
   for (std::size_t i = kinds.size(); i > 1; --i) std::swap(kinds[i - 1], kinds[std::size_t(w.pick(int(i)))]);
   for (const int kind : kinds) {
-    w.pair("  0", kind < 12 ? "LINE" : kind < 15 ? "CIRCLE" : kind < 18 ? "ARC" : "TEXT");
-    w.pair("  8", layers[std::size_t(w.pick(6))].name);
+    w.pair("  0", kind == 0 ? "LINE" : kind == 1 ? "CIRCLE" : kind == 2 ? "ARC" : "TEXT");
+    w.pair("  8", form.layers[std::size_t(w.pick(6))]);
     w.pair(" 62", "     " + std::to_string(1 + w.pick(7)));
     const double x = w.next(kWidth), y = w.next(kHeight);
     w.real(" 10", x);
     w.real(" 20", y);
     w.pair(" 30", "0.0");
-    if (kind < 12) {
+    if (kind == 0) {
       // Walls and edges run along the sheet's axes, one in five at any angle; 0.1 to 6 m long.
       const double length = 100 + w.next(5900);
       double dx = 0, dy = 0;
@@ -179,22 +218,30 @@ inline std::string GeneratedDxfPlan(int entities, PlanLineTypes lineTypes = Plan
       w.real(" 11", x + dx);
       w.real(" 21", y + dy);
       w.pair(" 31", "0.0");
-    } else if (kind < 18) {
+    } else if (kind < 3) {
       // Columns, fittings and door swings: radii of 50 mm to 1.5 m.
       w.real(" 40", 50 + w.next(1450));
-      if (kind >= 15) {
+      if (kind == 2) {
         const double start = 90.0 * w.pick(4) + (w.pick(2) ? 0 : w.next(90));
         w.real(" 50", start);
         w.real(" 51", start + 30 + w.next(150));
       }
     } else {
       w.real(" 40", 200 + w.next(300));
-      w.pair("  1", std::string(kWords[w.pick(int(std::size(kWords)))]) + ' ' + std::to_string(1 + w.pick(40)));
+      w.pair("  1", std::string(form.words[std::size_t(w.pick(int(form.words.size())))]) + ' ' +
+                        std::to_string(1 + w.pick(40)));
       w.real(" 50", w.pick(4) ? 0.0 : 90.0);
     }
   }
   w.lines({"  0", "ENDSEC", "  0", "EOF"});
   return std::move(w.out);
+}
+
+// The plan of `entities` entities, release 12, in English.
+inline std::string GeneratedDxfPlan(int entities, PlanLineTypes lineTypes = PlanLineTypes::Patterned) {
+  DxfPlanForm form;
+  form.lineTypes = lineTypes;
+  return GeneratedDxfPlan(entities, form);
 }
 
 }  // namespace tav

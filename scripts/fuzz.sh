@@ -2,9 +2,9 @@
 # Builds every fuzz target of tests/fuzz with clang in build-fuzz/ and runs each for
 # FUZZ_SECONDS seconds (default 60) from a copy of its seeds in tests/fuzz/corpus/<name>/, so the
 # run never writes into the repository. The targets run side by side, as many at once as this
-# process may use cores (`nproc`), each one process on one core for its full time. A crash, a
-# sanitizer finding, a hang or an unsound table fails the run; the input that caused it is kept
-# in build-fuzz/findings/.
+# process may use cores (`nproc`), each one process on one core for its full time, with its
+# dictionary tests/fuzz/<name>.dict when it has one. A crash, a sanitizer finding, a hang or an
+# unsound table fails the run; the input that caused it is kept in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
@@ -28,7 +28,10 @@ fuzz_one() {
   log="$findings/$name.log"
   mkdir -p "$corpus"
   if [ -d "tests/fuzz/corpus/$name" ]; then cp -r "tests/fuzz/corpus/$name/." "$corpus/"; fi
-  if "$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
+  # A target's dictionary, tests/fuzz/<name>.dict, gives it words its seeds may lack.
+  local dict=()
+  if [ -f "tests/fuzz/$name.dict" ]; then dict=(-dict="tests/fuzz/$name.dict"); fi
+  if "$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 "${dict[@]}" \
        -artifact_prefix="$findings/$name-" "$corpus" >"$log" 2>&1; then
     # libFuzzer's final stats: the inputs run and their average rate over the whole run.
     local runs rate

@@ -31,6 +31,7 @@ inline const std::vector<CaretCodeText>& CaretCodeTexts() {
       {"\xCE\xA9 \xE2\x89\xA5 \xE2\x88\x9A \xD0\x96", "\\U+03A9 \\U+2265 \\U+221A \\U+0416"},  // Ω ≥ √ Ж
       {"\xC3\xBC\xE2\x82\xAC\xC5\x93", "\xFC\x80\x9C"},  // ü € œ: the code page holds them
       {"\\U+00e9 \\U+12G4 C:\\U+", "\\U+005CU+00e9 \\U+12G4 C:\\U+"},  // a backslash that would start a code
+      {"\\M+1844C \\M+7844C", "\\U+005CM+1844C \\M+7844C"},  // and one that would start a MIF code
   };
   return texts;
 }

@@ -23,12 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The UTF-8 bytes of a text in hex, as ezdxf_forms.py prints texts.
-std::string Hex(const std::string& text) {
-  std::string hex;
-  for (const unsigned char c : text) hex += "0123456789abcdef"[c / 16], hex += "0123456789abcdef"[c % 16];
-  return hex;
-}
+using test::HexOfUtf8;
 
 // The import held against what ezdxf makes of the same file.
 struct DxfEzdxfFormsTest : ::testing::Test, test::DxfFixture {
@@ -176,7 +171,7 @@ TEST_F(DxfEzdxfFormsTest, EzdxfReadsTheTextsOurWriterCodesAsStored) {
   ASSERT_EQ(rows.size(), texts.size());
   for (std::size_t k = 0; k < texts.size(); ++k) {
     ASSERT_EQ(rows[k].size(), 1u) << k;
-    EXPECT_EQ(rows[k][0], Hex(texts[k].stored)) << k;
+    EXPECT_EQ(rows[k][0], HexOfUtf8(texts[k].stored)) << k;
   }
 }
 
@@ -203,10 +198,10 @@ TEST_F(DxfEzdxfFormsTest, ASelectionOnNamedLayersReadsInEzdxfAsTheProgramHoldsIt
     EXPECT_EQ(row[1], s.texts[k].layer);
     EXPECT_EQ(row[3], k < 3 ? "Garamond" : "Courier New");
     EXPECT_EQ(row[4], "1") << "the style is not defined";
-    EXPECT_EQ(row[5], Hex(stored));
+    EXPECT_EQ(row[5], HexOfUtf8(stored));
     // plain_text() drops a caret that ends a text.
     if (stored.back() != '^') {
-      EXPECT_EQ(row.size() > 6 ? row[6] : "", Hex(stored));
+      EXPECT_EQ(row.size() > 6 ? row[6] : "", HexOfUtf8(stored));
     }
   }
   const auto& point = rows[1 + s.texts.size()];

@@ -179,11 +179,23 @@ TEST(DxfTextCodesTest, ControlCodesAndEncodingsBecomeTheirCharacters) {
       {"A^IB^JC^@D^_E^[", false, std::string("A\tB\nC") + '\0' + "D\x1F" "E\x1B"},
       {"m^2 ^a ^` ^~ x^", false, "m^2 ^a ^` ^~ x^"},
       {"^^ ^ ^%%d", false, "\x1E ^^\u00B0"},
+      // A high surrogate's code followed by a low one's is the character of the pair; a
+      // surrogate alone, or before anything but a low one, is U+FFFD.
+      {"\\U+D83D\\U+DE00 \\U+d83d\\U+de00", false, "\U0001F600 \U0001F600"},
+      {"\\U+DE00\\U+D83D \\U+D83D\\U+0041 \\U+D83D", true, "\uFFFD\uFFFD \uFFFDA \uFFFD"},
+      // MIF codes: the digit names the code page of the two bytes (1 cp932, 2 cp950, 3 cp949,
+      // 4 Johab, 5 GBK); a code whose bytes are no one character of it stays as written.
+      {"\\M+1844C\\M+18449\\M+18452\\M+18453", false, "\u041B\u0418\u0421\u0422"},
+      {"\\M+2A4A4 \\M+3B0A1 \\M+48861 \\M+5d6d0", true, "\u4E2D \uAC00 \uAC00 \u4E2D"},
+      {"\\M+1FFFF \\M+10041 \\M+6844C \\M+0844C \\M+1844 \\M+1844G \\m+1844C", false,
+       "\\M+1FFFF \\M+10041 \\M+6844C \\M+0844C \\M+1844 \\M+1844G \\m+1844C"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(DecodeDxfText(c.bytes, c.utf8), c.text);
   }
+  // A name's MIF codes stay as written; its other codes are read.
+  EXPECT_EQ(DecodeDxfText("\\M+1844C \\U+0416", false, DxfTextKind::Name), "\\M+1844C \u0416");
 }
 
 TEST_F(DxfForeignFilesTest, FilesSince2007AreUtf8AndTextsKeepTheirCodesThroughOurWriter) {

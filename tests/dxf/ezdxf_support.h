@@ -19,6 +19,14 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
+// The bytes of a text in hex (two lower-case digits a byte), as the scripts print texts: their
+// UTF-8 bytes.
+inline std::string HexOfUtf8(const std::string& text) {
+  std::string hex;
+  for (const unsigned char c : text) hex += "0123456789abcdef"[c / 16], hex += "0123456789abcdef"[c % 16];
+  return hex;
+}
+
 // Whether the ezdxf package of Debian's python3 can be run.
 inline bool EzdxfAvailable() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
 

@@ -1,26 +1,33 @@
 #include "dxf/format/text_codes.h"
 
 #include <cctype>
+#include <charconv>
+#include <optional>
 
 #include "database/utf8_text.h"
+#include "dxf/format/code_page.h"
+#include "files/unicode_code.h"
 #include "files/windows1252.h"
 
 namespace tav {
 
 namespace {
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// The control code at `at` (a "%%", a "\U+" or a caret): appends what it stands for and returns
-// its length, or 0 when the bytes there are no code.
-std::size_t appendCode(std::string& out, std::string_view s, std::size_t at) {
+// The two bytes a MIF code names in its four hex digits (either case), or none.
+std::optional<unsigned> mifBytes(std::string_view s) {
+  if (s.size() < 8 || s.substr(0, 3) != "\\M+" || s[3] < '1' || s[3] > '5') return std::nullopt;
+  unsigned bytes = 0;
+  const char* end = s.data() + 8;
+  const auto [ptr, ec] = std::from_chars(s.data() + 4, end, bytes, 16);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return bytes;
+}
+
+// The control code at `at` (a "%%", a "\U+", a MIF code of a text or a caret): appends what it
+// stands for and returns its length, or 0 when the bytes there are no code.
+std::size_t appendCode(std::string& out, std::string_view s, std::size_t at, DxfTextKind kind) {
   const std::string_view rest = s.substr(at);
   if (rest.size() >= 2 && rest[0] == '^') {
     // "^ " is the caret itself; "^@" to "^_" are the control characters 0 to 31.
@@ -63,15 +70,16 @@ std::size_t appendCode(std::string& out, std::string_view s, std::size_t at) {
     }
     return 0;
   }
-  if (rest.size() >= 7 && rest[0] == '\\' && rest[1] == 'U' && rest[2] == '+') {
-    char32_t c = 0;
-    for (std::size_t k = 3; k < 7; ++k) {
-      const int h = hexDigit(rest[k]);
-      if (h < 0) return 0;
-      c = c * 16 + char32_t(h);
-    }
-    AppendUtf8(out, c);
-    return 7;
+  if (const UnicodeCode code = ReadUnicodeCode(rest); code.length != 0) {
+    AppendUtf8(out, code.c);
+    return code.length;
+  }
+  if (kind == DxfTextKind::Text) {
+    if (const std::optional<unsigned> bytes = mifBytes(rest))
+      return AppendMifCharacter(out, rest[3] - '0', static_cast<unsigned char>(*bytes >> 8),
+                                static_cast<unsigned char>(*bytes & 0xFF))
+                 ? 8
+                 : 0;
   }
   return 0;
 }
@@ -85,7 +93,9 @@ void appendBytes(std::string& out, std::string_view bytes, bool utf8) {
 
 }  // namespace
 
-std::string DecodeDxfText(std::string_view bytes, bool utf8) {
+std::size_t DxfMifCodeLength(std::string_view s) { return mifBytes(s) ? 8 : 0; }
+
+std::string DecodeDxfText(std::string_view bytes, bool utf8, DxfTextKind kind) {
   static constexpr std::string_view kCodeStarts = "%\\^";
   std::string out, code;
   out.reserve(bytes.size());
@@ -93,7 +103,7 @@ std::string DecodeDxfText(std::string_view bytes, bool utf8) {
   for (std::size_t at = bytes.find_first_of(kCodeStarts); at != std::string_view::npos;
        at = bytes.find_first_of(kCodeStarts, at)) {
     code.clear();
-    const std::size_t length = appendCode(code, bytes, at);
+    const std::size_t length = appendCode(code, bytes, at, kind);
     if (length == 0) {
       ++at;
       continue;

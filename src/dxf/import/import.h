@@ -12,16 +12,16 @@ namespace tav {
 
 struct Program;
 
-// Reads a DXF file in two steps. The first collects it (DxfCollect): the header's $ACADVER
-// (UTF-8 texts from AC1021 on, Windows-1252 before), $INSUNITS and $CLAYER, the LAYER, LTYPE and
-// STYLE tables, the blocks and the ENTITIES section's records (entities outside any section too). The
-// second reads the drawing's records in file order, each through its placement (the world's, in
-// inches by $INSUNITS), into the entities of the plan: what each kind makes is in the table
-// of kinds/kinds.cpp; an INSERT (and a DIMENSION's or a table's block) makes copies of its
-// block's records, placed, with the layer, colour and line type it passes down. A record of a
-// kind the table lacks, in paper space, or whose numbers or block define nothing that can be
-// drawn is counted in `passedOver`. Layers and colours as DxfLayerRows and DxfLook say. Reading
-// stops at the pair (0, EOF).
+// Reads a DXF file in two steps. The first collects it (DxfCollect): the header's $ACADVER and
+// $DWGCODEPAGE (UTF-8 strings from AC1021 on, before that the code page named, DxfCodePage),
+// $INSUNITS and $CLAYER, the LAYER, LTYPE and STYLE tables, the blocks and the ENTITIES
+// section's records (entities outside any section too). The second reads the drawing's records
+// in file order, each through its placement (the world's, in inches by $INSUNITS), into the
+// entities of the plan: what each kind makes is in the table of kinds/kinds.cpp; an INSERT (and
+// a DIMENSION's or a table's block) makes copies of its block's records, placed, with the layer,
+// colour and line type it passes down. A record of a kind the table lacks, in paper space, or
+// whose numbers or block define nothing that can be drawn is counted in `passedOver`. Layers and
+// colours as DxfLayerRows and DxfLook say. Reading stops at the pair (0, EOF).
 // An MTEXT's lines are broken to its reference width as `measure` measures them; without a
 // measure a character is taken to be 0.6 of the height wide.
 DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure = {});

@@ -16,9 +16,15 @@ DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure) {
   DxfPairs pairs(bytes);
   DxfFile file;
   std::optional<DxfInterpreter> interpreter;
+  // The drawing is read once the header is known: its release and code page say how the bytes
+  // of its strings, and of the tables' names collected before it, are read.
+  const auto startReading = [&] {
+    file.codePage = DxfCodePage(file.utf8, file.codePageName);
+    interpreter.emplace(file, bytes.size(), measure, FindDxfKind);
+  };
   const DxfRecordReader read = [&](std::string_view kind, std::span<const DxfPair> groups,
                                    std::span<const DxfPair> sequence) {
-    if (!interpreter) interpreter.emplace(file, bytes.size(), measure, FindDxfKind);
+    if (!interpreter) startReading();
     return interpreter->readDrawingRecord(kind, groups, sequence);
   };
   CollectDxf(pairs, file, IsDxfDrawingKind, &read);
@@ -29,7 +35,7 @@ DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure) {
       DxfPairs again(bytes);
       StreamDxfDrawing(again, read);
     }
-    if (!interpreter) interpreter.emplace(file, bytes.size(), measure, FindDxfKind);
+    if (!interpreter) startReading();
     d = interpreter->finish();
   }
   d.notDxf = file.notDxf;

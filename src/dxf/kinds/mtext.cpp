@@ -8,7 +8,6 @@
 
 #include "database/number_text.h"
 #include "database/text_width_factor.h"
-#include "dxf/format/names.h"
 #include "dxf/format/text_codes.h"
 #include "dxf/kinds/kinds.h"
 #include "dxf/read/interpreter.h"
@@ -609,7 +608,7 @@ namespace {
 // the file lacks or whose factor is no number above 0.
 double styleWidthFactor(const DxfFile& f, std::string_view name) {
   for (const DxfTextStyleEntry& style : f.textStyles)
-    if (SameDxfName(style.name, name)) return TextWidthFactorOf(float(style.widthFactor.value_or(1)));
+    if (f.codePage.sameName(style.name, name)) return TextWidthFactorOf(float(style.widthFactor.value_or(1)));
   return 1;
 }
 
@@ -623,7 +622,9 @@ bool EmitDxfMText(DxfReading& r, DxfMText m) {
   if (!axes) return false;
   if (!m.style.empty()) m.widthFactor = styleWidthFactor(r.interpreter.file(), m.style);
   const DxfPlaneMap plane = PlaneMapOf(r.at.toWorld.after(DxfMatrix::Translation(m.insert)), *axes, 0);
-  for (DxfMTextLine& line : LayOutMText(m, r.interpreter.utf8(), r.interpreter.measure())) {
+  // Its characters first, in the file's code page, so that no byte of one is taken for a code.
+  m.content = r.interpreter.file().codePage.characters(m.content);
+  for (DxfMTextLine& line : LayOutMText(m, true, r.interpreter.measure())) {
     DxfTextIn t;
     t.x = t.alignX = line.along;
     t.y = t.alignY = line.up;

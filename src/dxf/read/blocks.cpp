@@ -16,9 +16,9 @@ std::uint64_t productOfRecords(std::uint64_t a, std::uint64_t b) {
 
 }  // namespace
 
-DxfBlocks::DxfBlocks(const DxfFile& f, DxfKindLookup kinds) : f_(f) {
+DxfBlocks::DxfBlocks(const DxfFile& f, DxfKindLookup kinds) : f_(f), byName_(f.codePage) {
   const std::size_t n = f.blocks.size();
-  for (std::size_t b = 0; b < n; ++b) byName_.try_emplace(f.blocks[b].name, int(b));
+  for (std::size_t b = 0; b < n; ++b) byName_.add(f.blocks[b].name, int(b));
   own_.assign(n, 0);
   ownDrawing_.assign(n, 0);
   usesFrom_.assign(n + 1, 0);
@@ -61,8 +61,7 @@ DxfBlocks::DxfBlocks(const DxfFile& f, DxfKindLookup kinds) : f_(f) {
 }
 
 int DxfBlocks::named(std::string_view name) const {
-  const auto found = byName_.find(name);
-  return found != byName_.end() ? found->second : -1;
+  return byName_.find(name);
 }
 
 void DxfBlocks::walk(int root, std::vector<char>& state) {

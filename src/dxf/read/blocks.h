@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "dxf/format/names.h"
+#include "dxf/format/name_index.h"
 #include "dxf/read/collect.h"
 #include "dxf/read/reading.h"
 
@@ -57,7 +56,7 @@ class DxfBlocks {
   void walk(int root, std::vector<char>& state);
 
   const DxfFile& f_;
-  std::unordered_map<std::string_view, int, DxfNameHash, DxfNameEqual> byName_;
+  DxfNameIndex byName_;
   std::vector<std::uint64_t> own_, records_;
   std::vector<int> height_;
   std::vector<char> ownDrawing_, drawsNothing_;  // whether a record of its own draws (or is lost); drawsNothing

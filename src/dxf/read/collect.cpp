@@ -109,6 +109,9 @@ class Collector {
     } else if (variable_ == "$ACADVER" && pair.code == 1) {
       f_.utf8 = utf8Release(pair.value);
       cameLate();
+    } else if (variable_ == "$DWGCODEPAGE" && pair.code == 3) {
+      f_.codePageName = pair.value;
+      cameLate();
     } else if (variable_ == "$INSUNITS" && pair.code == 70) {
       f_.insUnits = pair.value;
       cameLate();

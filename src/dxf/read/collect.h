@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dxf/format/code_page.h"
 #include "dxf/format/pairs.h"
 #include "dxf/format/vec.h"
 
@@ -79,6 +80,10 @@ struct DxfFile {
   std::vector<DxfDimStyleEntry> dimStyles;
   std::vector<DxfTextStyleEntry> textStyles;
   bool utf8 = false;                  // $ACADVER AC1021 or later
+  std::optional<std::string_view> codePageName;  // $DWGCODEPAGE
+  // How its strings' bytes are read: of its release and code page, set by the import once the
+  // header is collected, before its drawing is read (Windows-1252 until then).
+  DxfCodePage codePage;
   std::optional<std::string_view> insUnits, currentLayer;  // $INSUNITS, $CLAYER
   std::optional<double> dimTextHeight, dimScale;           // $DIMTXT, $DIMSCALE
   bool notDxf = false;   // empty, or without any section or drawing record

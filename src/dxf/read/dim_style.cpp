@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "dxf/format/names.h"
 #include "dxf/format/values.h"
 
 namespace tav {
@@ -13,7 +12,7 @@ DxfDimStyleEntry DxfDimStyleOf(const DxfFile& f, std::span<const DxfPair> groups
     if (pair.code == 3) name = pair.value;
   DxfDimStyleEntry style;
   for (const DxfDimStyleEntry& entry : f.dimStyles) {
-    if (!SameDxfName(entry.name, name)) continue;
+    if (!f.codePage.sameName(entry.name, name)) continue;
     style = entry;
     break;
   }

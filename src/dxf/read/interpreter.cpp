@@ -7,7 +7,6 @@
 #include "dxf/curves/hatch_geometry.h"
 #include "dxf/format/colour_index.h"
 #include "dxf/format/names.h"
-#include "dxf/format/text_codes.h"
 #include "dxf/read/units.h"
 
 namespace tav {
@@ -67,7 +66,7 @@ DxfLook DxfInterpreter::look(const DxfCommon& c, const DxfPlacement& at) {
   return look;
 }
 
-std::string DxfInterpreter::decode(std::string_view raw) const { return DecodeDxfText(raw, f_.utf8); }
+std::string DxfInterpreter::decode(std::string_view raw) const { return f_.codePage.text(raw); }
 
 bool DxfInterpreter::read(std::string_view kind, std::span<const DxfPair> groups, std::span<const DxfPair> sequence,
                           std::int64_t blockRecord, const DxfPlacement& at, bool drawing) {

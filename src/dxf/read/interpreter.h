@@ -47,8 +47,8 @@ class DxfInterpreter {
   const DxfLayer& layer(int row) const { return layers_[row]; }
   // The look of a record with these common groups, standing where `at` says.
   DxfLook look(const DxfCommon& c, const DxfPlacement& at);
+  // A text of the file as UTF-8, in its code page, its codes resolved (DxfCodePage::text).
   std::string decode(std::string_view raw) const;
-  bool utf8() const { return f_.utf8; }
   const DxfTextMeasure& measure() const { return measure_; }
   const DxfFile& file() const { return f_; }
 

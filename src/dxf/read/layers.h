@@ -2,10 +2,9 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "dxf/format/names.h"
+#include "dxf/format/name_index.h"
 #include "dxf/read/collect.h"
 #include "dxf/read/drawing.h"
 
@@ -19,14 +18,15 @@ class DxfLineTypes {
   std::int16_t styleOf(std::string_view name) const;
 
  private:
-  std::unordered_map<std::string_view, std::int16_t, DxfNameHash, DxfNameEqual> byPattern_;
+  DxfNameIndex byPattern_;
 };
 
 // The layer rows of an import: the LAYER table's entries in file order, then a row for each layer
 // an entity names that the table lacks (white, shown, solid), at most 1000 rows in all. A layer's
 // colour is its group 62 (by the standard index; white for none, 0 or 256), a negative colour or
 // the frozen flag (group 70, 1) hides it, and its line style is its group 6's. Names match
-// without regard to case; the first entry of a name is its row.
+// without regard to case (DxfNameIndex); the first entry of a name is its row; a row's name is
+// the characters of the file's code page, its codes resolved (DxfCodePage::name).
 class DxfLayerRows {
  public:
   DxfLayerRows(const DxfFile& f, const DxfLineTypes& lineTypes);
@@ -42,8 +42,8 @@ class DxfLayerRows {
 
  private:
   std::vector<DxfLayer> rows_;
-  std::unordered_map<std::string_view, int, DxfNameHash, DxfNameEqual> index_;
-  bool utf8_ = false;
+  const DxfCodePage& page_;
+  DxfNameIndex index_;
   // The name last asked for as the file spells it, and its row: most records name the layer the
   // one before them named.
   std::string_view lastName_;

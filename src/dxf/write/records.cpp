@@ -5,6 +5,7 @@
 
 #include "database/text_width_factor.h"
 #include "dxf/format/reals.h"
+#include "dxf/format/text_codes.h"
 #include "dxf/format/text_height.h"
 #include "dxf/format/vocabulary.h"
 #include "files/unicode_code.h"
@@ -90,10 +91,11 @@ bool controlCharacter(char c) { return static_cast<unsigned char>(c) < 32; }
 
 void DxfOutput::text(std::string_view utf8) {
   // Readers take "%%" for the start of a control code, a caret before any character for a
-  // caret code and "\U+" with four hex digits for a character. A control character is written
-  // as its caret code; every caret as the code "^ " that stands for a caret; a "%" followed by
-  // another as the code "%%%" that stands for one; a backslash that starts "\U+" and four hex
-  // digits as the code of the backslash. Read back, each of them is the character stored.
+  // caret code, "\U+" with four hex digits and a MIF code ("\M+", a digit and four hex digits)
+  // for a character. A control character is written as its caret code; every caret as the code
+  // "^ " that stands for a caret; a "%" followed by another as the code "%%%" that stands for
+  // one; a backslash that starts "\U+" and four hex digits, or a MIF code, as the code of the
+  // backslash. Read back, each of them is the character stored.
   std::string escaped;
   escaped.reserve(utf8.size());
   for (std::size_t k = 0; k < utf8.size(); ++k) {
@@ -106,7 +108,7 @@ void DxfOutput::text(std::string_view utf8) {
       escaped += "^ ";
     } else if (c == '%' && next == '%') {
       escaped += "%%%";
-    } else if (c == '\\' && ReadUnicodeCode(utf8.substr(k)).length != 0) {
+    } else if (c == '\\' && (ReadUnicodeCode(utf8.substr(k)).length != 0 || DxfMifCodeLength(utf8.substr(k)) != 0)) {
       escaped += "\\U+005C";
     } else {
       escaped += c;
