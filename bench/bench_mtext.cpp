@@ -55,7 +55,7 @@ void BM_WrapLongMText(benchmark::State& state) {
       bytes += std::int64_t(text.size());
       return imported(text, height);
     };
-    texts = LayOutMText(m, true, measure).size();
+    texts = LayOutMText(m, measure).size();
     benchmark::DoNotOptimize(texts);
   }
   state.SetItemsProcessed(state.iterations() * kWords);

@@ -39,7 +39,7 @@ std::ostream& operator<<(std::ostream& out, const Placed& p) {
 // The MTEXT's lines laid out in WidthByCharacters, each place rounded to 1e-9.
 std::vector<Placed> PlacedLines(const DxfMText& m) {
   std::vector<Placed> out;
-  for (const DxfMTextLine& line : LayOutMText(m, true, WidthByCharacters))
+  for (const DxfMTextLine& line : LayOutMText(m, WidthByCharacters))
     out.push_back({line.text, std::round(line.along * 1e9) / 1e9, line.justification});
   return out;
 }

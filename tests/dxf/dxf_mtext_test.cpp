@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dxf/format/code_page.h"
 #include "dxf/format/pairs.h"
 #include "dxf/import/import.h"
 #include "dxf/import/text_layout.h"
@@ -116,7 +117,7 @@ TEST(DxfMTextTest, TheTextIsWhatEzdxfReadsInTheFileItWrote) {
     const auto m = ReadDxfMText(records[k]);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->content, cases[k].text);
-    const ParagraphTexts ours = MTextParagraphs(m->content, true);
+    const ParagraphTexts ours = MTextParagraphs(m->content);
     // ezdxf's exact reading; its fast one, where it agrees (the fast one takes "\N" for a blank
     // and "\~" for the start of a code that runs to the next ";").
     EXPECT_EQ(ours, ezdxf->exact[k]);
@@ -156,7 +157,7 @@ TEST(DxfMTextTest, StacksOfEveryKindAndTheCodesATextTakes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
-    EXPECT_EQ(MTextParagraphs(c.content, c.utf8), c.expected);
+    EXPECT_EQ(MTextParagraphs(DxfCodePage(c.utf8, std::nullopt).characters(c.content)), c.expected);
   }
 }
 
@@ -220,7 +221,7 @@ TEST(DxfMTextTest, EachAttachmentHangsTheLinesWhereEzdxfDrawsThem) {
     SCOPED_TRACE(cases[k].text + ", attachment " + std::to_string(cases[k].attachment));
     const auto m = ReadDxfMText(records[k]);
     ASSERT_TRUE(m);
-    const std::vector<DxfMTextLine> lines = LayOutMText(*m, true, WidthByCharacters);
+    const std::vector<DxfMTextLine> lines = LayOutMText(*m, WidthByCharacters);
     ASSERT_EQ(lines.size(), theirs[k].size());
     // ezdxf takes the letters' descent as 0.333 of the height and their small letters as 0.666
     // of it, not a third and two thirds.
@@ -259,7 +260,7 @@ TEST(DxfMTextTest, LinesHangFromTheAttachmentPoint) {
     m.height = 1;
     m.attachment = c.attachment;
     m.content = "a\\P\\Pb";
-    const std::vector<DxfMTextLine> lines = LayOutMText(m, true, WidthByCharacters);
+    const std::vector<DxfMTextLine> lines = LayOutMText(m, WidthByCharacters);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "a");
     EXPECT_EQ(lines[1].text, "b");
@@ -293,7 +294,7 @@ TEST(DxfMTextTest, LinesOfTwoHeightsHangByTheFirstAndTheLastLinesOwnHeights) {
       m.height = 1;
       m.attachment = attachment;
       m.content = "\\H3;A\\P\\H1;B";
-      const std::vector<DxfMTextLine> lines = LayOutMText(m, true, WidthByCharacters);
+      const std::vector<DxfMTextLine> lines = LayOutMText(m, WidthByCharacters);
       ASSERT_EQ(lines.size(), 2u);
       EXPECT_EQ(lines[0].text, "A");
       EXPECT_EQ(lines[1].text, "B");
@@ -335,7 +336,7 @@ TEST(DxfMTextTest, LinesWrapAtWordsToTheReferenceWidth) {
     m.width = c.width * byte;
     m.content = c.content;
     ParagraphTexts got;
-    for (const DxfMTextLine& line : LayOutMText(m, true, measure)) got.push_back(line.text);
+    for (const DxfMTextLine& line : LayOutMText(m, measure)) got.push_back(line.text);
     EXPECT_EQ(got, c.lines);
   }
 }
@@ -391,7 +392,7 @@ TEST(DxfMTextTest, InlineHeightsAndWidthFactorsHoldToTheEndOfTheirBraces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
-    EXPECT_EQ(StretchesOf(MTextFormattedParagraphs(c.content, true, 1, c.factor)), c.paragraphs);
+    EXPECT_EQ(StretchesOf(MTextFormattedParagraphs(c.content, 1, c.factor)), c.paragraphs);
   }
 }
 
@@ -464,7 +465,7 @@ TEST(DxfMTextTest, ALineOfSeveralHeightsOrFactorsIsATextOfEachSetOneAfterAnother
     m.height = 1;
     m.attachment = c.attachment;
     m.content = c.content;
-    const std::vector<DxfMTextLine> lines = LayOutMText(m, true, WidthByCharacters);
+    const std::vector<DxfMTextLine> lines = LayOutMText(m, WidthByCharacters);
     ASSERT_EQ(lines.size(), c.parts.size());
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const Part& e = c.parts[k];
@@ -509,7 +510,7 @@ TEST(DxfMTextTest, WrappingTakesEachStretchAtItsOwnHeightAndFactor) {
     m.height = 1;
     m.width = 4.5;
     m.content = c.content;
-    EXPECT_EQ(JoinedLines(LayOutMText(m, true, WidthByCharacters)), c.lines);
+    EXPECT_EQ(JoinedLines(LayOutMText(m, WidthByCharacters)), c.lines);
   }
 }
 
@@ -530,7 +531,7 @@ double KernedAtBlanks(std::string_view text, double height) {
 // always), a line after a break starting at its first word.
 ParagraphTexts WrappedMeasuringWholeLines(std::string_view content, double width, const DxfTextMeasure& measure) {
   ParagraphTexts lines;
-  for (const DxfMTextParagraph& p : MTextFormattedParagraphs(content, true, 1, 1)) {
+  for (const DxfMTextParagraph& p : MTextFormattedParagraphs(content, 1, 1)) {
     const auto length = [&](std::size_t begin, std::size_t end) {
       double sum = 0;
       for (std::size_t f = 0; f < p.formats.size(); ++f) {
@@ -582,7 +583,7 @@ TEST(DxfMTextTest, LinesBreakWhereTheWholeLineIsLongerThanTheWidth) {
     m.height = 1;
     m.width = c.width;
     m.content = c.content;
-    EXPECT_EQ(JoinedLines(LayOutMText(m, true, KernedAtBlanks)), c.lines);
+    EXPECT_EQ(JoinedLines(LayOutMText(m, KernedAtBlanks)), c.lines);
   }
   // At every width, the lines the plain rule gives: in long lines the sum and the whole part by
   // several words, and a word may hold a change of height or width factor.
@@ -600,7 +601,7 @@ TEST(DxfMTextTest, LinesBreakWhereTheWholeLineIsLongerThanTheWidth) {
     m.content = text;
     for (m.width = 0.5; m.width < 1.05 * double(text.size()); m.width += 0.1) {
       SCOPED_TRACE(m.width);
-      ASSERT_EQ(JoinedLines(LayOutMText(m, true, KernedAtBlanks)),
+      ASSERT_EQ(JoinedLines(LayOutMText(m, KernedAtBlanks)),
                 WrappedMeasuringWholeLines(text, m.width, KernedAtBlanks));
     }
   }
@@ -634,7 +635,7 @@ TEST(DxfMTextTest, WrappingMeasuresTheTextAboutOnceNotEachLineAgainForEachWord) 
         bytes[twice] += text.size();
         return double(text.size()) * height;
       };
-      EXPECT_EQ(JoinedLines(LayOutMText(m, true, counting)).size(), c.lines);
+      EXPECT_EQ(JoinedLines(LayOutMText(m, counting)).size(), c.lines);
       if (c.lines == 1) {
         EXPECT_EQ(bytes[twice], 3u * words - 1);
       }
@@ -660,7 +661,7 @@ TEST(DxfMTextTest, AParagraphOfManyLinesIsMeasuredAFewTimesOver) {
     m.height = 1;
     m.content = content;
     m.width = 3.0 * wordsPerLine;  // a line of that many words and the blank after it
-    const ParagraphTexts lines = JoinedLines(LayOutMText(m, true, counting));
+    const ParagraphTexts lines = JoinedLines(LayOutMText(m, counting));
     ASSERT_EQ(lines.size(), std::size_t(kWords / wordsPerLine));
     EXPECT_EQ(lines.front(), Repeated("ab", wordsPerLine));
     EXPECT_LE(bytes, 6 * content.size());

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/text_width_factor.h"
+#include "dxf/format/code_page.h"
 #include "dxf/format/pairs.h"
 #include "dxf/import/text_layout.h"
 #include "dxf/kinds/mtext.h"
@@ -63,11 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!m) return 0;
   const tav::test::FakeTextMetrics metrics;
   const tav::DxfTextMeasure measure = tav::ImportedTextMeasure(metrics, "Garamond");
+  // Its bytes as a file of release 2007 or later reads them, and as an older one's.
+  const std::string bytesOfFile = m->content;
   for (const bool utf8 : {true, false}) {
-    tav::check(tav::LayOutMText(*m, utf8, measure));
+    m->content = tav::DxfCodePage(utf8, std::nullopt).characters(bytesOfFile);
+    tav::check(tav::LayOutMText(*m, measure));
     // A narrow reference width, so that every paragraph wraps.
     m->width = m->height;
-    tav::check(tav::LayOutMText(*m, utf8, measure));
+    tav::check(tav::LayOutMText(*m, measure));
     m->width = 0;
   }
   return 0;

@@ -141,7 +141,6 @@ bool ReadDxfInsert(DxfReading& r) {
   if (blocks.drawsNothing(*b) && !attribs) return true;
   if (blocks.records(*b) == 0 && !attribs) return false;
 
-
   const DxfCosSin turn = CosSinOfDegrees(g.rotation);
   const DxfVec along = turn.cos * axes->x + turn.sin * axes->y, across = (-turn.sin) * axes->x + turn.cos * axes->y;
   DxfMatrix local{g.sx * along, g.sy * across, g.sz * axes->z, {}};

@@ -20,7 +20,6 @@ constexpr DxfKind kKinds[] = {
     {"TEXT", ReadDxfText},
     {"ATTRIB", ReadDxfAttrib, nullptr, true, DxfAttribDrawsNothing},
     {"ATTDEF", ReadDxfAttdef, nullptr, false, DxfAttdefDrawsNothingInBlock},
-
     {"MTEXT", ReadDxfMTextLines},
     {"INSERT", ReadDxfInsert, DxfInsertUse},
     {"DIMENSION", ReadDxfDimension, DxfDimensionUse},

@@ -32,7 +32,6 @@ bool DxfAttribDrawsNothing(std::span<const DxfPair> groups);
 // constant (flag 2), the template of its inserts' ATTRIBs; other programs draw a constant one in
 // each copy.
 bool DxfAttdefDrawsNothingInBlock(std::span<const DxfPair> groups);
-
 bool ReadDxfMTextLines(DxfReading& r);
 bool ReadDxfLeader(DxfReading& r);
 bool ReadDxfMultiLeader(DxfReading& r);

@@ -29,7 +29,7 @@ struct TextFormat {
 // whenever a code interrupts them.
 class MTextReader {
  public:
-  MTextReader(std::string_view s, bool utf8, TextFormat format) : s_(s), utf8_(utf8), format_(format) {}
+  MTextReader(std::string_view s, TextFormat format) : s_(s), format_(format) {}
 
   std::vector<DxfMTextParagraph> paragraphs() {
     while (at_ < s_.size()) {
@@ -76,7 +76,7 @@ class MTextReader {
   }
 
   void flush() {
-    append(DecodeDxfText(run_, utf8_));
+    append(DecodeDxfText(run_, true));
     run_.clear();
   }
 
@@ -159,11 +159,10 @@ class MTextReader {
     }
   }
 
-  // One character, all of its bytes in a UTF-8 text.
+  // One character, all of its bytes.
   void skipCharacter() {
     if (at_ < s_.size()) ++at_;
-    if (utf8_)
-      while (at_ < s_.size() && (static_cast<unsigned char>(s_[at_]) & 0xC0) == 0x80) ++at_;
+    while (at_ < s_.size() && (static_cast<unsigned char>(s_[at_]) & 0xC0) == 0x80) ++at_;
   }
 
   void optionalTerminator() {
@@ -260,14 +259,13 @@ class MTextReader {
       }
     }
     if (at_ < s_.size()) ++at_;  // the ";"
-    std::string shown = DecodeDxfText(parts[0], utf8_);
-    if (part == 1) (shown += '/') += DecodeDxfText(parts[1], utf8_);
+    std::string shown = DecodeDxfText(parts[0], true);
+    if (part == 1) (shown += '/') += DecodeDxfText(parts[1], true);
     std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     put(shown);
   }
 
   std::string_view s_;
-  bool utf8_;
   TextFormat format_;
   DxfMTextParagraphProperties properties_;  // in force at the place read; a paragraph ends with them
   // The formats and paragraph properties of the braces around the place read.
@@ -496,19 +494,19 @@ std::optional<DxfMText> ReadDxfMText(std::span<const DxfPair> groups) {
   return m;
 }
 
-std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content, bool utf8, double height,
+std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content, double height,
                                                         double widthFactor) {
-  return MTextReader(content, utf8, {height, widthFactor}).paragraphs();
+  return MTextReader(content, {height, widthFactor}).paragraphs();
 }
 
-std::vector<std::string> MTextParagraphs(std::string_view content, bool utf8) {
+std::vector<std::string> MTextParagraphs(std::string_view content) {
   std::vector<std::string> out;
-  for (DxfMTextParagraph& paragraph : MTextFormattedParagraphs(content, utf8, 1, 1)) out.push_back(std::move(paragraph.text));
+  for (DxfMTextParagraph& paragraph : MTextFormattedParagraphs(content, 1, 1)) out.push_back(std::move(paragraph.text));
   return out;
 }
 
-std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTextMeasure& measure) {
-  const std::vector<DxfMTextParagraph> paragraphs = MTextFormattedParagraphs(m.content, utf8, m.height, m.widthFactor);
+std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, const DxfTextMeasure& measure) {
+  const std::vector<DxfMTextParagraph> paragraphs = MTextFormattedParagraphs(m.content, m.height, m.widthFactor);
   const int column = (m.attachment - 1) % 3, row = (m.attachment - 1) / 3;
   struct Line {
     const DxfMTextParagraph* paragraph;
@@ -624,7 +622,7 @@ bool EmitDxfMText(DxfReading& r, DxfMText m) {
   const DxfPlaneMap plane = PlaneMapOf(r.at.toWorld.after(DxfMatrix::Translation(m.insert)), *axes, 0);
   // Its characters first, in the file's code page, so that no byte of one is taken for a code.
   m.content = r.interpreter.file().codePage.characters(m.content);
-  for (DxfMTextLine& line : LayOutMText(m, true, r.interpreter.measure())) {
+  for (DxfMTextLine& line : LayOutMText(m, r.interpreter.measure())) {
     DxfTextIn t;
     t.x = t.alignX = line.along;
     t.y = t.alignY = line.up;

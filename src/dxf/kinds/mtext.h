@@ -83,18 +83,19 @@ struct DxfMTextParagraph {
 // (tab stops) is passed over with what follows it. An indent no 32-bit number holds changes
 // nothing. A "\p" without a ";" after it is removed, the text after it kept. Otherwise as
 // MTextParagraphs.
-std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content, bool utf8, double height,
-                                                        double widthFactor);
+std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content, double height, double widthFactor);
 
-// The paragraphs of an MTEXT's text (UTF-8), its formatting codes removed: "\P" and "\N" (a new
-// column, which this program does not lay out) end a paragraph, and so does a line feed; "\~" is
-// a blank; "\\", "\{" and "\}" are the characters; a stack "\Sa/b;" (also "a^b" and "a#b") shows
-// as "a/b"; braces, the switches "\L \l \O \o \K \k \X", and the codes with a value ("\A1;",
-// "\C3;", "\c255;", "\H2.5x;", "\W0.8;", "\T1.1;", "\Q15;", "\p...;", "\f...;", "\F...;", the
-// ";" optional where a number ends the value) are removed, a "\p" without its ";" alone; a
-// backslash before any other character stays. The codes a TEXT takes ("%%d", "\U+00B0", carets, ...) are read as
-// DecodeDxfText reads them; a carriage return is dropped. An empty last paragraph is none.
-std::vector<std::string> MTextParagraphs(std::string_view content, bool utf8);
+// The paragraphs of an MTEXT's text, its formatting codes removed. The text is characters, UTF-8:
+// a file's bytes are decoded first (DxfCodePage::characters), so that no byte of a character is
+// taken for a code. "\P" and "\N" (a new column, which this program does not lay out) end a
+// paragraph, and so does a line feed; "\~" is a blank; "\\", "\{" and "\}" are the characters; a
+// stack "\Sa/b;" (also "a^b" and "a#b") shows as "a/b"; braces, the switches "\L \l \O \o \K \k
+// \X", and the codes with a value ("\A1;", "\C3;", "\c255;", "\H2.5x;", "\W0.8;", "\T1.1;",
+// "\Q15;", "\p...;", "\f...;", "\F...;", the ";" optional where a number ends the value) are
+// removed, a "\p" without its ";" alone; a backslash before any other character stays. The codes
+// a TEXT takes ("%%d", "\U+00B0", carets, ...) are read as DecodeDxfText reads them; a carriage
+// return is dropped. An empty last paragraph is none.
+std::vector<std::string> MTextParagraphs(std::string_view content);
 
 // One text as laid out, a line or a part of one: its text (UTF-8, codes resolved), its height
 // and width factor, and its baseline alignment point in the MTEXT's own axes (along its x axis,
@@ -126,7 +127,7 @@ struct DxfMTextLine {
 // and factor is one text justified so; a line whose height or factor changes is one text of each
 // stretch, left-justified one after another along the baseline, the whole standing so. An empty
 // line takes its place but gives no text.
-std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, bool utf8, const DxfTextMeasure& measure);
+std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, const DxfTextMeasure& measure);
 
 // Lays an MTEXT's lines out in its own axes, one text a line or part of one: an MTEXT's, an
 // ATTRIB's embedded one and a MULTILEADER's. An MTEXT that names its text style starts from the

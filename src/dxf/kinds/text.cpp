@@ -107,7 +107,6 @@ bool DxfAttdefDrawsNothingInBlock(std::span<const DxfPair> groups) {
 }
 
 bool ReadDxfText(DxfReading& r) { return readTextLike(r, TextKind::Text); }
-
 bool ReadDxfAttrib(DxfReading& r) { return readTextLike(r, TextKind::Attrib); }
 // An ATTDEF of the drawing's own (those of a block are the templates of its inserts' ATTRIBs and
 // are not drawn) shows its tag.

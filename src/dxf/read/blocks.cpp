@@ -112,7 +112,6 @@ void DxfBlocks::walk(int root, std::vector<char>& state) {
       nothing = use.invisible || (use.nothingOfItsOwn && copiesNothing);
     }
     drawsNothing_[b] = nothing;
-
     state[b] = 2;
     stack.pop_back();
   }

@@ -59,8 +59,9 @@ class DxfBlocks {
   DxfNameIndex byName_;
   std::vector<std::uint64_t> own_, records_;
   std::vector<int> height_;
-  std::vector<char> ownDrawing_, drawsNothing_;  // whether a record of its own draws (or is lost); drawsNothing
-
+  // Per block: whether a record of its own draws something (or draws what the reading loses);
+  // drawsNothing.
+  std::vector<char> ownDrawing_, drawsNothing_;
   std::vector<std::uint32_t> usesFrom_;  // the uses of block b are uses_[usesFrom_[b], usesFrom_[b + 1])
   std::vector<Use> uses_;
   std::vector<bool> cut_;

@@ -101,7 +101,6 @@ struct DxfKind {
   DxfDrawsNothing drawsNothing = nullptr;
 };
 
-
 // The kind of a record by its name, or none for a kind that is passed over: the table of kinds
 // (FindDxfKind), which the reading is handed by the import so that it need not know the kinds.
 using DxfKindLookup = const DxfKind* (*)(std::string_view name);
