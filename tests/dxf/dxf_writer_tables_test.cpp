@@ -23,7 +23,7 @@ TEST(DxfNameTest, ACharacterAFileCannotNameAnEntryWithBecomesAnUnderscore) {
       {"tab\there\x7F", "tab_here_"},                          // control characters
       {"\xC2\x81x", "_x"},                                     // a C1 control the code page maps
       {"W\xC3\xA4nde \xE2\x82\xAC", "W\xE4nde \x80"},          // Wände €: the code page holds them
-      {"\xCE\xA9-\xF0\x9F\x98\x80", "_-_"},                    // Ω and one beyond U+FFFF: it does not
+      {"\xCE\xA9-\xF0\x9F\x98\x80", "\\U+03A9-_"},             // Ω is its code; one beyond U+FFFF is not
       {"bad\xFFutf", "bad_utf"},                               // a byte that is not UTF-8
       {"", "_"},
       {"Plan 1 - 2", "Plan 1 - 2"},
