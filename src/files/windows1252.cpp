@@ -79,6 +79,8 @@ char32_t NextChar(std::string_view s, std::size_t& i) {
 
 bool Windows1252Holds(char32_t c) { return ByteOfChar(c).has_value(); }
 
+char32_t Windows1252Character(unsigned char byte) { return CharOfByte(byte); }
+
 void AppendWindows1252(std::string& out, std::string_view utf8) { AppendWindows1252(out, utf8, appendQuestionMarkForUnheld); }
 
 void AppendWindows1252(std::string& out, std::string_view utf8, UnheldCharacter unheld) {

@@ -13,6 +13,8 @@ namespace tav {
 
 // Whether the code page holds the character: whether it has a byte of its own.
 bool Windows1252Holds(char32_t c);
+// The character of one byte.
+char32_t Windows1252Character(unsigned char byte);
 
 // Appends the Windows-1252 bytes of a UTF-8 text to `out`.
 void AppendWindows1252(std::string& out, std::string_view utf8);

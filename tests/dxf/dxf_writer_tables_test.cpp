@@ -6,56 +6,15 @@
 
 #include "dxf/write/table_names.h"
 #include "dxf_fixture.h"
+#include "written_tables.h"
 
 namespace tav {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// One table of a written file: the name after TABLE, its group 70, and its entries, each the
-// entry's kind and then its (code, value) pairs.
-struct WrittenTable {
-  std::string name, count;
-  std::vector<Lines> entries;
-};
-
-// The TABLES section of a written file, table by table in file order.
-std::vector<WrittenTable> TablesOf(const Lines& lines) {
-  std::vector<WrittenTable> tables;
-  bool inTables = false;
-  WrittenTable* table = nullptr;
-  for (std::size_t k = 0; k + 1 < lines.size(); k += 2) {
-    const std::string &code = lines[k], &value = lines[k + 1];
-    if (code == "  2" && value == "TABLES") inTables = true;
-    if (!inTables) continue;
-    if (code == "  0" && value == "ENDSEC") break;
-    if (code == "  0" && value == "TABLE") {
-      tables.push_back({lines[k + 3], lines[k + 5], {}});
-      table = &tables.back();
-      k += 4;
-    } else if (code == "  0" && value == "ENDTAB") {
-      table = nullptr;
-    } else if (table && code == "  0") {
-      table->entries.push_back({value});
-    } else if (table && !table->entries.empty()) {
-      table->entries.back().insert(table->entries.back().end(), {code, value});
-    }
-  }
-  return tables;
-}
-
-// The value of a header variable, or "" when the header lacks it.
-std::string HeaderValue(const Lines& lines, const std::string& variable) {
-  for (std::size_t k = 0; k + 3 < lines.size() && lines[k + 1] != "ENDSEC"; k += 2)
-    if (lines[k] == "  9" && lines[k + 1] == variable) return lines[k + 3];
-  return "";
-}
-
-Lines NamesOf(const WrittenTable& table) {
-  Lines names;
-  for (const Lines& entry : table.entries) names.push_back(test::ValueOf(entry, "  2"));
-  return names;
-}
+using test::HeaderValue;
+using test::NamesOf;
+using test::TablesOf;
 
 TEST(DxfNameTest, ACharacterAFileCannotNameAnEntryWithBecomesAnUnderscore) {
   const std::pair<std::string, std::string> cases[] = {
@@ -64,7 +23,7 @@ TEST(DxfNameTest, ACharacterAFileCannotNameAnEntryWithBecomesAnUnderscore) {
       {"tab\there\x7F", "tab_here_"},                          // control characters
       {"\xC2\x81x", "_x"},                                     // a C1 control the code page maps
       {"W\xC3\xA4nde \xE2\x82\xAC", "W\xE4nde \x80"},          // Wände €: the code page holds them
-      {"\xCE\xA9-\xF0\x9F\x98\x80", "_-_"},                    // Ω and one beyond U+FFFF: it does not
+      {"\xCE\xA9-\xF0\x9F\x98\x80", "\\U+03A9-_"},             // Ω is its code; one beyond U+FFFF is not
       {"bad\xFFutf", "bad_utf"},                               // a byte that is not UTF-8
       {"", "_"},
       {"Plan 1 - 2", "Plan 1 - 2"},

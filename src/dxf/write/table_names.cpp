@@ -1,37 +1,55 @@
 #include "dxf/write/table_names.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <unordered_set>
 
+#include "files/unicode_code.h"
 #include "files/windows1252.h"
 
 namespace tav {
 
 namespace {
 
-void appendUnderscoreForUnheld(std::string& out, char32_t) { out += '_'; }
+// The control characters: C0, DEL and C1.
+bool isNameControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-// The control characters: C0, DEL, and the C1 controls the code page leaves unassigned.
-bool controlByte(unsigned char b) {
-  return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-}
-
-bool forbiddenInName(unsigned char b) {
+bool forbiddenInName(char32_t c) {
   static constexpr std::string_view kForbidden = "<>/\\\":;?*|=`";
-  return controlByte(b) || kForbidden.find(char(b)) != std::string_view::npos;
+  return isNameControl(c) || (c < 0x80 && kForbidden.find(char(c)) != std::string_view::npos);
 }
 
-// A Windows-1252 name in lower case, as readers compare names: A-Z, the accented capitals
-// and the capitals of bytes 8A, 8C, 8E and 9F.
-std::string foldedName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
-      c = char(b + 0x20);
-    else if (b == 0x8A || b == 0x8C || b == 0x8E)
-      c = char(b + 0x10);
-    else if (b == 0x9F)
-      c = char(0xFF);
+// A character of a name the code page cannot hold: its code, or "_" for a control character and
+// for one beyond U+FFFF, whose pair of codes readers of names do not agree on.
+void appendNameCode(std::string& out, char32_t c) {
+  if (c > 0xFFFF || isNameControl(c))
+    out += '_';
+  else
+    AppendUnicodeCode(out, c);
+}
+
+// A character with its case folded: both cases of a letter, and the several small forms of one
+// capital (σ and ς), give one character. The C library's tables of the locale C.UTF-8 cover
+// every script and do not depend on the process's locale; without that locale, A to Z alone.
+char32_t foldedCase(char32_t c) {
+  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+  if (unicode == locale_t(0)) return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+  return char32_t(towlower_l(towupper_l(wint_t(c), unicode), unicode));
+}
+
+// The characters of a name as written, each with its case folded: a \U+ code is its character,
+// any other byte the code page's.
+std::u32string foldedName(std::string_view written) {
+  std::u32string out;
+  out.reserve(written.size());
+  for (std::size_t k = 0; k < written.size();) {
+    if (const UnicodeCode code = ReadUnicodeCode(written.substr(k)); code.length != 0) {
+      out += foldedCase(code.c);
+      k += code.length;
+    } else {
+      out += foldedCase(Windows1252Character(static_cast<unsigned char>(written[k++])));
+    }
   }
   return out;
 }
@@ -39,17 +57,25 @@ std::string foldedName(std::string_view name) {
 }  // namespace
 
 std::string DxfName(std::string_view utf8) {
+  // The forbidden characters of one byte go first, so that every backslash written after is a
+  // code's own.
+  std::string allowed(utf8);
+  for (char& c : allowed)
+    if (static_cast<unsigned char>(c) < 0x80 && forbiddenInName(char32_t(c))) c = '_';
   std::string out;
   out.reserve(utf8.size());
-  AppendWindows1252(out, utf8, appendUnderscoreForUnheld);
-  for (char& c : out)
-    if (forbiddenInName(static_cast<unsigned char>(c))) c = '_';
+  AppendWindows1252(out, allowed, appendNameCode);
+  // What is left: the "?" of a byte that is not UTF-8, and the C1 controls the code page holds.
+  for (char& c : out) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b == '?' || (b >= 0x80 && isNameControl(Windows1252Character(b)))) c = '_';
+  }
   if (out.empty()) out.push_back('_');
   return out;
 }
 
 std::vector<std::string> DistinctDxfNames(const std::vector<std::string>& names) {
-  std::unordered_set<std::string> given, taken;
+  std::unordered_set<std::u32string> given, taken;
   for (const std::string& name : names) given.insert(foldedName(name));
   std::vector<std::string> out;
   out.reserve(names.size());
@@ -58,7 +84,7 @@ std::vector<std::string> DistinctDxfNames(const std::vector<std::string>& names)
     if (taken.count(foldedName(name)) != 0) {
       for (int n = 2;; ++n) {
         written = name + "_" + std::to_string(n);
-        const std::string key = foldedName(written);
+        const std::u32string key = foldedName(written);
         if (given.count(key) == 0 && taken.count(key) == 0) break;
       }
     }
