@@ -113,6 +113,9 @@ void DrawingSurface::inputMethodEvent(QInputMethodEvent* event) {
   const QString commit = event->commitString();
   if (commit.isEmpty()) {
     update();
+    // As a line edit does after each of its events: an input method may have let a place told
+    // before the composition began go by, and puts its candidate window at the one told now.
+    updateMicroFocus(Qt::ImCursorRectangle);
     return;
   }
   frmMain::pic1_InputMethodCommit(p_, commit.toStdString());
