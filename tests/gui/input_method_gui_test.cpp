@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCharFormat>
 #include <algorithm>
@@ -93,7 +95,9 @@ TEST_F(InputMethodGui, PlaceTextTakesTheCommittedWordAndNeverThePreedit) {
 
   const QRect textBox(40, 45, 400, 60);
   ASSERT_EQ(WhiteIn(surface()->grab().toImage(), textBox), 0);
+  const QSignalSpy caretTold(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged);
   for (const QString& spelled : {QString("z"), QString("zh"), QString("zhong")}) SendPreedit(surface(), spelled);
+  EXPECT_EQ(caretTold.count(), 3) << "the caret is told with each step of the composition";
   EXPECT_EQ(surface()->composing(), "zhong");
   EXPECT_GT(WhiteIn(surface()->grab().toImage(), textBox), 20) << "the pre-edit is shown";
   EXPECT_EQ(program.frmMain.Text3.text, "");
