@@ -110,9 +110,10 @@ TEST_F(SurfaceInputMethod, EnterAfterACommitDoesWhatTheSameKeysDo) {
 TEST_F(SurfaceInputMethod, PlaceTextTakesTheCommittedWordWhole) {
   press("Command15");  // "TP"
   d.moveAndClick(40, 60);
-  commit("中文");
+  commit("中\r文");  // a commit presses no Enter
   EXPECT_EQ(p.frmMain.Text3.text, "中文");
   EXPECT_EQ(p.typedCount, 2);
+  EXPECT_EQ(p.entCount, 1);
   EXPECT_EQ(p.frmMain.focus, "pic1");
   d.key(13);
   ASSERT_EQ(p.entCount, 2);

@@ -223,10 +223,10 @@ TEST_F(InputMethodGui, TheCandidateWindowGoesAtTheEndOfTheTypedText) {
   palette("Command1");  // "LI": no text typed on the drawing
   QTest::mouseMove(surface(), QPoint(150, 90));
   clickAt(QPoint(150, 90));
-  QTest::mouseMove(surface(), QPoint(5000, 5000));  // beyond the surface: the caret stays in it
   QTest::mouseMove(surface(), QPoint(220, 130));
   EXPECT_EQ(caret().topLeft(), QPoint(220, 130));
-  EXPECT_TRUE(surface()->rect().contains(caret()));
+  QTest::mouseMove(surface(), QPoint(surface()->width() + 50, surface()->height() + 50));
+  EXPECT_TRUE(surface()->rect().contains(caret())) << "beyond the surface, the caret stays in it";
 }
 
 TEST_F(InputMethodGui, TheSaveDialogsNameBoxTakesACommit) {
