@@ -133,6 +133,7 @@ std::span<const CommandProcs> CommandTable() {
       // Before its centre the entry line takes the number of sides.
       {.funcName = "Polygon", .step = PolygonStep, .preview = PolygonPreview, .typed = PolygonStep,
        .keyPress = SideCountKeyPress, .onStart = startPolygon, .entry = {.atStart = EntryValue::SideCount},
+       .keysTaken = kEvery,
        .prompts = {{At(0), {}, PolygonPrompt}, {At(1), "(Enter (1) corner of polygon:)"}}},
       {.funcName = "Multiple Lines", .step = MultipleLinesStep, .preview = MultipleLinesPreview,
        .typed = MultipleLinesStep, .afterUndoRedo = MultipleLinesAfterUndoRedo,
@@ -141,7 +142,7 @@ std::span<const CommandProcs> CommandTable() {
            {From(1), "(Enter ending point of reference line:)"}}},
       // Its one click is the first point of its run: there is no base point to turn it about.
       {.funcName = "Create Multiple Lines", .step = CreateMultipleLinesStep, .keyPress = EveryKeyStartsEntryLine,
-       .orthoExempt = kNoOrthoOnClicks, .entry = Always(EntryValue::StyleName),
+       .orthoExempt = kNoOrthoOnClicks, .entry = Always(EntryValue::StyleName), .keysTaken = kEvery,
        .prompts = {{At(0), "(Enter Multiple Lines Name:)"}, {At(1), "(Enter reference point:)"}}},
       // Only the dimension-line position (step 3) is turned; the rubber band shows at step 2.
       {.funcName = "Ortho Dimension", .step = OrthoDimensionStep, .preview = OrthoDimensionPreview,
@@ -163,7 +164,7 @@ std::span<const CommandProcs> CommandTable() {
        .prompts = {{At(0), "(Click near circle or arc:)"}, {At(1), "(Enter shoulder point:)"}}},
       {.funcName = "Leader", .step = LeaderStep, .preview = LeaderPreview, .text = DrawLeaderText,
        .keyPress = LeaderKeyPress, .onEnd = forgetLeaderNote, .onStart = startLeader, .orthoExempt = kNoOrtho,
-       .snaps = kPlainSnaps,
+       .snaps = kPlainSnaps, .keysTaken = kEvery,
        .prompts = {
            {At(0), "(Enter leader text:)"}, {At(1), "(Enter beginning point of leader:)"},
            {At(2), "(Enter shoulder point:)"}}},
@@ -173,9 +174,11 @@ std::span<const CommandProcs> CommandTable() {
        .prompts = {
            {At(0), "(Enter point of angle:)"}, {At(1), "(Enter first vertex:)"}, {At(2), "(Enter second vertex:)"},
            {At(3), "(Enter off-set point:)"}}},
+      // Its pick leaves the step at 0 with the text under edit: keys are taken at every step,
+      // and change nothing while no text is picked.
       {.funcName = "Text Edit", .step = TextEditStep, .text = DrawEditedTextEntity, .keyPress = TextEditKeyPress,
        .onLeave = EndTextEdit, .onStart = startTextEdit, .orthoExempt = kNoOrthoOnClicks,
-       .deselectOnReturn = true, .pick = PickRule::ToggleText, .drawsSelectedTexts = true,
+       .deselectOnReturn = true, .keysTaken = kEvery, .pick = PickRule::ToggleText, .drawsSelectedTexts = true,
        .prompts = {{At(0), "(Click near upper-left of text:)"}, {From(1), "(Edit text:)"}}},
       {.funcName = "Text Size", .typed = SetTextSize, .onStart = ShowTextSizeInText3, .distanceIsValue = true,
        .prompts = {{kEvery, {}, TextSizePrompt}}},
@@ -184,7 +187,7 @@ std::span<const CommandProcs> CommandTable() {
 
       // Hatches, associates and areas.
       {.funcName = "Create Hatch", .step = CreateHatchStep, .keyPress = EveryKeyStartsEntryLine,
-       .orthoExempt = kNoOrthoOnClicks, .entry = Always(EntryValue::HatchName),
+       .orthoExempt = kNoOrthoOnClicks, .entry = Always(EntryValue::HatchName), .keysTaken = kEvery,
        .prompts = {
            {At(0), "(Enter new hatch name:)"}, {At(1), "(Enter upper-left corner of hatch:)"},
            {At(2), "(Enter lower-right corner of hatch:)"}}},
@@ -199,6 +202,7 @@ std::span<const CommandProcs> CommandTable() {
        .prompts = {{At(0), "(Select associate from list:)"}, {At(1), "(Enter location of associate:)"}}},
       {.funcName = "Create Associate", .step = CreateAssociateStep, .keyPress = EveryKeyStartsEntryLine,
        .orthoExempt = kNoOrthoOnClicks, .snaps = kPlainSnaps, .entry = Always(EntryValue::AssociateName),
+       .keysTaken = kEvery,
        .prompts = {{At(0), "(Enter new associate name:)"}, {At(1), "(Enter associate reference point:)"}}},
       {.funcName = "Measure Area", .step = MeasureAreaStep, .preview = MeasureAreaPreview,
        .onStart = startWithNoBoundary, .orthoExempt = kNoOrtho,
@@ -244,7 +248,7 @@ std::span<const CommandProcs> CommandTable() {
        .prompts = {{At(0), "(Enter reference point:)"}, {At(1), "(Enter X scale:)"}, {At(2), "(Enter Y scale:)"}}},
       // A typed distance is the radius of the fillets to come.
       {.funcName = "Fillet", .step = FilletStep, .typed = SetFilletRadius, .keyPress = EveryKeyStartsEntryLine,
-       .orthoExempt = kNoOrthoOnClicks, .distanceIsValue = true,
+       .orthoExempt = kNoOrthoOnClicks, .keysTaken = kEvery, .distanceIsValue = true,
        .prompts = {{kEvery, {}, FilletPrompt}}},
       // A typed distance is the offset: it makes the copies and ends the function.
       {.funcName = "Concentric Copy", .typed = ConcentricCopyStep, .distanceIsValue = true,
@@ -261,7 +265,7 @@ std::span<const CommandProcs> CommandTable() {
       {.funcName = "Window Select Filtered", .click = ClickRoute::WindowCorners, .selects = true, .usesFilter = true,
        .prompts = {{At(0), "(Place window around objects:)"}, {At(1), "(Enter opposite corner of window:)"}}},
       {.funcName = kBlankLineFunction, .step = BlankLineStep, .preview = BlankLinePreview,
-       .keyPress = BlankLineKeyPress, .click = ClickRoute::BlankLine},
+       .keyPress = BlankLineKeyPress, .click = ClickRoute::BlankLine, .keysTaken = StepSet::None()},
   };
   return kTable;
 }

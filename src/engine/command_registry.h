@@ -166,6 +166,10 @@ struct CommandProcs {
   // A right click that returns to this function drops the selection and redraws.
   bool deselectOnReturn = false;
   EntryValues entry{};
+  // The steps at which a key typed on the drawing surface is taken, as text, a name or a value:
+  // an input method composes there. Elsewhere a key only gives the surface the focus, and an
+  // input method leaves the keys alone. (Blank Line takes them once it has its first point.)
+  StepSet keysTaken = StepSet::From(1);
   // A typed distance is a value handed to `typed` as it is (in measValue): no point is laid off
   // and the step stays.
   bool distanceIsValue = false;

@@ -35,6 +35,12 @@ void keepIf(int& key, bool kept) {
   if (!kept) key = 0;
 }
 
+// A "," is the decimal point of every number that may have one: the keypad's decimal key types
+// it on many keyboard layouts, and Comma Metric shows every value with it.
+void commaIsPoint(int& key) {
+  if (key == ',') key = '.';
+}
+
 void filterKey(EntryValue value, int& key) {
   const bool backspace = key == kBackspaceKey;
   switch (value) {
@@ -44,14 +50,16 @@ void filterKey(EntryValue value, int& key) {
     case EntryValue::AssociateName: return;
     case EntryValue::SideCount: return keepIf(key, isDigit(key) || backspace);
     case EntryValue::HatchScale:
-      if (key == ',') key = '.';
+      commaIsPoint(key);
       return keepIf(key, isDigit(key) || key == '.' || backspace);
     case EntryValue::Degrees:
     case EntryValue::Copies:
     case EntryValue::XFactor:
-    case EntryValue::YFactor: return keepIf(key, (key >= '-' && key <= '9') || backspace);
+    case EntryValue::YFactor:
+      commaIsPoint(key);
+      return keepIf(key, (key >= '-' && key <= '9') || backspace);
     case EntryValue::Distance:
-      if (key == ',') key = '.';
+      commaIsPoint(key);
       return keepIf(key, isDigit(key) || key == '+' || key == '-' || key == '.' || key == '\'' || backspace);
   }
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "database/entity_store.h"
+#include "database/utf8_text.h"
 #include "engine/command_registry.h"
 #include "engine/entry_line.h"
 #include "engine/leave_function.h"
@@ -22,6 +23,7 @@
 #include "engine/zoom.h"
 #include "platform/canvas.h"
 #include "program/entry_message.h"
+#include "program/event_registry.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -236,6 +238,19 @@ void pic1_KeyPress(Program& p, int& keyAscii) {
     keyPress(p, keyAscii);
   else
     TypedValueKeyPress(p, keyAscii);
+}
+
+void pic1_InputMethodCommit(Program& p, const std::string& text) {
+  const std::u32string committed = Utf8Decode(text);
+  for (std::size_t i = 0; i < committed.size(); ++i) {
+    if (i > 0 && p.frmMain.focus == "entry") {
+      PasteText(p, "frmMain.entry", Utf8Encode(committed.substr(i)));
+      return;
+    }
+    if (i > 0 && p.frmMain.focus != "pic1") return;
+    int key = int(committed[i]);
+    if (!IsControlKey(key)) pic1_KeyPress(p, key);
+  }
 }
 
 }  // namespace frmMain

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tav {
 
@@ -28,6 +29,12 @@ void pic1_KeyDown(Program& p, int keyCode, int shift);
 void pic1_KeyUp(Program& p, int keyCode, int shift);
 // The typed character; the handler may replace it or cancel it with 0.
 void pic1_KeyPress(Program& p, int& keyAscii);
+// Text an input method commits on the surface (UTF-8): its characters are typed keys, so every
+// rule of typed text holds. Each goes to pic1_KeyPress while the surface keeps the focus; once
+// one has moved the focus to the entry line (the first character of a name or value), the rest
+// are typed there, through its filter, at its caret, as a paste is. Control characters are
+// dropped: a commit never presses Enter.
+void pic1_InputMethodCommit(Program& p, const std::string& text);
 }  // namespace frmMain
 
 }  // namespace tav

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "database/utf8_text.h"
+#include "engine/blank_line.h"
+#include "engine/command_registry.h"
 #include "platform/canvas.h"
 #include "program/focus.h"
 #include "program/program.h"
@@ -30,6 +32,24 @@ void startDistance(Program& p, int& key) {
 }
 
 }  // namespace
+
+bool SurfaceTakesTypedKeys(const Program& p) {
+  if (p.funcName == kBlankLineFunction) return p.blankCount > 0;
+  return p.commands.row(p.funcName).keysTaken.contains(p.stepNo);
+}
+
+std::optional<TextKit::Placed> TextBeingTyped(Program& p) {
+  const CommandProc text = p.commands.row(p.funcName).text;
+  if (!text || !SurfaceTakesTypedKeys(p)) return std::nullopt;
+  Canvas& surface = p.canvas();
+  const Rgb colour = surface.penColour();
+  const int style = surface.penStyle();
+  const float x = p.ptX[1], y = p.ptY[1];
+  std::optional<TextKit::Placed> placed = p.kits.command.PlaceOf(p, text);
+  surface.setPen(colour, style);
+  p.ptX[1] = x, p.ptY[1] = y;
+  return placed;
+}
 
 void ShowWorkingText(Program& p, void (*text)(Program&)) {
   p.canvas().restoreBackdrop();

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "render/text_kit.h"
 
 namespace tav {
 
@@ -25,6 +28,18 @@ void EveryKeyStartsEntryLine(Program& p, int& keyAscii);
 // Blank Line: before its first point a key only gives the surface the focus; then as a
 // function from step 1.
 void BlankLineKeyPress(Program& p, int& keyAscii);
+
+// Whether a key typed on the drawing surface is now taken as text, a name or a value (the
+// function's `keysTaken` steps; Blank Line once it has its first point). There an input method
+// composes what the keys spell and commits it (pic1_InputMethodCommit); elsewhere it leaves the
+// keys alone.
+bool SurfaceTakesTypedKeys(const Program& p);
+// Where the text being typed on the drawing surface stands, as the function's `text` procedure
+// would write it: the device point of its top-left corner, the text and the device font; at its
+// place while it is empty. Empty where no text is being typed on the surface: the function
+// types none there, or takes no keys at its step. Nothing is drawn, and the pen and the text's
+// position registers stay as they were.
+std::optional<TextKit::Placed> TextBeingTyped(Program& p);
 
 // The typed characters 1..typedCount joined.
 std::string JoinedTypedText(const Program& p);

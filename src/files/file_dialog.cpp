@@ -1,8 +1,10 @@
 #include "files/file_dialog.h"
 
+#include "database/utf8_text.h"
 #include "files/file_actions.h"
 #include "files/file_form.h"
 #include "files/file_names.h"
+#include "files/name_letters.h"
 #include "platform/file_system.h"
 #include "program/focus.h"
 #include "program/program.h"
@@ -31,10 +33,16 @@ void ChangeFolder(Program& p, Show show) {
   if (save && NameIsListed(f)) f.Command1.caption = "Overwrite?";
 }
 
+// A letter or digit of any script, with its accents and vowel signs, is as safe in a file name
+// as a to z and 0 to 9; so are the blank, "-", "." and "_". Every other mark, symbol, control,
+// format or private-use character is dropped.
 bool SaveKeyPasses(int key) {
-  return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') ||
-         key == kBackspace || key == ' ' || key == '-' || key == '.' || key == '_';
+  return key == kBackspace || key == ' ' || key == '-' || key == '.' || key == '_' ||
+         (key > 0 && IsNameLetter(char32_t(key)));
 }
+
+// The caret after the last character of the name box.
+void CaretToEnd(TextBox& box) { box.selStart = int(Utf8Characters(box.text).size()); }
 
 void EnterName(Program& p) {
   FileForm& f = p.frmfile;
@@ -42,7 +50,7 @@ void EnterName(Program& p) {
   const FileType* type = FileTypeOfPattern(f.pattern);
   if (type == nullptr) return;
   f.Text1.text = SaveFileName(f.Text1.text, type->extension);
-  f.Text1.selStart = int(f.Text1.text.size());
+  CaretToEnd(f.Text1);
   if (NameIsListed(f)) f.Command1.caption = "Overwrite?";
   f.focus = "Command1";
 }
@@ -98,7 +106,7 @@ void File1_Click(Program& p) {
   const int i = f.File1.listIndex;
   if (i < 0 || i >= int(f.File1.items.size())) return;
   f.Text1.text = f.File1.items[i];
-  f.Text1.selStart = int(f.Text1.text.size());
+  CaretToEnd(f.Text1);
   RememberFolder(p);
   f.focus = "Command1";
 }

@@ -12,7 +12,8 @@ namespace frmfile {
 
 // A key in the name box. Open modes take names from the file list only: the key is dropped and
 // the file list gets the focus. Escape closes the dialog as its close box does. Save modes let
-// letters, digits, Backspace, the blank, "-", "." and "_" through, turn "," into ".", and drop
+// the letters and digits of any script with their accents and vowel signs (name_letters.h),
+// Backspace, the blank, "-", "." and "_" through, each as typed, turn "," into ".", and drop
 // every other key; Enter shows the name the save will write (the name whole, with the type's
 // extension added when it does not end with it), warns "Overwrite?" when that file is listed,
 // and focuses the action button.

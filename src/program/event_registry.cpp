@@ -71,31 +71,6 @@ bool run(std::string_view target, Event event, Program& p, Args&... args) {
   return true;
 }
 
-// UTF-8 text as code points; a byte that starts no valid sequence stands for itself.
-std::u32string decode(const std::string& text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (length == 1 || i + length > text.size()) {
-      out.push_back(lead);
-      ++i;
-      continue;
-    }
-    char32_t c = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(c);
-    i += length;
-  }
-  return out;
-}
-
-std::string encode(const std::u32string& text) {
-  std::string out;
-  for (char32_t c : text) AppendUtf8(out, c);
-  return out;
-}
-
 // The byte offset of a caret counted in characters, clamped to the text.
 std::size_t byteOffset(const std::string& text, int characters) {
   std::size_t i = 0;
@@ -159,23 +134,23 @@ bool PasteText(Program& p, std::string_view target, std::string text) {
   const ControlRow* row = FindControl(p, target);
   TextBox* box = row ? row->as<TextBox>() : nullptr;
   if (!box || box->locked) return false;
-  std::u32string pasted = decode(text);
+  std::u32string pasted = Utf8Decode(text);
   std::erase_if(pasted, [](char32_t c) { return c < 32 || c == 127; });
   std::string passed;
   if (HasHandler(target, Event::Paste)) {
-    passed = encode(pasted);
+    passed = Utf8Encode(pasted);
     RaiseEvent(p, target, Event::Paste, passed);
   } else if (HasHandler(target, Event::KeyPress)) {
     const std::optional<std::string> filtered = filterByKeys(p, target, pasted);
     if (!filtered) return false;
     passed = *filtered;
   } else {
-    passed = encode(pasted);
+    passed = Utf8Encode(pasted);
   }
   if (passed.empty()) return false;
   box->selStart = std::max(box->selStart, 0);
   box->text.insert(byteOffset(box->text, box->selStart), passed);
-  box->selStart += int(decode(passed).size());
+  box->selStart += int(Utf8Decode(passed).size());
   RaiseEvent(p, target, Event::Change);
   return true;
 }

@@ -54,6 +54,8 @@ void ProgramWindows::refresh() {
     if (!again_) break;
   }
   surface_->update();
+  // The focus is where the core put it: the input method hears what changed on the surface.
+  surface_->followInputMethod();
   refreshing_ = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QThread>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -344,6 +345,24 @@ void QtCanvas::textOut(int deviceX, int deviceY, const std::string& utf8, const 
     return;
   }
   paintText(painter(), callerState_.fonts, *layout, deviceX, deviceY, font.escapement, toQColor(penColour()));
+}
+
+QLineF QtCanvas::caretAfter(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) {
+  const std::shared_ptr<const TextLayout> layout = texts_.layout(utf8, font, &image_);
+  const qreal along = layout->advance * layout->face->widthFactor;
+  QTransform at;
+  at.translate(deviceX, deviceY);
+  at.rotate(-font.escapement / 10.0);
+  return at.map(QLineF(along, 0, along, layout->lineHeight));
+}
+
+void QtCanvas::paintAfter(QPainter& painter, int deviceX, int deviceY, const std::string& utf8,
+                          const std::string& more, const DeviceFont& font, const QColor& colour) {
+  const QPointF start = caretAfter(deviceX, deviceY, utf8, font).p1();
+  DeviceFont underlined = font;
+  underlined.underline = true;
+  const std::shared_ptr<const TextLayout> layout = texts_.layout(more, underlined, &image_);
+  paintText(painter, callerState_.fonts, *layout, qRound(start.x()), qRound(start.y()), font.escapement, colour);
 }
 
 void QtCanvas::takeBackdrop() {

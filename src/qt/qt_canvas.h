@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QRectF>
 #include <memory>
@@ -32,6 +33,15 @@ class QtCanvas : public Canvas {
   void pixel(float x, float y) override;
   void clear() override;
   void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
+  // The caret after a text textOut would write: from the top to the bottom of its line, where
+  // the text ends along its base line (at its corner while it is empty), turned as the text, in
+  // device pixels.
+  QLineF caretAfter(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font);
+  // Paints `more` underlined where it would follow that text, in its font and angle, with the
+  // painter of another device: what an input method is still composing, shown over the picture
+  // and never drawn into it.
+  void paintAfter(QPainter& painter, int deviceX, int deviceY, const std::string& utf8, const std::string& more,
+                  const DeviceFont& font, const QColor& colour);
   void takeBackdrop() override;
   void restoreBackdrop() override;
   // A preview painted in bands keeps its steady texts painted over the backdrop, in a picture

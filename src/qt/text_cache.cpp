@@ -66,6 +66,8 @@ std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<co
                    (runs.size() == 1 && runs.front().rawFont() != fonts.rawFont(*face));
   made->ascent = made->reshaped ? metrics.ascent() : line.ascent();
   const qreal advance = made->reshaped ? metrics.horizontalAdvance(text) : line.horizontalAdvance();
+  made->advance = advance;
+  made->lineHeight = metrics.height();
   if (made->reshaped) {
     made->text = text;
   } else if (!runs.isEmpty()) {

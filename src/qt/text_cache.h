@@ -43,6 +43,8 @@ struct TextLayout {
   bool reshaped = false;
   QString text;
   qreal ascent = 0;
+  qreal advance = 0;     // how far the text runs along the base line, at a width factor of 1
+  qreal lineHeight = 0;  // the height of its line, ascent and descent
   QPolygonF underline;  // the underline bar, empty when the font is not underlined
   QRectF bounds;        // everything the text can colour, around the origin, before rotation,
                         // at the face's width factor

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "database/number_text.h"
 #include "database/text_width_factor.h"
@@ -132,7 +133,30 @@ DeviceFont TextKit::deviceFont(const Program& p, TextSource source) const {
   return font;
 }
 
+std::optional<TextKit::Placed> TextKit::place(const Program& p, const std::string& text, float x, float y,
+                                              TextSource source) const {
+  Placed at{.text = text, .font = deviceFont(p, source)};
+  const int size = std::abs(at.font.height);
+  const auto dx = WorldToDeviceX(x);
+  const auto dy = WorldToDeviceY(y);
+  if (size < 1 || size > kTallestText || !dx || !dy) return std::nullopt;
+  at.x = *dx, at.y = *dy;
+  return at;
+}
+
+std::optional<TextKit::Placed> TextKit::PlaceOf(Program& p, void (*draw)(Program&)) {
+  placing_ = true;
+  placed_.reset();
+  draw(p);
+  placing_ = false;
+  return std::exchange(placed_, std::nullopt);
+}
+
 void TextKit::DrawRotatedText(Program& p, const std::string& text, float x, float y, TextSource source) {
+  if (placing_) {
+    placed_ = place(p, text, x, y, source);
+    return;
+  }
   // A function that edits the selected texts draws them itself, from the edited text.
   if (target_ == KitTarget::Redraw && validEntitySlot(source.entity) && p.entStatus[source.entity] == Status::Sel &&
       p.commands.row(p.funcName).drawsSelectedTexts)

@@ -59,6 +59,17 @@ class TextKit {
   // printer.
   void DrawRotatedText(Program& p, const std::string& text, float x, float y, TextSource source);
 
+  // A text as the kit hands it to its device: the top-left corner on a device pixel, the font.
+  struct Placed {
+    std::int32_t x = 0, y = 0;
+    std::string text;
+    DeviceFont font;
+  };
+  // Runs `draw`, which writes its text through this kit, without writing anything: where the
+  // last text it hands DrawRotatedText would stand, an empty one included. Empty when it hands
+  // none, or none that would show (too small, too tall, beyond the device's coordinates).
+  std::optional<Placed> PlaceOf(Program& p, void (*draw)(Program&));
+
   // The device font the next text would get.
   DeviceFont deviceFont(const Program& p, TextSource source) const;
 
@@ -73,7 +84,12 @@ class TextKit {
   // Fills `font` in place, so that its face keeps its buffer from one text to the next.
   void fillDeviceFont(const Program& p, TextSource source, DeviceFont& font) const;
 
+  // Where the text stands that DrawRotatedText is handed while PlaceOf runs.
+  std::optional<Placed> place(const Program& p, const std::string& text, float x, float y, TextSource source) const;
+
   KitTarget target_;
+  bool placing_ = false;  // PlaceOf runs: texts are placed, not written
+  std::optional<Placed> placed_;
   std::string fontName_;
   float fontSize_ = 0;
   DeviceFont font_;  // the font of the last text written
