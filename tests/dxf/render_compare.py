@@ -1,6 +1,7 @@
 """Holds what Open DXF shows of a DXF file against what ezdxf's drawing add-on draws of it.
 
-usage: render_compare.py [--dump PROGRAM] [--png FOLDER] [--no-units] [--recover] [--texts] FILE_OR_FOLDER...
+usage: render_compare.py [--dump PROGRAM] [--png FOLDER] [--no-units] [--recover] [--texts] [--bars]
+                         FILE_OR_FOLDER...
 
 Each file's model space is drawn twice into 1000 x 1000 pixels, in the window of ezdxf's extents
 of the model space grown by 2 % about its centre, with one scale for x and y and lines one pixel
@@ -49,6 +50,14 @@ across it in shares of ezdxf's capitals, and the text; a line of ezdxf's that ou
 The figures: capitals and length within 4 %, the centre within 8 % of the length along the
 baseline and within 1 % of the capitals across it (3 % for a TEXT hung from the bottom of its
 letters or its middle, 10 % for an MTEXT's line).
+
+With --bars, then each bar or slanted line that ezdxf draws of an MTEXT stack, paired with the
+line of ours nearest to it: whether both its ends lie within 4 % of the bar's length of that
+line's ("ok") or not ("out"), the farther end's distance in shares of the length, and the bar's
+ends; and how many lie within:
+
+  bar  ok  0.0000  1.6 -1.2 2.4 -1.2
+  bars 3 of 3 within
 
 A folder stands for the .dxf files in it. A file that ezdxf does not load, whose model space has
 no extents or of which ezdxf draws nothing is listed without a figure; with --recover a file
@@ -269,6 +278,23 @@ def compare_texts(theirs, ours, rows_too):
     if not rows_too:
         rows = []
     rows.append("  texts %d of %d within" % (within, sum(1 for t in theirs if t.key)))
+    return rows
+
+
+def compare_bars(theirs, ours):
+    """The rows of the report on the bars and slanted lines of stacks: each of ezdxf's paired with
+    the line of ours whose farther end from its lies nearest, that distance in shares of ezdxf's
+    bar's length, and how many lie within SIZE_SHARE of it."""
+    rows, within = [], 0
+    for a, b in theirs:
+        length = math.dist(a, b)
+        nearest = min((max(math.dist(a, p), math.dist(b, q)) for p, q in ours for p, q in ((p, q), (q, p))),
+                      default=math.inf)
+        share = nearest / length if length > 0 else math.inf
+        ok = share <= SIZE_SHARE
+        within += ok
+        rows.append("  bar\t%s\t%.4f\t%.6g %.6g %.6g %.6g" % ("ok" if ok else "out", share, a[0], a[1], b[0], b[1]))
+    rows.append("  bars %d of %d within" % (within, len(theirs)))
     return rows
 
 
@@ -680,12 +706,15 @@ def window_of(extents):
     return cx - side / 2, cy + side / 2, SIZE / side
 
 
-def draw_ezdxf(doc, raster, widths):
-    """Draws the model space into the raster; returns the lines of text drawn."""
+def draw_ezdxf(doc, raster, widths, bars=None):
+    """Draws the model space into the raster; returns the lines of text drawn, and puts the bars
+    and slanted lines of MTEXT stacks into the list `bars` when one is given."""
     config = Configuration.defaults().with_changes(line_policy=LinePolicy.SOLID,
                                                    hatch_policy=HatchPolicy.SHOW_OUTLINE)
     backend = OutlineBackend(raster, widths)
     LineBoxFrontend(RenderContext(doc), backend, config, doc, widths).draw_layout(doc.modelspace())
+    if bars is not None:
+        bars.extend(backend.text_bars)
     return backend.text_lines
 
 
@@ -696,8 +725,9 @@ def import_factor(doc):
     return INCHES_PER_UNIT.get(doc.header.get("$INSUNITS", 0), 1.0)
 
 
-def draw_ours(dump, path, factor, raster):
-    """Draws what the dump program prints; returns the import's result and the lines of text."""
+def draw_ours(dump, path, factor, raster, segments=None):
+    """Draws what the dump program prints; returns the import's result and the lines of text,
+    and puts each line (L) into the list `segments`, a pair of points, when one is given."""
     run = subprocess.run([dump, path], capture_output=True, text=True)
     if run.returncode != 0:
         raise RuntimeError("%s failed on %s: %s" % (dump, path, run.stderr.strip()))
@@ -721,6 +751,8 @@ def draw_ours(dump, path, factor, raster):
         v = [float(x) / factor for x in values]
         if kind == "L":
             raster.line(*v)
+            if segments is not None:
+                segments.append(((v[0], v[1]), (v[2], v[3])))
         elif kind == "P":
             raster.point(*v)
         elif kind == "C":
@@ -832,7 +864,7 @@ def load(path, recovering):
     return None, "not loaded by ezdxf: " + reason
 
 
-def compare_file(path, dump, widths, png, units, recovering, text_rows):
+def compare_file(path, dump, widths, png, units, recovering, text_rows, bar_rows=False):
     """One row of the report."""
     name = os.path.basename(path)
     doc, note = load(path, recovering)
@@ -843,10 +875,12 @@ def compare_file(path, dump, widths, png, units, recovering, text_rows):
         return "     --              %s  no extents%s" % (name, note)
     window = window_of(extents)
     theirs, ours = Raster(window), Raster(window)
-    their_lines = draw_ezdxf(doc, theirs, widths)
-    result, our_lines = draw_ours(dump, path, import_factor(doc) if units else 1.0, ours)
+    their_bars, our_segments = [], []
+    their_lines = draw_ezdxf(doc, theirs, widths, their_bars)
+    result, our_lines = draw_ours(dump, path, import_factor(doc) if units else 1.0, ours, our_segments)
     share, total, kinds, ours_near = compare(theirs, ours)
-    texts = "\n".join(compare_texts(their_lines, our_lines, text_rows))
+    texts = "\n".join(compare_texts(their_lines, our_lines, text_rows) +
+                      (compare_bars(their_bars, our_segments) if bar_rows else []))
     if total == 0:
         return "     --   ink 0       %s  %s  ezdxf draws nothing%s\n%s" % (result, name, note, texts)
     missing = ", ".join("%s %.1f%%" % (kind, 100 * s) for s, kind in kinds[:4])
@@ -865,6 +899,7 @@ def main(argv):
     parser.add_argument("--recover", action="store_true",
                         help="compare a file ezdxf loads only with its recover module too")
     parser.add_argument("--texts", action="store_true", help="a row for each line of text of each file")
+    parser.add_argument("--bars", action="store_true", help="a row for each bar or slanted line of an MTEXT stack")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args(argv[1:])
     if not os.access(args.dump, os.X_OK):
@@ -874,7 +909,8 @@ def main(argv):
         os.makedirs(args.png, exist_ok=True)
     widths = TextWidths(args.dump)
     for path in files_of(args.files):
-        print(compare_file(path, args.dump, widths, args.png, not args.no_units, args.recover, args.texts), flush=True)
+        print(compare_file(path, args.dump, widths, args.png, not args.no_units, args.recover, args.texts, args.bars),
+              flush=True)
     widths.close()
     return 0
 
