@@ -111,8 +111,8 @@ def mtext_stacks():
     """MTEXT stacks ("\\S") of every kind: tolerances ("^", the caret with and without the blank
     after it) after text, a fraction ("/") between texts, a slanted one ("#"), subscripts and
     superscripts (one part empty), parts of two lengths and with a blank, stacks in braces at 0.7
-    of the height, a stack at attachments 5 and 9 (a line before it), one at 6 under a taller text,
-    a turned one, and stacks in lines that wrap. No part holds a "/" or a "^"."""
+    of the height, a stack at attachments 5 and 9 (a line before it), one at 6 smaller than the
+    word it touches, a turned one, and stacks in lines that wrap. No part holds a "/" or a "^"."""
     doc, msp = new_doc()
     left = [
         "50{\\S+0.1^ -0.2;}",
@@ -129,8 +129,8 @@ def mtext_stacks():
     for k, attachment in enumerate((5, 9)):
         msp.add_mtext("Top\\P50{\\S1/2;} and", dxfattribs={"insert": (24, -9 * k), "char_height": 1,
                                                                  "attachment_point": attachment})
-    msp.add_mtext("\\H2;Big{\\H0.5x;\\S3/8;}", dxfattribs={"insert": (32, -12), "char_height": 1,
-                                                                "attachment_point": 6})
+    msp.add_mtext("\\H3;Big{\\H0.3x;\\S3/8;}", dxfattribs={"insert": (32, -12), "char_height": 1,
+                                                               "attachment_point": 6})
     msp.add_mtext("Turned \\S1/2; in", dxfattribs={"insert": (20, -18), "char_height": 1, "rotation": 30})
     msp.add_mtext("alpha beta 1\\S1/2;\" gamma delta \\S3#4;epsilon zeta",
                   dxfattribs={"insert": (20, -26), "char_height": 1, "width": 9})
