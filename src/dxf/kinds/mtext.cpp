@@ -1,4 +1,5 @@
-// MTEXT: its groups, its paragraphs laid out in lines, and one text a line in its own axes.
+// MTEXT: its groups, its paragraphs laid out in lines with their stacks, and in its own axes one
+// text a line or part of one and one line a bar of a stack.
 #include "dxf/kinds/mtext.h"
 
 #include <algorithm>
