@@ -204,7 +204,7 @@ TEST(DxfMTextTest, EachAttachmentHangsTheLinesWhereEzdxfDrawsThem) {
   cases.push_back({"One line", 5, 0.25, 0, 1, 0, -1, 4});
   cases.push_back({"Turned\\Pand spaced\\Pout", 8, 0.5, 0, 1.5, 30, 3, -2});
   cases.push_back({"alpha beta gamma delta epsilon zeta", 6, 0.5, 6, 1, 0, 0, 0});
-  cases.push_back({"Größe {\\C1;über} \\S1/2; Maß\\Pzwei", 3, 1, 0, 1, 0, 0, 0});
+  cases.push_back({"Größe {\\C1;über} Maß\\Pzwei", 3, 1, 0, 1, 0, 0, 0});
   const auto ezdxf = WrittenByEzdxf(cases);
   ASSERT_TRUE(ezdxf);
   const auto rows = test::EzdxfScriptLines("ezdxf_text_boxes.py", ezdxf->file, "0.8");
@@ -388,7 +388,8 @@ TEST(DxfMTextTest, InlineHeightsAndWidthFactorsHoldToTheEndOfTheirBraces) {
       {"a{\\H3;}b\\H2;\\H1;c", 1, {{{"abc", 1, 1}}}},
       // The style's factor is where a text starts and what "x" multiplies.
       {"a\\W0.5x;b{\\W2;c}", 0.75, {{{"a", 1, 0.75}, {"b", 1, 0.375}, {"c", 1, 2}}}},
-      {"\\H2;\\S1/2;", 0.75, {{{"1/2", 2, 0.75}}}},
+      // A stack is a stretch of its own, in the height and factor in force.
+      {"\\H2;a\\S1/2;", 0.75, {{{"a", 2, 0.75}, {std::string(1, kDxfMTextStackMark), 2, 0.75}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);

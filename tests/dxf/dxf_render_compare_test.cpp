@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/text_width_factor.h"
@@ -33,11 +34,13 @@ struct TextRow {
 };
 
 // What render_compare.py printed of each file: its coverage in per cent (-1 for a file it could
-// not compare) and the whole row, and the rows of its lines of text.
+// not compare) and the whole row, the rows of its lines of text, and the rows of the bars of its
+// MTEXT stacks, each whether it lies within the figures and the row.
 struct FileComparison {
   double percent = -1;
   std::string row;
   std::vector<TextRow> texts;
+  std::vector<std::pair<bool, std::string>> bars;
 };
 
 std::map<std::string, FileComparison> ReadComparisons(const fs::path& listing) {
@@ -45,7 +48,11 @@ std::map<std::string, FileComparison> ReadComparisons(const fs::path& listing) {
   FileComparison* file = nullptr;
   std::ifstream in(listing);
   for (std::string row; std::getline(in, row);) {
-    if (row.starts_with("  texts")) continue;
+    if (row.starts_with("  texts") || row.starts_with("  bars")) continue;
+    if (row.starts_with("  bar\t")) {
+      if (file) file->bars.push_back({row.starts_with("  bar\tok\t"), row});
+      continue;
+    }
     if (row.starts_with("  text\t")) {
       std::vector<std::string> fields;
       std::istringstream cells(row.substr(2));
@@ -56,7 +63,7 @@ std::map<std::string, FileComparison> ReadComparisons(const fs::path& listing) {
     std::istringstream fields(row);
     std::string figure, ink, count, result, name;
     fields >> figure;
-    FileComparison c{-1, row, {}};
+    FileComparison c{-1, row, {}, {}};
     if (figure.size() > 1 && figure.back() == '%') {
       c.percent = std::stod(figure.substr(0, figure.size() - 1));
       fields >> ink >> count >> result >> name;
@@ -72,7 +79,7 @@ std::map<std::string, FileComparison> ReadComparisons(const fs::path& listing) {
 std::map<std::string, FileComparison> Compare(const std::vector<fs::path>& files) {
   const test::ScratchFile listing("render_compare.txt");
   std::string command = "/usr/bin/python3 '" + (fs::path(__FILE__).parent_path() / "render_compare.py").string() +
-                        "' --texts --dump '" + test::RenderDumpProgram().string() + "'";
+                        "' --texts --bars --dump '" + test::RenderDumpProgram().string() + "'";
   for (const fs::path& file : files) command += " '" + file.string() + "'";
   command += " >'" + listing.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -102,6 +109,46 @@ TEST(DxfRenderCompareTest, OpenDxfShowsWhatEzdxfDrawsOfEachKindsSample) {
     ASSERT_NE(c, compared.end()) << kind;
     EXPECT_GE(c->second.percent, 95.0) << c->second.row;
     for (const TextRow& t : c->second.texts) EXPECT_TRUE(t.within) << kind << "\n" << t.row;
+  }
+}
+
+// MTEXT stacks of every kind (ezdxf_kinds.py's mtext_stacks) and the tolerances and limits of
+// dimensions drawn by their blocks (dimension_tolerance), drawn by ezdxf's complex MTEXT renderer
+// as other programs draw them, and by what Open DXF leaves shown: nearly all of ezdxf's ink has
+// ours within 2 pixels, each of its lines of text (a stack's each part, and the words between
+// stacks) has one of ours within the figures, and each bar and slanted line one of ours within 4 %
+// of its length. No text the program shows holds a "/" or a "^", which no part of theirs holds.
+TEST(DxfRenderCompareTest, OpenDxfDrawsEachStackWhereEzdxfsRendererPutsIt) {
+  SKIP_WITHOUT_THE_PROGRAMS_FONTS();
+  const fs::path here = fs::path(__FILE__).parent_path();
+  const test::ScratchFile folder("render_stacks");
+  struct Case {
+    std::string kind;
+    std::size_t texts, bars;
+  };
+  const Case cases[] = {{"mtext_stacks", 49, 10}, {"dimension_tolerance", 5, 0}};
+  std::string kinds;
+  std::vector<fs::path> files;
+  for (const Case& c : cases) {
+    kinds += " " + c.kind;
+    files.push_back(folder.path() / (c.kind + ".dxf"));
+  }
+  const std::string write =
+      "/usr/bin/python3 '" + (here / "ezdxf_kinds.py").string() + "' '" + folder.string() + "'" + kinds;
+  ASSERT_EQ(std::system(write.c_str()), 0) << write;
+  const std::map<std::string, FileComparison> compared = Compare(files);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const auto file = compared.find(c.kind + ".dxf");
+    ASSERT_NE(file, compared.end());
+    EXPECT_GE(file->second.percent, 99.5) << file->second.row;
+    EXPECT_EQ(file->second.texts.size(), c.texts);
+    for (const TextRow& t : file->second.texts) EXPECT_TRUE(t.within) << t.row;
+    EXPECT_EQ(file->second.bars.size(), c.bars);
+    for (const auto& [within, row] : file->second.bars) EXPECT_TRUE(within) << row;
+    for (const DxfEntity& e : ParseDxf(test::ReadBytes(folder.path() / (c.kind + ".dxf"))).entities) {
+      EXPECT_EQ(e.text.find_first_of("/^"), std::string::npos) << e.text;
+    }
   }
 }
 

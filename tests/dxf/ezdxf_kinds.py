@@ -107,6 +107,36 @@ def mtext():
     return doc
 
 
+def mtext_stacks():
+    """MTEXT stacks ("\\S") of every kind: tolerances ("^", the caret with and without the blank
+    after it) after text, a fraction ("/") between texts, a slanted one ("#"), subscripts and
+    superscripts (one part empty), parts of two lengths and with a blank, stacks in braces at 0.7
+    of the height, a stack at attachments 5 and 9 (a line before it), one at 6 smaller than the
+    word it touches, a turned one, and stacks in lines that wrap. No part holds a "/" or a "^"."""
+    doc, msp = new_doc()
+    left = [
+        "50{\\S+0.1^ -0.2;}",
+        "Tol 50\\S+0.1^-0.2; mm",
+        "1{\\S1/2;}\" pipe",
+        "I\\S^ 1;= I\\S^0;x(1 - p)",
+        "x\\S2^;+y\\S2^ ;",
+        "a \\S3#4; b",
+        "\\S12 /3; and \\S1/23;",
+        "31{\\H0.7x;\\S+0.1^ -0.2;} in",
+    ]
+    for k, content in enumerate(left):
+        msp.add_mtext(content, dxfattribs={"insert": (0, -5 * k), "char_height": 1})
+    for k, attachment in enumerate((5, 9)):
+        msp.add_mtext("Top\\P50{\\S1/2;} and", dxfattribs={"insert": (24, -9 * k), "char_height": 1,
+                                                                 "attachment_point": attachment})
+    msp.add_mtext("\\H3;Big{\\H0.3x;\\S3/8;}", dxfattribs={"insert": (32, -12), "char_height": 1,
+                                                               "attachment_point": 6})
+    msp.add_mtext("Turned \\S1/2; in", dxfattribs={"insert": (20, -18), "char_height": 1, "rotation": 30})
+    msp.add_mtext("alpha beta 1\\S1/2;\" gamma delta \\S3#4;epsilon zeta",
+                  dxfattribs={"insert": (20, -26), "char_height": 1, "width": 9})
+    return doc
+
+
 def aligned_text():
     """Aligned TEXT between two points, level, slanted and running backwards, next to a left
     one."""
@@ -217,6 +247,21 @@ def dimension():
     msp.add_circle((4, 14), 3)
     msp.add_radius_dim((4, 14), radius=3, angle=45, dimstyle="EZ_RADIUS").render()
     msp.add_angular_dim_cra((16, 14), 3, 10, 80, 1, dimstyle="EZ_CURVED").render()
+    return doc
+
+
+def dimension_tolerance():
+    """Linear dimensions drawn by their blocks whose texts carry a tolerance and limits, which
+    ezdxf writes as MTEXT stacks at 0.7 of the height ("{\\H0.70x;\\S+0.10^ -0.20;}")."""
+    doc, msp = new_doc(setup=True)
+    msp.add_line((0, 0), (10, 0))
+    toleranced = msp.add_linear_dim(base=(0, 3), p1=(0, 0), p2=(10, 0), dimstyle="EZDXF")
+    toleranced.set_tolerance(0.1, 0.2, hfactor=0.7)
+    toleranced.render()
+    msp.add_line((0, 6), (8, 6))
+    limited = msp.add_linear_dim(base=(0, 9), p1=(0, 6), p2=(8, 6), dimstyle="EZDXF")
+    limited.set_limits(0.1, 0.2, hfactor=0.7)
+    limited.render()
     return doc
 
 
@@ -449,6 +494,7 @@ KINDS = {
     "spline": spline,
     "spline_fit": spline_fit,
     "mtext": mtext,
+    "mtext_stacks": mtext_stacks,
     "aligned_text": aligned_text,
     "fitted_text": fitted_text,
     "insert": insert,
@@ -456,6 +502,7 @@ KINDS = {
     "nested_insert": nested_insert,
     "attrib": attrib,
     "dimension": dimension,
+    "dimension_tolerance": dimension_tolerance,
     "leader": leader,
     "multileader": multileader,
     "mline": mline,

@@ -1,6 +1,7 @@
 """Holds what Open DXF shows of a DXF file against what ezdxf's drawing add-on draws of it.
 
-usage: render_compare.py [--dump PROGRAM] [--png FOLDER] [--no-units] [--recover] [--texts] FILE_OR_FOLDER...
+usage: render_compare.py [--dump PROGRAM] [--png FOLDER] [--no-units] [--recover] [--texts] [--bars]
+                         FILE_OR_FOLDER...
 
 Each file's model space is drawn twice into 1000 x 1000 pixels, in the window of ezdxf's extents
 of the model space grown by 2 % about its centre, with one scale for x and y and lines one pixel
@@ -15,12 +16,15 @@ wide:
     out with that face's widths, which the dump program measures (its --widths); a point is one
     pixel.
 
-An MTEXT whose inline codes set heights, widths or paragraph properties ("\H", "\W", "\p"), or
-whose text style has a width factor, is laid out as ezdxf's complex MTEXT renderer lays it out,
-with ezdxf's own word spacing, but as other programs draw it where ezdxf departs from them: from
-its style's width factor, each line's words set on its baseline, a paragraph of the default
-alignment at the attachment's side, and without a reference width not broken into lines, in a
-box as wide as its widest line with its paragraph's indents. An
+An MTEXT whose inline codes set heights, widths or paragraph properties or stack texts ("\H",
+"\W", "\p", "\S"), or whose text style has a width factor, is laid out as ezdxf's complex MTEXT
+renderer lays it out, with ezdxf's own word spacing, its stacks as two texts one over the other
+(or side by side) with their bars, but as other programs draw it where ezdxf departs from them:
+from its style's width factor, each line's words set on its baseline, a paragraph of the default
+alignment at the attachment's side, without a reference width not broken into lines, in a box as
+wide as its widest line with its paragraph's indents, a caret in a stack a divider, a stack glued
+to the words it touches, and hung from a middle or bottom attachment by its letters (see
+LineLayout). An
 ALIGNED text of a width factor other than 1 takes the height at which it spans its points at
 that factor.
 
@@ -30,9 +34,10 @@ number of those pixels, the import's result, and the kinds of entity whose ink o
    97.31%  ink 12345  Done  lwpolyline.dxf  missing: HATCH 2.1%, MTEXT 0.6%
 
 then how many of the file's lines of text lie within the figures below, and with --texts first
-how each compares: each line ezdxf draws (an MTEXT's words joined into their line) paired with
-the line of ours of the same text (blanks aside; ours joined where a line of several heights or
-widths is drawn as one text a part) whose centre lies nearest, one row a line: whether it lies within the figures below ("ok") or not ("out"), what drew it (TEXT,
+how each compares: each line ezdxf draws (an MTEXT's words joined into their line, or into their
+runs between stacks, and a stack's each part) paired with the line of ours of the same text
+(blanks aside; on both sides joined where a line of several heights or widths is drawn as one
+text a part, and where a stack's lower part and the text after it meet) whose centre lies nearest, one row a line: whether it lies within the figures below ("ok") or not ("out"), what drew it (TEXT,
 ATTRIB, ATTDEF, or MTEXT for an MTEXT's line and an attribute's embedded MTEXT), whether it is
 written backwards or upside down (1) or not (0), the ratios of our capitals and length to
 ezdxf's, our centre's offset from ezdxf's along the baseline in shares of ezdxf's length and
@@ -45,6 +50,14 @@ across it in shares of ezdxf's capitals, and the text; a line of ezdxf's that ou
 The figures: capitals and length within 4 %, the centre within 8 % of the length along the
 baseline and within 1 % of the capitals across it (3 % for a TEXT hung from the bottom of its
 letters or its middle, 10 % for an MTEXT's line).
+
+With --bars, then each bar or slanted line that ezdxf draws of an MTEXT stack, paired with the
+line of ours nearest to it: whether both its ends lie within 4 % of the bar's length of that
+line's ("ok") or not ("out"), the farther end's distance in shares of the length, and the bar's
+ends; and how many lie within:
+
+  bar  ok  0.0000  1.6 -1.2 2.4 -1.2
+  bars 3 of 3 within
 
 A folder stands for the .dxf files in it. A file that ezdxf does not load, whose model space has
 no extents or of which ezdxf draws nothing is listed without a figure; with --recover a file
@@ -92,8 +105,8 @@ SIZE_SHARE = 0.04
 ALONG_SHARE = 0.08
 ACROSS_TEXT, ACROSS_LOOSE, ACROSS_MTEXT = 0.01, 0.03, 0.10
 BLANKS = re.compile(r"\s+")
-# An MTEXT's "\H", "\W" or "\p", not an escaped backslash's letter.
-SIZE_CODES = re.compile(r"(?<!\\)(?:\\\\)*\\[HWp]")
+# An MTEXT's "\H", "\W", "\p" or "\S", not an escaped backslash's letter.
+LAYOUT_CODES = re.compile(r"(?<!\\)(?:\\\\)*\\[HWpS]")
 
 # Inches per drawing unit of the $INSUNITS values Open DXF converts (AC1015 and later).
 INCHES_PER_UNIT = {1: 1.0, 2: 12.0, 4: 1 / 25.4, 5: 1 / 2.54, 6: 1 / 0.0254}
@@ -210,7 +223,7 @@ def box_corners(x, y, angle, cap, length):
 
 
 def joined_parts(lines):
-    """Our lines, each line drawn as one text a part (an MTEXT's line of several heights or
+    """Lines of text, each line drawn as one text a part (an MTEXT's line of several heights or
     widths) joined into one: a part that starts where the one before it ends, on its baseline."""
     out = []
     for line in lines:
@@ -225,7 +238,7 @@ def joined_parts(lines):
                 (x0, y0), (x1, y1) = last.corners[0], line.corners[1]
                 up = last.up
                 corners = [(x0, y0), (x1, y1), (x1 + top * up[0], y1 + top * up[1]), (x0 + top * up[0], y0 + top * up[1])]
-                out[-1] = TextLine(last.text + line.text, corners, last.kind)
+                out[-1] = TextLine(last.text + line.text, corners, last.kind, last.across, last.mirrored)
                 continue
         out.append(line)
     return out
@@ -265,6 +278,23 @@ def compare_texts(theirs, ours, rows_too):
     if not rows_too:
         rows = []
     rows.append("  texts %d of %d within" % (within, sum(1 for t in theirs if t.key)))
+    return rows
+
+
+def compare_bars(theirs, ours):
+    """The rows of the report on the bars and slanted lines of stacks: each of ezdxf's paired with
+    the line of ours whose farther end from its lies nearest, that distance in shares of ezdxf's
+    bar's length, and how many lie within SIZE_SHARE of it."""
+    rows, within = [], 0
+    for a, b in theirs:
+        length = math.dist(a, b)
+        nearest = min((max(math.dist(a, p), math.dist(b, q)) for p, q in ours for p, q in ((p, q), (q, p))),
+                      default=math.inf)
+        share = nearest / length if length > 0 else math.inf
+        ok = share <= SIZE_SHARE
+        within += ok
+        rows.append("  bar\t%s\t%.4f\t%.6g %.6g %.6g %.6g" % ("ok" if ok else "out", share, a[0], a[1], b[0], b[1]))
+    rows.append("  bars %d of %d within" % (within, len(theirs)))
     return rows
 
 
@@ -320,6 +350,7 @@ class OutlineBackend(Backend):
         self.raster = raster
         self.widths = widths
         self.text_lines = []
+        self.text_bars = []  # the bars and slanted lines of MTEXT stacks, each a pair of points
         self.in_mtext = False  # the lines drawn are an MTEXT's
 
     def enter_entity(self, entity, properties):
@@ -355,6 +386,11 @@ class OutlineBackend(Backend):
         """A line of text laid out whole: kept for the comparison of texts, and its box drawn."""
         self.text_lines.append(line)
         self.raster.polyline(line.corners, closed=True)
+
+    def text_bar(self, start, end):
+        """A stack's bar or slanted line: kept, and drawn."""
+        self.text_bars.append((start, end))
+        self.raster.line(start[0], start[1], end[0], end[1])
 
     def draw_text(self, text, transform, properties, cap_height):
         if not text:
@@ -401,12 +437,59 @@ class FaceFont:
         return self.text_width(" ")
 
 
+def caret_divided(text):
+    """An MTEXT's text with each caret of a stack that neither a blank nor a caret code's letter
+    ("@" to "_") follows written "^ ": ezdxf reads a caret and whatever follows it as a caret code
+    even in a stack ("+0.1^-0.2" as "+0.1k0.2"), where only those are codes and any other caret
+    divides, and it reads "^ " as a caret, which divides."""
+    out, k, n = [], 0, len(text)
+    in_stack = False
+    while k < n:
+        c = text[k]
+        if c == "\\" and k + 1 < n:
+            in_stack = in_stack or text[k + 1] == "S"
+            out.append(text[k:k + 2])
+            k += 2
+            continue
+        if in_stack and c == ";":
+            in_stack = False
+        elif in_stack and c == "^" and k + 1 < n and text[k + 1] != " " and not "@" <= text[k + 1] <= "_":
+            c = "^ "
+        out.append(c)
+        k += 1
+    return "".join(out)
+
+
+class RigidOnTheBaseline(tl.RigidConnection):
+    """Cells glued together, each set on their common baseline: ezdxf sets them at their common
+    top, which lifts a word glued to a taller cell (a stack, a larger height) off the baseline."""
+
+    def place(self, x, y):
+        tl.ContentCell.place(self, x, y)
+        height = self.total_height
+        for cell in self._cells:
+            cell.place(x, y + tl.vertical_cell_shift(cell, height))
+            x += cell.total_width
+
+
 class LineLayout(ComplexMTextRenderer):
     """ezdxf's complex MTEXT layout, its words measured in the program's face and starting from
-    the MTEXT's style's width factor, which gives the lines it lays out; set as other programs set
-    them where ezdxf departs from them: a paragraph of the default alignment (no "\\pq" code, or
-    "\\pq*;") at the attachment's side, not left, and without a reference width each paragraph on
-    one line, in a box as wide as the widest line with its paragraph's indents."""
+    the MTEXT's style's width factor, which gives the lines it lays out and the parts of their
+    stacks; set as other programs set them where ezdxf departs from them:
+      - a paragraph of the default alignment (no "\\pq" code, or "\\pq*;") at the attachment's
+        side, not left;
+      - without a reference width each paragraph on one line, in a box as wide as the widest line
+        with its paragraph's indents;
+      - a caret in a stack divides it (caret_divided);
+      - a stack glued to the word before and after it, which ezdxf lets a line break from, and
+        a word glued to a stack or a taller word on the baseline, where ezdxf lifts it to their
+        top (RigidOnTheBaseline);
+      - hung from a middle or bottom attachment by its letters, not by its cells: the point
+        halfway between the last baseline and the top of the first line's highest small letters
+        (two thirds of a text's height above its baseline), or the last baseline the descent of
+        the last line's tallest letters (a third of their height) above the point, where ezdxf
+        takes the middle of the box from the first line's top to the last baseline, or that
+        baseline."""
 
     def __init__(self, ctx, properties, widths, style_factor):
         super().__init__(ctx, None, properties)
@@ -420,29 +503,57 @@ class LineLayout(ComplexMTextRenderer):
         ctx.width_factor = self.style_factor
         return ctx
 
-    def layout_engine(self, mtext):
-        """ezdxf's layout with the default alignment, which its table sets left, at the
-        attachment's side while it lays this MTEXT out."""
-        table = abstract_mtext_renderer.ALIGN
-        default = table[MTextParagraphAlignment.DEFAULT]
-        table[MTextParagraphAlignment.DEFAULT] = abstract_mtext_renderer.ATTACHMENT_POINT_TO_ALIGN.get(
-            mtext.dxf.attachment_point, tl.ParagraphAlignment.LEFT)
-        try:
-            return super().layout_engine(mtext)
-        finally:
-            table[MTextParagraphAlignment.DEFAULT] = default
-
     def placed(self, mtext, width=None):
         """The MTEXT laid out and placed by its attachment point, at the reference width `width`
         when one is given."""
+        copy = MText.new(dxfattribs=mtext.dxf.all_existing_dxf_attribs())
+        copy.text = caret_divided(mtext.text)
         if width is not None:
-            copy = MText.new(dxfattribs=mtext.dxf.all_existing_dxf_attribs())
-            copy.text = mtext.text
             copy.dxf.width = width
-            mtext = copy
-        layout = self.layout_engine(mtext)
-        layout.place(align=tl.LayoutAlignment(mtext.dxf.attachment_point))
-        return layout
+        attachment = mtext.dxf.attachment_point
+        # The default alignment, which ezdxf's table sets left, at the attachment's side; glue
+        # next to a stack holds; glued cells stand on the baseline.
+        table = abstract_mtext_renderer.ALIGN
+        default, no_break, rigid = table[MTextParagraphAlignment.DEFAULT], tl._no_break, tl.RigidConnection
+        table[MTextParagraphAlignment.DEFAULT] = abstract_mtext_renderer.ATTACHMENT_POINT_TO_ALIGN.get(
+            attachment, tl.ParagraphAlignment.LEFT)
+        tl._no_break = no_break + (tl.Fraction,)
+        tl.RigidConnection = RigidOnTheBaseline
+        try:
+            layout = self.layout_engine(copy)
+            layout.place(align=tl.LayoutAlignment(attachment))
+            row = (attachment - 1) // 3
+            if row > 0:
+                lines = [line for _, _, line, _, _ in self.drawn_lines(layout)]
+                if lines:
+                    x, y = layout.final_location()
+                    tl.Container.place(layout, x, y + self.lift(lines, row))
+            return layout
+        finally:
+            table[MTextParagraphAlignment.DEFAULT] = default
+            tl._no_break, tl.RigidConnection = no_break, rigid
+
+    @staticmethod
+    def lift(lines, row):
+        """How far a layout placed by ezdxf from a middle (row 1) or bottom (2) attachment point
+        moves up to hang from it by its letters."""
+
+        def baseline(line):
+            return line.final_location()[1] - line.total_height
+
+        def texts(line):
+            for cell in line.flatten():
+                if isinstance(cell, tl.Fraction):
+                    yield cell._top_content
+                    yield cell._bottom_content
+                elif isinstance(cell, tl.Text):
+                    yield cell
+
+        last = baseline(lines[-1])
+        if row == 2:
+            return -(last - max(t.total_height for t in texts(lines[-1])) / 3)
+        small = max(t.final_location()[1] - t.total_height / 3 for t in texts(lines[0]))
+        return -(small + last) / 2
 
     @staticmethod
     def drawn_lines(layout):
@@ -455,7 +566,7 @@ class LineLayout(ComplexMTextRenderer):
                 for k, line in enumerate(paragraph):
                     cells = [c for c in line.flatten() if isinstance(c, (tl.Text, tl.Fraction))]
                     texts = [c for c in cells if isinstance(c, tl.Text)]
-                    if texts:
+                    if cells:
                         yield paragraph, k == 0, line, cells, texts
 
     def widest(self, mtext):
@@ -469,30 +580,77 @@ class LineLayout(ComplexMTextRenderer):
         return widest
 
     def lines(self, mtext):
-        """Each line's text (its words and stacks joined) and box in the world: its words set on
-        its baseline, which lies its tallest cap height below its top."""
+        """Each line's runs of words between its stacks (a run's words joined) and the parts of its
+        stacks, as boxes in the world, in the order the line holds them (a stack's upper part
+        before its lower one), and the bars and slanted lines of its stacks, each a pair of points
+        in the world. A run is set on its line's baseline, which lies its tallest cell's height
+        below its top."""
         width = None
         if mtext.dxf.get("width", 0.0) < 1e-6 and not mtext.has_columns:
             # A hair wider than the widest line, so that it fits as it did.
             width = max(self.widest(mtext) * (1 + 1e-9), 1e-3 * mtext.dxf.char_height)
         m = mtext.ucs().matrix
-        for _, _, line, cells, texts in self.drawn_lines(self.placed(mtext, width)):
-            baseline = line.final_location()[1] - line.total_height
-            left = min(c.final_location()[0] for c in cells)
-            right = max(c.final_location()[0] + c.total_width for c in cells)
-            cap = max(c.total_height for c in texts)
-            text = "".join(c.renderer.text if isinstance(c, tl.Text) else
-                           c._top_content.renderer.text + "/" + c._bottom_content.renderer.text for c in cells)
+
+        def box(text, left, baseline, right, cap):
             corners = m.transform_vertices([(left, baseline), (right, baseline), (right, baseline + cap),
                                             (left, baseline + cap)])
-            yield TextLine(text, [(p.x, p.y) for p in corners], "MTEXT", ACROSS_MTEXT)
+            return TextLine(text, [(p.x, p.y) for p in corners], "MTEXT", ACROSS_MTEXT)
+
+        lines, bars = [], []
+        for _, _, line, _, _ in self.drawn_lines(self.placed(mtext, width)):
+            baseline = line.final_location()[1] - line.total_height
+            run = []  # the words since the last stack
+            stack_end = None  # where the last stack ends, if one stands before the run
+
+            def end_run(stack_start):
+                # A run's box reaches over the blanks between it and a stack, as ours does.
+                if run:
+                    left = run[0].final_location()[0] if stack_end is None else stack_end
+                    right = run[-1].final_location()[0] + run[-1].total_width if stack_start is None else stack_start
+                    cap = max(c.total_height for c in run)
+                    lines.append(box("".join(c.renderer.text for c in run), left, baseline, right, cap))
+                    run.clear()
+
+            for cell in line.flatten():
+                if isinstance(cell, tl.Text):
+                    run.append(cell)
+                if not isinstance(cell, tl.Fraction):
+                    continue
+                x = cell.final_location()[0]
+                end_run(x)
+                stack_end = x + cell.total_width
+                for part in (cell._top_content, cell._bottom_content):
+                    if part.renderer.text.strip():
+                        x, top = part.final_location()
+                        lines.append(box(part.renderer.text, x, top - part.total_height, x + part.total_width,
+                                         part.total_height))
+                if cell._stacking != tl.Stacking.OVER:
+                    cell.renderer = BarKeeper()
+                    cell._render_line(None)
+                    a, b = m.transform_vertices(cell.renderer.ends)
+                    bars.append(((a.x, a.y), (b.x, b.y)))
+            end_run(None)
+        # Joined as ours are, where a part starts where the one before it ends.
+        return joined_parts(lines), bars
+
+
+class BarKeeper(tl.ContentRenderer):
+    """Keeps the ends of the one line a stack draws: its bar or slanted line."""
+
+    ends = None
+
+    def render(self, left, bottom, right, top, m=None):
+        pass
+
+    def line(self, x1, y1, x2, y2, m=None):
+        self.ends = [(x1, y1), (x2, y2)]
 
 
 class LineBoxFrontend(Frontend):
     """ezdxf's Frontend with every MTEXT laid out as plain lines, so that each line makes one box,
-    as each line of ours does: its codes removed, a stack shown as "a/b"; one with codes of
-    heights or widths or a style's width factor is laid out by LineLayout, whose lines each make
-    one box. A polyface mesh shows the edges of its faces but those a face record marks invisible (by
+    as each line of ours does: its codes removed; one with codes of heights, widths, paragraphs or
+    stacks or a style's width factor is laid out by LineLayout, whose runs of words between stacks
+    and stacks' parts each make one box, and whose stacks draw their bars. A polyface mesh shows the edges of its faces but those a face record marks invisible (by
     a negative vertex index), as the Frontend shows a 3DFACE's; it would draw every edge."""
 
     def __init__(self, ctx, out, config, doc, widths):
@@ -523,9 +681,12 @@ class LineBoxFrontend(Frontend):
             self.skip_entity(entity, "3D MTEXT not supported")
             return
         factor = self.style_factor(entity)
-        if SIZE_CODES.search(entity.text) or factor != 1.0:
-            for line in LineLayout(self.ctx, properties, self.widths, factor).lines(entity):
+        if LAYOUT_CODES.search(entity.text) or factor != 1.0:
+            lines, bars = LineLayout(self.ctx, properties, self.widths, factor).lines(entity)
+            for line in lines:
                 self.out.text_line(line)
+            for start, end in bars:
+                self.out.text_bar(start, end)
             return
         self.out.in_mtext = True
         try:
@@ -545,12 +706,15 @@ def window_of(extents):
     return cx - side / 2, cy + side / 2, SIZE / side
 
 
-def draw_ezdxf(doc, raster, widths):
-    """Draws the model space into the raster; returns the lines of text drawn."""
+def draw_ezdxf(doc, raster, widths, bars=None):
+    """Draws the model space into the raster; returns the lines of text drawn, and puts the bars
+    and slanted lines of MTEXT stacks into the list `bars` when one is given."""
     config = Configuration.defaults().with_changes(line_policy=LinePolicy.SOLID,
                                                    hatch_policy=HatchPolicy.SHOW_OUTLINE)
     backend = OutlineBackend(raster, widths)
     LineBoxFrontend(RenderContext(doc), backend, config, doc, widths).draw_layout(doc.modelspace())
+    if bars is not None:
+        bars.extend(backend.text_bars)
     return backend.text_lines
 
 
@@ -561,8 +725,9 @@ def import_factor(doc):
     return INCHES_PER_UNIT.get(doc.header.get("$INSUNITS", 0), 1.0)
 
 
-def draw_ours(dump, path, factor, raster):
-    """Draws what the dump program prints; returns the import's result and the lines of text."""
+def draw_ours(dump, path, factor, raster, segments=None):
+    """Draws what the dump program prints; returns the import's result and the lines of text,
+    and puts each line (L) into the list `segments`, a pair of points, when one is given."""
     run = subprocess.run([dump, path], capture_output=True, text=True)
     if run.returncode != 0:
         raise RuntimeError("%s failed on %s: %s" % (dump, path, run.stderr.strip()))
@@ -586,6 +751,8 @@ def draw_ours(dump, path, factor, raster):
         v = [float(x) / factor for x in values]
         if kind == "L":
             raster.line(*v)
+            if segments is not None:
+                segments.append(((v[0], v[1]), (v[2], v[3])))
         elif kind == "P":
             raster.point(*v)
         elif kind == "C":
@@ -697,7 +864,7 @@ def load(path, recovering):
     return None, "not loaded by ezdxf: " + reason
 
 
-def compare_file(path, dump, widths, png, units, recovering, text_rows):
+def compare_file(path, dump, widths, png, units, recovering, text_rows, bar_rows=False):
     """One row of the report."""
     name = os.path.basename(path)
     doc, note = load(path, recovering)
@@ -708,10 +875,12 @@ def compare_file(path, dump, widths, png, units, recovering, text_rows):
         return "     --              %s  no extents%s" % (name, note)
     window = window_of(extents)
     theirs, ours = Raster(window), Raster(window)
-    their_lines = draw_ezdxf(doc, theirs, widths)
-    result, our_lines = draw_ours(dump, path, import_factor(doc) if units else 1.0, ours)
+    their_bars, our_segments = [], []
+    their_lines = draw_ezdxf(doc, theirs, widths, their_bars)
+    result, our_lines = draw_ours(dump, path, import_factor(doc) if units else 1.0, ours, our_segments)
     share, total, kinds, ours_near = compare(theirs, ours)
-    texts = "\n".join(compare_texts(their_lines, our_lines, text_rows))
+    texts = "\n".join(compare_texts(their_lines, our_lines, text_rows) +
+                      (compare_bars(their_bars, our_segments) if bar_rows else []))
     if total == 0:
         return "     --   ink 0       %s  %s  ezdxf draws nothing%s\n%s" % (result, name, note, texts)
     missing = ", ".join("%s %.1f%%" % (kind, 100 * s) for s, kind in kinds[:4])
@@ -730,6 +899,7 @@ def main(argv):
     parser.add_argument("--recover", action="store_true",
                         help="compare a file ezdxf loads only with its recover module too")
     parser.add_argument("--texts", action="store_true", help="a row for each line of text of each file")
+    parser.add_argument("--bars", action="store_true", help="a row for each bar or slanted line of an MTEXT stack")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args(argv[1:])
     if not os.access(args.dump, os.X_OK):
@@ -739,7 +909,8 @@ def main(argv):
         os.makedirs(args.png, exist_ok=True)
     widths = TextWidths(args.dump)
     for path in files_of(args.files):
-        print(compare_file(path, args.dump, widths, args.png, not args.no_units, args.recover, args.texts), flush=True)
+        print(compare_file(path, args.dump, widths, args.png, not args.no_units, args.recover, args.texts, args.bars),
+              flush=True)
     widths.close()
     return 0
 

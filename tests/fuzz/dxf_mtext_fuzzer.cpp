@@ -2,7 +2,8 @@
 // file) and lays it out, as an import lays out what it reads: with and without wrapping, read as
 // UTF-8 and as Windows-1252. Every line (or part of one) must be valid UTF-8, non-empty, at a
 // finite place, with a justification of 0, 1 or 2, a height above 0 that a 32-bit number holds
-// and a width factor a text keeps. Any crash, sanitizer finding or such fault stops the run.
+// and a width factor a text keeps; every bar of a stack at a finite place. Any crash, sanitizer
+// finding or such fault stops the run.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -41,7 +42,11 @@ bool wholeUtf8(std::string_view s) {
   return true;
 }
 
-void check(const std::vector<DxfMTextLine>& lines) {
+void check(const std::vector<DxfMTextLine>& lines, const std::vector<DxfMTextBar>& bars) {
+  for (const DxfMTextBar& bar : bars) {
+    if (!std::isfinite(bar.along0) || !std::isfinite(bar.up0) || !std::isfinite(bar.along1) || !std::isfinite(bar.up1))
+      unsound("a bar at no place");
+  }
   for (const DxfMTextLine& line : lines) {
     if (line.text.empty()) unsound("an empty line");
     if (!wholeUtf8(line.text)) unsound("a line that is no UTF-8");
@@ -69,10 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytesOfFile = m->content;
   for (const bool utf8 : {true, false}) {
     m->content = tav::DxfCodePage(utf8, std::nullopt).characters(bytesOfFile);
-    tav::check(tav::LayOutMText(*m, measure));
+    std::vector<tav::DxfMTextBar> bars;
+    tav::check(tav::LayOutMText(*m, measure, &bars), bars);
     // A narrow reference width, so that every paragraph wraps.
     m->width = m->height;
-    tav::check(tav::LayOutMText(*m, measure));
+    bars.clear();
+    tav::check(tav::LayOutMText(*m, measure, &bars), bars);
     m->width = 0;
   }
   return 0;

@@ -1,8 +1,10 @@
-// MTEXT: its groups, its paragraphs laid out in lines, and one text a line in its own axes.
+// MTEXT: its groups, its paragraphs laid out in lines with their stacks, and in its own axes one
+// text a line or part of one and one line a bar of a stack.
 #include "dxf/kinds/mtext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -58,9 +60,18 @@ class MTextReader {
   void put(std::string_view text) {
     if (text.empty()) return;
     std::vector<DxfMTextFormat>& formats = paragraph_.formats;
-    if (formats.empty() || TextFormat{formats.back().height, formats.back().widthFactor} != format_)
+    if (formats.empty() || formats.back().stack >= 0 ||
+        TextFormat{formats.back().height, formats.back().widthFactor} != format_)
       formats.push_back({paragraph_.text.size(), format_.height, format_.widthFactor});
     paragraph_.text += text;
+  }
+
+  // A stack into the paragraph, a stretch of its own in the format in force.
+  void put(DxfMTextStack stack) {
+    paragraph_.formats.push_back(
+        {paragraph_.text.size(), format_.height, format_.widthFactor, int(paragraph_.stacks.size())});
+    paragraph_.stacks.push_back(std::move(stack));
+    paragraph_.text += kDxfMTextStackMark;
   }
 
   // Decoded text into the paragraph: a line feed, from "^J" or in the bytes themselves, ends the
@@ -236,33 +247,41 @@ class MTextReader {
     return n;
   }
 
-  // A stack up to its ";" (a backslash takes the character after it as it is): the part above,
-  // a "/", the part below, divided at the first "/", "#" or caret. A caret that starts a caret
-  // code ("^ " a caret, "^@" to "^_" the control characters) is read as that code, so "^ "
-  // divides too; line breaks in a stack are blanks.
+  // A stack up to its ";": its upper part, a divider, its lower part, divided at the first "/",
+  // "#" or caret. A caret that starts a caret code ("^@" to "^_") is that code; any other divides,
+  // the one blank right after it (as in "^ ", which other programs write) belonging to the
+  // divider. A backslash takes the character after it as it is ("\/" a slash), but stays before
+  // "U+" and a MIF code, which are read as in any text. Line breaks in a part are blanks. A stack
+  // without a divider is its text.
   void stack() {
     std::string parts[2];
     int part = 0;
+    DxfMTextStacking stacking = DxfMTextStacking::Bar;
     while (at_ < s_.size() && s_[at_] != ';') {
       const char c = s_[at_++];
       const char next = at_ < s_.size() ? s_[at_] : '\0';
       if (c == '\\' && at_ < s_.size()) {
+        if (s_.substr(at_, 2) == "U+" || DxfMifCodeLength(s_.substr(at_ - 1)) > 0) parts[part] += c;
         parts[part] += s_[at_++];
       } else if (c == '^' && next >= '@' && next <= '_') {
         (parts[part] += c) += next;
         ++at_;
       } else if (part == 0 && (c == '/' || c == '#' || c == '^')) {
         if (c == '^' && next == ' ') ++at_;
+        stacking = c == '/' ? DxfMTextStacking::Bar : c == '#' ? DxfMTextStacking::Slanted : DxfMTextStacking::Over;
         part = 1;
       } else {
         parts[part] += c;
       }
     }
     if (at_ < s_.size()) ++at_;  // the ";"
-    std::string shown = DecodeDxfText(parts[0], true);
-    if (part == 1) (shown += '/') += DecodeDxfText(parts[1], true);
-    std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    put(shown);
+    const auto decoded = [](const std::string& bytes) {
+      std::string text = DecodeDxfText(bytes, true);
+      std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+      return text;
+    };
+    if (part == 0) return put(decoded(parts[0]));
+    put(DxfMTextStack{decoded(parts[0]), decoded(parts[1]), stacking});
   }
 
   std::string_view s_;
@@ -347,24 +366,88 @@ void eachStretch(const DxfMTextParagraph& p, LineRange line, Each&& each) {
   }
 }
 
-// How long a line is drawn: the sum of its stretches' lengths.
-double lineLength(const DxfMTextParagraph& p, LineRange line, const DxfTextMeasure& measure) {
-  double length = 0;
-  eachStretch(p, line, [&](std::string_view text, const DxfMTextFormat& f) {
-    length += measure(text, f.height) * f.widthFactor;
-  });
-  return length;
-}
+// A stack is 1.2 times its two parts' heights tall, its upper part at its top and its lower part
+// on the line's baseline; its bar halfway up.
+constexpr double kStackHeightPerParts = 1.2;
 
-// The tallest height of a line; that of the stretch it stands in when it is empty.
-double lineHeight(const DxfMTextParagraph& p, LineRange line) {
-  double tallest = 0;
-  eachStretch(p, line, [&](std::string_view, const DxfMTextFormat& f) { tallest = std::max(tallest, f.height); });
-  if (tallest > 0) return tallest;
-  for (const DxfMTextFormat& f : p.formats)
-    if (f.from <= line.begin) tallest = f.height;
-  return tallest;
-}
+// A stack's cell as laid out at the stack's height: how long its parts are drawn, and how wide
+// and tall the cell stands. A stack one over the other ("/", "^") is as wide as its longer part
+// and kStackHeightPerParts times its two parts' heights tall, one side by side ("#") as wide as
+// both parts and as tall as their heights.
+struct StackCell {
+  double upper = 0, lower = 0, width = 0, height = 0;
+};
+
+// How high a line reaches above its baseline, and the letters it holds: its tallest cell (a
+// text's height, a stack's cell), its tallest letters (a text's height, a stack's parts'), and
+// the top of its highest small letters (two thirds of a text's height up, of a stack's upper
+// part's above that part's baseline).
+struct LineExtent {
+  double cell = 0, letters = 0, small = 0;
+};
+
+// A paragraph with its stacks measured, which measures its lines.
+class MeasuredParagraph {
+ public:
+  MeasuredParagraph(const DxfMTextParagraph& p, const DxfTextMeasure& measure) : p_(p), measure_(measure) {
+    for (std::size_t k = 0; k < p.formats.size(); ++k) {
+      const DxfMTextFormat& f = p.formats[k];
+      if (f.stack < 0) continue;
+      const DxfMTextStack& s = p.stacks[std::size_t(f.stack)];
+      StackCell& c = cells_.emplace_back();
+      c.upper = partLength(s.upper, f);
+      c.lower = partLength(s.lower, f);
+      const bool slanted = s.stacking == DxfMTextStacking::Slanted;
+      c.width = slanted ? c.upper + c.lower : std::max(c.upper, c.lower);
+      c.height = slanted ? 2 * f.height : kStackHeightPerParts * 2 * f.height;
+    }
+  }
+
+  const DxfMTextParagraph& paragraph() const { return p_; }
+  const StackCell& cell(const DxfMTextFormat& f) const { return cells_[std::size_t(f.stack)]; }
+
+  // How long a line is drawn: the sum of its stretches' lengths, a stack's its cell's width.
+  double length(LineRange line) const {
+    double length = 0;
+    eachStretch(p_, line, [&](std::string_view text, const DxfMTextFormat& f) {
+      length += f.stack >= 0 ? cell(f).width : measure_(text, f.height) * f.widthFactor;
+    });
+    return length;
+  }
+
+  // How high a line reaches; an empty one as the text of the stretch it stands in.
+  LineExtent extent(LineRange line) const {
+    LineExtent e;
+    const auto reach = [&e](double cell, double letters, double small) {
+      e.cell = std::max(e.cell, cell), e.letters = std::max(e.letters, letters), e.small = std::max(e.small, small);
+    };
+    bool empty = true;
+    eachStretch(p_, line, [&](std::string_view, const DxfMTextFormat& f) {
+      empty = false;
+      const double h = f.height;
+      if (f.stack < 0) return reach(h, h, 2 * h / 3);
+      const double c = cell(f).height;
+      reach(c, h, c - h + 2 * h / 3);
+    });
+    if (empty) {
+      for (const DxfMTextFormat& f : p_.formats)
+        if (f.from <= line.begin) e = {f.height, f.height, 2 * f.height / 3};
+    }
+    return e;
+  }
+
+ private:
+  // How long a part of a stack is drawn, 0 for one no number holds.
+  double partLength(const std::string& text, const DxfMTextFormat& f) const {
+    if (text.empty()) return 0;
+    const double length = measure_(text, f.height) * f.widthFactor;
+    return std::isfinite(length) ? length : 0;
+  }
+
+  const DxfMTextParagraph& p_;
+  const DxfTextMeasure& measure_;
+  std::vector<StackCell> cells_;  // of its stacks, in order
+};
 
 // Where a paragraph's lines stand in the box, 0 left, 1 centred, 2 right: as its alignment says,
 // or as the attachment's column (the same numbers) does.
@@ -378,18 +461,18 @@ int sideOf(DxfMTextAlignment alignment, int column) {
   return column;
 }
 
-// Where the baselines of lines of these tallest heights lie, up the MTEXT's y axis from its
-// insertion point, by the attachment's row (0 top, 1 middle, 2 bottom).
-std::vector<double> mtextBaselines(int row, const std::vector<double>& heights, double spacing) {
-  std::vector<double> up(heights.size());
+// Where the baselines of lines that reach so high lie, up the MTEXT's y axis from its insertion
+// point, by the attachment's row (0 top, 1 middle, 2 bottom).
+std::vector<double> mtextBaselines(int row, const std::vector<LineExtent>& lines, double spacing) {
+  std::vector<double> up(lines.size());
   double top = 0;
-  for (std::size_t k = 0; k < heights.size(); ++k) {
-    up[k] = top - heights[k];
-    top -= 5.0 / 3.0 * heights[k] * spacing;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    up[k] = top - lines[k].cell;
+    top -= 5.0 / 3.0 * lines[k].cell * spacing;
   }
   if (up.empty()) return up;
-  const double first = up.front() + 2 * heights.front() / 3, last = up.back();
-  const double shift = row == 0 ? 0 : row == 1 ? (first + last) / 2 : last - heights.back() / 3;
+  const double first = up.front() + lines.front().small, last = up.back();
+  const double shift = row == 0 ? 0 : row == 1 ? (first + last) / 2 : last - lines.back().letters / 3;
   for (double& u : up) u -= shift;
   return up;
 }
@@ -407,13 +490,13 @@ std::vector<double> mtextBaselines(int row, const std::vector<double>& heights, 
 // the sum starts again from the whole; words taken on the sum alone are given back, last first,
 // while the whole line up to them is longer than the width. The words of a line measured whole
 // within the width are never given back.
-void wrapParagraph(const DxfMTextParagraph& p, std::size_t size, double first, double others,
-                   const DxfTextMeasure& measure, std::vector<LineRange>& lines) {
-  if (!(lineLength(p, {0, size}, measure) > first)) {
+void wrapParagraph(const MeasuredParagraph& p, std::size_t size, double first, double others,
+                   std::vector<LineRange>& lines) {
+  if (!(p.length({0, size}) > first)) {
     lines.push_back({0, size});
     return;
   }
-  const std::string_view text = std::string_view(p.text).substr(0, size);  // ends in a word
+  const std::string_view text = std::string_view(p.paragraph().text).substr(0, size);  // ends in a word
   double width = first;           // of the line being filled
   std::size_t begin = 0;          // where the line being filled starts
   std::vector<std::size_t> ends;  // where each of its words ends
@@ -423,16 +506,16 @@ void wrapParagraph(const DxfMTextParagraph& p, std::size_t size, double first, d
   // known to fit are brought up to the word.
   const auto takes = [&](std::size_t wordEnd) {
     if (ends.empty()) {  // a line's first word, always
-      length = lineLength(p, {begin, wordEnd}, measure);
+      length = p.length({begin, wordEnd});
       measured = 1;
       return true;
     }
-    const double sum = length + lineLength(p, {ends.back(), wordEnd}, measure);
+    const double sum = length + p.length({ends.back(), wordEnd});
     if (!(sum > width)) {
       length = sum;
       return true;
     }
-    const double whole = lineLength(p, {begin, wordEnd}, measure);
+    const double whole = p.length({begin, wordEnd});
     if (whole > width) return false;
     length = whole;
     measured = ends.size() + 1;
@@ -448,7 +531,7 @@ void wrapParagraph(const DxfMTextParagraph& p, std::size_t size, double first, d
       }
     }
     // The line ends before this word, or at the paragraph's end.
-    while (ends.size() > measured && lineLength(p, {begin, ends.back()}, measure) > width) ends.pop_back();
+    while (ends.size() > measured && p.length({begin, ends.back()}) > width) ends.pop_back();
     lines.push_back({begin, ends.back()});
     if (ends.back() == text.size()) return;
     begin = at = text.find_first_not_of(' ', ends.back());
@@ -501,15 +584,57 @@ std::vector<DxfMTextParagraph> MTextFormattedParagraphs(std::string_view content
 
 std::vector<std::string> MTextParagraphs(std::string_view content) {
   std::vector<std::string> out;
-  for (DxfMTextParagraph& paragraph : MTextFormattedParagraphs(content, 1, 1)) out.push_back(std::move(paragraph.text));
+  for (const DxfMTextParagraph& p : MTextFormattedParagraphs(content, 1, 1)) {
+    std::string& text = out.emplace_back();
+    for (std::size_t k = 0; k < p.formats.size(); ++k) {
+      const DxfMTextFormat& f = p.formats[k];
+      if (f.stack >= 0) {
+        const DxfMTextStack& stack = p.stacks[std::size_t(f.stack)];
+        ((text += stack.upper) += '/') += stack.lower;
+      } else {
+        text.append(p.text, f.from, (k + 1 < p.formats.size() ? p.formats[k + 1].from : p.text.size()) - f.from);
+      }
+    }
+  }
   return out;
 }
 
-std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, const DxfTextMeasure& measure) {
+namespace {
+
+// The texts of a stack whose cell starts at `along` on the baseline `up`, into `out`, and its bar
+// or slanted line into `bars`. A part of blanks alone, or none, gives no text but keeps its place.
+void layOutStack(const DxfMTextStack& s, const StackCell& c, const DxfMTextFormat& f, double along, double up,
+                 std::vector<DxfMTextLine>& out, std::vector<DxfMTextBar>* bars) {
+  const auto part = [&](const std::string& text, double at, double baseline) {
+    if (text.find_first_not_of(' ') != std::string::npos) out.push_back({text, at, baseline, 0, f.height, f.widthFactor});
+  };
+  // The upper part's baseline: its top at the cell's.
+  const double raised = up + c.height - f.height;
+  if (s.stacking == DxfMTextStacking::Slanted) {
+    part(s.upper, along, raised);
+    part(s.lower, along + c.upper, up);
+    // Across the corner where the two parts meet, as far each way as half the cell's width or
+    // height, whichever is less.
+    const double reach = std::min(c.width, c.height) / 2, x = along + c.upper;
+    if (bars && reach > 0) bars->push_back({x - reach, raised - reach, x + reach, raised + reach});
+    return;
+  }
+  part(s.upper, along + (c.width - c.upper) / 2, raised);
+  part(s.lower, along + (c.width - c.lower) / 2, up);
+  const double middle = up + c.height / 2;
+  if (bars && s.stacking == DxfMTextStacking::Bar && c.width > 0) bars->push_back({along, middle, along + c.width, middle});
+}
+
+}  // namespace
+
+std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, const DxfTextMeasure& measure, std::vector<DxfMTextBar>* bars) {
   const std::vector<DxfMTextParagraph> paragraphs = MTextFormattedParagraphs(m.content, m.height, m.widthFactor);
+  std::vector<MeasuredParagraph> measured;
+  measured.reserve(paragraphs.size());
+  for (const DxfMTextParagraph& paragraph : paragraphs) measured.emplace_back(paragraph, measure);
   const int column = (m.attachment - 1) % 3, row = (m.attachment - 1) / 3;
   struct Line {
-    const DxfMTextParagraph* paragraph;
+    const MeasuredParagraph* paragraph;
     LineRange range;
     double left, right;  // how far its edges lie in from the box's
     int side;            // where it stands in the box: 0 left, 1 centred, 2 right
@@ -517,63 +642,73 @@ std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, const DxfTextMeasure& m
   std::vector<Line> lines;
   std::vector<LineRange> ranges;
   bool awayFromTheAttachment = false;
-  for (const DxfMTextParagraph& paragraph : paragraphs) {
-    const DxfMTextParagraphProperties& q = paragraph.properties;
+  for (const MeasuredParagraph& paragraph : measured) {
+    const DxfMTextParagraphProperties& q = paragraph.paragraph().properties;
+    const std::string& text = paragraph.paragraph().text;
     const double first = (q.left + q.first) * m.height, left = q.left * m.height, right = q.right * m.height;
     const int side = sideOf(q.alignment, column);
     awayFromTheAttachment = awayFromTheAttachment || side != column;
-    const std::size_t size = std::min(paragraph.text.find_last_not_of(' ') + 1, paragraph.text.size());
+    const std::size_t size = std::min(text.find_last_not_of(' ') + 1, text.size());
     ranges.clear();
     if (m.width > 0 && size > 0)
-      wrapParagraph(paragraph, size, m.width - first - right, m.width - left - right, measure, ranges);
+      wrapParagraph(paragraph, size, m.width - first - right, m.width - left - right, ranges);
     else
       ranges.push_back({0, size});
     for (std::size_t k = 0; k < ranges.size(); ++k)
       lines.push_back({&paragraph, ranges[k], k == 0 ? first : left, right, side});
   }
-  std::vector<double> heights;
-  for (const Line& line : lines) heights.push_back(lineHeight(*line.paragraph, line.range));
-  const std::vector<double> up = mtextBaselines(row, heights, m.lineSpacing);
+  std::vector<LineExtent> extents;
+  for (const Line& line : lines) extents.push_back(line.paragraph->extent(line.range));
+  const std::vector<double> up = mtextBaselines(row, extents, m.lineSpacing);
   // The box's width: the reference width, or the widest line's with its indents. A line at the
   // attachment's side stands where no width of the box moves it, so without a reference width
   // the lines are measured for it only when one stands elsewhere.
   double box = std::max(m.width, 0.0);
   if (box == 0 && awayFromTheAttachment) {
     for (const Line& line : lines) {
-      const double length = lineLength(*line.paragraph, line.range, measure);
+      const double length = line.paragraph->length(line.range);
       if (std::isfinite(length)) box = std::max(box, line.left + length + line.right);
     }
   }
   const double boxLeft = -column * box / 2;
   std::vector<DxfMTextLine> out;
-  std::vector<DxfMTextLine> parts;
+  // The stretches of a line: their text and format, and how long each is drawn.
+  struct Piece {
+    std::string_view text;
+    const DxfMTextFormat* format;
+    double length;
+  };
+  std::vector<Piece> pieces;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const Line& line = lines[k];
+    const MeasuredParagraph& paragraph = *line.paragraph;
     // Where it starts, its middle or its end stands.
     const double anchor = line.side == 0   ? boxLeft + line.left
                           : line.side == 1 ? boxLeft + box / 2 + (line.left - line.right) / 2
                                            : boxLeft + box - line.right;
-    parts.clear();
-    eachStretch(*line.paragraph, line.range, [&](std::string_view text, const DxfMTextFormat& f) {
-      parts.push_back({std::string(text), anchor, up[k], line.side, f.height, f.widthFactor});
-    });
-    if (parts.size() == 1) {
-      out.push_back(std::move(parts.front()));
+    pieces.clear();
+    eachStretch(paragraph.paragraph(), line.range,
+                [&](std::string_view text, const DxfMTextFormat& f) { pieces.push_back({text, &f, 0}); });
+    if (pieces.size() == 1 && pieces.front().format->stack < 0) {
+      const DxfMTextFormat& f = *pieces.front().format;
+      out.push_back({std::string(pieces.front().text), anchor, up[k], line.side, f.height, f.widthFactor});
       continue;
     }
-    // One text of each stretch, one after another.
-    std::vector<double> lengths;
+    // One text of each stretch, and the texts of each stack, one after another.
     double total = 0;
-    for (const DxfMTextLine& part : parts) {
-      const double length = measure(part.text, part.height) * part.widthFactor;
-      total += lengths.emplace_back(std::isfinite(length) ? length : 0);
+    for (Piece& piece : pieces) {
+      const DxfMTextFormat& f = *piece.format;
+      const double length = f.stack >= 0 ? paragraph.cell(f).width : measure(piece.text, f.height) * f.widthFactor;
+      total += piece.length = std::isfinite(length) ? length : 0;
     }
     double along = anchor - (line.side == 0 ? 0 : line.side == 1 ? total / 2 : total);
-    for (std::size_t j = 0; j < parts.size(); ++j) {
-      DxfMTextLine& part = parts[j];
-      part.along = along, part.justification = 0;
-      along += lengths[j];
-      if (part.text.find_first_not_of(' ') != std::string::npos) out.push_back(std::move(part));
+    for (const Piece& piece : pieces) {
+      const DxfMTextFormat& f = *piece.format;
+      if (f.stack >= 0)
+        layOutStack(paragraph.paragraph().stacks[std::size_t(f.stack)], paragraph.cell(f), f, along, up[k], out, bars);
+      else if (piece.text.find_first_not_of(' ') != std::string_view::npos)
+        out.push_back({std::string(piece.text), along, up[k], 0, f.height, f.widthFactor});
+      along += piece.length;
     }
   }
   return out;
@@ -622,7 +757,8 @@ bool EmitDxfMText(DxfReading& r, DxfMText m) {
   const DxfPlaneMap plane = PlaneMapOf(r.at.toWorld.after(DxfMatrix::Translation(m.insert)), *axes, 0);
   // Its characters first, in the file's code page, so that no byte of one is taken for a code.
   m.content = r.interpreter.file().codePage.characters(m.content);
-  for (DxfMTextLine& line : LayOutMText(m, r.interpreter.measure())) {
+  std::vector<DxfMTextBar> bars;
+  for (DxfMTextLine& line : LayOutMText(m, r.interpreter.measure(), &bars)) {
     DxfTextIn t;
     t.x = t.alignX = line.along;
     t.y = t.alignY = line.up;
@@ -633,6 +769,11 @@ bool EmitDxfMText(DxfReading& r, DxfMText m) {
     t.text = std::move(line.text);
     r.out.text(plane, t);
   }
+  // A bar is drawn as the letters are, solid.
+  const std::int16_t style = r.out.look.style;
+  r.out.look.style = 0;
+  for (const DxfMTextBar& bar : bars) r.out.segment(plane, bar.along0, bar.up0, bar.along1, bar.up1, 0);
+  r.out.look.style = style;
   return true;
 }
 
