@@ -26,11 +26,8 @@
 #include <vector>
 
 #include "files/drawing_reader.h"
-#include "program/program.h"
-#include "qt/qt_text_metrics.h"
 #include "qt/text_cache.h"
-#include "support/fakes.h"
-#include "support/recording_canvas.h"
+#include "support/test_program.h"
 
 namespace tav {
 namespace {
@@ -113,13 +110,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QByteArray bytes = file.readAll();
-  tav::test::RecordingCanvas canvas;
-  tav::QtTextMetrics metrics;
-  tav::test::MemorySettingsStore settings;
-  tav::test::RecordingPrinter printer;
-  tav::test::MemoryFileSystem files;
-  tav::test::FakeDesktopServices desktop;
-  tav::Program p(tav::Platform{canvas, metrics, settings, printer, files, desktop});
+  tav::test::TestProgram program;
+  tav::Program& p = program.p();
   if (tav::ReadDrawingBytes(p, std::string_view(bytes.constData(), std::size_t(bytes.size())), tav::DrawingReadMode::Open) !=
       tav::FileResult::Done) {
     std::fprintf(stderr, "screen_glyph_runs: %s is no drawing\n", argv[1]);
