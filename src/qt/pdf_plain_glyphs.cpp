@@ -121,21 +121,24 @@ std::uint8_t ruleSetReach(FontTable& t, std::size_t set, bool chained, bool posi
 
 }  // namespace
 
-PdfPlainGlyphs::PdfPlainGlyphs(const QRawFont& font) {
-  if (!font.isValid()) return;
-  const QByteArray maxp = font.fontTable("maxp");
+PdfPlainGlyphs::PdfPlainGlyphs(const QRawFont& font)
+    : PdfPlainGlyphs(font.isValid() ? Tables([&font](const char* tag) { return font.fontTable(tag); })
+                                    : Tables([](const char*) { return QByteArray(); })) {}
+
+PdfPlainGlyphs::PdfPlainGlyphs(const Tables& tables) {
+  const QByteArray maxp = tables("maxp");
   FontTable counts(maxp);
   const quint16 glyphs = counts.u16(4);
   if (counts.broken() || glyphs == 0) return;
   // Apple's layout and tracking tables take the place of the rules read here.
   for (const char* apple : {"morx", "mort", "kerx", "trak"})
-    if (!font.fontTable(apple).isEmpty()) return;
+    if (!tables(apple).isEmpty()) return;
   reach_.assign(glyphs, 0);
   usable_ = true;
-  readGlyphClasses(font.fontTable("GDEF"));
-  readLayout(font.fontTable("GSUB"), false);
-  readLayout(font.fontTable("GPOS"), true);
-  readKerning(font.fontTable("kern"));
+  readGlyphClasses(tables("GDEF"));
+  readLayout(tables("GSUB"), false);
+  readLayout(tables("GPOS"), true);
+  readKerning(tables("kern"));
   if (!usable_) reach_.clear();
 }
 

@@ -2,6 +2,7 @@
 #include <QRawFont>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,11 @@ class PdfPlainGlyphs {
     kNever = 8,       // a rule reaches further, or the glyph is no plain glyph: Qt lays it out
   };
 
+  // The face's tables by their tags, as QRawFont::fontTable gives them (empty: none).
+  using Tables = std::function<QByteArray(const char* tag)>;
+
   explicit PdfPlainGlyphs(const QRawFont& font);
+  explicit PdfPlainGlyphs(const Tables& tables);
 
   // False when the face's rules cannot be read here (another table format, rules that vary with
   // the font's axes, Apple's layout tables): every text of it goes to Qt.
