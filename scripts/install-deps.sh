@@ -11,6 +11,9 @@ packages+=(python3-ezdxf)
 packages+=(libdxflib-dev)
 # libICE's headers: the program handles a broken connection to the session manager itself.
 packages+=(libice-dev)
+# A Chinese font and a colour emoji font: the print tests compare the faces of the page with the
+# screen's in a Chinese locale, and print an emoji in colour.
+packages+=(fonts-wqy-zenhei fonts-noto-color-emoji)
 # A test runs the real program on Xvfb under openbox, draws with xdotool, ends it with signals and
 # reads its window back with xwd.
 packages+=(xdotool openbox x11-apps)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "qt/pdf_colour_glyphs.h"
 #include "qt/pdf_document.h"
 
 namespace tav {
@@ -104,6 +105,7 @@ PdfGlyphFonts::Code PdfGlyphFonts::code(int number, quint32 glyph, QStringView t
   }
   Font& filling = fonts_[std::size_t(source.filling)];
   Glyph made = outline(source.raw, glyph);
+  if (made.outline.empty()) paintColour(source, glyph, made);
   made.text = text.toString();
   const Code code{source.filling, int(filling.glyphs.size()), made.advance};
   filling.glyphs.push_back(std::move(made));
@@ -111,25 +113,46 @@ PdfGlyphFonts::Code PdfGlyphFonts::code(int number, quint32 glyph, QStringView t
   return code;
 }
 
+void PdfGlyphFonts::paintColour(Source& source, quint32 glyph, Glyph& made) const {
+  if (source.colourPixels < 0) source.colourPixels = PdfColourPixels(source.raw);
+  if (source.colourPixels <= 0) return;
+  PdfColourGlyph painted = PaintColourGlyph(source.raw, glyph, source.colourPixels);
+  if (painted.image.isNull()) return;
+  made.image = std::move(painted.image);
+  made.box = painted.box;
+}
+
 void PdfGlyphFonts::writeFont(PdfDocument& document, int number, const Font& font) const {
   const int procs = document.reserve(), toUnicode = document.reserve();
-  std::string procEntries, widths, names;
+  std::string procEntries, widths, names, images;
   QRectF bounds;
   std::vector<std::pair<int, QString>> characters;
   for (std::size_t k = 0; k < font.glyphs.size(); ++k) {
     const Glyph& glyph = font.glyphs[k];
     const std::string name = "/g" + std::to_string(k);
     const int proc = document.reserve();
-    // d1: the glyph is a shape only, filled with the colour of the text that shows it.
     std::string body;
     appendPdfNumber(body, glyph.advance, 1);
-    body += " 0 ";
-    for (const double v : {glyph.box.left(), glyph.box.top(), glyph.box.right(), glyph.box.bottom()}) {
-      appendPdfNumber(body, v, 0);
-      body += ' ';
+    if (glyph.image.isNull()) {
+      // d1: the glyph is a shape only, filled with the colour of the text that shows it.
+      body += " 0 ";
+      for (const double v : {glyph.box.left(), glyph.box.top(), glyph.box.right(), glyph.box.bottom()}) {
+        appendPdfNumber(body, v, 0);
+        body += ' ';
+      }
+      body += "d1\n";
+      body += glyph.outline;
+    } else {
+      // d0: the glyph brings its own colours, an image over its box.
+      const std::string image = "/I" + std::to_string(k);
+      images += image + ' ' + std::to_string(WritePdfImage(document, glyph.image)) + " 0 R ";
+      body += " 0 d0\nq ";
+      for (const double v : {glyph.box.width(), 0.0, 0.0, glyph.box.height(), glyph.box.left(), glyph.box.top()}) {
+        appendPdfNumber(body, v, 2);
+        body += ' ';
+      }
+      body += "cm " + image + " Do Q\n";
     }
-    body += "d1\n";
-    body += glyph.outline;
     document.stream(proc, "", body);
     procEntries += name + ' ' + std::to_string(proc) + " 0 R ";
     names += name + ' ';
@@ -147,7 +170,8 @@ void PdfGlyphFonts::writeFont(PdfDocument& document, int number, const Font& fon
   }
   dict += "] /CharProcs " + std::to_string(procs) + " 0 R /Encoding << /Type /Encoding /Differences [0 " + names +
           "] >> /FirstChar 0 /LastChar " + std::to_string(font.glyphs.size() - 1) + " /Widths [" + widths +
-          "] /Resources << >> /ToUnicode " + std::to_string(toUnicode) + " 0 R >>";
+          "] /Resources << " + (images.empty() ? std::string() : "/XObject << " + images + ">> ") +
+          ">> /ToUnicode " + std::to_string(toUnicode) + " 0 R >>";
   document.object(number, dict);
 }
 

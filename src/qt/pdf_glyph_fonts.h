@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QRawFont>
 #include <QRectF>
 #include <QString>
@@ -11,9 +12,10 @@ namespace tav {
 class PdfDocument;
 
 // The glyphs a page shows, gathered into Type 3 fonts of up to 256 glyphs each. A glyph's
-// outline is written once, into its font, and texts show glyphs by one-byte codes. Each font
-// also maps its codes to the characters they stand for, so that the page's text can be found
-// and copied.
+// outline is written once, into its font, and texts show glyphs by one-byte codes; a glyph of a
+// colour font (an emoji) is an image instead, its own colours over the page where it is not
+// transparent, at its place and size. Each font also maps its codes to the characters they
+// stand for, so that the page's text can be found and copied.
 class PdfGlyphFonts {
  public:
   // A glyph on the page: its font's number, its code in that font, and its advance in glyph
@@ -39,6 +41,7 @@ class PdfGlyphFonts {
     QRectF box;
     double advance = 0;
     QString text;
+    QImage image;  // a colour glyph's, covering `box`; none for an outline
   };
   struct Font {
     std::vector<Glyph> glyphs;
@@ -47,8 +50,11 @@ class PdfGlyphFonts {
     QRawFont raw;
     std::map<quint32, Code> codes;
     int filling = -1;  // the font that takes this source's next glyph
+    double colourPixels = -1;  // what its colour glyphs are painted at (0: none); -1 until asked
   };
   Glyph outline(const QRawFont& font, quint32 glyph) const;
+  // A glyph of no outline as its source paints it in colour, when it does.
+  void paintColour(Source& source, quint32 glyph, Glyph& made) const;
   void writeFont(PdfDocument& document, int number, const Font& font) const;
 
   std::map<QString, int> sourceNumbers_;  // by family, style and weight

@@ -3,6 +3,9 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
 #include <tuple>
 
 namespace tav {
@@ -12,8 +15,159 @@ namespace {
 // positions scale with the size; they are given in glyph units of 1/1000 em.
 constexpr int kShapingPixels = 64;
 constexpr double kGlyphUnits = 1000;
-// The longest text laid out by Qt whose glyphs are told what characters they stand for.
+// The longest text laid out by Qt whose glyphs, where they do not follow its characters one for
+// one, are told what characters they stand for: asking costs a layout of the line each time.
 constexpr int kMostNamedUnits = 256;
+constexpr quint32 kAlone = ~0u;
+
+// A character Qt lays out in the face's own font, in the pen's order, by rules of the face
+// alone: a Latin letter or a common sign of the left-to-right flow, no mark, control or format
+// character, and no fraction slash (which turns the fraction forms on around it).
+bool plainCharacter(QChar c) {
+  if (c.isSurrogate() || c.unicode() == 0x2044) return false;
+  switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+      return false;
+    default:
+      break;
+  }
+  if (c.script() != QChar::Script_Common && c.script() != QChar::Script_Latin) return false;
+  switch (c.direction()) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirWS:
+    case QChar::DirON:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether any character of a text runs right to left, or sets a direction.
+bool hasRightToLeft(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+      case QChar::DirLRE:
+      case QChar::DirLRO:
+      case QChar::DirLRI:
+      case QChar::DirFSI:
+        return true;
+      default:
+        return false;
+    }
+  });
+}
+
+// UTF-16 units of the character at `at`: two for a pair of surrogates.
+int unitsAt(const QString& text, qsizetype at) {
+  return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// A glyph of a laid-out line, as Qt names it when asked about part of the line.
+using GlyphKey = std::tuple<QString, quint32, qint64, qint64>;
+GlyphKey keyOf(const QRawFont& font, quint32 glyph, QPointF at) {
+  return GlyphKey{font.familyName(), glyph, qRound64(at.x() * 64), qRound64(at.y() * 64)};
+}
+
+// The glyphs Qt lays out characters [from, from + units) of a line with.
+std::vector<GlyphKey> keysOf(const QTextLayout& layout, int from, int units) {
+  std::vector<GlyphKey> keys;
+  for (const QGlyphRun& part : layout.glyphRuns(from, units)) {
+    const QList<quint32> glyphs = part.glyphIndexes();
+    const QList<QPointF> positions = part.positions();
+    for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g)
+      keys.push_back(keyOf(part.rawFont(), glyphs[g], positions[g]));
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+// A glyph of a laid-out text: its run and place there, and where Qt put it.
+struct LaidGlyph {
+  std::size_t run, index;
+  QPointF at;
+};
+
+// Names the glyphs of a left-to-right line from left to right with the characters they stand
+// for: a glyph the character map of its font gives for the next character stands for it, and a
+// character no font has names none; elsewhere (a ligature, another form of a letter) Qt is asked
+// which glyphs the character is laid out with, and the characters after it laid out with the same
+// ones join it. False when the glyphs do not follow the characters so.
+bool nameInOrder(const QTextLayout& layout, const QString& text, const std::vector<LaidGlyph>& laid,
+                 std::vector<PdfGlyphRun>& runs) {
+  std::vector<std::size_t> order(laid.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return laid[a].at.x() < laid[b].at.x(); });
+  const auto glyphOf = [&](std::size_t j) { return runs[laid[order[j]].run].glyphs[laid[order[j]].index]; };
+  const auto name = [&](std::size_t j, int start, int length) {
+    runs[laid[order[j]].run].texts[laid[order[j]].index] = PdfGlyphText{start, length};
+  };
+  std::size_t j = 0;
+  for (int k = 0; k < text.size();) {
+    const int units = unitsAt(text, k);
+    if (j < order.size()) {
+      const QList<quint32> mapped = runs[laid[order[j]].run].font.glyphIndexesForString(text.mid(k, units));
+      if (mapped.size() == 1 && mapped.front() == glyphOf(j)) {
+        if (glyphOf(j) != 0) name(j, k, units);
+        ++j, k += units;
+        continue;
+      }
+    }
+    const std::vector<GlyphKey> keys = keysOf(layout, k, units);
+    int end = k + units;
+    while (!keys.empty() && end < text.size() && keysOf(layout, end, unitsAt(text, end)) == keys)
+      end += unitsAt(text, end);
+    for (std::size_t c = 0; c < keys.size(); ++c, ++j) {
+      if (j >= order.size()) return false;
+      const LaidGlyph& g = laid[order[j]];
+      if (!std::binary_search(keys.begin(), keys.end(), keyOf(runs[g.run].font, glyphOf(j), g.at))) return false;
+      if (glyphOf(j) != 0) name(j, k, end - k);
+    }
+    k = end;
+  }
+  return j == order.size();
+}
+
+// Names each glyph with the characters Qt lays it out for, asking character by character.
+void nameByCharacter(const QTextLayout& layout, const QString& text, const std::vector<LaidGlyph>& laid,
+                     std::vector<PdfGlyphRun>& runs) {
+  std::map<GlyphKey, PdfGlyphText> shows;
+  for (int k = 0; k < text.size();) {
+    const int units = unitsAt(text, k);
+    for (const GlyphKey& key : keysOf(layout, k, units)) {
+      PdfGlyphText& span = shows[key];
+      const int end = span.length > 0 ? std::max(span.start + span.length, k + units) : k + units;
+      span.start = span.length > 0 ? std::min(span.start, k) : k;
+      span.length = end - span.start;
+    }
+    k += units;
+  }
+  for (const LaidGlyph& g : laid) {
+    PdfGlyphRun& run = runs[g.run];
+    // A glyph the font lacks stands in for every missing character alike: it names none.
+    const auto shown = shows.find(keyOf(run.font, run.glyphs[g.index], g.at));
+    if (run.glyphs[g.index] != 0 && shown != shows.end()) run.texts[g.index] = shown->second;
+  }
+}
+
 }  // namespace
 
 PdfTextShaper::Face& PdfTextShaper::face(const QString& name) {
@@ -37,76 +191,73 @@ PdfTextShaper::Face& PdfTextShaper::face(const QString& name) {
 
 PdfFaceMetrics PdfTextShaper::metrics(const QString& name) { return face(name).metrics; }
 
-bool PdfTextShaper::simple(const QString& text, const QRawFont& raw) const {
-  if (!raw.isValid()) return false;
-  for (const QChar c : text) {
-    if (c.isSurrogate() || !raw.supportsCharacter(c)) return false;
-    switch (c.script()) {
-      case QChar::Script_Common:
-      case QChar::Script_Latin:
-      case QChar::Script_Greek:
-      case QChar::Script_Cyrillic:
-        break;
-      default:
-        return false;
-    }
+double PdfTextShaper::step(Face& f, const QString& text, const QList<quint32>& glyphs, qsizetype at) {
+  const bool alone = at + 1 >= glyphs.size();
+  const std::uint64_t key = std::uint64_t(glyphs[at]) << 32 | (alone ? kAlone : glyphs[at + 1]);
+  const auto known = f.steps.find(key);
+  if (known != f.steps.end()) return known->second;
+  double step = std::numeric_limits<double>::quiet_NaN();
+  QTextLayout pair(text.mid(at, alone ? 1 : 2), f.font);
+  pair.beginLayout();
+  const QTextLine line = pair.createLine();
+  pair.endLayout();
+  const QList<QGlyphRun> runs = pair.glyphRuns();
+  // The pair must come out as the face's own two glyphs on one base line, the first at the start.
+  if (line.isValid() && runs.size() == 1 && runs.front().rawFont() == f.raw) {
+    const QList<quint32> shown = runs.front().glyphIndexes();
+    const QList<QPointF> at2 = runs.front().positions();
+    const QList<quint32> expected = alone ? QList<quint32>{glyphs[at]} : QList<quint32>{glyphs[at], glyphs[at + 1]};
+    if (shown == expected && at2.size() == shown.size() && at2.front().x() == line.x() &&
+        (alone || at2[1].y() == at2[0].y()))
+      step = alone ? line.horizontalAdvance() : at2[1].x() - at2[0].x();
   }
+  f.steps.emplace(key, step);
+  return step;
+}
+
+bool PdfTextShaper::shapePlain(const QString& text, Face& f, PdfShapedText& out) {
+  if (!f.raw.isValid() || !std::all_of(text.begin(), text.end(), plainCharacter)) return false;
+  if (!f.plain) f.plain = std::make_unique<PdfPlainGlyphs>(f.raw);
+  if (!f.plain->usable()) return false;
+  const QList<quint32> glyphs = f.raw.glyphIndexesForString(text);
+  if (glyphs.size() != text.size()) return false;
+  for (qsizetype k = 0; k < glyphs.size(); ++k) {
+    const std::uint8_t reach = f.plain->reach(glyphs[k]);
+    if (glyphs[k] == 0 || (reach & PdfPlainGlyphs::kNever)) return false;
+    if ((reach & PdfPlainGlyphs::kLigature) && f.plain->ligatureAt(glyphs.constData(), std::size_t(glyphs.size()), std::size_t(k)))
+      return false;
+  }
+  const QList<QPointF> advances = f.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+  if (advances.size() != glyphs.size()) return false;
+  PdfGlyphRun run;
+  run.font = f.raw;
+  const double scale = kGlyphUnits / f.raw.pixelSize();
+  double x = 0;
+  for (qsizetype k = 0; k < glyphs.size(); ++k) {
+    run.glyphs.push_back(glyphs[k]);
+    run.positions.emplace_back(x * scale, 0);
+    run.texts.push_back({int(k), 1});
+    // A pair a rule of the face may reach is laid out by Qt, once.
+    const bool last = k + 1 == glyphs.size();
+    const bool asked = (f.plain->reach(glyphs[k]) & PdfPlainGlyphs::kBeginsPair) ||
+                       (!last && (f.plain->reach(glyphs[k + 1]) & PdfPlainGlyphs::kEndsPair));
+    const double pen = asked ? step(f, text, glyphs, k) : advances[k].x();
+    if (std::isnan(pen)) return false;
+    x += pen;
+  }
+  out.width = x * scale;
+  out.runs.push_back(std::move(run));
   return true;
 }
 
-PdfShapedText PdfTextShaper::shape(const QString& text, const QString& name) {
-  Face& f = face(name);
-  PdfShapedText out;
-  out.text = text;
-  if (text.isEmpty()) return out;
-  if (simple(text, f.raw)) {
-    PdfGlyphRun run;
-    run.font = f.raw;
-    const QList<quint32> glyphs = f.raw.glyphIndexesForString(text);
-    const QList<QPointF> advances =
-        f.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics);
-    const double scale = kGlyphUnits / f.raw.pixelSize();
-    double x = 0;
-    for (qsizetype k = 0; k < glyphs.size() && k < advances.size(); ++k) {
-      run.glyphs.push_back(glyphs[k]);
-      run.positions.emplace_back(x, 0);
-      run.texts.push_back({int(k), 1});
-      x += advances[k].x() * scale;
-    }
-    out.width = x;
-    out.runs.push_back(std::move(run));
-    return out;
-  }
+void PdfTextShaper::shapeWithQt(const QString& text, Face& f, PdfShapedText& out) {
   QTextLayout layout(text, f.font);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
-  if (!line.isValid()) return out;
-  out.width = line.horizontalAdvance();
-  // Which characters each glyph stands for: the glyphs each character is laid out with, asked
-  // character by character. A ligature stands for all its characters, a contextual form for its
-  // one. Asking costs a layout of the line each time: a longer text names none.
-  using GlyphKey = std::tuple<QString, quint32, qint64, qint64>;
-  const auto keyOf = [](const QRawFont& font, quint32 glyph, QPointF at) {
-    return GlyphKey{font.familyName(), glyph, qRound64(at.x() * 64), qRound64(at.y() * 64)};
-  };
-  std::map<GlyphKey, PdfGlyphText> shows;
-  if (text.size() <= kMostNamedUnits) {
-    for (int k = 0; k < text.size();) {
-      const int units = text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
-      for (const QGlyphRun& part : layout.glyphRuns(k, units)) {
-        const QList<quint32> glyphs = part.glyphIndexes();
-        const QList<QPointF> positions = part.positions();
-        for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
-          PdfGlyphText& span = shows[keyOf(part.rawFont(), glyphs[g], positions[g])];
-          const int end = span.length > 0 ? std::max(span.start + span.length, k + units) : k + units;
-          span.start = span.length > 0 ? std::min(span.start, k) : k;
-          span.length = end - span.start;
-        }
-      }
-      k += units;
-    }
-  }
+  if (!line.isValid()) return;
+  out.width = line.horizontalAdvance() * kGlyphUnits / kShapingPixels;
+  std::vector<LaidGlyph> laid;
   for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
     PdfGlyphRun run;
     run.font = glyphRun.rawFont();
@@ -115,15 +266,30 @@ PdfShapedText PdfTextShaper::shape(const QString& text, const QString& name) {
     const QList<quint32> glyphs = glyphRun.glyphIndexes();
     const QList<QPointF> positions = glyphRun.positions();
     for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
+      laid.push_back({out.runs.size(), run.glyphs.size(), positions[k]});
       run.glyphs.push_back(glyphs[k]);
       run.positions.emplace_back((positions[k].x() - line.x()) * scale, (positions[k].y() - line.ascent()) * scale);
-      // A glyph the font lacks stands in for every missing character alike: it names none.
-      const auto shown = shows.find(keyOf(run.font, glyphs[k], positions[k]));
-      run.texts.push_back(glyphs[k] != 0 && shown != shows.end() ? shown->second : PdfGlyphText{});
     }
+    run.texts.resize(run.glyphs.size());
     out.runs.push_back(std::move(run));
   }
-  out.width *= kGlyphUnits / kShapingPixels;
+  // Which characters each glyph stands for, so that the page's text can be found and copied.
+  if (!hasRightToLeft(text) && nameInOrder(layout, text, laid, out.runs)) return;
+  for (PdfGlyphRun& run : out.runs) std::fill(run.texts.begin(), run.texts.end(), PdfGlyphText{});
+  if (text.size() <= kMostNamedUnits) nameByCharacter(layout, text, laid, out.runs);
+}
+
+PdfShapedText PdfTextShaper::shape(const QString& text, const QString& name) {
+  Face& f = face(name);
+  PdfShapedText out;
+  out.text = text;
+  if (text.isEmpty() || shapePlain(text, f, out)) return out;
+  out = PdfShapedText{};
+  out.text = text;
+  const auto known = f.laidOut.find(text);
+  if (known != f.laidOut.end()) return known->second;
+  shapeWithQt(text, f, out);
+  f.laidOut.emplace(text, out);
   return out;
 }
 

@@ -3,8 +3,15 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <vector>
+
+#include "qt/pdf_plain_glyphs.h"
+
+class QTextLayout;
 
 namespace tav {
 
@@ -38,10 +45,12 @@ struct PdfFaceMetrics {
   double defaultPoints = 12;  // the face's size when none is asked for
 };
 
-// Lays out texts for the PDF page once, at a reference size, for every size they are shown at.
-// A text of Latin, Greek or Cyrillic letters and common signs that the face holds takes the
-// face's glyphs and kerned advances. Any other text goes through Qt's full text layout, which
-// shapes complex scripts and takes missing characters from fallback fonts.
+// Lays out texts for the PDF page once, at a reference size, for every size they are shown at,
+// in the faces and glyphs the screen draws them in: Qt's text layout of the text in the face,
+// which takes a face for each script and a fallback face for each character the face lacks. A
+// text of Latin letters and common signs that the face holds, whose glyphs no layout rule of the
+// face changes but pairs Qt is asked about (PdfPlainGlyphs), takes the face's glyphs and advances
+// directly: the same glyphs at the same places, without a layout of its own.
 class PdfTextShaper {
  public:
   PdfShapedText shape(const QString& text, const QString& face);
@@ -52,9 +61,16 @@ class PdfTextShaper {
     QFont font;
     QRawFont raw;
     PdfFaceMetrics metrics;
+    std::unique_ptr<PdfPlainGlyphs> plain;  // read on the face's first text of plain characters
+    // The pen's step from a glyph to the next as Qt lays out the pair, by the pair of glyphs (the
+    // second ~0u: the glyph alone, to the end of its advance); not a number: Qt changes the glyphs.
+    std::unordered_map<std::uint64_t, double> steps;
+    std::unordered_map<QString, PdfShapedText> laidOut;  // texts Qt laid out, by text
   };
   Face& face(const QString& name);
-  bool simple(const QString& text, const QRawFont& raw) const;
+  bool shapePlain(const QString& text, Face& f, PdfShapedText& out);
+  double step(Face& f, const QString& text, const QList<quint32>& glyphs, qsizetype at);
+  void shapeWithQt(const QString& text, Face& f, PdfShapedText& out);
 
   std::map<QString, Face> faces_;
 };

@@ -1,12 +1,14 @@
 // The PDF writer read back: a file whose cross references find their objects and whose streams
-// inflate to what was written; texts that come out as their characters, with their ink inside
-// the cell they were given, turned and underlined; and a page that cannot be written leaving
-// no file behind.
+// inflate to what was written; texts that come out as their characters, however long, with their
+// ink inside the cell they were given, turned and underlined; a colour emoji in its colours, turned
+// with its text; and a page that cannot be written leaving no file behind.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
+#include <QTextLayout>
 #include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -230,6 +232,107 @@ TEST_F(PdfPageTest, TextsComeOutAsTheirCharacters) {
   QString said = RunPdfTool("pdftotext", {"-layout", pdf, "-"});
   said.remove(QRegularExpression("[\\x{202A}-\\x{202E}\\x{200E}\\x{200F}]"));  // direction marks
   for (const char* text : texts) EXPECT_TRUE(said.contains(QString::fromUtf8(text))) << text << "\n" << said.toStdString();
+}
+
+// Texts longer than Qt is asked about character by character still come out as their characters:
+// glyphs that follow the characters one for one, and ligatures and other forms among them.
+TEST_F(PdfPageTest, LongTextsComeOutAsTheirCharacters) {
+  QString latin, russian;
+  while (latin.size() < 300) latin += "office affluent fjord, ";
+  while (russian.size() < 300) russian += QString::fromUtf8("Съешь же ещё этих мягких булок, ");
+  page.text(300, 1000, latin.trimmed(), DeviceFont{"DejaVu Sans", 40, 0, false});
+  page.text(300, 1200, russian.trimmed(), DeviceFont{"DejaVu Sans", 40, 0, false});
+  ASSERT_TRUE(page.write(pdf));
+  QString said = RunPdfTool("pdftotext", {"-nopgbrk", pdf, "-"});
+  // A ligature names all its characters; the reader may write a ligature's characters apart.
+  said.remove(QRegularExpression("\\s"));
+  for (QString text : {latin, russian}) {
+    text.remove(QRegularExpression("\\s"));
+    EXPECT_TRUE(said.contains(text)) << text.toStdString() << "\n" << said.toStdString();
+  }
+}
+
+// Whether the machine has a colour font for an emoji: the font Qt lays it out in has coloured
+// bitmaps or layers.
+QRawFont ColourFontOf(const QString& emoji) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(64);
+  QTextLayout layout(emoji, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    if (!raw.fontTable("CBDT").isEmpty() || !raw.fontTable("sbix").isEmpty() || !raw.fontTable("COLR").isEmpty())
+      return raw;
+  }
+  return {};
+}
+
+// A colour emoji prints in its colours where the text puts it, upright or turned with the text, its
+// transparent parts leaving the paper white, from an image as fine as the font's largest bitmaps;
+// the text still reads as its characters.
+TEST_F(PdfPageTest, AColourEmojiPrintsInItsColoursTurnedWithItsText) {
+  const QString text = QString::fromUtf8("H\U0001F3E0H");
+  const QRawFont colour = ColourFontOf(QString::fromUtf8("\U0001F3E0"));
+  if (!colour.isValid()) GTEST_SKIP() << "needs a colour emoji font (scripts/install-deps.sh installs fonts-noto-color-emoji)";
+  const struct {
+    const char* what;
+    QPointF corner;  // pixels
+    int escapement;
+  } cases[] = {{"upright", {1000, 1500}, 0}, {"a quarter turn", {1500, 9000}, 900}};
+  for (const auto& c : cases) page.text(c.corner.x(), c.corner.y(), text, DeviceFont{"DejaVu Sans", 600, c.escapement, false});
+  ASSERT_TRUE(page.write(pdf));
+  RunPdfTool("pdftoppm", {"-r", "144", "-singlefile", pdf, folder.filePath("colour")});
+  const QImage image = QImage(folder.filePath("colour.ppm")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(image.isNull());
+  const double cell = 36;  // points
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QPointF corner(points(c.corner.x()), points(c.corner.y()));
+    // The coloured dots within 160 points of the corner, and the white ones among them.
+    QRect coloured;
+    for (int y = int((corner.y() - 160) * 2); y < int((corner.y() + 160) * 2); ++y)
+      for (int x = int((corner.x() - 160) * 2); x < int((corner.x() + 160) * 2); ++x)
+        if (image.rect().contains(x, y) && image.pixelColor(x, y).saturation() > 100) coloured |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(coloured.isEmpty()) << "the emoji prints in colour";
+    const QRectF box(coloured.left() / 2.0, coloured.top() / 2.0, coloured.width() / 2.0, coloured.height() / 2.0);
+    // About a cell wide and high, after the first letter along the base line.
+    EXPECT_GT(box.width(), 0.5 * cell);
+    EXPECT_LT(box.width(), 1.2 * cell);
+    EXPECT_GT(box.height(), 0.5 * cell);
+    EXPECT_LT(box.height(), 1.2 * cell);
+    if (c.escapement == 0) {
+      EXPECT_GT(box.left(), corner.x() + 0.4 * cell);
+      EXPECT_GT(box.top(), corner.y() - 2);
+      EXPECT_LT(box.bottom(), corner.y() + cell + 2);
+    } else {
+      EXPECT_LT(box.bottom(), corner.y() - 0.4 * cell) << "a quarter turn counter-clockwise writes upwards";
+      EXPECT_GT(box.left(), corner.x() - 2);
+      EXPECT_LT(box.right(), corner.x() + cell + 2);
+    }
+    int white = 0, all = 0;
+    for (int y = coloured.top(); y <= coloured.bottom(); ++y)
+      for (int x = coloured.left(); x <= coloured.right(); ++x, ++all) {
+        const QColor dot = image.pixelColor(x, y);
+        white += std::min({dot.red(), dot.green(), dot.blue()}) > 240;
+      }
+    EXPECT_GT(white, all / 10) << "its transparent parts leave the paper white";
+  }
+  QString said = RunPdfTool("pdftotext", {pdf, "-"});
+  said.remove(QRegularExpression("\\s"));
+  EXPECT_EQ(said.count(text), 2) << said.toStdString();
+  // The image has at least the pixels of the tallest line of the font's own bitmaps.
+  const QByteArray cblc = colour.fontTable("CBLC");
+  int tallest = 0;
+  for (qsizetype at = 8; at + 48 <= cblc.size(); at += 48) tallest = std::max(tallest, int(qint8(cblc[at + 16])) - int(qint8(cblc[at + 17])));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QRegularExpressionMatch size =
+      QRegularExpression("/Subtype /Image /Width (\\d+) /Height (\\d+) /BitsPerComponent 8 /ColorSpace /DeviceRGB")
+          .match(QString::fromLatin1(file.readAll()));
+  ASSERT_TRUE(size.hasMatch());
+  EXPECT_GE(size.captured(2).toInt(), tallest);
 }
 
 TEST_F(PdfPageTest, MoreGlyphsThanOneFontHoldsComeOutWhole) {
