@@ -217,7 +217,8 @@ double PdfTextShaper::step(Face& f, const QString& text, const QList<quint32>& g
 
 bool PdfTextShaper::shapePlain(const QString& text, Face& f, PdfShapedText& out) {
   if (!f.raw.isValid() || !std::all_of(text.begin(), text.end(), plainCharacter)) return false;
-  if (!f.plain) f.plain = std::make_unique<PdfPlainGlyphs>(f.raw);
+  if (!f.plain)
+    f.plain = std::make_unique<PdfPlainGlyphs>([&raw = f.raw](const char* tag) { return raw.fontTable(tag).toStdString(); });
   if (!f.plain->usable()) return false;
   const QList<quint32> glyphs = f.raw.glyphIndexesForString(text);
   if (glyphs.size() != text.size()) return false;

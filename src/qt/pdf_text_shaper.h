@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "qt/pdf_plain_glyphs.h"
+#include "print/pdf_plain_glyphs.h"
 
 class QTextLayout;
 

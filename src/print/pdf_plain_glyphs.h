@@ -1,8 +1,8 @@
 #pragma once
-#include <QRawFont>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -27,27 +27,26 @@ class PdfPlainGlyphs {
     kNever = 8,       // a rule reaches further, or the glyph is no plain glyph: Qt lays it out
   };
 
-  // The face's tables by their tags, as QRawFont::fontTable gives them (empty: none).
-  using Tables = std::function<QByteArray(const char* tag)>;
+  // The face's tables by their tags, each its bytes as the font file holds them (empty: none).
+  using Tables = std::function<std::string(const char* tag)>;
 
-  explicit PdfPlainGlyphs(const QRawFont& font);
   explicit PdfPlainGlyphs(const Tables& tables);
 
   // False when the face's rules cannot be read here (another table format, rules that vary with
   // the font's axes, Apple's layout tables): every text of it goes to Qt.
   bool usable() const { return usable_; }
-  std::uint8_t reach(quint32 glyph) const { return glyph < reach_.size() ? reach_[glyph] : std::uint8_t(kNever); }
+  std::uint8_t reach(std::uint32_t glyph) const { return glyph < reach_.size() ? reach_[glyph] : std::uint8_t(kNever); }
   // Whether one of the face's ligatures begins at glyphs[at] of this run of glyphs.
-  bool ligatureAt(const quint32* glyphs, std::size_t count, std::size_t at) const;
+  bool ligatureAt(const std::uint32_t* glyphs, std::size_t count, std::size_t at) const;
 
  private:
-  void readLayout(const QByteArray& table, bool positioning);
-  void readKerning(const QByteArray& table);
-  void readGlyphClasses(const QByteArray& table);
+  void readLayout(const std::string& table, bool positioning);
+  void readKerning(const std::string& table);
+  void readGlyphClasses(const std::string& table);
 
   bool usable_ = false;
   std::vector<std::uint8_t> reach_;  // by glyph
-  std::unordered_map<quint32, std::vector<std::vector<quint16>>> ligatures_;  // by first glyph: the rest of each
+  std::unordered_map<std::uint32_t, std::vector<std::vector<std::uint16_t>>> ligatures_;  // by first glyph: the rest of each
 };
 
 }  // namespace tav

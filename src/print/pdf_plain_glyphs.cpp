@@ -1,6 +1,5 @@
-#include "qt/pdf_plain_glyphs.h"
+#include "print/pdf_plain_glyphs.h"
 
-#include <QByteArray>
 #include <algorithm>
 #include <array>
 
@@ -8,9 +7,9 @@ namespace tav {
 
 namespace {
 
-constexpr quint32 tagOf(const char (&name)[5]) {
-  return quint32(quint8(name[0])) << 24 | quint32(quint8(name[1])) << 16 | quint32(quint8(name[2])) << 8 |
-         quint32(quint8(name[3]));
+constexpr std::uint32_t tagOf(const char (&name)[5]) {
+  return std::uint32_t(std::uint8_t(name[0])) << 24 | std::uint32_t(std::uint8_t(name[1])) << 16 | std::uint32_t(std::uint8_t(name[2])) << 8 |
+         std::uint32_t(std::uint8_t(name[3]));
 }
 
 // The scripts a text of Latin letters and common signs takes its layout rules from, whichever the
@@ -25,7 +24,7 @@ constexpr std::array kLayoutFeatures{
     tagOf("Buzz"), tagOf("BUZZ")};
 // Value records that change only the advance along the line (or across it, which horizontal text
 // leaves alone): X and Y advance and their device adjustments.
-constexpr quint16 kAdvanceValues = 0x0004 | 0x0008 | 0x0040 | 0x0080;
+constexpr std::uint16_t kAdvanceValues = 0x0004 | 0x0008 | 0x0040 | 0x0080;
 // A face whose tables would take longer than this many steps to read is left to Qt.
 constexpr long kMostSteps = 1 << 23;
 
@@ -33,8 +32,8 @@ constexpr long kMostSteps = 1 << 23;
 // and a table that takes too many steps to read is broken too.
 class FontTable {
  public:
-  explicit FontTable(const QByteArray& bytes) : bytes_(bytes) {}
-  bool empty() const { return bytes_.isEmpty(); }
+  explicit FontTable(const std::string& bytes) : bytes_(bytes) {}
+  bool empty() const { return bytes_.empty(); }
   bool broken() const { return broken_; }
   void breaks() { broken_ = true; }
   // Counts a step of reading; false once there have been too many.
@@ -42,15 +41,15 @@ class FontTable {
     if (++steps_ > kMostSteps) broken_ = true;
     return !broken_;
   }
-  quint16 u16(std::size_t at) {
-    if (at + 2 > std::size_t(bytes_.size())) return breaks(), 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes_.constData()) + at;
-    return quint16(p[0] << 8 | p[1]);
+  std::uint16_t u16(std::size_t at) {
+    if (at + 2 > bytes_.size()) return breaks(), 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + at;
+    return std::uint16_t(p[0] << 8 | p[1]);
   }
-  quint32 u32(std::size_t at) { return quint32(u16(at)) << 16 | u16(at + 2); }
+  std::uint32_t u32(std::size_t at) { return std::uint32_t(u16(at)) << 16 | u16(at + 2); }
 
  private:
-  const QByteArray& bytes_;
+  const std::string& bytes_;
   bool broken_ = false;
   long steps_ = 0;
 };
@@ -58,14 +57,14 @@ class FontTable {
 // Calls visit(glyph, coverage index) for each glyph of the coverage table at `at`.
 template <typename Visit>
 void forEachCovered(FontTable& t, std::size_t at, Visit visit) {
-  const quint16 format = t.u16(at), count = t.u16(at + 2);
-  for (quint16 k = 0; k < count && t.step(); ++k) {
+  const std::uint16_t format = t.u16(at), count = t.u16(at + 2);
+  for (std::uint16_t k = 0; k < count && t.step(); ++k) {
     if (format == 1) {
-      visit(quint32(t.u16(at + 4 + 2 * std::size_t(k))), std::size_t(k));
+      visit(std::uint32_t(t.u16(at + 4 + 2 * std::size_t(k))), std::size_t(k));
     } else if (format == 2) {
       const std::size_t range = at + 4 + 6 * std::size_t(k);
-      const quint32 first = t.u16(range), last = t.u16(range + 2), index = t.u16(range + 4);
-      for (quint32 g = first; g <= last && t.step(); ++g) visit(g, std::size_t(index + g - first));
+      const std::uint32_t first = t.u16(range), last = t.u16(range + 2), index = t.u16(range + 4);
+      for (std::uint32_t g = first; g <= last && t.step(); ++g) visit(g, std::size_t(index + g - first));
     } else {
       t.breaks();
     }
@@ -73,10 +72,10 @@ void forEachCovered(FontTable& t, std::size_t at, Visit visit) {
 }
 
 // The class the class definition table at `at` gives a glyph (0 for a glyph it does not list).
-quint16 classOf(FontTable& t, std::size_t at, quint32 glyph) {
-  const quint16 format = t.u16(at);
+std::uint16_t classOf(FontTable& t, std::size_t at, std::uint32_t glyph) {
+  const std::uint16_t format = t.u16(at);
   if (format == 1) {
-    const quint32 first = t.u16(at + 2), count = t.u16(at + 4);
+    const std::uint32_t first = t.u16(at + 2), count = t.u16(at + 4);
     return glyph >= first && glyph - first < count ? t.u16(at + 6 + 2 * std::size_t(glyph - first)) : 0;
   }
   if (format != 2) return t.breaks(), 0;
@@ -113,26 +112,22 @@ std::uint8_t ruleReach(FontTable& t, std::size_t rule, bool chained, bool positi
 // The widest reach of the rules of the rule set at `set` (0: none).
 std::uint8_t ruleSetReach(FontTable& t, std::size_t set, bool chained, bool positioning) {
   std::uint8_t reach = 0;
-  const quint16 rules = t.u16(set);
-  for (quint16 r = 0; r < rules && t.step(); ++r)
+  const std::uint16_t rules = t.u16(set);
+  for (std::uint16_t r = 0; r < rules && t.step(); ++r)
     reach |= ruleReach(t, set + t.u16(set + 2 + 2 * std::size_t(r)), chained, positioning);
   return reach;
 }
 
 }  // namespace
 
-PdfPlainGlyphs::PdfPlainGlyphs(const QRawFont& font)
-    : PdfPlainGlyphs(font.isValid() ? Tables([&font](const char* tag) { return font.fontTable(tag); })
-                                    : Tables([](const char*) { return QByteArray(); })) {}
-
 PdfPlainGlyphs::PdfPlainGlyphs(const Tables& tables) {
-  const QByteArray maxp = tables("maxp");
+  const std::string maxp = tables("maxp");
   FontTable counts(maxp);
-  const quint16 glyphs = counts.u16(4);
+  const std::uint16_t glyphs = counts.u16(4);
   if (counts.broken() || glyphs == 0) return;
   // Apple's layout and tracking tables take the place of the rules read here.
   for (const char* apple : {"morx", "mort", "kerx", "trak"})
-    if (!tables(apple).isEmpty()) return;
+    if (!tables(apple).empty()) return;
   reach_.assign(glyphs, 0);
   usable_ = true;
   readGlyphClasses(tables("GDEF"));
@@ -142,10 +137,10 @@ PdfPlainGlyphs::PdfPlainGlyphs(const Tables& tables) {
   if (!usable_) reach_.clear();
 }
 
-bool PdfPlainGlyphs::ligatureAt(const quint32* glyphs, std::size_t count, std::size_t at) const {
+bool PdfPlainGlyphs::ligatureAt(const std::uint32_t* glyphs, std::size_t count, std::size_t at) const {
   const auto found = ligatures_.find(glyphs[at]);
   if (found == ligatures_.end()) return false;
-  return std::any_of(found->second.begin(), found->second.end(), [&](const std::vector<quint16>& rest) {
+  return std::any_of(found->second.begin(), found->second.end(), [&](const std::vector<std::uint16_t>& rest) {
     if (at + rest.size() >= count) return false;
     for (std::size_t k = 0; k < rest.size(); ++k)
       if (glyphs[at + 1 + k] != rest[k]) return false;
@@ -153,26 +148,26 @@ bool PdfPlainGlyphs::ligatureAt(const quint32* glyphs, std::size_t count, std::s
   });
 }
 
-void PdfPlainGlyphs::readGlyphClasses(const QByteArray& bytes) {
+void PdfPlainGlyphs::readGlyphClasses(const std::string& bytes) {
   // Ligatures, marks and components are laid out by rules for them, often ignored by others.
   FontTable t(bytes);
   if (t.empty()) return;
-  const quint16 classes = t.u16(4);
+  const std::uint16_t classes = t.u16(4);
   if (classes == 0) return;
-  const auto mark = [&](quint32 glyph, quint16 kind) {
+  const auto mark = [&](std::uint32_t glyph, std::uint16_t kind) {
     if (kind > 1 && glyph < reach_.size()) reach_[glyph] |= kNever;
   };
   const std::size_t at = classes;
   if (t.u16(at) == 1) {
-    const quint32 first = t.u16(at + 2), count = t.u16(at + 4);
-    for (quint32 k = 0; k < count && t.step(); ++k) mark(first + k, t.u16(at + 6 + 2 * std::size_t(k)));
+    const std::uint32_t first = t.u16(at + 2), count = t.u16(at + 4);
+    for (std::uint32_t k = 0; k < count && t.step(); ++k) mark(first + k, t.u16(at + 6 + 2 * std::size_t(k)));
   } else if (t.u16(at) == 2) {
-    const quint16 ranges = t.u16(at + 2);
-    for (quint16 r = 0; r < ranges && t.step(); ++r) {
+    const std::uint16_t ranges = t.u16(at + 2);
+    for (std::uint16_t r = 0; r < ranges && t.step(); ++r) {
       const std::size_t range = at + 4 + 6 * std::size_t(r);
-      const quint32 last = std::min<quint32>(t.u16(range + 2), quint32(reach_.size()));
-      const quint16 kind = t.u16(range + 4);
-      for (quint32 g = t.u16(range); g <= last && t.step(); ++g) mark(g, kind);
+      const std::uint32_t last = std::min<std::uint32_t>(t.u16(range + 2), std::uint32_t(reach_.size()));
+      const std::uint16_t kind = t.u16(range + 4);
+      for (std::uint32_t g = t.u16(range); g <= last && t.step(); ++g) mark(g, kind);
     }
   } else {
     t.breaks();
@@ -180,7 +175,7 @@ void PdfPlainGlyphs::readGlyphClasses(const QByteArray& bytes) {
   if (t.broken()) usable_ = false;
 }
 
-void PdfPlainGlyphs::readLayout(const QByteArray& bytes, bool positioning) {
+void PdfPlainGlyphs::readLayout(const std::string& bytes, bool positioning) {
   FontTable t(bytes);
   if (t.empty()) return;
   if (t.u16(0) != 1) return void(usable_ = false);
@@ -193,49 +188,49 @@ void PdfPlainGlyphs::readLayout(const QByteArray& bytes, bool positioning) {
   std::vector<bool> featureOn(t.u16(features), false), lookupOn(t.u16(lookups), false);
   const auto takeFeature = [&](std::size_t index, bool required) {
     if (index >= featureOn.size()) return;
-    const quint32 name = t.u32(features + 2 + 6 * index);
+    const std::uint32_t name = t.u32(features + 2 + 6 * index);
     if (required || std::find(kLayoutFeatures.begin(), kLayoutFeatures.end(), name) != kLayoutFeatures.end())
       featureOn[index] = true;
   };
   const auto takeLanguage = [&](std::size_t language) {
-    const quint16 required = t.u16(language + 2), count = t.u16(language + 4);
+    const std::uint16_t required = t.u16(language + 2), count = t.u16(language + 4);
     if (required != 0xFFFF) takeFeature(required, true);
-    for (quint16 k = 0; k < count && t.step(); ++k) takeFeature(t.u16(language + 6 + 2 * std::size_t(k)), false);
+    for (std::uint16_t k = 0; k < count && t.step(); ++k) takeFeature(t.u16(language + 6 + 2 * std::size_t(k)), false);
   };
-  for (quint16 s = 0, count = t.u16(scripts); s < count && t.step(); ++s) {
+  for (std::uint16_t s = 0, count = t.u16(scripts); s < count && t.step(); ++s) {
     const std::size_t record = scripts + 2 + 6 * std::size_t(s);
     if (std::find(kPlainScripts.begin(), kPlainScripts.end(), t.u32(record)) == kPlainScripts.end()) continue;
     const std::size_t script = scripts + t.u16(record + 4);
-    if (const quint16 fallback = t.u16(script)) takeLanguage(script + fallback);
-    for (quint16 l = 0, languages = t.u16(script + 2); l < languages && t.step(); ++l)
+    if (const std::uint16_t fallback = t.u16(script)) takeLanguage(script + fallback);
+    for (std::uint16_t l = 0, languages = t.u16(script + 2); l < languages && t.step(); ++l)
       takeLanguage(script + t.u16(script + 4 + 6 * std::size_t(l) + 4));
   }
   for (std::size_t f = 0; f < featureOn.size(); ++f) {
     if (!featureOn[f]) continue;
     const std::size_t feature = features + t.u16(features + 2 + 6 * f + 4);
-    for (quint16 k = 0, count = t.u16(feature + 2); k < count && t.step(); ++k) {
-      const quint16 index = t.u16(feature + 4 + 2 * std::size_t(k));
+    for (std::uint16_t k = 0, count = t.u16(feature + 2); k < count && t.step(); ++k) {
+      const std::uint16_t index = t.u16(feature + 4 + 2 * std::size_t(k));
       if (index < lookupOn.size()) lookupOn[index] = true;
     }
   }
 
   const auto markCoverage = [&](std::size_t coverage, std::uint8_t reach) {
-    forEachCovered(t, coverage, [&](quint32 glyph, std::size_t) {
+    forEachCovered(t, coverage, [&](std::uint32_t glyph, std::size_t) {
       if (glyph < reach_.size()) reach_[glyph] |= reach;
     });
   };
   // Context rules: by glyph (format 1), by class (2) or by coverage of each place (3).
   const auto readContext = [&](std::size_t at, bool chained) {
-    const quint16 format = t.u16(at);
+    const std::uint16_t format = t.u16(at);
     if (format == 1 || format == 2) {
       // Format 2 finds a glyph's rules by the class its input class table gives it.
       const std::size_t classes = format == 1 ? 0 : chained ? t.u16(at + 6) : t.u16(at + 4);
       const std::size_t sets = format == 1 ? at + 4 : at + (chained ? 10 : 6);
-      const quint16 setCount = t.u16(sets);
-      forEachCovered(t, at + t.u16(at + 2), [&](quint32 glyph, std::size_t index) {
+      const std::uint16_t setCount = t.u16(sets);
+      forEachCovered(t, at + t.u16(at + 2), [&](std::uint32_t glyph, std::size_t index) {
         const std::size_t set = format == 1 ? index : classOf(t, at + classes, glyph);
         if (set >= setCount || glyph >= reach_.size()) return;
-        if (const quint16 offset = t.u16(sets + 2 + 2 * set))
+        if (const std::uint16_t offset = t.u16(sets + 2 + 2 * set))
           reach_[glyph] |= ruleSetReach(t, at + offset, chained, positioning);
       });
     } else if (format == 3 && !chained) {
@@ -250,20 +245,22 @@ void PdfPlainGlyphs::readLayout(const QByteArray& bytes, bool positioning) {
     }
   };
   const auto readLigatures = [&](std::size_t at) {
-    const quint16 sets = t.u16(at + 4);
-    forEachCovered(t, at + t.u16(at + 2), [&](quint32 glyph, std::size_t index) {
+    const std::uint16_t sets = t.u16(at + 4);
+    forEachCovered(t, at + t.u16(at + 2), [&](std::uint32_t glyph, std::size_t index) {
       if (index >= sets || glyph >= reach_.size()) return;
       reach_[glyph] |= kLigature;
       const std::size_t set = at + t.u16(at + 6 + 2 * index);
-      for (quint16 l = 0, count = t.u16(set); l < count && t.step(); ++l) {
+      for (std::uint16_t l = 0, count = t.u16(set); l < count && t.step(); ++l) {
         const std::size_t ligature = set + t.u16(set + 2 + 2 * std::size_t(l));
-        std::vector<quint16> rest(std::max<quint16>(t.u16(ligature + 2), 1) - 1);
-        for (std::size_t k = 0; k < rest.size(); ++k) rest[k] = t.u16(ligature + 4 + 2 * k);
+        // Each glyph of a ligature is a step, so that a table of long ligatures repeated cannot
+        // take more memory than its steps allow.
+        std::vector<std::uint16_t> rest;
+        for (std::size_t k = 1; k < t.u16(ligature + 2) && t.step(); ++k) rest.push_back(t.u16(ligature + 2 + 2 * k));
         ligatures_[glyph].push_back(std::move(rest));
       }
     });
   };
-  const auto readSubtable = [&](quint16 type, std::size_t at) {
+  const auto readSubtable = [&](std::uint16_t type, std::size_t at) {
     // An extension holds the subtable of another type further on.
     if (type == (positioning ? 9 : 7)) {
       type = t.u16(at + 2);
@@ -312,28 +309,28 @@ void PdfPlainGlyphs::readLayout(const QByteArray& bytes, bool positioning) {
   for (std::size_t l = 0; l < lookupOn.size(); ++l) {
     if (!lookupOn[l]) continue;
     const std::size_t lookup = lookups + t.u16(lookups + 2 + 2 * l);
-    const quint16 type = t.u16(lookup);
-    for (quint16 s = 0, count = t.u16(lookup + 4); s < count && t.step(); ++s)
+    const std::uint16_t type = t.u16(lookup);
+    for (std::uint16_t s = 0, count = t.u16(lookup + 4); s < count && t.step(); ++s)
       readSubtable(type, lookup + t.u16(lookup + 6 + 2 * std::size_t(s)));
   }
   if (t.broken()) usable_ = false;
 }
 
-void PdfPlainGlyphs::readKerning(const QByteArray& bytes) {
+void PdfPlainGlyphs::readKerning(const std::string& bytes) {
   // The old kerning table, which the layout applies to a face whose rules have no kerning of their
   // own: pairs of glyphs (format 0), or classes of them, whose pairs are all asked.
   FontTable t(bytes);
   if (t.empty()) return;
   if (t.u16(0) != 0) return void(usable_ = false);  // Apple's form
   std::size_t at = 4;
-  for (quint16 k = 0, tables = t.u16(2); k < tables && !t.broken(); ++k) {
-    const quint16 length = t.u16(at + 2), format = t.u16(at + 4) >> 8;
+  for (std::uint16_t k = 0, tables = t.u16(2); k < tables && !t.broken(); ++k) {
+    const std::uint16_t length = t.u16(at + 2), format = t.u16(at + 4) >> 8;
     if (format != 0) {
       for (std::uint8_t& reach : reach_) reach |= kBeginsPair;
     } else {
       // A subtable's length counts in 16 bits: a large table's last one runs to the end.
-      for (quint16 p = 0, pairs = t.u16(at + 6); p < pairs && t.step(); ++p) {
-        const quint16 left = t.u16(at + 14 + 6 * std::size_t(p));
+      for (std::uint16_t p = 0, pairs = t.u16(at + 6); p < pairs && t.step(); ++p) {
+        const std::uint16_t left = t.u16(at + 14 + 6 * std::size_t(p));
         if (!t.broken() && left < reach_.size()) reach_[left] |= kBeginsPair;
       }
     }

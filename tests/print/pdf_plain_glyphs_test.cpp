@@ -4,14 +4,13 @@
 // reader does not take leave the whole face to Qt.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "qt/pdf_plain_glyphs.h"
+#include "print/pdf_plain_glyphs.h"
 
 namespace tav {
 namespace {
@@ -20,7 +19,7 @@ using Reach = PdfPlainGlyphs::Reach;
 
 // Big-endian bytes of a font table, built front to back.
 struct TableBytes {
-  QByteArray bytes;
+  std::string bytes;
   TableBytes& u16(unsigned v) {
     bytes += char(v >> 8 & 0xFF);
     bytes += char(v & 0xFF);
@@ -28,7 +27,7 @@ struct TableBytes {
   }
   TableBytes& u32(unsigned v) { return u16(v >> 16).u16(v & 0xFFFF); }
   TableBytes& tag(const char* t) {
-    bytes += QByteArray(t, 4);
+    bytes.append(t, 4);
     return *this;
   }
   TableBytes& add(const TableBytes& more) {
@@ -54,6 +53,17 @@ TableBytes Ligature(unsigned first, std::initializer_list<unsigned> rest) {
   t.u16(1).u16(8).u16(1).u16(8 + coverage.size()).add(coverage);
   t.u16(1).u16(4).u16(99).u16(unsigned(rest.size() + 1));
   for (const unsigned g : rest) t.u16(g);
+  return t;
+}
+// One ligature of `length` glyphs beginning at `first`, given `times` times over in its set.
+TableBytes RepeatedLigature(unsigned first, unsigned times, unsigned length) {
+  const TableBytes coverage = Coverage({first});
+  TableBytes t;
+  t.u16(1).u16(8).u16(1).u16(8 + coverage.size()).add(coverage);
+  t.u16(times);
+  for (unsigned k = 0; k < times; ++k) t.u16(2 + 2 * times);
+  t.u16(99).u16(length);
+  for (unsigned k = 1; k < length; ++k) t.u16(first);
   return t;
 }
 // A chained context of `back` glyphs before, `input` glyphs and `ahead` after, each place covering
@@ -114,13 +124,13 @@ TableBytes LayoutTable(const char* script, const std::vector<Rule>& rules, unsig
   return t.add(scripts).add(features).add(lookups);
 }
 
-using Tables = std::map<std::string, QByteArray>;
+using Tables = std::map<std::string, std::string>;
 
 PdfPlainGlyphs Read(Tables tables) {
   tables.emplace("maxp", TableBytes().u32(0x00005000).u16(20).bytes);  // 20 glyphs
   return PdfPlainGlyphs([tables](const char* tag) {
     const auto found = tables.find(tag);
-    return found == tables.end() ? QByteArray() : found->second;
+    return found == tables.end() ? std::string() : found->second;
   });
 }
 
@@ -170,7 +180,7 @@ TEST(PdfPlainGlyphsTest, EachRuleMarksTheGlyphItStartsAtByHowFarItReaches) {
 
 TEST(PdfPlainGlyphsTest, ALigatureBeginsOnlyWhereAllItsGlyphsFollow) {
   const PdfPlainGlyphs plain = Read({{"GSUB", LayoutTable("latn", {{"liga", 4, Ligature(5, {6, 7})}}).bytes}});
-  const quint32 glyphs[] = {5, 6, 7, 5, 6};
+  const std::uint32_t glyphs[] = {5, 6, 7, 5, 6};
   EXPECT_TRUE(plain.ligatureAt(glyphs, 5, 0));
   EXPECT_FALSE(plain.ligatureAt(glyphs, 5, 3)) << "the text ends before its last glyph";
   EXPECT_FALSE(plain.ligatureAt(glyphs, 5, 1));
@@ -181,14 +191,16 @@ TEST(PdfPlainGlyphsTest, TablesThisReaderDoesNotTakeLeaveTheFaceToQt) {
     const char* what;
     Tables tables;
   } cases[] = {
-      {"Apple's layout", {{"morx", QByteArray(16, '\0')}}},
+      {"Apple's layout", {{"morx", std::string(16, '\0')}}},
       {"Apple's kerning table", {{"kern", TableBytes().u32(0x00010000).u32(0).bytes}}},
       {"rules that vary with the font's axes",
        {{"GSUB", []{ TableBytes t = LayoutTable("latn", {{"liga", 1, SingleSubstitution(5)}}, 1);
                       t.bytes[13] = 1;  // a feature variations table
                       return t.bytes; }()}}},
-      {"a table cut short", {{"GPOS", LayoutTable("latn", {{"kern", 2, PairAdjustment(5, 0x0004, 0)}}).bytes.left(40)}}},
+      {"a table cut short", {{"GPOS", LayoutTable("latn", {{"kern", 2, PairAdjustment(5, 0x0004, 0)}}).bytes.substr(0, 40)}}},
       {"a rule of a type unknown", {{"GSUB", LayoutTable("latn", {{"liga", 9, SingleSubstitution(5)}}).bytes}}},
+      // Read whole, its 32,766 ligatures of 65,535 glyphs would take 4 GB.
+      {"a table too long to read", {{"GSUB", LayoutTable("latn", {{"liga", 4, RepeatedLigature(5, 32766, 65535)}}).bytes}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
