@@ -143,4 +143,16 @@ void AppendUtf8OrWindows1252(std::string& out, std::string_view bytes) {
   }
 }
 
+bool WholeUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    if (NextChar(bytes, i) == kInvalidUtf8 && i == start + 1) return false;
+  }
+  return true;
+}
+
 }  // namespace tav

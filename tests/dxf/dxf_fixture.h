@@ -11,6 +11,7 @@
 #include "render/redraw.h"
 #include "settingsui/layers.h"
 #include "support/drawing_fixtures.h"
+#include "support/locale_environment.h"
 #include "support/test_program.h"
 
 namespace tav::test {
