@@ -1,6 +1,6 @@
 // A save that cuts a text too long for the file says so in the entry line once the dialog has
-// gone: a value the user typed there while the dialog was up is gone with it, and no key brings it
-// back over the message.
+// gone: a value the user typed there while the dialog was up is gone with it, and no key typed
+// there brings it back over the message.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,41 +25,37 @@ std::string FileOfALongText() {
          "0\nTEXT\n10\n0\n20\n0\n40\n2\n1\n" + text + "\n0\nLINE\n10\n0\n20\n0\n11\n50\n21\n50\n0\nENDSEC\n0\nEOF\n";
 }
 
-// A window drawn over the whole view: everything shown is selected.
-Action SelectTheWholeView() {
-  return {"window over the view", [](UserSession& s) {
-            const Program& p = s.p();
-            const float x0 = p.viewXMin, y0 = p.viewYMin, x1 = p.viewXMax, y1 = p.viewYMax;
-            for (const Action& a : {test::Palette("WS"), test::ClickAt(x0 + (x1 - x0) / 100, y0 + (y1 - y0) / 100),
-                                    test::ClickAt(x1 - (x1 - x0) / 100, y1 - (y1 - y0) / 100)})
-              a.run(s);
-          }};
-}
-
 TEST(SaveCutMessage, AValueTypedWhileTheSaveDialogWasUpIsGoneAfterASaveThatCutsAText) {
   struct Save {
     const char* what;
     std::vector<Action> actions;  // up to the dialog shown
   };
+  // Line's second point is a distance typed in the entry line; a key typed on the drawing surface
+  // starts it there.
+  const Action lineStarted[] = {test::Palette("LI"), test::ClickAt(100, 100)};
   const Save saves[] = {
-      {"Save Drawing", {test::Menu("File", "Save Drawing")}},
-      {"Save Selected", {SelectTheWholeView(), test::Menu("File", "Save Selected")}},
+      {"Save Drawing", {lineStarted[0], lineStarted[1], test::Menu("File", "Save Drawing")}},
+      {"Save Layer", {lineStarted[0], lineStarted[1], test::Menu("Layers", "Save"), test::Choose("Yes:Wk :0")}},
   };
   for (const Save& save : saves) {
     SCOPED_TRACE(save.what);
     UserSession s;
     s.files.contents["/home/user/Documents/long.dxf"] = FileOfALongText();
-    std::vector<Action> actions = {test::Menu("Utilities", "Open DXF"), test::PickFile("long.dxf"), test::Dialog("Open")};
+    std::vector<Action> actions = {test::Menu("Utilities", "Open DXF"), test::PickFile("long.dxf"),
+                                   test::Dialog("Open")};
     actions.insert(actions.end(), save.actions.begin(), save.actions.end());
-    actions.insert(actions.end(), {test::ClickOn("frmMain.entry"), test::TypeInto("frmMain.entry", "12"), test::Dialog("Save")});
+    actions.push_back(test::Type("12"));
     for (const Action& a : actions) {
       SCOPED_TRACE(a.what);
       a.run(s);
     }
+    ASSERT_TRUE(s.p().frmfile.visible);
+    ASSERT_EQ(s.p().frmMain.entry.text, "12");
+    test::Dialog("Save").run(s);
     ASSERT_FALSE(s.p().frmfile.visible);
-    EXPECT_EQ(s.p().frmMain.entry.text, kCutSaysMessage);
-    for (const Action& a : {test::ClickOn("frmMain.entry"), test::TypeInto("frmMain.entry", "3")}) a.run(s);
-    EXPECT_EQ(s.p().frmMain.entry.text.find("12"), std::string::npos) << s.p().frmMain.entry.text;
+    ASSERT_EQ(s.p().frmMain.entry.text, kCutSaysMessage);
+    test::TypeInto("frmMain.entry", "3").run(s);
+    EXPECT_EQ(s.p().frmMain.entry.text.find_first_of("12"), std::string::npos) << s.p().frmMain.entry.text;
   }
 }
 
