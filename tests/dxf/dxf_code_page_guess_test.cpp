@@ -70,9 +70,10 @@ struct DxfCodePageGuessTest : ::testing::Test, test::DxfFixture {
 // UTF-8, GBK, cp1251, cp932 and cp1252, read under each locale exactly as the same file naming
 // the code page (or, for UTF-8, as one of release 2007) of each cell below: UTF-8 wherever every
 // byte 80 to FF belongs to a UTF-8 sequence; the language's code page wherever it decodes every
-// string (GBK decodes cp932's, cp1251 GBK's and Windows-1252's); Windows-1252 wherever one string
-// holds what it cannot (GBK a lead byte before a blank in "Вид 1" and "Café", cp932 a lead byte
-// ending "图层", cp1250 the byte 90 of "図面"), the strings it would decode included.
+// string (GBK decodes the bytes of cp932, cp1251 those of GBK and of Windows-1252); Windows-1252
+// wherever one string holds what it cannot (GBK a lead byte before a blank in "Вид 1" and "Café",
+// cp932 a lead byte ending "图层", cp1250 the byte 90 of "図面"), the strings it would decode
+// included.
 TEST_F(DxfCodePageGuessTest, AFileThatNamesNoCodePageReadsInTheLanguagesCodePageWhenItDecodesEveryString) {
   struct Sample {
     const char* writtenIn;
@@ -121,6 +122,8 @@ TEST_F(DxfCodePageGuessTest, AChineseRelease12FileListsItsLayersInChineseUnderAC
   {
     LocaleEnvironment chinese({.lang = "zh_CN.UTF-8"});
     EXPECT_EQ(shown(file), (std::vector<std::string>{"图层", "丄", "乤", "中 on 乤"}));
+    // What follows the end of the file is none of its strings.
+    EXPECT_EQ(shown(file + DxfText({"999", "\xFF"})), (std::vector<std::string>{"图层", "丄", "乤", "中 on 乤"}));
   }
   EXPECT_EQ(shown(file), (std::vector<std::string>{"Í¼²ã", "\u0081A", "\u0081a", "ÖÐ on \u0081A"}));
 }
@@ -137,6 +140,30 @@ TEST_F(DxfCodePageGuessTest, AFileThatNamesItsCodePageOrIsOf2007ReadsAsBeforeUnd
   // Bytes of no UTF-8 sequence in a file of release 2007 stay Windows-1252 characters.
   EXPECT_EQ(shown(DrawingOfOneLayer("AC1021", std::nullopt, "Caf\xE9", "\xD6\xD0")),
             (std::vector<std::string>{"0", "Café", "ÖÐ on Café", "in the block on Café"}));
+}
+
+// UTF-8 is what the program reads as UTF-8: an overlong form, a surrogate, a code beyond U+10FFFF
+// or a lone continuation byte is none, and makes the file's strings Windows-1252 under the C
+// locale; U+FFFD itself and a character beyond U+FFFF are characters like any other.
+TEST_F(DxfCodePageGuessTest, OnlyValidUtf8SequencesMakeAFileUtf8) {
+  struct Case {
+    const char* what;
+    std::string bytes, text;
+  };
+  const Case cases[] = {
+      {"overlong", "\xC0\xAF", "À¯"},
+      {"a surrogate", "\xED\xA0\x80", "í\u00A0€"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "ô\u0090€€"},
+      {"a lone continuation byte", "\xE4\xB8\xAD\xAD", "ä¸\u00AD\u00AD"},
+      {"cut short", "\xE4\xB8", "ä¸"},
+      {"U+FFFD", "\xEF\xBF\xBD", "\uFFFD"},
+      {"an emoji", "\xF0\x9F\x98\x80", "\U0001F600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(shown(test::Entities({"TEXT", " 40", "1", "  1", c.bytes, "  0"})),
+              (std::vector<std::string>{"0", c.text + " on 0"}));
+  }
 }
 
 // A binary file's strings are judged, not its numbers: the double 1.5 holds the byte F8, which
