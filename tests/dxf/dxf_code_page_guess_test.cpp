@@ -122,8 +122,10 @@ TEST_F(DxfCodePageGuessTest, AChineseRelease12FileListsItsLayersInChineseUnderAC
   {
     LocaleEnvironment chinese({.lang = "zh_CN.UTF-8"});
     EXPECT_EQ(shown(file), (std::vector<std::string>{"图层", "丄", "乤", "中 on 乤"}));
-    // What follows the end of the file is none of its strings.
+    // What follows the end of the file is none of its strings, and a byte-order mark before it is
+    // none either.
     EXPECT_EQ(shown(file + DxfText({"999", "\xFF"})), (std::vector<std::string>{"图层", "丄", "乤", "中 on 乤"}));
+    EXPECT_EQ(shown("\xEF\xBB\xBF" + file), (std::vector<std::string>{"图层", "丄", "乤", "中 on 乤"}));
   }
   EXPECT_EQ(shown(file), (std::vector<std::string>{"Í¼²ã", "\u0081A", "\u0081a", "ÖÐ on \u0081A"}));
 }

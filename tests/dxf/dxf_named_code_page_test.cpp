@@ -65,7 +65,8 @@ TEST(DxfNamedCodePageTest, EachCodePageReadsTheCharactersItsWritersMean) {
 struct DxfDoubleByteNamesTest : ::testing::Test, test::DxfFixture {};
 
 // In BIG5 乙 is A4 41 and 兀 A4 61: the second bytes differ as "A" and "a" do, and the names are
-// two all the same. A text on 兀 lands on 兀's row, an insert of 兀 draws 兀's block.
+// two all the same. A text on 兀 lands on 兀's row, an insert of 兀 draws 兀's block; texts on a
+// layer the table lacks, 丁 (A4 42), take one row of their own.
 TEST_F(DxfDoubleByteNamesTest, Big5NamesThatDifferInATrailBytesCaseAreTwoNames) {
   const std::string yi = "\xA4\x41", wu = "\xA4\x61";
   const std::string file = FileNamingCodePage(
@@ -74,7 +75,8 @@ TEST_F(DxfDoubleByteNamesTest, Big5NamesThatDifferInATrailBytesCaseAreTwoNames) 
                "3", "  0", "ENDTAB"}),
       DxfText({"  0", "BLOCK", "  2", yi, " 10", "0", " 20", "0", "  0", "LINE", " 11", "1", "  0", "ENDBLK", "  0",
                "BLOCK", "  2", wu, " 10", "0", " 20", "0", "  0", "LINE", " 11", "2", "  0", "ENDBLK"}),
-      DxfText({"TEXT", "  8", wu, " 40", "1", "  1", "T", "  0", "INSERT", "  2", wu, "  0"}));
+      DxfText({"TEXT", "  8", wu, " 40", "1", "  1", "T", "  0", "INSERT", "  2", wu, "  0", "TEXT", "  8",
+               "\xA4\x42", " 40", "1", "  1", "T", "  0", "TEXT", "  8", "\xA4\x42", " 40", "1", "  1", "T", "  0"}));
   ASSERT_EQ(import(file), FileResult::Done);
   ASSERT_GE(p().layCount, 2);
   EXPECT_EQ(p().layName[0], "乙");
@@ -83,6 +85,10 @@ TEST_F(DxfDoubleByteNamesTest, Big5NamesThatDifferInATrailBytesCaseAreTwoNames) 
   EXPECT_EQ(p().entLayer[1], 1);
   ASSERT_EQ(p().entType[2], EntityType::Line);
   EXPECT_EQ(pt(2, 2), (PointF{24, 0}));  // 兀's line, to x 2 inches
+  ASSERT_EQ(p().entType[3], EntityType::Text);
+  ASSERT_EQ(p().entType[4], EntityType::Text);
+  EXPECT_EQ(p().layName[p().entLayer[3]], "丁");
+  EXPECT_EQ(p().entLayer[4], p().entLayer[3]);
 }
 
 // A dimension's style is found by its name's characters in a double-byte file: GBK 丄 (81 41) and

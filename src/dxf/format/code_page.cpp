@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #include "dxf/format/names.h"
 #include "dxf/format/pairs.h"
@@ -130,19 +127,6 @@ void appendConverted(iconv_t cd, std::string& out, std::string_view bytes) {
   out.resize(used);
 }
 
-// Whether any byte is 80 to FF, eight at a time.
-bool anyHighByte(std::string_view bytes) {
-  std::size_t k = 0;
-  for (; k + 8 <= bytes.size(); k += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + k, 8);
-    if ((word & 0x8080808080808080ull) != 0) return true;
-  }
-  for (; k < bytes.size(); ++k)
-    if ((static_cast<unsigned char>(bytes[k]) & 0x80) != 0) return true;
-  return false;
-}
-
 bool sameAsciiIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t k = 0; k < a.size(); ++k) {
@@ -185,6 +169,8 @@ DxfCodePage::DxfCodePage(bool utf8, std::optional<std::string_view> name) : utf8
 void DxfCodePage::append(std::string& out, std::string_view bytes) const {
   if (utf8_) return AppendUtf8OrWindows1252(out, bytes);
   if (!converter_) return AppendUtf8FromWindows1252(out, bytes);
+  // ASCII is itself in every code page of the list (JOHAB's 5C and DOS864's 25 as read here).
+  if (FirstHighByte(bytes) == bytes.size()) return void(out += bytes);
   const std::string_view kept = converter_->keptFrom;
   if (kept.empty()) return appendConverted(converter_->iconv.get(), out, bytes);
   std::string converted;
@@ -201,11 +187,12 @@ bool DxfCodePage::decodes(std::string_view bytes) const {
   const iconv_t cd = converter_->iconv.get();
   char* in = const_cast<char*>(bytes.data());
   std::size_t inLeft = bytes.size();
-  char buffer[1024];
+  // Ample room: each time the converter runs out of it costs more than the bytes it converts.
+  char room[1 << 16];
   bool whole = true;
   for (;;) {
-    char* to = buffer;
-    std::size_t toLeft = sizeof buffer;
+    char* to = room;
+    std::size_t toLeft = sizeof room;
     if (iconv(cd, &in, &inLeft, &to, &toLeft) != std::size_t(-1)) break;
     if (errno != E2BIG) {
       whole = false;
@@ -218,19 +205,32 @@ bool DxfCodePage::decodes(std::string_view bytes) const {
 
 DxfCodePage DxfCodePage::OfFile(bool utf8, std::optional<std::string_view> name, std::string_view bytes) {
   // A file of nothing but ASCII reads alike in every code page a file may be in.
-  if (utf8 || name || !anyHighByte(bytes)) return DxfCodePage(utf8, name);
-  DxfPairs pairs(bytes);
-  DxfPair pair;
-  std::vector<std::string_view> strings;  // those that hold a byte 80 to FF
-  while (pairs.next(pair) == DxfPairs::State::Pair && !(pair.code == 0 && pair.value == "EOF"))
-    if (anyHighByte(pair.value)) strings.push_back(pair.value);
-  if (strings.empty()) return DxfCodePage();
-  if (std::all_of(strings.begin(), strings.end(), WholeUtf8)) return DxfCodePage(true, std::nullopt);
-  const std::string ansi = "ANSI_" + std::to_string(AnsiCodePageOfEnvironment());
-  DxfCodePage page(false, ansi);
-  if (page.converter_ && !std::all_of(strings.begin(), strings.end(), [&](std::string_view s) { return page.decodes(s); }))
-    return DxfCodePage();
-  return page;
+  if (utf8 || name || FirstHighByte(bytes) == bytes.size()) return DxfCodePage(utf8, name);
+  // One pass asks both questions. The strings go through the language's converter many at a
+  // time, each ended by a line feed: no code page a language gives takes it for the second byte
+  // of a character, so that a lead byte that ends a string is a sequence it cannot decode, as at
+  // the end of the string alone.
+  DxfCodePage language(false, "ANSI_" + std::to_string(AnsiCodePageOfEnvironment()));
+  const bool converted = language.converter_ != nullptr;
+  constexpr std::size_t kBatch = 1 << 15;
+  std::string batch;
+  bool any = false, allUtf8 = true, decoded = true;
+  EachDxfStringWithHighBytes(bytes, [&](std::string_view s) {
+    any = true;
+    allUtf8 = allUtf8 && WholeUtf8(s);
+    if (converted && decoded) {
+      if (!batch.empty() && batch.size() + s.size() >= kBatch) {
+        decoded = language.decodes(batch);
+        batch.clear();
+      }
+      (batch += s) += '\n';
+    }
+    return allUtf8 || decoded;
+  });
+  if (!any) return DxfCodePage();
+  if (allUtf8) return DxfCodePage(true, std::nullopt);
+  if (converted && !(decoded && language.decodes(batch))) return DxfCodePage();
+  return language;
 }
 
 std::string DxfCodePage::characters(std::string_view bytes) const {

@@ -67,6 +67,8 @@ class DxfCodePage {
   std::string_view nameKey(std::string_view bytes, std::string& storage) const;
   // Whether two names of the file are one name, so compared.
   bool sameName(std::string_view a, std::string_view b) const;
+  // Whether nameKey gives a name's characters rather than its bytes.
+  bool namesByCharacters() const { return doubleByte_; }
 
  private:
   struct Converter;
