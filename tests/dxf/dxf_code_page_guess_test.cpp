@@ -168,6 +168,28 @@ TEST_F(DxfCodePageGuessTest, OnlyValidUtf8SequencesMakeAFileUtf8) {
   }
 }
 
+// Each string is judged alone: a character is never made of the end of one string and the start of
+// the next. Split so, the UTF-8 中 (E4 B8 AD) and the GBK 中 (D6 D0) leave each string with a
+// sequence it cannot be, and the file reads in Windows-1252.
+TEST_F(DxfCodePageGuessTest, NoCharacterIsMadeOfTwoStrings) {
+  LocaleEnvironment chinese({.lang = "zh_CN.UTF-8"});
+  struct Case {
+    const char* what;
+    std::string first, second;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"UTF-8", "\xE4", "\xB8\xAD", {"0", "ä on 0", "¸\u00AD on 0"}},
+      {"GBK", "\xD6", "\xD0\xCE\xC4", {"0", "Ö on 0", "ÐÎÄ on 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(shown(test::Entities({"TEXT", " 40", "1", "  1", c.first, "  0", "TEXT", " 40", "1", "  1", c.second,
+                                    "  0"})),
+              c.shown);
+  }
+}
+
 // A binary file's strings are judged, not its numbers: the double 1.5 holds the byte F8, which
 // starts no UTF-8 sequence, and the file's one text is UTF-8 all the same.
 TEST_F(DxfCodePageGuessTest, TheStringsOfABinaryFileAreJudgedAndNotItsNumbers) {

@@ -76,7 +76,8 @@ TEST_F(DxfDoubleByteNamesTest, Big5NamesThatDifferInATrailBytesCaseAreTwoNames) 
       DxfText({"  0", "BLOCK", "  2", yi, " 10", "0", " 20", "0", "  0", "LINE", " 11", "1", "  0", "ENDBLK", "  0",
                "BLOCK", "  2", wu, " 10", "0", " 20", "0", "  0", "LINE", " 11", "2", "  0", "ENDBLK"}),
       DxfText({"TEXT", "  8", wu, " 40", "1", "  1", "T", "  0", "INSERT", "  2", wu, "  0", "TEXT", "  8",
-               "\xA4\x42", " 40", "1", "  1", "T", "  0", "TEXT", "  8", "\xA4\x42", " 40", "1", "  1", "T", "  0"}));
+               "\xA4\x42", " 40", "1", "  1", "T", "  0", "TEXT", "  8", wu, " 40", "1", "  1", "T", "  0", "TEXT",
+               "  8", "\xA4\x42", " 40", "1", "  1", "T", "  0"}));
   ASSERT_EQ(import(file), FileResult::Done);
   ASSERT_GE(p().layCount, 2);
   EXPECT_EQ(p().layName[0], "乙");
@@ -86,9 +87,9 @@ TEST_F(DxfDoubleByteNamesTest, Big5NamesThatDifferInATrailBytesCaseAreTwoNames) 
   ASSERT_EQ(p().entType[2], EntityType::Line);
   EXPECT_EQ(pt(2, 2), (PointF{24, 0}));  // 兀's line, to x 2 inches
   ASSERT_EQ(p().entType[3], EntityType::Text);
-  ASSERT_EQ(p().entType[4], EntityType::Text);
+  ASSERT_EQ(p().entType[5], EntityType::Text);
   EXPECT_EQ(p().layName[p().entLayer[3]], "丁");
-  EXPECT_EQ(p().entLayer[4], p().entLayer[3]);
+  EXPECT_EQ(p().entLayer[5], p().entLayer[3]);
 }
 
 // A dimension's style is found by its name's characters in a double-byte file: GBK 丄 (81 41) and
