@@ -225,7 +225,7 @@ DxfCodePage DxfCodePage::OfFile(bool utf8, std::optional<std::string_view> name,
       }
       (batch += s) += '\n';
     }
-    return allUtf8 || decoded;
+    return allUtf8 || (converted && decoded);
   });
   if (!any) return DxfCodePage();
   if (allUtf8) return DxfCodePage(true, std::nullopt);
