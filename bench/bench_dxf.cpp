@@ -10,7 +10,9 @@
 //    polylines, splines, nested inserts, MTEXT) opened the same way, its time per stored entity
 //    to set beside the mix's (items per second of both);
 //  - the plan of dxf_mix.h as a release-2000 file, half of it texts, read into the table in
-//    Windows-1252 and in GBK (ANSI_936), and the ratio of the two;
+//    Windows-1252 and in GBK (ANSI_936), and the ratio of the two; and the Windows-1252 plan
+//    without its $DWGCODEPAGE read under a Chinese locale, its strings judged before they are
+//    read, beside the plan that names ANSI_1252;
 // and 60,000 selected entities of the same mix, and 6,000 ellipses, are written as a DXF file.
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,7 @@
 #include "qt/qt_text_metrics.h"
 #include "support/counting_canvas.h"
 #include "support/fakes.h"
+#include "support/locale_environment.h"
 
 #ifdef TAVOLIN_HAVE_DXFLIB
 #include <dl_creationadapter.h>
@@ -181,6 +184,30 @@ void BM_ReadPlanOfTextsIntoTable(benchmark::State& state) {
                                     SecondsToReadIntoTable(*b.program, PlanOfTextsFile(PlanCodePage::Ansi1252));
 }
 BENCHMARK(BM_ReadPlanOfTextsIntoTable)->Arg(1252)->Arg(936)->Unit(benchmark::kMillisecond);
+
+// The plan of texts in Windows-1252 with its $DWGCODEPAGE left out, made once.
+const std::string& UnnamedPlanOfTextsFile() {
+  static const std::string file = [] {
+    DxfPlanForm form = PlanOfTexts(PlanCodePage::Ansi1252);
+    form.codePage = nullptr;
+    return GeneratedDxfPlan(kEntities, form);
+  }();
+  return file;
+}
+
+// The Windows-1252 plan that names no code page read into the table under LANG=zh_CN.UTF-8 (LC_ALL
+// and LC_CTYPE unset): every string judged first (none is UTF-8; GBK decodes each of its German
+// words, so it is read through GBK's converter). Its x_ansi_1252 is the best of three reads of it
+// over the best of three of the same plan naming ANSI_1252.
+void BM_ReadUnnamedPlanOfTextsUnderChineseLocale(benchmark::State& state) {
+  const test::LocaleEnvironment chinese({.lang = "zh_CN.UTF-8"});
+  Bench b;
+  b.files.contents[kPath] = UnnamedPlanOfTextsFile();
+  ReadIntoTable(state, b);
+  state.counters["x_ansi_1252"] = SecondsToReadIntoTable(*b.program, UnnamedPlanOfTextsFile()) /
+                                  SecondsToReadIntoTable(*b.program, PlanOfTextsFile(PlanCodePage::Ansi1252));
+}
+BENCHMARK(BM_ReadUnnamedPlanOfTextsUnderChineseLocale)->Unit(benchmark::kMillisecond);
 
 // Opening the file as a drawing, warm: read, finished (texts measured by Qt), fitted to the window
 // and drawn once on the Qt canvas, the redraw's pixels all painted.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "database/utf8_text.h"
@@ -141,6 +142,26 @@ void AppendUtf8OrWindows1252(std::string& out, std::string_view bytes) {
     else
       out.append(bytes.substr(start, i - start));
   }
+}
+
+bool WholeUtf8(std::string_view bytes) {
+  for (std::size_t i = FirstHighByte(bytes); i < bytes.size(); i = FirstHighByte(bytes, i)) {
+    const std::size_t start = i;
+    if (NextChar(bytes, i) == kInvalidUtf8 && i == start + 1) return false;
+  }
+  return true;
+}
+
+std::size_t FirstHighByte(std::string_view bytes, std::size_t from) {
+  // Eight bytes at a time up to the word that holds one.
+  std::size_t at = from;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + at, 8);
+    if ((word & 0x8080808080808080ull) != 0) break;
+  }
+  while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+  return at;
 }
 
 }  // namespace tav

@@ -31,5 +31,10 @@ std::string FromWindows1252(std::string_view bytes);
 // Appends bytes that should be UTF-8: every valid sequence as it is, every byte that is not
 // part of one as its Windows-1252 character.
 void AppendUtf8OrWindows1252(std::string& out, std::string_view bytes);
+// Whether every byte 80 to FF belongs to a valid UTF-8 sequence (none overlong, no surrogate,
+// nothing beyond U+10FFFF), as AppendUtf8OrWindows1252 reads them.
+bool WholeUtf8(std::string_view bytes);
+// Where the first byte 80 to FF at or after `from` stands; the size when there is none.
+std::size_t FirstHighByte(std::string_view bytes, std::size_t from = 0);
 
 }  // namespace tav

@@ -22,6 +22,7 @@
 namespace tav {
 namespace {
 
+using test::DxfText;
 using test::FarPlan;
 
 // The corners of the plan far from the origin, in the file's units, and the entry line's note of

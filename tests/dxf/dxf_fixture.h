@@ -11,6 +11,7 @@
 #include "render/redraw.h"
 #include "settingsui/layers.h"
 #include "support/drawing_fixtures.h"
+#include "support/locale_environment.h"
 #include "support/test_program.h"
 
 namespace tav::test {
@@ -18,9 +19,11 @@ namespace tav::test {
 // A program on the test fakes for writing and reading DXF files, on a surface of 800 x 600
 // pixels unless told otherwise, with the 16 layers the program starts with (row 1 the working
 // layer). Entities go into the next slot, on row 0, with their points in field order (x1, y1,
-// x2, y2, ... x5, y5), selected unless told otherwise.
+// x2, y2, ... x5, y5), selected unless told otherwise. A file that names no code page reads as
+// under the C locale (in Windows-1252) unless the test sets locale variables of its own.
 struct DxfFixture : ProgramOn<RecordingCanvas> {
   static constexpr char kFolder[] = "/home/user/dxf";
+  LocaleEnvironment cLocale;
 
   explicit DxfFixture(int pixelWidth = 800, int pixelHeight = 600)
       : ProgramOn<RecordingCanvas>(pixelWidth, pixelHeight, 96) {

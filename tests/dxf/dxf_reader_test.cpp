@@ -356,7 +356,8 @@ TEST_F(DxfReaderTest, ABlockDefinitionTakesNoSlotAndIsNotCounted) {
 }
 
 TEST_F(DxfReaderTest, TheLayerTableGivesTheLayersAndAnEntryWithoutANameIsSkipped) {
-  // Names and texts are Windows-1252 in a file of release 12.
+  // Names and texts are Windows-1252 in a file of release 12 that names no code page, read under
+  // the C locale.
   ASSERT_EQ(import(test::DxfText({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0", "LAYER",
                                   "  5", "A", "  2", "caf\xE9", "  0", "LAYER", " 70", "0", "  0", "LAYER", " 70", "0",
                                   "  2", "2", "  0", "ENDTAB", "  0", "ENDSEC"}) +

@@ -74,6 +74,14 @@ void checkImport(const Program& p) {
 }  // namespace
 }  // namespace tav
 
+// A file that names no code page is judged under a Chinese locale whatever the fuzzer runs under,
+// so that every run reads an input alike and its strings meet each reading: UTF-8, GBK's
+// converter, Windows-1252.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("LC_ALL", "zh_CN.UTF-8", 1);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // One parse serves both checks: the import takes the drawing just checked.
   const tav::DxfDrawing parsed = tav::ParseDxf(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -145,7 +145,9 @@ TEST(KeptCharacters, EveryTextAndNameComesBackThroughEachOfTheProgramsFiles) {
     fresh.files.contents = s.files.contents;
     Perform(fresh, way.bringBack);
     EXPECT_EQ(Texts(fresh.p()), expected);
-    if (way.layerNames) EXPECT_TRUE(LayerListed(fresh.p(), kLayer));
+    if (way.layerNames) {
+      EXPECT_TRUE(LayerListed(fresh.p(), kLayer));
+    }
   }
 }
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 
 #include "dxf/format/names.h"
+#include "dxf/format/pairs.h"
 #include "dxf/format/text_codes.h"
 #include "files/windows1252.h"
 
@@ -59,7 +61,33 @@ constexpr NamedCodePage kCodePages[] = {
 constexpr std::array<const char*, 5> kMifCodePages = {"CP932", "CP950", "CP949", "JOHAB", "GBK"};
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-constexpr std::string_view kWonSign = "\xE2\x82\xA9";      // U+20A9, iconv's JOHAB 5C
+
+// A byte that a file's code page keeps as its ASCII character where iconv gives it another: in
+// JOHAB 5C the backslash (iconv's won sign U+20A9), in DOS864 25 the percent sign (iconv's Arabic
+// percent sign U+066A). No other byte gives those characters.
+struct KeptAscii {
+  std::string_view iconvName, iconvGives;
+  char ascii;
+};
+constexpr KeptAscii kKeptAscii[] = {{"JOHAB", "\xE2\x82\xA9", '\\'}, {"CP864", "\xD9\xAA", '%'}};
+
+const KeptAscii* keptAsciiOf(std::string_view iconvName) {
+  for (const KeptAscii& k : kKeptAscii)
+    if (k.iconvName == iconvName) return &k;
+  return nullptr;
+}
+
+// The Windows code page of each language that has one other than 1252, by its code.
+struct LanguageCodePage {
+  std::string_view language;
+  int codePage;
+};
+constexpr LanguageCodePage kLanguageCodePages[] = {
+    {"ja", 932},  {"ko", 949},  {"th", 874},  {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250},
+    {"sl", 1250}, {"hr", 1250}, {"ro", 1250}, {"sq", 1250}, {"ru", 1251}, {"uk", 1251}, {"be", 1251},
+    {"bg", 1251}, {"mk", 1251}, {"sr", 1251}, {"el", 1253}, {"tr", 1254}, {"az", 1254}, {"he", 1255},
+    {"ar", 1256}, {"fa", 1256}, {"ur", 1256}, {"et", 1257}, {"lv", 1257}, {"lt", 1257}, {"vi", 1258},
+};
 
 // Appends the UTF-8 of `bytes` through `cd`, U+FFFD for each sequence it cannot decode, and
 // leaves the converter in its initial state.
@@ -111,9 +139,13 @@ bool sameAsciiIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 struct DxfCodePage::Converter {
-  explicit Converter(const char* name) : iconv(name), johab(std::string_view(name) == "JOHAB") {}
+  explicit Converter(const char* name) : iconv(name) {
+    if (const KeptAscii* k = keptAsciiOf(name)) keptFrom = k->iconvGives, keptAs = k->ascii;
+  }
   IconvToUtf8 iconv;
-  bool johab;
+  // What iconv gives for the byte kept as ASCII, and that character; nothing for most code pages.
+  std::string_view keptFrom;
+  char keptAs = 0;
 };
 
 DxfCodePage::DxfCodePage() = default;
@@ -137,15 +169,68 @@ DxfCodePage::DxfCodePage(bool utf8, std::optional<std::string_view> name) : utf8
 void DxfCodePage::append(std::string& out, std::string_view bytes) const {
   if (utf8_) return AppendUtf8OrWindows1252(out, bytes);
   if (!converter_) return AppendUtf8FromWindows1252(out, bytes);
-  if (!converter_->johab) return appendConverted(converter_->iconv.get(), out, bytes);
+  // ASCII is itself in every code page of the list (JOHAB's 5C and DOS864's 25 as read here).
+  if (FirstHighByte(bytes) == bytes.size()) return void(out += bytes);
+  const std::string_view kept = converter_->keptFrom;
+  if (kept.empty()) return appendConverted(converter_->iconv.get(), out, bytes);
   std::string converted;
   appendConverted(converter_->iconv.get(), converted, bytes);
   std::size_t from = 0;
-  for (std::size_t at = converted.find(kWonSign); at != std::string::npos; at = converted.find(kWonSign, from)) {
-    out.append(converted, from, at - from) += '\\';
-    from = at + kWonSign.size();
+  for (std::size_t at = converted.find(kept); at != std::string::npos; at = converted.find(kept, from)) {
+    out.append(converted, from, at - from) += converter_->keptAs;
+    from = at + kept.size();
   }
   out.append(converted, from);
+}
+
+bool DxfCodePage::decodes(std::string_view bytes) const {
+  const iconv_t cd = converter_->iconv.get();
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  // Ample room: each time the converter runs out of it costs more than the bytes it converts.
+  char room[1 << 16];
+  bool whole = true;
+  for (;;) {
+    char* to = room;
+    std::size_t toLeft = sizeof room;
+    if (iconv(cd, &in, &inLeft, &to, &toLeft) != std::size_t(-1)) break;
+    if (errno != E2BIG) {
+      whole = false;
+      break;
+    }
+  }
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  return whole;
+}
+
+DxfCodePage DxfCodePage::OfFile(bool utf8, std::optional<std::string_view> name, std::string_view bytes) {
+  // A file of nothing but ASCII reads alike in every code page a file may be in.
+  if (utf8 || name || FirstHighByte(bytes) == bytes.size()) return DxfCodePage(utf8, name);
+  // One pass asks both questions. The strings go through the language's converter many at a
+  // time, each ended by a line feed: no code page a language gives takes it for the second byte
+  // of a character, so that a lead byte that ends a string is a sequence it cannot decode, as at
+  // the end of the string alone.
+  DxfCodePage language(false, "ANSI_" + std::to_string(AnsiCodePageOfEnvironment()));
+  const bool converted = language.converter_ != nullptr;
+  constexpr std::size_t kBatch = 1 << 15;
+  std::string batch;
+  bool any = false, allUtf8 = true, decoded = true;
+  EachDxfStringWithHighBytes(bytes, [&](std::string_view s) {
+    any = true;
+    allUtf8 = allUtf8 && WholeUtf8(s);
+    if (converted && decoded) {
+      if (!batch.empty() && batch.size() + s.size() >= kBatch) {
+        decoded = language.decodes(batch);
+        batch.clear();
+      }
+      (batch += s) += '\n';
+    }
+    return allUtf8 || (converted && decoded);
+  });
+  if (!any) return DxfCodePage();
+  if (allUtf8) return DxfCodePage(true, std::nullopt);
+  if (converted && !(decoded && language.decodes(batch))) return DxfCodePage();
+  return language;
 }
 
 std::string DxfCodePage::characters(std::string_view bytes) const {
@@ -178,6 +263,29 @@ bool DxfCodePage::sameName(std::string_view a, std::string_view b) const {
   if (a == b) return true;
   std::string keptA, keptB;
   return SameDxfName(nameKey(a, keptA), nameKey(b, keptB));
+}
+
+int AnsiCodePageOfEnvironment() {
+  std::string_view locale;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) {
+      locale = value;
+      break;
+    }
+  }
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  const std::size_t underscore = locale.find('_');
+  const std::string_view language = locale.substr(0, underscore);
+  const std::string_view territory = underscore == std::string_view::npos ? "" : locale.substr(underscore + 1);
+  if (sameAsciiIgnoringCase(language, "zh")) {
+    for (const std::string_view traditional : {"TW", "HK", "MO"})
+      if (sameAsciiIgnoringCase(territory, traditional)) return 950;
+    return 936;
+  }
+  for (const LanguageCodePage& l : kLanguageCodePages)
+    if (sameAsciiIgnoringCase(language, l.language)) return l.codePage;
+  return 1252;
 }
 
 bool AppendMifCharacter(std::string& out, int digit, unsigned char lead, unsigned char trail) {

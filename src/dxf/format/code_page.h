@@ -16,10 +16,14 @@ namespace tav {
 //   CP1258; ISO8859-1 to ISO8859-9; DOS437, DOS850, DOS852, DOS855, DOS857, DOS860, DOS861,
 //   DOS863, DOS864, DOS865, DOS866, DOS869 CP437 and so on; MAC-ROMAN MACINTOSH
 //
-// (names in any case). ANSI_1252, a missing name, one not in the list and one iconv cannot open
-// are Windows-1252, read by the program's own table, which keeps the five bytes that code page
+// (names in any case). ANSI_1252, a name not in the list and one iconv cannot open are
+// Windows-1252, read by the program's own table, which keeps the five bytes that code page
 // leaves unassigned. In JOHAB the byte 5C is the backslash, as in the files' own code page 1361
-// (iconv's JOHAB makes it the won sign), so that the codes that start with one are still codes.
+// (iconv's JOHAB makes it the won sign), and in DOS864 the byte 25 is the percent sign (iconv's
+// CP864 makes it the Arabic one), so that the codes that start with one are still codes.
+//
+// An older file that names no code page was written in the code page of its writer's system:
+// OfFile judges it from its strings.
 //
 // Move-only: it holds its converter.
 class DxfCodePage {
@@ -27,8 +31,17 @@ class DxfCodePage {
   // Windows-1252.
   DxfCodePage();
   // The strings of a file of release 2007 or later (`utf8`), or of an older one whose
-  // $DWGCODEPAGE says `name` (none when its header names none).
+  // $DWGCODEPAGE says `name` (Windows-1252 when it names none).
   DxfCodePage(bool utf8, std::optional<std::string_view> name);
+  // The strings of the file `bytes` (text or binary), of release 2007 or later (`utf8`) or whose
+  // header names its code page (`name`), read as the constructor reads them. Those of an older
+  // file that names none are judged once from all its strings (the values of its pairs up to its
+  // end), none read apart from the others: when they hold bytes 80 to FF, each of them part of a
+  // valid UTF-8 sequence (WholeUtf8), they are UTF-8; else they are in the ANSI code page of the
+  // user's language (AnsiCodePageOfEnvironment), read as a file naming ANSI_nnn is read, unless
+  // one of them holds bytes that code page cannot decode, which makes the whole file
+  // Windows-1252.
+  static DxfCodePage OfFile(bool utf8, std::optional<std::string_view> name, std::string_view bytes);
   DxfCodePage(DxfCodePage&&) noexcept;
   DxfCodePage& operator=(DxfCodePage&&) noexcept;
   ~DxfCodePage();
@@ -54,13 +67,30 @@ class DxfCodePage {
   std::string_view nameKey(std::string_view bytes, std::string& storage) const;
   // Whether two names of the file are one name, so compared.
   bool sameName(std::string_view a, std::string_view b) const;
+  // Whether nameKey gives a name's characters rather than its bytes.
+  bool namesByCharacters() const { return doubleByte_; }
 
  private:
   struct Converter;
+  // Whether the converter decodes the whole of `bytes`.
+  bool decodes(std::string_view bytes) const;
+
   std::unique_ptr<Converter> converter_;  // none for UTF-8 and Windows-1252
   bool utf8_ = false;
   bool doubleByte_ = false;
 };
+
+// The Windows code page of the user's language, by the locale the environment names for the
+// character type as the C library takes it: LC_ALL, else LC_CTYPE, else LANG (the first of them
+// set and not empty), read as language_TERRITORY before any "." or "@". Chinese 936 (950 of
+// Taiwan, Hong Kong and Macao), Japanese 932, Korean 949, Thai 874; 1250 Central European (Polish,
+// Czech, Slovak, Hungarian, Slovenian, Croatian, Romanian, Albanian), 1251 Cyrillic (Russian,
+// Ukrainian, Belarusian, Bulgarian, Macedonian, Serbian), 1253 Greek, 1254 Turkish and
+// Azerbaijani, 1255 Hebrew, 1256 Arabic, Persian and Urdu, 1257 Estonian, Latvian and
+// Lithuanian, 1258 Vietnamese; 1252 for any other language, for C and POSIX and when none is set.
+// Read with getenv alone, so that every tool that opens a file reads it alike under one
+// environment, whatever locale it has set for itself.
+int AnsiCodePageOfEnvironment();
 
 // The character a MIF code names: `digit` 1 to 5 picks the double-byte code page (1 code page
 // 932 Japanese, 2 950 Traditional Chinese, 3 949 Korean Wansung, 4 1361 Korean Johab, 5 936

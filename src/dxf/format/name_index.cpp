@@ -7,8 +7,13 @@ int DxfNameIndex::add(std::string_view name, int number) {
 }
 
 int DxfNameIndex::find(std::string_view name) const {
+  if (page_->namesByCharacters())
+    if (const auto spelled = bySpelling_.find(name); spelled != bySpelling_.end()) return spelled->second;
   const auto found = numbers_.find(page_->nameKey(name, key_));
-  return found != numbers_.end() ? found->second : -1;
+  if (found == numbers_.end()) return -1;
+  // A name once found keeps its number: add() never changes it.
+  if (page_->namesByCharacters()) bySpelling_.emplace(std::string(name), found->second);
+  return found->second;
 }
 
 }  // namespace tav

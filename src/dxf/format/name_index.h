@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,9 +22,18 @@ class DxfNameIndex {
   int find(std::string_view name) const;
 
  private:
+  // A name's bytes, hashed and compared as they are.
+  struct SpellingHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+
   const DxfCodePage* page_;
   std::unordered_map<std::string, int, DxfNameHash, DxfNameEqual> numbers_;
   mutable std::string key_;  // a name's characters, when they are its key
+  // Where names are keyed by their characters, the number each spelling found, so that the
+  // records that name one again find it without decoding it again.
+  mutable std::unordered_map<std::string, int, SpellingHash, std::equal_to<>> bySpelling_;
 };
 
 }  // namespace tav

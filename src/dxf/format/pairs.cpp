@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/windows1252.h"
+
 namespace tav {
 
 namespace {
@@ -68,6 +70,24 @@ std::uint64_t readLittleEndian(const char* at, std::size_t size) {
 }
 
 constexpr std::size_t kValueBlockSize = 1 << 16;
+
+bool endsLine(char c) { return c == '\r' || c == '\n'; }
+
+// Where the pairs of a text file end: after the first line "EOF" whose line before it reads as
+// the code 0; the size when there is none.
+std::size_t endOfTextPairs(std::string_view text) {
+  for (std::size_t at = text.find("EOF"); at != std::string_view::npos; at = text.find("EOF", at + 1)) {
+    const std::size_t after = at + 3;
+    if (at < 2 || !endsLine(text[at - 1]) || (after < text.size() && !endsLine(text[after]))) continue;
+    // The line before it, its CR LF, LF or CR left out.
+    const std::size_t end = text[at - 1] == '\n' && text[at - 2] == '\r' ? at - 2 : at - 1;
+    std::size_t start = end;
+    while (start > 0 && !endsLine(text[start - 1])) --start;
+    int code = 0;
+    if (readCode(text.substr(start, end - start), code) && code == 0) return after;
+  }
+  return text.size();
+}
 
 }  // namespace
 
@@ -196,6 +216,26 @@ std::string_view DxfPairs::keep(std::string_view text) {
   std::memcpy(at, text.data(), text.size());
   blockUsed_ += text.size();
   return std::string_view(at, text.size());
+}
+
+bool EachDxfStringWithHighBytes(std::string_view bytes, const std::function<bool(std::string_view)>& each) {
+  if (bytes.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
+    DxfPairs pairs(bytes);
+    DxfPair pair;
+    while (pairs.next(pair) == DxfPairs::State::Pair && !(pair.code == 0 && pair.value == "EOF"))
+      if (FirstHighByte(pair.value) < pair.value.size() && !each(pair.value)) return false;
+    return true;
+  }
+  std::string_view text = bytes;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text = text.substr(0, endOfTextPairs(text));
+  for (std::size_t at = FirstHighByte(text); at < text.size(); at = FirstHighByte(text, at)) {
+    std::size_t start = at;
+    while (start > 0 && !endsLine(text[start - 1])) --start;
+    while (at < text.size() && !endsLine(text[at])) ++at;
+    if (!each(text.substr(start, at - start))) return false;
+  }
+  return true;
 }
 
 }  // namespace tav

@@ -3,6 +3,7 @@
 // (here), numbers and values, names, vocabulary and colour index, text codes, angles and the
 // vector its points are read into.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -66,5 +67,14 @@ class DxfPairs {
   std::vector<std::unique_ptr<char[]>> blocks_;
   std::size_t blockUsed_ = 0;
 };
+
+// Hands `each` the values of a DXF file's pairs, text or binary, up to its pair (0, EOF), that
+// hold a byte 80 to FF, in file order, until it returns false; whether it never did. They are the
+// strings that tell in which code page the file was written (a number's text and a binary file's
+// chunk are ASCII). A text file's are its lines that hold such a byte, found without reading it
+// pair by pair: in a file that reads every line is a code (a number) or a value, and the first
+// line "EOF" after a line of the code 0 is its end (a line "EOF" anywhere else would be a code
+// line, which is no number).
+bool EachDxfStringWithHighBytes(std::string_view bytes, const std::function<bool(std::string_view)>& each);
 
 }  // namespace tav

@@ -13,7 +13,8 @@ namespace tav {
 struct Program;
 
 // Reads a DXF file in two steps. The first collects it (DxfCollect): the header's $ACADVER and
-// $DWGCODEPAGE (UTF-8 strings from AC1021 on, before that the code page named, DxfCodePage),
+// $DWGCODEPAGE (UTF-8 strings from AC1021 on, before that the code page named or, when none is,
+// judged from the strings and the user's language, DxfCodePage::OfFile),
 // $INSUNITS and $CLAYER, the LAYER, LTYPE and STYLE tables, the blocks and the ENTITIES
 // section's records (entities outside any section too). The second reads the drawing's records
 // in file order, each through its placement (the world's, in inches by $INSUNITS), into the

@@ -16,10 +16,11 @@ DxfDrawing ParseDxf(std::string_view bytes, const DxfTextMeasure& measure) {
   DxfPairs pairs(bytes);
   DxfFile file;
   std::optional<DxfInterpreter> interpreter;
-  // The drawing is read once the header is known: its release and code page say how the bytes
-  // of its strings, and of the tables' names collected before it, are read.
+  // The drawing is read once the header is known: its release and code page (or, when it names
+  // none, all the file's strings) say how the bytes of its strings, and of the tables' names
+  // collected before it, are read.
   const auto startReading = [&] {
-    file.codePage = DxfCodePage(file.utf8, file.codePageName);
+    file.codePage = DxfCodePage::OfFile(file.utf8, file.codePageName, bytes);
     interpreter.emplace(file, bytes.size(), measure, FindDxfKind);
   };
   const DxfRecordReader read = [&](std::string_view kind, std::span<const DxfPair> groups,

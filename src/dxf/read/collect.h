@@ -81,8 +81,8 @@ struct DxfFile {
   std::vector<DxfTextStyleEntry> textStyles;
   bool utf8 = false;                  // $ACADVER AC1021 or later
   std::optional<std::string_view> codePageName;  // $DWGCODEPAGE
-  // How its strings' bytes are read: of its release and code page, set by the import once the
-  // header is collected, before its drawing is read (Windows-1252 until then).
+  // How its strings' bytes are read: of its release and code page (DxfCodePage::OfFile), set by
+  // the import once the header is collected, before its drawing is read (Windows-1252 until then).
   DxfCodePage codePage;
   std::optional<std::string_view> insUnits, currentLayer;  // $INSUNITS, $CLAYER
   std::optional<double> dimTextHeight, dimScale;           // $DIMTXT, $DIMSCALE
