@@ -53,7 +53,9 @@ TEST(EntryLineComma, IsTheDecimalPointOfDegreesCopiesAndFactors) {
                      (commaMetric ? ", Comma Metric" : ", feet and inches"));
         test::EditDriver d;
         Program& p = d.p();
-        if (commaMetric) ASSERT_TRUE(RaiseEvent(p, "frmMain.num5", Event::Click));
+        if (commaMetric) {
+          ASSERT_TRUE(RaiseEvent(p, "frmMain.num5", Event::Click));
+        }
         p.rotDegrees = 30;
         d.line(100, 100, 300, 200);
         d.palette(c.button);

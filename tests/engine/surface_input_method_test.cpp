@@ -76,7 +76,9 @@ TEST_F(SurfaceInputMethod, ACommitIsTypedKeyByKeyAndARestGoesOnInTheEntryLine) {
     EXPECT_EQ(p.frmMain.entry.text, c.entry);
     const bool started = std::string(c.entry) != "msg";
     EXPECT_EQ(p.frmMain.focus, started ? "entry" : "pic1");
-    if (started) EXPECT_EQ(p.frmMain.entry.selStart, int(Utf8Decode(c.entry).size())) << "the caret after it";
+    if (started) {
+      EXPECT_EQ(p.frmMain.entry.selStart, int(Utf8Decode(c.entry).size())) << "the caret after it";
+    }
   }
 }
 

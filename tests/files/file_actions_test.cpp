@@ -173,7 +173,9 @@ TEST_F(FileActionsTest, ANewDrawingHidesTheDialogsSetUpForTheOldOne) {
       const int entities = p.entCount;
       frmfile::Command1_Click(p);
       EXPECT_EQ(p.frmMain.entry.text, c.message);
-      if (*c.file) EXPECT_FALSE(fs.contents.count(at(c.file)));
+      if (*c.file) {
+        EXPECT_FALSE(fs.contents.count(at(c.file)));
+      }
       EXPECT_EQ(p.entCount, entities) << "nothing read";
     }
   }
