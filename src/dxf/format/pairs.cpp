@@ -15,8 +15,9 @@ namespace {
 constexpr std::string_view kBinarySentinel("AutoCAD Binary DXF\r\n\x1A\0", 22);
 
 // A group code: a whole number, optionally signed, with blanks around it; -1 when the line is
-// none. Codes are at most four digits in any file.
-bool readCode(std::string_view line, int& code) {
+// none. Codes are at most four digits in any file. Kept inline: it reads every other line of a
+// file, and a call there costs the reading of pairs a tenth more instructions.
+[[gnu::always_inline]] inline bool readCode(std::string_view line, int& code) {
   std::size_t at = 0;
   while (at < line.size() && line[at] == ' ') ++at;
   const bool negative = at < line.size() && line[at] == '-';
