@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "print/colour_bitmap_strikes.h"
 #include "qt/pdf_document.h"
 
 namespace tav {
@@ -19,39 +21,14 @@ constexpr double kLayerPixels = 256;
 // A glyph image is no larger than this many pixels either way.
 constexpr int kMostImagePixels = 2048;
 
-// The height in pixels of the tallest line of a font's colour bitmaps (its CBLC table's largest
-// strike, ascender less descender, or its sbix table's largest size to the em); 0 for none.
-int largestBitmapLine(const QRawFont& font) {
-  const QByteArray cblc = font.fontTable("CBLC");
-  int tallest = 0;
-  if (cblc.size() >= 8) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(cblc.constData());
-    const quint32 sizes = quint32(bytes[4]) << 24 | quint32(bytes[5]) << 16 | quint32(bytes[6]) << 8 | bytes[7];
-    // Each strike's record is 48 bytes; its horizontal line metrics begin 16 bytes in.
-    for (quint32 s = 0; s < sizes && 8 + 48 * qsizetype(s + 1) <= cblc.size(); ++s) {
-      const unsigned char* record = bytes + 8 + 48 * s;
-      tallest = std::max(tallest, int(qint8(record[16])) - int(qint8(record[17])));
-    }
-    return tallest;
-  }
-  const QByteArray sbix = font.fontTable("sbix");
-  if (sbix.size() >= 8) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(sbix.constData());
-    const quint32 strikes = quint32(bytes[4]) << 24 | quint32(bytes[5]) << 16 | quint32(bytes[6]) << 8 | bytes[7];
-    for (quint32 s = 0; s < strikes && 8 + 4 * qsizetype(s + 1) <= sbix.size(); ++s) {
-      const unsigned char* offset = bytes + 8 + 4 * s;
-      const quint32 at = quint32(offset[0]) << 24 | quint32(offset[1]) << 16 | quint32(offset[2]) << 8 | offset[3];
-      if (qsizetype(at) + 2 <= sbix.size()) tallest = std::max(tallest, int(bytes[at]) << 8 | bytes[at + 1]);
-    }
-  }
-  return tallest;
-}
-
 }  // namespace
 
 double PdfColourPixels(const QRawFont& font) {
   if (!font.isValid()) return 0;
-  if (const int line = largestBitmapLine(font); line > 0) {
+  const QByteArray cblc = font.fontTable("CBLC"), sbix = font.fontTable("sbix");
+  const int line = LargestColourBitmapLine(std::string_view(cblc.constData(), std::size_t(cblc.size())),
+                                           std::string_view(sbix.constData(), std::size_t(sbix.size())));
+  if (line > 0) {
     // Qt scales a bitmap font's line (ascent and descent) to the pixel size asked for.
     const double faceLine = (font.ascent() + font.descent()) / font.pixelSize();
     return faceLine > 0 ? std::ceil(line / faceLine) : line;

@@ -1,5 +1,6 @@
-// Reads its input as the layout tables of a font face and asks what their rules may do to each
-// glyph, as the PDF page does of every face it prints a text in. The input is a run of tables,
+// Reads its input as the tables of a font face and asks what their layout rules may do to each
+// glyph, and how tall the face's largest colour bitmaps are, as the PDF page does of every face it
+// prints a text in. The input is a run of tables,
 // each a four-letter tag, its length as four big-endian bytes and that many bytes; a table given
 // twice is the first. A face the reader cannot take must leave every glyph to the layout engine.
 // Any crash, sanitizer finding or such fault stops the run.
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "print/colour_bitmap_strikes.h"
 #include "print/pdf_plain_glyphs.h"
 
 namespace tav {
@@ -55,5 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!plain.usable() && reach != PdfPlainGlyphs::kNever) unsound("a face not read leaves a glyph plain");
     (void)plain.ligatureAt(glyphs.data(), glyphs.size(), k);
   }
+  const auto table = [&tables](const char* tag) {
+    const auto found = tables.find(tag);
+    return found == tables.end() ? std::string_view() : std::string_view(found->second);
+  };
+  // A line is the difference of two signed bytes, or a size of two bytes.
+  const int line = LargestColourBitmapLine(table("CBLC"), table("sbix"));
+  if (line < 0 || line > 0xFFFF) unsound("a bitmap line no table can give");
   return 0;
 }
