@@ -133,17 +133,6 @@ DeviceFont TextKit::deviceFont(const Program& p, TextSource source) const {
   return font;
 }
 
-std::optional<TextKit::Placed> TextKit::place(const Program& p, const std::string& text, float x, float y,
-                                              TextSource source) const {
-  Placed at{.text = text, .font = deviceFont(p, source)};
-  const int size = std::abs(at.font.height);
-  const auto dx = WorldToDeviceX(x);
-  const auto dy = WorldToDeviceY(y);
-  if (size < 1 || size > kTallestText || !dx || !dy) return std::nullopt;
-  at.x = *dx, at.y = *dy;
-  return at;
-}
-
 std::optional<TextKit::Placed> TextKit::PlaceOf(Program& p, void (*draw)(Program&)) {
   placing_ = true;
   placed_.reset();
@@ -153,15 +142,14 @@ std::optional<TextKit::Placed> TextKit::PlaceOf(Program& p, void (*draw)(Program
 }
 
 void TextKit::DrawRotatedText(Program& p, const std::string& text, float x, float y, TextSource source) {
-  if (placing_) {
-    placed_ = place(p, text, x, y, source);
-    return;
+  // While PlaceOf runs, a text is placed as it would be written, an empty one too.
+  if (!placing_) {
+    // A function that edits the selected texts draws them itself, from the edited text.
+    if (target_ == KitTarget::Redraw && validEntitySlot(source.entity) && p.entStatus[source.entity] == Status::Sel &&
+        p.commands.row(p.funcName).drawsSelectedTexts)
+      return;
+    if (text.empty()) return;
   }
-  // A function that edits the selected texts draws them itself, from the edited text.
-  if (target_ == KitTarget::Redraw && validEntitySlot(source.entity) && p.entStatus[source.entity] == Status::Sel &&
-      p.commands.row(p.funcName).drawsSelectedTexts)
-    return;
-  if (text.empty()) return;
   fillDeviceFont(p, source, font_);
   const DeviceFont& font = font_;
   const int size = std::abs(font.height);
@@ -169,7 +157,9 @@ void TextKit::DrawRotatedText(Program& p, const std::string& text, float x, floa
   const auto dx = WorldToDeviceX(x);
   const auto dy = WorldToDeviceY(y);
   if (!dx || !dy) return;
-  if (isSurface(target_))
+  if (placing_)
+    placed_ = Placed{*dx, *dy, text, font};
+  else if (isSurface(target_))
     p.canvas().textOut(*dx, *dy, text, font);
   else
     p.platform.printer.textOut(*dx, *dy, text, font);

@@ -65,9 +65,9 @@ class TextKit {
     std::string text;
     DeviceFont font;
   };
-  // Runs `draw`, which writes its text through this kit, without writing anything: where the
-  // last text it hands DrawRotatedText would stand, an empty one included. Empty when it hands
-  // none, or none that would show (too small, too tall, beyond the device's coordinates).
+  // Runs `draw`, which writes its one text through this kit, without writing anything: where the
+  // text it hands DrawRotatedText would stand, an empty one included. Empty when it hands none,
+  // or none that would show (too small, too tall, beyond the device's coordinates).
   std::optional<Placed> PlaceOf(Program& p, void (*draw)(Program&));
 
   // The device font the next text would get.
@@ -83,9 +83,6 @@ class TextKit {
   int height(const Program& p) const;
   // Fills `font` in place, so that its face keeps its buffer from one text to the next.
   void fillDeviceFont(const Program& p, TextSource source, DeviceFont& font) const;
-
-  // Where the text stands that DrawRotatedText is handed while PlaceOf runs.
-  std::optional<Placed> place(const Program& p, const std::string& text, float x, float y, TextSource source) const;
 
   KitTarget target_;
   bool placing_ = false;  // PlaceOf runs: texts are placed, not written

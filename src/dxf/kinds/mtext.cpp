@@ -406,12 +406,15 @@ class MeasuredParagraph {
   const DxfMTextParagraph& paragraph() const { return p_; }
   const StackCell& cell(const DxfMTextFormat& f) const { return cells_[std::size_t(f.stack)]; }
 
-  // How long a line is drawn: the sum of its stretches' lengths, a stack's its cell's width.
+  // How long a stretch of text is drawn; a stack's, its cell's width.
+  double length(std::string_view text, const DxfMTextFormat& f) const {
+    return f.stack >= 0 ? cell(f).width : measure_(text, f.height) * f.widthFactor;
+  }
+
+  // How long a line is drawn: the sum of its stretches' lengths.
   double length(LineRange line) const {
     double length = 0;
-    eachStretch(p_, line, [&](std::string_view text, const DxfMTextFormat& f) {
-      length += f.stack >= 0 ? cell(f).width : measure_(text, f.height) * f.widthFactor;
-    });
+    eachStretch(p_, line, [&](std::string_view text, const DxfMTextFormat& f) { length += this->length(text, f); });
     return length;
   }
 
@@ -586,15 +589,11 @@ std::vector<std::string> MTextParagraphs(std::string_view content) {
   std::vector<std::string> out;
   for (const DxfMTextParagraph& p : MTextFormattedParagraphs(content, 1, 1)) {
     std::string& text = out.emplace_back();
-    for (std::size_t k = 0; k < p.formats.size(); ++k) {
-      const DxfMTextFormat& f = p.formats[k];
-      if (f.stack >= 0) {
-        const DxfMTextStack& stack = p.stacks[std::size_t(f.stack)];
-        ((text += stack.upper) += '/') += stack.lower;
-      } else {
-        text.append(p.text, f.from, (k + 1 < p.formats.size() ? p.formats[k + 1].from : p.text.size()) - f.from);
-      }
-    }
+    eachStretch(p, {0, p.text.size()}, [&](std::string_view stretch, const DxfMTextFormat& f) {
+      if (f.stack < 0) return void(text += stretch);
+      const DxfMTextStack& stack = p.stacks[std::size_t(f.stack)];
+      ((text += stack.upper) += '/') += stack.lower;
+    });
   }
   return out;
 }
@@ -697,8 +696,7 @@ std::vector<DxfMTextLine> LayOutMText(const DxfMText& m, const DxfTextMeasure& m
     // One text of each stretch, and the texts of each stack, one after another.
     double total = 0;
     for (Piece& piece : pieces) {
-      const DxfMTextFormat& f = *piece.format;
-      const double length = f.stack >= 0 ? paragraph.cell(f).width : measure(piece.text, f.height) * f.widthFactor;
+      const double length = paragraph.length(piece.text, *piece.format);
       total += piece.length = std::isfinite(length) ? length : 0;
     }
     double along = anchor - (line.side == 0 ? 0 : line.side == 1 ? total / 2 : total);
