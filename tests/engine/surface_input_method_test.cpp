@@ -147,6 +147,12 @@ TEST_F(SurfaceInputMethod, TheTextBeingTypedStandsWhereItsFunctionWritesIt) {
   EXPECT_EQ(p.canvas().penColour(), makeRgb(1, 2, 3));
   EXPECT_EQ(p.canvas().penStyle(), kSolid);
   EXPECT_EQ((std::vector<float>{p.ptX[1], p.ptY[1]}), (std::vector<float>{7, 8}));
+  // A text too small to show at the zoom stands nowhere, as it is not written.
+  const float size = p.textSize;
+  p.textSize = 1e-4f;
+  EXPECT_FALSE(TextBeingTyped(p));
+  p.textSize = size;
+  EXPECT_TRUE(TextBeingTyped(p));
 
   // A leader's note, before its clicks.
   press("Command14");  // "LE"
