@@ -109,7 +109,7 @@ inline bool HasFilesOpenIn(qint64 pid, const QString& folder) {
 // settings, state and temporary folders in `folder`.
 struct ProgramProcess {
   QString folder;
-  QProcess process;
+  QProcess process{};  // braced: QProcess's constructor is explicit
 
   QString home() const { return folder + "/home"; }
   QString state() const { return folder + "/state/tavolin"; }
