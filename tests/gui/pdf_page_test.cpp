@@ -345,8 +345,10 @@ QImage FontsOwnBitmap(const QRawFont& font, quint32 glyph) {
   const auto u16 = [&](const QByteArray& t, qsizetype at) { return byte(t, at) << 8 | byte(t, at + 1); };
   const auto u32 = [&](const QByteArray& t, qsizetype at) { return quint32(u16(t, at)) << 16 | u16(t, at + 2); };
   qsizetype strike = -1;
-  for (quint32 s = 0; s < u32(cblc, 4); ++s)
-    if (const qsizetype at = 8 + 48 * qsizetype(s); strike < 0 || byte(cblc, at + 45) > byte(cblc, strike + 45)) strike = at;
+  for (quint32 s = 0; s < u32(cblc, 4); ++s) {
+    const qsizetype at = 8 + 48 * qsizetype(s);
+    if (strike < 0 || byte(cblc, at + 45) > byte(cblc, strike + 45)) strike = at;
+  }
   if (strike < 0) return {};
   const qsizetype subtables = u32(cblc, strike);
   for (quint32 k = 0; k < u32(cblc, strike + 8); ++k) {
@@ -376,7 +378,8 @@ std::vector<QImage> PrintedImages(const QByteArray& file) {
   for (auto m = dictionary.globalMatch(QString::fromLatin1(file)); m.hasNext();) {
     const auto found = m.next();
     const int width = found.captured(2).toInt(), height = found.captured(3).toInt();
-    const QByteArray colours = StreamData(file, found.captured(1).toInt()), alpha = StreamData(file, found.captured(4).toInt());
+    const QByteArray colours = StreamData(file, found.captured(1).toInt());
+    const QByteArray alpha = StreamData(file, found.captured(4).toInt());
     if (colours.size() != 3 * width * height || alpha.size() != width * height) {
       ADD_FAILURE() << "an image of " << width << " by " << height << " with " << colours.size() << " bytes of colour";
       continue;
@@ -385,7 +388,8 @@ std::vector<QImage> PrintedImages(const QByteArray& file) {
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
         const qsizetype k = qsizetype(y) * width + x;
-        image.setPixel(x, y, qRgba(quint8(colours[3 * k]), quint8(colours[3 * k + 1]), quint8(colours[3 * k + 2]), quint8(alpha[k])));
+        image.setPixel(x, y, qRgba(quint8(colours[3 * k]), quint8(colours[3 * k + 1]), quint8(colours[3 * k + 2]),
+                                   quint8(alpha[k])));
       }
     out.push_back(image);
   }

@@ -113,7 +113,8 @@ TEST(PdfTextShaperTest, EveryFaceLaysTextsOutAsQtDoes) {
 // The width of a text, which the print's underline is drawn along, is Qt's advance of its line in
 // glyph units of 1000 to the em: for a text of the face's own glyphs as for one Qt lays out.
 TEST(PdfTextShaperTest, AWidthIsQtsAdvanceOfTheLine) {
-  const char* const texts[] = {"Hello World", "office AVAWAY To", "Größe 12,5 ±0.1°", "Привет, мир", "中文 and 日本語"};
+  const char* const texts[] = {"Hello World", "office AVAWAY To", "Größe 12,5 ±0.1°", "Привет, мир",
+                               "中文 and 日本語"};
   QStringList faces = QFontDatabase::families();
   faces.push_back("Garamond");
   for (const QString& face : faces) {

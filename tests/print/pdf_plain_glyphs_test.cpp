@@ -49,12 +49,15 @@ TEST(PdfPlainGlyphsTest, EachRuleMarksTheGlyphItStartsAtByHowFarItReaches) {
       {"a glyph after another", {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedContext(1, 1, 0, 5)}}).bytes}}, 5, ends},
       {"two glyphs after a third", {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedContext(1, 1, 1, 5)}}).bytes}}, 5, never},
       {"three glyphs in a row", {{"GSUB", LayoutTable("latn", {{"rlig", 6, ChainedContext(0, 3, 0, 5)}}).bytes}}, 5, never},
-      {"a glyph after another, by glyph", {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedGlyphContext({4}, 5, 0)}}).bytes}}, 5, ends},
+      {"a glyph after another, by glyph",
+       {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedGlyphContext({4}, 5, 0)}}).bytes}}, 5, ends},
       {"a glyph before two others, by class",
-       {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedClassContext(5, ClassRanges({{5, 5, 1}}), ClassRanges({{6, 6, 1}}), {1, 1}, 0)}}).bytes}},
+       {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedClassContext(5, ClassRanges({{5, 5, 1}}),
+                                                                      ClassRanges({{6, 6, 1}}), {1, 1}, 0)}}).bytes}},
        5, never},
       {"a glyph that begins a range of its class",
-       {{"GSUB", LayoutTable("latn", {{"calt", 5, ContextByClass(5, ClassRanges({{3, 4, 2}, {5, 7, 1}}), 0)}}).bytes}}, 5, pair},
+       {{"GSUB", LayoutTable("latn", {{"calt", 5, ContextByClass(5, ClassRanges({{3, 4, 2}, {5, 7, 1}}), 0)}}).bytes}},
+       5, pair},
       {"a rule behind an extension",
        {{"GSUB", LayoutTable("latn", {{"calt", 7, Extension(6, ChainedContext(0, 1, 2, 5))}}).bytes}}, 5, never},
       {"an advance of one glyph", {{"GPOS", LayoutTable("latn", {{"kern", 1, SingleAdjustment(5, 0x0004)}}).bytes}}, 5, pair},
@@ -90,7 +93,8 @@ TEST(PdfPlainGlyphsTest, ALigatureBeginsOnlyWhereAllItsGlyphsFollow) {
 // Each range of a coverage numbers its glyphs on from the range before: the ligature of a glyph
 // of the second range is its own, not the first range's.
 TEST(PdfPlainGlyphsTest, ALigatureOfACoverageOfTwoRangesBeginsAtItsOwnGlyph) {
-  const PdfPlainGlyphs plain = Read({{"GSUB", LayoutTable("latn", {{"liga", 4, LigaturesByRanges({{5, 6, 10}, {8, 8, 11}})}}).bytes}});
+  const PdfPlainGlyphs plain =
+      Read({{"GSUB", LayoutTable("latn", {{"liga", 4, LigaturesByRanges({{5, 6, 10}, {8, 8, 11}})}}).bytes}});
   const std::uint32_t glyphs[] = {8, 8, 5, 6, 8, 6};
   EXPECT_TRUE(plain.ligatureAt(glyphs, 6, 0));
   EXPECT_TRUE(plain.ligatureAt(glyphs, 6, 2));

@@ -44,18 +44,6 @@ inline TableBytes Coverage(std::initializer_list<unsigned> glyphs) {
   return t;
 }
 
-// A coverage of ranges of glyphs, first to last (format 2), numbered on from one range to the next.
-inline TableBytes CoverageOfRanges(std::initializer_list<std::pair<unsigned, unsigned>> ranges) {
-  TableBytes t;
-  t.u16(2).u16(unsigned(ranges.size()));
-  unsigned index = 0;
-  for (const auto& [first, last] : ranges) {
-    t.u16(first).u16(last).u16(index);
-    index += last - first + 1;
-  }
-  return t;
-}
-
 // A class definition of ranges of glyphs (format 2): each range's glyphs, first to last, in its class.
 struct ClassRange {
   unsigned first, last, value;
@@ -69,7 +57,9 @@ inline TableBytes ClassRanges(std::initializer_list<ClassRange> ranges) {
 
 // Subtables whose coverage (of `first`) follows their head.
 // One glyph for the one after it in the face.
-inline TableBytes SingleSubstitution(unsigned first) { return TableBytes().u16(1).u16(6).u16(1).add(Coverage({first})); }
+inline TableBytes SingleSubstitution(unsigned first) {
+  return TableBytes().u16(1).u16(6).u16(1).add(Coverage({first}));
+}
 inline TableBytes Ligature(unsigned first, std::initializer_list<unsigned> rest) {
   // Head, coverage, the set of one ligature, the ligature.
   const TableBytes coverage = Coverage({first});
@@ -178,7 +168,9 @@ inline TableBytes PairAdjustment(unsigned first, unsigned values1, unsigned valu
 inline TableBytes MarkToBase(unsigned mark) {
   return TableBytes().u16(1).u16(12).u16(0).u16(0).u16(0).u16(0).add(Coverage({mark}));
 }
-inline TableBytes Extension(unsigned type, const TableBytes& inner) { return TableBytes().u16(1).u16(type).u32(8).add(inner); }
+inline TableBytes Extension(unsigned type, const TableBytes& inner) {
+  return TableBytes().u16(1).u16(type).u32(8).add(inner);
+}
 
 // A lookup of one subtable, in the feature named (none: a lookup only other rules apply).
 struct Rule {
@@ -325,7 +317,8 @@ struct RulesFace {
   static TableBytes Gsub() {
     return LayoutTable("latn",
                        {{"calt", 6, ChainedGlyphContext({kA}, kB, 4)},
-                        {"clig", 6, ChainedClassContext(kC, ClassRanges({{kC, kC, 1}}), ClassRanges({{kX, kX, 1}}), {1, 1}, 5)},
+                        {"clig", 6,
+                         ChainedClassContext(kC, ClassRanges({{kC, kC, 1}}), ClassRanges({{kX, kX, 1}}), {1, 1}, 5)},
                         {"rclt", 5, ContextByClass(kE, ClassRanges({{kE, kEAlternate, 1}}), 6)},
                         {"liga", 4, LigaturesByRanges({{kF, kF, kFF}, {kQ, kQ, kQQ}})},
                         {nullptr, 1, SingleSubstitution(kB)},
