@@ -190,6 +190,26 @@ TEST_F(DxfCodePageGuessTest, NoCharacterIsMadeOfTwoStrings) {
   }
 }
 
+// Serbian in Latin letters and Bosnian are written in code page 1250 ("Čačak Šabac"), Serbian in
+// Cyrillic in 1251, which decodes the same bytes as other letters.
+TEST_F(DxfCodePageGuessTest, SerbianInLatinLettersAndBosnianReadIn1250AndSerbianInCyrillicIn1251) {
+  const std::string latin = "\xC8" "a\xE8" "ak \x8A" "abac";  // Čačak Šabac in 1250
+  const struct {
+    const char* lang;
+    const char* text;
+  } cases[] = {
+      {"sr_RS.UTF-8@latin", "Čačak Šabac"},
+      {"bs_BA.UTF-8", "Čačak Šabac"},
+      {"sr_RS.UTF-8", "Иaиak Љabac"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang);
+    LocaleEnvironment locale({.lang = c.lang});
+    EXPECT_EQ(shown(test::Entities({"TEXT", " 40", "1", "  1", latin, "  0"})),
+              (std::vector<std::string>{"0", std::string(c.text) + " on 0"}));
+  }
+}
+
 // A binary file's strings are judged, not its numbers: the double 1.5 holds the byte F8, which
 // starts no UTF-8 sequence, and the file's one text is UTF-8 all the same.
 TEST_F(DxfCodePageGuessTest, TheStringsOfABinaryFileAreJudgedAndNotItsNumbers) {
@@ -209,7 +229,8 @@ TEST_F(DxfCodePageGuessTest, TheStringsOfABinaryFileAreJudgedAndNotItsNumbers) {
 }
 
 // The locale is the one the C library takes for the character type: LC_ALL, else LC_CTYPE, else
-// LANG, each only when set and not empty, read as language_TERRITORY before "." or "@".
+// LANG, each only when set and not empty, read as language_TERRITORY before "." or "@", and the
+// modifier after "@" for Serbian, which is written in Cyrillic or, "@latin", in Latin letters.
 TEST(DxfCodePageOfLanguageTest, TheLanguageIsTheCharacterTypesAndGivesItsWindowsCodePage) {
   struct Case {
     LocaleVariables variables;
@@ -237,7 +258,12 @@ TEST(DxfCodePageOfLanguageTest, TheLanguageIsTheCharacterTypesAndGivesItsWindows
       {{.lang = "be_BY"}, 1251},
       {{.lang = "bg_BG"}, 1251},
       {{.lang = "mk_MK"}, 1251},
-      {{.lang = "sr_RS@latin"}, 1251},
+      {{.lang = "sr_RS.UTF-8"}, 1251},
+      {{.lang = "sr_ME"}, 1251},
+      {{.lang = "sr_RS@latin"}, 1250},
+      {{.lang = "sr_RS.UTF-8@latin"}, 1250},
+      {{.lang = "sr_ME@Latin"}, 1250},
+      {{.lang = "bs_BA.UTF-8"}, 1250},
       {{.lang = "pl_PL"}, 1250},
       {{.lang = "cs_CZ"}, 1250},
       {{.lang = "sk_SK"}, 1250},

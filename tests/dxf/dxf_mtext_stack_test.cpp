@@ -60,8 +60,10 @@ TEST(DxfMTextStackTest, AStackReadsAsItsTwoPartsAndItsDivider) {
       // The first divider divides; an escaped one, and any after it, are characters of a part.
       {"\\S1/2/3#4^5;", "[1|/|2/3#4^5]"},
       {"\\S\\/a\\#b\\^c/d\\;e;", "[/a#b^c|/|d;e]"},
-      // A caret code is no divider; a line break in a part is a blank.
+      // A caret code is no divider; a line break in a part, a line feed or a carriage return, is
+      // a blank.
       {"\\Sa^Jb/c;", "[a b|/|c]"},
+      {"\\Sa^Mb/c^M^Jd;", "[a b|/|c  d]"},
       // The codes any text takes, in a part: "\U+" and a MIF code keep their backslash.
       {"\\S\\U+00B1%%d/\\M+1844C;", "[\u00B1\u00B0|/|\u041B]"},
       // Text around it, a stack without its ";" up to the end, one without a divider as its text.

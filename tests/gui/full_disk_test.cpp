@@ -75,7 +75,7 @@ TEST(FullDisk, AFailedAutomaticSaveSaysWhyAndWritesOnceThereIsRoom) {
 // The unsaved work is the drawing a session's restart opened.
 TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
   QTemporaryDir folder;
-  test::ProgramProcess program{folder.path(), {}};
+  test::ProgramProcess program{folder.path()};
   const QString plans = folder.filePath("plans");
   const test::SmallDisc planDisc(plans, 64), stateDisc(program.state(), 64);
   if (!planDisc.mounted() || !stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
@@ -103,7 +103,7 @@ TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
 // opened.
 TEST(FullDisk, ASignalWithTheStateFolderFullKeepsTheWorkWhereAStartFindsIt) {
   QTemporaryDir folder;
-  test::ProgramProcess program{folder.path(), {}};
+  test::ProgramProcess program{folder.path()};
   const QString plans = folder.filePath("plans"), copy = plans + "/site-unsaved.zkd";
   const test::SmallDisc stateDisc(program.state(), 64);
   if (!stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";

@@ -109,7 +109,9 @@ inline bool HasFilesOpenIn(qint64 pid, const QString& folder) {
 // settings, state and temporary folders in `folder`.
 struct ProgramProcess {
   QString folder;
-  QProcess process;
+  // Made here: left to ProgramProcess{folder}, it would be initialised from {}, which QProcess's
+  // explicit constructor does not allow.
+  QProcess process{};
 
   QString home() const { return folder + "/home"; }
   QString state() const { return folder + "/state/tavolin"; }

@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QGlyphRun>
+#include <QFont>
 #include <QImage>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QRect>
 #include <QRegularExpression>
@@ -333,6 +335,123 @@ TEST_F(PdfPageTest, AColourEmojiPrintsInItsColoursTurnedWithItsText) {
           .match(QString::fromLatin1(file.readAll()));
   ASSERT_TRUE(size.hasMatch());
   EXPECT_GE(size.captured(2).toInt(), tallest);
+}
+
+// A glyph's bitmap as a colour font holds it, in its largest strike of CBDT bitmaps: the PNG image
+// of the glyph, each colour not multiplied by its alpha. None for a glyph of another kind.
+QImage FontsOwnBitmap(const QRawFont& font, quint32 glyph) {
+  const QByteArray cblc = font.fontTable("CBLC"), cbdt = font.fontTable("CBDT");
+  const auto byte = [](const QByteArray& t, qsizetype at) { return at >= 0 && at < t.size() ? quint8(t[at]) : 0u; };
+  const auto u16 = [&](const QByteArray& t, qsizetype at) { return byte(t, at) << 8 | byte(t, at + 1); };
+  const auto u32 = [&](const QByteArray& t, qsizetype at) { return quint32(u16(t, at)) << 16 | u16(t, at + 2); };
+  qsizetype strike = -1;
+  for (quint32 s = 0; s < u32(cblc, 4); ++s) {
+    const qsizetype at = 8 + 48 * qsizetype(s);
+    if (strike < 0 || byte(cblc, at + 45) > byte(cblc, strike + 45)) strike = at;
+  }
+  if (strike < 0) return {};
+  const qsizetype subtables = u32(cblc, strike);
+  for (quint32 k = 0; k < u32(cblc, strike + 8); ++k) {
+    const qsizetype entry = subtables + 8 * k;
+    const quint32 first = u16(cblc, entry), last = u16(cblc, entry + 2);
+    if (glyph < first || glyph > last) continue;
+    const qsizetype head = subtables + u32(cblc, entry + 4), n = glyph - first;
+    const quint32 indexFormat = u16(cblc, head), imageFormat = u16(cblc, head + 2);
+    qsizetype at = u32(cblc, head + 4);
+    if (indexFormat == 1) at += u32(cblc, head + 8 + 4 * n);
+    else if (indexFormat == 3) at += u16(cblc, head + 8 + 2 * n);
+    else return {};
+    if (imageFormat == 17) at += 5;  // small metrics
+    else if (imageFormat == 18) at += 8;  // big metrics
+    else if (imageFormat != 19) return {};
+    return QImage::fromData(cbdt.mid(at + 4, u32(cbdt, at)), "PNG").convertToFormat(QImage::Format_ARGB32);
+  }
+  return {};
+}
+
+// The colour images of a page: each as written, its colours with the alpha of its soft mask.
+std::vector<QImage> PrintedImages(const QByteArray& file) {
+  std::vector<QImage> out;
+  static const QRegularExpression dictionary(
+      "\\n(\\d+) 0 obj\\n<< /Type /XObject /Subtype /Image /Width (\\d+) /Height (\\d+) /BitsPerComponent 8 "
+      "/ColorSpace /DeviceRGB /SMask (\\d+) 0 R");
+  for (auto m = dictionary.globalMatch(QString::fromLatin1(file)); m.hasNext();) {
+    const auto found = m.next();
+    const int width = found.captured(2).toInt(), height = found.captured(3).toInt();
+    const QByteArray colours = StreamData(file, found.captured(1).toInt());
+    const QByteArray alpha = StreamData(file, found.captured(4).toInt());
+    if (colours.size() != 3 * width * height || alpha.size() != width * height) {
+      ADD_FAILURE() << "an image of " << width << " by " << height << " with " << colours.size() << " bytes of colour";
+      continue;
+    }
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const qsizetype k = qsizetype(y) * width + x;
+        image.setPixel(x, y, qRgba(quint8(colours[3 * k]), quint8(colours[3 * k + 1]), quint8(colours[3 * k + 2]),
+                                   quint8(alpha[k])));
+      }
+    out.push_back(image);
+  }
+  return out;
+}
+
+// Where a colour emoji's bitmap is partly transparent, round its edges, the print keeps the font's
+// own colours there: the image written holds them as the font does, not darkened by their alpha
+// (which a soft mask applies once more), so the printed emoji has no dark fringe.
+// The emoji is printed in the colour font itself, whichever face the machine would take for it in
+// another font.
+TEST_F(PdfPageTest, AColourEmojisEdgesPrintInTheFontsOwnColours) {
+  const QString emoji = QString::fromUtf8("\U0001F3E0"), face = "Noto Color Emoji";
+  const QRawFont colour = QRawFont::fromFont(QFont(face));
+  if (colour.familyName() != face || colour.fontTable("CBDT").isEmpty())
+    GTEST_SKIP() << "needs Noto Color Emoji (scripts/install-deps.sh installs fonts-noto-color-emoji)";
+  const QList<quint32> glyphs = colour.glyphIndexesForString(emoji);
+  ASSERT_EQ(glyphs.size(), 1);
+  const QImage bitmap = FontsOwnBitmap(colour, glyphs.front());
+  ASSERT_FALSE(bitmap.isNull()) << "the font's bitmap of the glyph";
+  page.text(1000, 1500, emoji, DeviceFont{face.toStdString(), 600, 0, false});
+  ASSERT_TRUE(page.write(pdf));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::vector<QImage> images = PrintedImages(file.readAll());
+  ASSERT_EQ(images.size(), 1u);
+  const QImage& printed = images.front();
+  // The font's bitmap at the printed image's size (the print paints it a pixel for a pixel at the
+  // font's largest bitmaps), laid on it where their alphas agree best.
+  const QImage own = printed.size() == bitmap.size()
+                         ? bitmap
+                         : bitmap.scaled(printed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32);
+  const auto alphaOff = [&](QPoint shift) {
+    double off = 0;
+    for (int y = 0; y < own.height(); ++y)
+      for (int x = 0; x < own.width(); ++x) {
+        const QPoint at = QPoint(x, y) + shift;
+        off += std::abs(qAlpha(own.pixel(x, y)) - (printed.rect().contains(at) ? qAlpha(printed.pixel(at)) : 0));
+      }
+    return off / (own.width() * own.height());
+  };
+  QPoint shift;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if (alphaOff(QPoint(dx, dy)) < alphaOff(shift)) shift = QPoint(dx, dy);
+  ASSERT_LT(alphaOff(shift), 8) << "the printed emoji is the font's";
+  // Its partly transparent pixels, round its edges, in the font's colours: on average within a few
+  // steps of 255, where colours darkened by their alpha would be some 45 steps off.
+  int edge = 0;
+  double off = 0;
+  for (int y = 0; y < own.height(); ++y)
+    for (int x = 0; x < own.width(); ++x) {
+      const QRgb o = own.pixel(x, y);
+      const QPoint at = QPoint(x, y) + shift;
+      if (qAlpha(o) < 64 || qAlpha(o) > 224 || !printed.rect().contains(at)) continue;
+      const QRgb p = printed.pixel(at);
+      ++edge;
+      off += (std::abs(qRed(o) - qRed(p)) + std::abs(qGreen(o) - qGreen(p)) + std::abs(qBlue(o) - qBlue(p))) / 3.0;
+    }
+  ASSERT_GT(edge, 50);
+  EXPECT_LT(off / edge, 6) << "colours off by " << off / edge << " on average in " << edge << " pixels round the edges";
 }
 
 TEST_F(PdfPageTest, MoreGlyphsThanOneFontHoldsComeOutWhole) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "database/journal.h"
 #include "database/recovery_file.h"
@@ -42,8 +43,10 @@ struct KeptWorkTest : test::FilesTest {
   // The records of kept work in the state folder.
   std::vector<KeptRecord> records() const {
     std::vector<KeptRecord> out;
+    // Compared piece by piece: GCC 12 takes the string kState + "/kept-" for one past its bounds.
+    const std::string_view state(kState);
     for (const auto& [path, bytes] : fs.contents)
-      if (path.starts_with(std::string(kState) + "/kept-"))
+      if (path.starts_with(state) && std::string_view(path).substr(state.size()).starts_with("/kept-"))
         if (std::optional<KeptRecord> r = DecodeKeptRecord(bytes)) out.push_back(*r);
     return out;
   }

@@ -42,6 +42,7 @@ TEST(ColourBitmapStrikesTest, TheTallestStrikeOfTheTableTheFontHas) {
   } cases[] = {
       {"no colour bitmaps", "", "", 0},
       {"the taller of two strikes, its descender below the baseline", Cblc(2, {{60, -4}, {101, -27}}), "", 128},
+      {"the taller of two strikes listed first", Cblc(2, {{101, -27}, {60, -4}}), "", 128},
       {"a count beyond the records held reads the records held", Cblc(9, {{50, -14}}), "", 64},
       {"a CBLC table shorter than its header is none", u16(3) + u16(0), Sbix({16, 20}, {64, 160}), 160},
       {"CBLC before sbix", Cblc(1, {{20, -12}}), Sbix({12}, {160}), 32},

@@ -11,118 +11,13 @@
 #include <vector>
 
 #include "print/pdf_plain_glyphs.h"
+#include "support/font_bytes.h"
 
 namespace tav {
 namespace {
 
 using Reach = PdfPlainGlyphs::Reach;
-
-// Big-endian bytes of a font table, built front to back.
-struct TableBytes {
-  std::string bytes;
-  TableBytes& u16(unsigned v) {
-    bytes += char(v >> 8 & 0xFF);
-    bytes += char(v & 0xFF);
-    return *this;
-  }
-  TableBytes& u32(unsigned v) { return u16(v >> 16).u16(v & 0xFFFF); }
-  TableBytes& tag(const char* t) {
-    bytes.append(t, 4);
-    return *this;
-  }
-  TableBytes& add(const TableBytes& more) {
-    bytes += more.bytes;
-    return *this;
-  }
-  unsigned size() const { return unsigned(bytes.size()); }
-};
-
-TableBytes Coverage(std::initializer_list<unsigned> glyphs) {
-  TableBytes t;
-  t.u16(1).u16(unsigned(glyphs.size()));
-  for (const unsigned g : glyphs) t.u16(g);
-  return t;
-}
-
-// Subtables whose coverage (of `first`) follows their head.
-TableBytes SingleSubstitution(unsigned first) { return TableBytes().u16(1).u16(6).u16(1).add(Coverage({first})); }
-TableBytes Ligature(unsigned first, std::initializer_list<unsigned> rest) {
-  // Head, coverage, the set of one ligature, the ligature.
-  const TableBytes coverage = Coverage({first});
-  TableBytes t;
-  t.u16(1).u16(8).u16(1).u16(8 + coverage.size()).add(coverage);
-  t.u16(1).u16(4).u16(99).u16(unsigned(rest.size() + 1));
-  for (const unsigned g : rest) t.u16(g);
-  return t;
-}
-// One ligature of `length` glyphs beginning at `first`, given `times` times over in its set.
-TableBytes RepeatedLigature(unsigned first, unsigned times, unsigned length) {
-  const TableBytes coverage = Coverage({first});
-  TableBytes t;
-  t.u16(1).u16(8).u16(1).u16(8 + coverage.size()).add(coverage);
-  t.u16(times);
-  for (unsigned k = 0; k < times; ++k) t.u16(2 + 2 * times);
-  t.u16(99).u16(length);
-  for (unsigned k = 1; k < length; ++k) t.u16(first);
-  return t;
-}
-// A chained context of `back` glyphs before, `input` glyphs and `ahead` after, each place covering
-// glyph `first`, with no lookups of its own.
-TableBytes ChainedContext(unsigned back, unsigned input, unsigned ahead, unsigned first) {
-  const unsigned places = back + input + ahead, head = 2 + 2 * 4 + 2 * places;
-  TableBytes t;
-  t.u16(3).u16(back);
-  for (unsigned k = 0; k < back; ++k) t.u16(head);
-  t.u16(input);
-  for (unsigned k = 0; k < input; ++k) t.u16(head);
-  t.u16(ahead);
-  for (unsigned k = 0; k < ahead; ++k) t.u16(head);
-  t.u16(0);
-  return t.add(Coverage({first}));
-}
-TableBytes SingleAdjustment(unsigned first, unsigned values) {
-  unsigned fields = 0;
-  for (unsigned v = values; v; v >>= 1) fields += v & 1;
-  TableBytes t;
-  t.u16(1).u16(6 + 2 * fields).u16(values);
-  for (unsigned k = 0; k < fields; ++k) t.u16(0);
-  return t.add(Coverage({first}));
-}
-TableBytes PairAdjustment(unsigned first, unsigned values1, unsigned values2) {
-  return TableBytes().u16(1).u16(10).u16(values1).u16(values2).u16(0).add(Coverage({first}));
-}
-TableBytes MarkToBase(unsigned mark) { return TableBytes().u16(1).u16(12).u16(0).u16(0).u16(0).u16(0).add(Coverage({mark})); }
-TableBytes Extension(unsigned type, const TableBytes& inner) { return TableBytes().u16(1).u16(type).u32(8).add(inner); }
-
-struct Rule {
-  const char* feature;
-  unsigned type;
-  TableBytes subtable;
-};
-
-// A GSUB or GPOS table of one script, one language system and a feature of one lookup for each
-// rule.
-TableBytes LayoutTable(const char* script, const std::vector<Rule>& rules, unsigned minor = 0) {
-  const unsigned n = unsigned(rules.size());
-  const unsigned header = minor ? 14 : 10;
-  // The script list: a record, the script, its default language system of every feature.
-  TableBytes scripts;
-  scripts.u16(1).tag(script).u16(8).u16(4).u16(0).u16(0).u16(0xFFFF).u16(n);
-  for (unsigned k = 0; k < n; ++k) scripts.u16(k);
-  TableBytes features;
-  features.u16(n);
-  for (unsigned k = 0; k < n; ++k) features.tag(rules[k].feature).u16(2 + 6 * n + 6 * k);
-  for (unsigned k = 0; k < n; ++k) features.u16(0).u16(1).u16(k);
-  TableBytes lookups;
-  lookups.u16(n);
-  unsigned at = 2 + 2 * n;
-  for (unsigned k = 0; k < n; ++k) lookups.u16(at), at += 8 + rules[k].subtable.size();
-  for (const Rule& rule : rules) lookups.u16(rule.type).u16(0).u16(1).u16(8).add(rule.subtable);
-  TableBytes t;
-  t.u16(1).u16(minor).u16(header).u16(header + scripts.size()).u16(header + scripts.size() + features.size());
-  if (minor) t.u32(0);
-  return t.add(scripts).add(features).add(lookups);
-}
+using namespace test;
 
 using Tables = std::map<std::string, std::string>;
 
@@ -154,6 +49,15 @@ TEST(PdfPlainGlyphsTest, EachRuleMarksTheGlyphItStartsAtByHowFarItReaches) {
       {"a glyph after another", {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedContext(1, 1, 0, 5)}}).bytes}}, 5, ends},
       {"two glyphs after a third", {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedContext(1, 1, 1, 5)}}).bytes}}, 5, never},
       {"three glyphs in a row", {{"GSUB", LayoutTable("latn", {{"rlig", 6, ChainedContext(0, 3, 0, 5)}}).bytes}}, 5, never},
+      {"a glyph after another, by glyph",
+       {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedGlyphContext({4}, 5, 0)}}).bytes}}, 5, ends},
+      {"a glyph before two others, by class",
+       {{"GSUB", LayoutTable("latn", {{"calt", 6, ChainedClassContext(5, ClassRanges({{5, 5, 1}}),
+                                                                      ClassRanges({{6, 6, 1}}), {1, 1}, 0)}}).bytes}},
+       5, never},
+      {"a glyph that begins a range of its class",
+       {{"GSUB", LayoutTable("latn", {{"calt", 5, ContextByClass(5, ClassRanges({{3, 4, 2}, {5, 7, 1}}), 0)}}).bytes}},
+       5, pair},
       {"a rule behind an extension",
        {{"GSUB", LayoutTable("latn", {{"calt", 7, Extension(6, ChainedContext(0, 1, 2, 5))}}).bytes}}, 5, never},
       {"an advance of one glyph", {{"GPOS", LayoutTable("latn", {{"kern", 1, SingleAdjustment(5, 0x0004)}}).bytes}}, 5, pair},
@@ -184,6 +88,17 @@ TEST(PdfPlainGlyphsTest, ALigatureBeginsOnlyWhereAllItsGlyphsFollow) {
   EXPECT_TRUE(plain.ligatureAt(glyphs, 5, 0));
   EXPECT_FALSE(plain.ligatureAt(glyphs, 5, 3)) << "the text ends before its last glyph";
   EXPECT_FALSE(plain.ligatureAt(glyphs, 5, 1));
+}
+
+// Each range of a coverage numbers its glyphs on from the range before: the ligature of a glyph
+// of the second range is its own, not the first range's.
+TEST(PdfPlainGlyphsTest, ALigatureOfACoverageOfTwoRangesBeginsAtItsOwnGlyph) {
+  const PdfPlainGlyphs plain =
+      Read({{"GSUB", LayoutTable("latn", {{"liga", 4, LigaturesByRanges({{5, 6, 10}, {8, 8, 11}})}}).bytes}});
+  const std::uint32_t glyphs[] = {8, 8, 5, 6, 8, 6};
+  EXPECT_TRUE(plain.ligatureAt(glyphs, 6, 0));
+  EXPECT_TRUE(plain.ligatureAt(glyphs, 6, 2));
+  EXPECT_FALSE(plain.ligatureAt(glyphs, 6, 4)) << "the first range's ligature";
 }
 
 TEST(PdfPlainGlyphsTest, TablesThisReaderDoesNotTakeLeaveTheFaceToQt) {

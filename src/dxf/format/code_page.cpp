@@ -84,9 +84,10 @@ struct LanguageCodePage {
 };
 constexpr LanguageCodePage kLanguageCodePages[] = {
     {"ja", 932},  {"ko", 949},  {"th", 874},  {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250},
-    {"sl", 1250}, {"hr", 1250}, {"ro", 1250}, {"sq", 1250}, {"ru", 1251}, {"uk", 1251}, {"be", 1251},
-    {"bg", 1251}, {"mk", 1251}, {"sr", 1251}, {"el", 1253}, {"tr", 1254}, {"az", 1254}, {"he", 1255},
-    {"ar", 1256}, {"fa", 1256}, {"ur", 1256}, {"et", 1257}, {"lv", 1257}, {"lt", 1257}, {"vi", 1258},
+    {"sl", 1250}, {"hr", 1250}, {"ro", 1250}, {"sq", 1250}, {"bs", 1250}, {"ru", 1251}, {"uk", 1251},
+    {"be", 1251}, {"bg", 1251}, {"mk", 1251}, {"sr", 1251}, {"el", 1253}, {"tr", 1254}, {"az", 1254},
+    {"he", 1255}, {"ar", 1256}, {"fa", 1256}, {"ur", 1256}, {"et", 1257}, {"lv", 1257}, {"lt", 1257},
+    {"vi", 1258},
 };
 
 // Appends the UTF-8 of `bytes` through `cd`, U+FFFD for each sequence it cannot decode, and
@@ -274,6 +275,9 @@ int AnsiCodePageOfEnvironment() {
       break;
     }
   }
+  // language_TERRITORY.codeset@modifier; the modifier names Serbian's script.
+  const std::size_t at = locale.find('@');
+  const std::string_view modifier = at == std::string_view::npos ? "" : locale.substr(at + 1);
   locale = locale.substr(0, locale.find_first_of(".@"));
   const std::size_t underscore = locale.find('_');
   const std::string_view language = locale.substr(0, underscore);
@@ -283,6 +287,8 @@ int AnsiCodePageOfEnvironment() {
       if (sameAsciiIgnoringCase(territory, traditional)) return 950;
     return 936;
   }
+  // Serbian is written in Cyrillic letters (1251) and in Latin ones, as Bosnian is (1250).
+  if (sameAsciiIgnoringCase(language, "sr") && sameAsciiIgnoringCase(modifier, "latin")) return 1250;
   for (const LanguageCodePage& l : kLanguageCodePages)
     if (sameAsciiIgnoringCase(language, l.language)) return l.codePage;
   return 1252;
