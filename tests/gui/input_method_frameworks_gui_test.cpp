@@ -236,22 +236,47 @@ TEST_F(InputMethodFrameworks, AClickKeepsTheSyllableBeingComposed) {
 // A composition open in one function is given up when another starts: nothing of it reaches the
 // next function's text, neither shown nor committed in answer to the reset.
 TEST_F(InputMethodFrameworks, NothingComposedInOneFunctionIsCarriedIntoTheNext) {
+  const struct {
+    const char* how;
+    std::function<void(InputMethodFrameworks&)> next;  // starts another function
+    const char* func;
+    std::function<std::string(InputMethodFrameworks&)> typed;
+  } nexts[] = {
+      // A palette button takes the keyboard focus on its way.
+      {"palette", [](InputMethodFrameworks& t) { t.palette("Command14"); }, "Leader",
+       [](InputMethodFrameworks& t) { return t.program.leaderNote; }},
+      // A menu entry leaves it on the surface.
+      {"menu",
+       [](InputMethodFrameworks& t) {
+         t.program.entStatus[1] = Status::Sel;
+         t.menu("ht5");
+       },
+       "Create Hatch",
+       [](InputMethodFrameworks& t) { return t.program.htCurrent; }},
+  };
+  palette("Command1");  // a line to make a hatch of
+  clickAt(QPoint(10, 300));
+  clickAt(QPoint(200, 300));
+  QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(200, 300));
+  ASSERT_EQ(program.entCount, 2);
   for (const FrameworkName& f : kFrameworks) {
-    SCOPED_TRACE(f.name);
-    im->start(f.framework);
-    palette("Command15");
-    clickAt(QPoint(40, 60));
-    hangul("ㄱㅏㄴㄱ");
-    palette("Command14");  // "LE"
-    ASSERT_TRUE(im->waitSettled());
-    EXPECT_EQ(program.funcName, "Leader");
-    EXPECT_EQ(surface()->composing(), "");
-    EXPECT_EQ(program.leaderNote, "");
-    hangul("ㄴㅗ");
-    enter();
-    EXPECT_EQ(program.leaderNote, "노");
-    QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(300, 300));
-    im->stop();
+    for (const auto& n : nexts) {
+      SCOPED_TRACE(std::string(f.name) + ", " + n.how);
+      im->start(f.framework);
+      palette("Command15");
+      clickAt(QPoint(40, 60));
+      hangul("ㄱㅏㄴㄱ");
+      n.next(*this);
+      ASSERT_TRUE(im->waitSettled());
+      EXPECT_EQ(program.funcName, n.func);
+      EXPECT_EQ(surface()->composing(), "");
+      EXPECT_EQ(entry()->text(), "");
+      hangul("ㄴㅗ");
+      enter();
+      EXPECT_EQ(n.typed(*this), "노");
+      QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(300, 300));
+      im->stop();
+    }
   }
 }
 
