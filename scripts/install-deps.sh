@@ -21,6 +21,9 @@ packages+=(xdotool openbox x11-apps)
 # (xdg-mime reads the MIME database through libfile-mimeinfo-perl's mimetype) and builds the
 # Debian package (dpkg-shlibdeps, from dpkg-dev, computes its Depends).
 packages+=(desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info dpkg-dev)
+# Qt's private headers: the GUI tests stand in for ibus and fcitx5 with an input context of the
+# platform of their own.
+packages+=(qt6-base-private-dev)
 
 missing=()
 for p in "${packages[@]}"; do

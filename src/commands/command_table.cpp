@@ -70,7 +70,11 @@ constexpr StepSet kEvery = StepSet::All();
 void startPolygon(Program& p) { p.frmMain.calc.text.clear(); }  // no side count typed yet
 void startWithNoSnappedPoint(Program& p) { p.ptSnapped = 0; }
 void startWithNoBoundary(Program& p) { p.bndCount = 0; }
-void startPlaceText(Program& p) { p.typedCount = 0; }
+// A new Place Text starts with no text: the last one's unfinished line is not carried over.
+void startPlaceText(Program& p) {
+  p.typedCount = 0;
+  p.frmMain.Text3.text.clear();
+}
 void startTextEdit(Program& p) { p.typedCount = 1; }
 void startLeader(Program& p) {
   p.typedCount = 0;

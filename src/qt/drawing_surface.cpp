@@ -51,24 +51,27 @@ QPointF DrawingSurface::toWidget(float x, float y) const { return {canvas_.toDev
 void DrawingSurface::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, canvas_.image());
-  if (preedit_.isEmpty()) return;
+  // A composition handed over to the entry line shows there, not here.
+  if (composition_.empty() || handingOver()) return;
   const QColor colour = toQColor(canvas_.penColour());
   if (const auto typed = TextBeingTyped(p_)) {
-    canvas_.paintAfter(painter, typed->x, typed->y, typed->text, preedit_.toStdString(), typed->font, colour);
+    canvas_.paintAfter(painter, typed->x, typed->y, typed->text, composition_, typed->font, colour);
     return;
   }
-  QFont font = painter.font();
-  font.setUnderline(true);
-  painter.setFont(font);
-  painter.setPen(colour);
+  // At the mouse: the caret's top is the top of the line, its base line an ascent below.
   const QRect at = cursorRectangle();
-  painter.drawText(at.topLeft() + QPoint(0, QFontMetrics(font).ascent()), preedit_);
+  painter.translate(at.left() - composition_.advanceTo(composition_.focusIndex(), font()), at.top());
+  composition_.paint(painter, font(), fontMetrics().ascent(), colour);
 }
+
+DrawingSurface::Place DrawingSurface::place() const { return {p_.funcName, p_.stepNo}; }
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event) {
   // Only the left, right and middle buttons take part; side buttons are ignored.
   if (buttonCode(event->button()) == 0) return;
-  dropComposition();
+  // The click ends the composition: what it composed is kept, typed before the click.
+  endComposition(true);
+  endHandingOver();
   const QPointF at = toUser(event->position());
   frmMain::pic1_MouseDown(p_, buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                           float(at.y()));
@@ -88,6 +91,15 @@ void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DrawingSurface::keyPressEvent(QKeyEvent* event) {
+  if (handingOver()) {
+    // A key the input method let through: with nothing composing the word is done, and the
+    // control takes the key and, from the refresh on, the focus.
+    const QPointer<QWidget> to = handOver_;
+    if (composition_.empty()) endHandingOver();
+    if (to) QCoreApplication::sendEvent(to, event);
+    afterEvent_();
+    return;
+  }
   if (const int key = virtualKey(*event)) frmMain::pic1_KeyDown(p_, key, shiftCode(event->modifiers()));
   if (int typed = typedCharacter(*event)) frmMain::pic1_KeyPress(p_, typed);
   afterEvent_();
@@ -97,75 +109,152 @@ void DrawingSurface::keyReleaseEvent(QKeyEvent* event) {
   // A held key repeats as release and press pairs; only the real release counts. Every key
   // has one, also those without a key code of their own ("," and "." release a held snap).
   if (event->isAutoRepeat()) return;
+  if (handingOver()) {
+    // The release of a key that composes belongs to the word: the surface keeps the focus.
+    if (composition_.empty()) {
+      endHandingOver();
+      afterEvent_();
+    }
+    return;
+  }
   frmMain::pic1_KeyUp(p_, virtualKey(*event), shiftCode(event->modifiers()));
   afterEvent_();
 }
 
+// The keyboard focus went to another control: the composition ends there, kept. A menu or
+// another window in front only lends the focus.
+void DrawingSurface::focusOutEvent(QFocusEvent* event) {
+  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+    endComposition(true);
+    handOver_ = nullptr;
+  }
+  QWidget::focusOutEvent(event);
+}
+
 // A composition that grows or is given up changes nothing but what is shown over the picture.
-// A commit is typed into the core. The input method then forgets the composition before the
-// focus can move on (to the entry line, when the commit began a name or value): moving it first
-// would have the input method hand the word over again to the control that gets the focus. The
-// window follows at once, while the commit is still being handled, so that the key's release
-// already finds the entry line focused; a release left to the surface takes the focus back.
+// A commit is typed into the core; the input method is not told to forget anything here, since
+// it may already be composing the next syllable of the same word. A commit that begins a name or
+// value moves the core's focus to the entry line: the surface hands it the rest of the word.
 void DrawingSurface::inputMethodEvent(QInputMethodEvent* event) {
   event->accept();
-  preedit_ = event->preeditString();
+  if (answersReset(*event)) return;
+  if (handingOver()) {
+    handOver(event);
+    afterEvent_();
+    return;
+  }
+  const bool began = composition_.empty();
+  composition_.take(*event);
+  if (began && !composition_.empty()) composedIn_ = place();
+  update();
   const QString commit = event->commitString();
   if (commit.isEmpty()) {
-    update();
     // As a line edit does after each of its events: an input method may have let a place told
     // before the composition began go by, and puts its candidate window at the one told now.
     updateMicroFocus(Qt::ImCursorRectangle);
     return;
   }
   frmMain::pic1_InputMethodCommit(p_, commit.toStdString());
-  if (preedit_.isEmpty() || p_.frmMain.focus != "pic1") {
-    preedit_.clear();
-    QGuiApplication::inputMethod()->reset();
+  QWidget* control = p_.frmMain.focus != "pic1" && control_ && hasFocus() ? control_(p_.frmMain.focus) : nullptr;
+  if (control && control->isVisible() && control->isEnabled()) {
+    handOver_ = control;
+    handOverName_ = p_.frmMain.focus;
+    if (!composition_.empty()) {
+      QInputMethodEvent composing = composition_.event();
+      QCoreApplication::sendEvent(control, &composing);
+    }
+    updateMicroFocus(Qt::ImCursorRectangle);
   }
   afterEvent_();
+}
+
+void DrawingSurface::handOver(QInputMethodEvent* event) {
+  const bool began = composition_.empty();
+  composition_.take(*event);
+  if (began && !composition_.empty()) composedIn_ = place();
+  QCoreApplication::sendEvent(handOver_, event);
+  updateMicroFocus(Qt::ImCursorRectangle);
+}
+
+void DrawingSurface::endHandingOver() { handOver_ = nullptr; }
+
+bool DrawingSurface::answersReset(const QInputMethodEvent& event) {
+  if (reset_.isEmpty() || (event.commitString().isEmpty() && event.preeditString().isEmpty())) return false;
+  const bool answer = event.commitString() == reset_ && event.preeditString().isEmpty();
+  reset_.clear();
+  return answer;
+}
+
+void DrawingSurface::endComposition(bool keep) {
+  if (composition_.empty()) return;
+  const QString shown = composition_.text();
+  composition_.clear();
+  if (handingOver()) {
+    QInputMethodEvent ended;
+    if (keep) ended.setCommitString(shown);
+    QCoreApplication::sendEvent(handOver_, &ended);
+  } else if (keep) {
+    frmMain::pic1_InputMethodCommit(p_, shown.toStdString());
+  }
+  // An input method answers with what it still composed, committed or not: that is done with.
+  reset_ = shown;
+  QGuiApplication::inputMethod()->reset();
+  update();
 }
 
 QVariant DrawingSurface::inputMethodQuery(Qt::InputMethodQuery query) const {
   switch (query) {
     case Qt::ImEnabled:
-      keysTakenTold_ = SurfaceTakesTypedKeys(p_);
+      keysTakenTold_ = handingOver() || SurfaceTakesTypedKeys(p_);
       return keysTakenTold_;
     case Qt::ImCursorRectangle:
-      caretTold_ = cursorRectangle();
+      caretTold_ = caret();
       return caretTold_;
-    default: return QWidget::inputMethodQuery(query);
+    default:
+      // The control given the word answers what it holds.
+      return handingOver() ? handOver_->inputMethodQuery(query) : QWidget::inputMethodQuery(query);
   }
+}
+
+QRect DrawingSurface::caret() const {
+  if (!handingOver()) return cursorRectangle();
+  const QRect there = handOver_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  return there.translated(mapFromGlobal(handOver_->mapToGlobal(QPoint(0, 0))));
 }
 
 QRect DrawingSurface::cursorRectangle() const {
   QRect at(mouseAt_.isNull() ? rect().center() : mouseAt_, QSize(kCaretWidth, fontMetrics().height()));
   if (const auto typed = TextBeingTyped(p_)) {
-    const QLineF caret = canvas_.caretAfter(typed->x, typed->y, typed->text, typed->font);
+    const qreal into = composition_.advanceTo(composition_.focusIndex(), canvas_.fontOf(typed->font));
+    const QLineF caret = canvas_.caretAfter(typed->x, typed->y, typed->text, typed->font, into);
     at = QRectF(caret.p1(), caret.p2()).normalized().toAlignedRect();
     at.setWidth(std::max(at.width(), kCaretWidth));
+  } else {
+    at.translate(qRound(composition_.advanceTo(composition_.focusIndex(), font())), 0);
   }
   return keptInside(at, rect());
 }
 
-void DrawingSurface::followInputMethod() {
-  if (!hasFocus()) return;
-  const bool keysTaken = SurfaceTakesTypedKeys(p_);
-  const QRect caret = keysTaken ? cursorRectangle() : caretTold_;
-  Qt::InputMethodQueries changed;
-  if (keysTaken != keysTakenTold_) changed |= Qt::ImEnabled;
-  if (caret != caretTold_) changed |= Qt::ImCursorRectangle;
-  // Kept as told, also where no input method asks back.
-  keysTakenTold_ = keysTaken;
-  caretTold_ = caret;
-  if (changed) QGuiApplication::inputMethod()->update(changed);
+void DrawingSurface::settleComposition() {
+  // A composition is given up, not carried into another function or step.
+  if (!composition_.empty() && place() != composedIn_) endComposition(false);
+  if (handingOver() && p_.frmMain.focus != handOverName_) {
+    endComposition(false);
+    endHandingOver();
+  }
 }
 
-void DrawingSurface::dropComposition() {
-  if (preedit_.isEmpty()) return;
-  preedit_.clear();
-  QGuiApplication::inputMethod()->reset();
-  update();
+void DrawingSurface::followInputMethod() {
+  if (!hasFocus()) return;
+  const bool keysTaken = handingOver() || SurfaceTakesTypedKeys(p_);
+  const QRect now = keysTaken ? caret() : caretTold_;
+  Qt::InputMethodQueries changed;
+  if (keysTaken != keysTakenTold_) changed |= Qt::ImEnabled;
+  if (now != caretTold_) changed |= Qt::ImCursorRectangle;
+  // Kept as told, also where no input method asks back.
+  keysTakenTold_ = keysTaken;
+  caretTold_ = now;
+  if (changed) QGuiApplication::inputMethod()->update(changed);
 }
 
 }  // namespace tav

@@ -455,7 +455,8 @@ void FormView::refresh() {
   }
 
   QWidget* wanted = control(form_.focus);
-  if (isVisible() && wanted && wanted != focusWidget() && wanted->isVisible() && wanted->isEnabled())
+  if (isVisible() && wanted && wanted != focusWidget() && wanted->isVisible() && wanted->isEnabled() &&
+      !(focusHeld_ && focusHeld_()))
     wanted->setFocus();
   refreshing_ = false;
 }

@@ -55,6 +55,8 @@ class FormView : public QMainWindow {
   // this one owns open over them.
   QRect clientOnScreen() const;
   QRect surfaceOnScreen() const;
+  // While `held` says so, refresh() leaves the keyboard focus where it is.
+  void holdFocusWhile(std::function<bool()> held) { focusHeld_ = std::move(held); }
   // How often refresh() has set a widget's state: the cost of a refresh, for tests.
   long widgetUpdates() const { return updates_; }
 
@@ -106,6 +108,7 @@ class FormView : public QMainWindow {
   std::optional<QPoint> movedTo_;   // where the user put it, from the owner's client area
   std::string name_;
   std::function<void()> afterEvent_;
+  std::function<bool()> focusHeld_;
   FormArea* area_ = nullptr;
   std::unique_ptr<FormMenu> menu_;
   std::vector<Bound> bound_;

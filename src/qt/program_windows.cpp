@@ -16,6 +16,10 @@ ProgramWindows::ProgramWindows(Program& p, QtCanvas& canvas) : p_(p), canvas_(ca
   main_ = std::make_unique<FormView>(p_, forms.front(), afterEvent, std::map<std::string, QWidget*>{{"pic1", surface_}},
                                      nullptr);
   views_.push_back(main_.get());
+  // A word begun on the drawing goes on in a control of the main window, which takes the
+  // keyboard focus only once the word is done.
+  surface_->findControlsWith([this](const std::string& name) { return main_->control(name); });
+  main_->holdFocusWhile([this] { return surface_->handingOver(); });
   for (const FormBinding& form : forms.subspan(1))
     views_.push_back(new FormView(p_, form, afterEvent, {}, main_.get()));
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
@@ -48,6 +52,7 @@ void ProgramWindows::refresh() {
     return;
   }
   refreshing_ = true;
+  surface_->settleComposition();
   for (int pass = 0; pass < 3; ++pass) {
     again_ = false;
     for (FormView* v : views_) v->refresh();

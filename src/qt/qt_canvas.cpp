@@ -347,22 +347,29 @@ void QtCanvas::textOut(int deviceX, int deviceY, const std::string& utf8, const 
   paintText(painter(), callerState_.fonts, *layout, deviceX, deviceY, font.escapement, toQColor(penColour()));
 }
 
-QLineF QtCanvas::caretAfter(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) {
+QLineF QtCanvas::caretAfter(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font, qreal beyond) {
   const std::shared_ptr<const TextLayout> layout = texts_.layout(utf8, font, &image_);
-  const qreal along = layout->advance * layout->face->widthFactor;
+  const qreal along = (layout->advance + beyond) * layout->face->widthFactor;
   QTransform at;
   at.translate(deviceX, deviceY);
   at.rotate(-font.escapement / 10.0);
   return at.map(QLineF(along, 0, along, layout->lineHeight));
 }
 
+QFont QtCanvas::fontOf(const DeviceFont& font) {
+  return callerState_.fonts.font(*texts_.layout({}, font, &image_)->face);
+}
+
 void QtCanvas::paintAfter(QPainter& painter, int deviceX, int deviceY, const std::string& utf8,
-                          const std::string& more, const DeviceFont& font, const QColor& colour) {
+                          const Composition& composing, const DeviceFont& font, const QColor& colour) {
+  const std::shared_ptr<const TextLayout> layout = texts_.layout(utf8, font, &image_);
   const QPointF start = caretAfter(deviceX, deviceY, utf8, font).p1();
-  DeviceFont underlined = font;
-  underlined.underline = true;
-  const std::shared_ptr<const TextLayout> layout = texts_.layout(more, underlined, &image_);
-  paintText(painter, callerState_.fonts, *layout, qRound(start.x()), qRound(start.y()), font.escapement, colour);
+  const QTransform base = painter.transform();
+  painter.translate(start);
+  painter.rotate(-font.escapement / 10.0);
+  if (layout->face->widthFactor != 1) painter.scale(layout->face->widthFactor, 1);
+  composing.paint(painter, callerState_.fonts.font(*layout->face), layout->ascent, colour);
+  painter.setTransform(base);
 }
 
 void QtCanvas::takeBackdrop() {

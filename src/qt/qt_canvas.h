@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "qt/composition.h"
 #include "qt/display_list.h"
 #include "qt/text_cache.h"
 
@@ -33,15 +34,17 @@ class QtCanvas : public Canvas {
   void pixel(float x, float y) override;
   void clear() override;
   void textOut(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font) override;
-  // The caret after a text textOut would write: from the top to the bottom of its line, where
-  // the text ends along its base line (at its corner while it is empty), turned as the text, in
-  // device pixels.
-  QLineF caretAfter(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font);
-  // Paints `more` underlined where it would follow that text, in its font and angle, with the
-  // painter of another device: what an input method is still composing, shown over the picture
-  // and never drawn into it.
-  void paintAfter(QPainter& painter, int deviceX, int deviceY, const std::string& utf8, const std::string& more,
-                  const DeviceFont& font, const QColor& colour);
+  // The caret after a text textOut would write, and `beyond` further along its base line (in
+  // pixels of its font, before its width factor): from the top to the bottom of its line, turned
+  // as the text, in device pixels. At the text's corner while it is empty.
+  QLineF caretAfter(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font, qreal beyond = 0);
+  // The Qt font textOut writes a text of this device font in.
+  QFont fontOf(const DeviceFont& font);
+  // Paints what an input method is composing where it would follow that text, in its font, angle
+  // and width factor, with the painter of another device: shown over the picture and never drawn
+  // into it.
+  void paintAfter(QPainter& painter, int deviceX, int deviceY, const std::string& utf8,
+                  const Composition& composing, const DeviceFont& font, const QColor& colour);
   void takeBackdrop() override;
   void restoreBackdrop() override;
   // A preview painted in bands keeps its steady texts painted over the backdrop, in a picture

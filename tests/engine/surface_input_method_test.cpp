@@ -39,7 +39,8 @@ TEST_F(SurfaceInputMethod, KeysAreTakenWhereTheyMakeATextANameOrAValue) {
       {"Text Edit", 0, 0, true},  // its pick leaves the step at 0
       {"Leader", 0, 0, true},          {"Leader", 2, 0, true},
       {"Polygon", 0, 0, true},         {"Polygon", 1, 0, true},   // the side count, then a distance
-      {"Create Multiple Lines", 0, 0, true}, {"Create Hatch", 2, 0, true}, {"Create Associate", 0, 0, true},
+      {"Create Multiple Lines", 0, 0, true}, {"Create Hatch", 0, 0, true},  // its name, at its first step
+      {"Create Hatch", 2, 0, true},           {"Create Associate", 0, 0, true},
       {"Fillet", 1, 0, true},          {"Blank Line", 1, 0, false}, {"Blank Line", 0, 1, true},
   };
   for (const auto& c : cases) {
