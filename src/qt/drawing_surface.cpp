@@ -13,6 +13,7 @@
 #include "program/program.h"
 #include "qt/input_codes.h"
 #include "qt/qt_colour.h"
+#include "qt/text_line.h"
 
 namespace tav {
 
@@ -59,10 +60,9 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
   }
   QFont font = painter.font();
   font.setUnderline(true);
-  painter.setFont(font);
   painter.setPen(colour);
   const QRect at = cursorRectangle();
-  painter.drawText(at.topLeft() + QPoint(0, QFontMetrics(font).ascent()), preedit_);
+  DrawLine(painter, at.topLeft() + QPoint(0, QFontMetrics(font).ascent()), preedit_, font);
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event) {

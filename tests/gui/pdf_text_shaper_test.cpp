@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "qt/pdf_text_shaper.h"
+#include "qt/text_line.h"
 
 namespace tav {
 namespace {
@@ -21,15 +22,14 @@ namespace {
 using LineGlyph = std::tuple<QString, quint32, double, double>;
 
 // The glyphs Qt lays a text out with in a face, from left to right, as the surface's layout
-// takes them: the face at 64 pixels, unhinted, as the shaper lays texts out.
+// takes them (an emoji in the colour emoji face): the face at 64 pixels, unhinted, as the shaper
+// lays texts out.
 std::vector<LineGlyph> QtGlyphs(const QString& text, const QString& face) {
   QFont font(face);
   font.setPixelSize(64);
   font.setHintingPreference(QFont::PreferNoHinting);
   QTextLayout layout(text, font);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
+  const QTextLine line = LayOutLine(layout);
   std::vector<LineGlyph> out;
   for (const QGlyphRun& run : layout.glyphRuns())
     for (qsizetype k = 0; k < run.glyphIndexes().size(); ++k)
