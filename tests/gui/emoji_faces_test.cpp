@@ -78,7 +78,7 @@ struct Sample {
 constexpr Sample kSamples[] = {
     {"😀", true},  // DejaVu Sans holds it in one colour
     {"👍🏽", true}, {"1️⃣", true}, {"#️⃣", true}, {"🇫🇷", true}, {"👩‍👩‍👧", true},
-    {"☺️", true},  {"⭐", true},  // a sign the text face may hold
+    {"☺️", true},  {"⭐", true},  {"◽", true},  // signs the text face may hold (DejaVu Serif: ◽)
     {"☺", false},  {"☺︎", false}, {"😀︎", false}, {"1", false}, {"©", false},
 };
 
