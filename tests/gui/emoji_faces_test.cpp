@@ -45,6 +45,7 @@ TEST(EmojiSequencesTest, EachPictureIsOneStretchAndTextPresentationIsText) {
       {"skin tones", QString::fromUtf8("👍🏽👍 🏽"),
        {QString::fromUtf8("👍🏽"), QString::fromUtf8("👍"), QString::fromUtf8("🏽")}},
       {"keycaps", QString::fromUtf8("1️⃣#️⃣*⃣"), {QString::fromUtf8("1️⃣"), QString::fromUtf8("#️⃣"), QString::fromUtf8("*⃣")}},
+      {"a keycap without its selector, alone", QString::fromUtf8("5⃣"), {QString::fromUtf8("5⃣")}},
       {"digits and signs alone", QString::fromUtf8("12 # * © ™ ‼"), {}},
       {"flags", QString::fromUtf8("🇫🇷🇩🇪🇮"),
        {QString::fromUtf8("🇫🇷"), QString::fromUtf8("🇩🇪"), QString::fromUtf8("🇮")}},
