@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,51 @@ TEST(EmojiSequencesTest, EachPictureIsOneStretchAndTextPresentationIsText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Found(c.text), c.expected);
+  }
+}
+
+// Random texts of the characters emoji are made of, and of what breaks them (lone surrogates,
+// selectors and joiners out of place): every stretch found lies within the text, after the one
+// before, on whole characters; and the screen, the page and the metrics lay every such text out.
+TEST(EmojiSequencesTest, RandomTextsGiveWholeStretchesInOrderAndAreLaidOutEverywhere) {
+  const char32_t pool[] = {'1', '#', '*', 'a', ' ', 0xA9, 0x263A, 0x2764, 0x2B50, 0x25FD, 0xFE0E, 0xFE0F, 0x20E3,
+                           0x200D, 0x1F1EB, 0x1F1F7, 0x1F44D, 0x1F3FD, 0x1F469, 0x1F467, 0x1F3F4, 0xE0067, 0xE0062,
+                           0xE007F, 0x1F600, 0x1F441, 0x1F5E8, 0x0627, 0x2028, 0xD83D, 0xDE00};
+  // TAVOLIN_TEST_SEED repeats a run whose seed it printed.
+  const QByteArray given = qgetenv("TAVOLIN_TEST_SEED");
+  const unsigned seed = given.isEmpty() ? std::random_device()() : given.toUInt();
+  std::printf("random texts from seed %u\n", seed);
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  QtTextMetrics metrics;
+  PdfTextShaper shaper;
+  QtCanvas canvas(200, 60);
+  for (int round = 0; round < 300; ++round) {
+    QString text;
+    for (int n = int(random() % 12); n > 0; --n) {
+      const char32_t c = pool[random() % std::size(pool)];
+      if (c >= 0xD800 && c <= 0xDFFF) text += QChar(char16_t(c));
+      else text += QString::fromUcs4(&c, 1);
+    }
+    SCOPED_TRACE(text.toStdString());
+    qsizetype end = 0;
+    for (const TextSpan& s : EmojiSequences(text)) {
+      EXPECT_GE(s.start, end);
+      EXPECT_GT(s.length, 0);
+      EXPECT_LE(s.start + s.length, text.size());
+      EXPECT_FALSE(text[s.start].isLowSurrogate() && s.start > 0 && text[s.start - 1].isHighSurrogate());
+      const qsizetype after = s.start + s.length;
+      EXPECT_FALSE(after < text.size() && text[after].isLowSurrogate() && text[after - 1].isHighSurrogate());
+      end = after;
+    }
+    const std::string utf8 = text.toStdString();
+    const float width = metrics.textWidth(utf8, "Garamond", 30, false);
+    EXPECT_TRUE(std::isfinite(width) && width >= 0);
+    const PdfShapedText shaped = shaper.shape(text, "Garamond");
+    EXPECT_TRUE(std::isfinite(shaped.width));
+    canvas.clear();
+    canvas.setSelectionPen(kSolid);
+    canvas.textOut(10, 10, utf8, DeviceFont{"Garamond", -24, 0, false});
   }
 }
 
