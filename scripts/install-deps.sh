@@ -11,6 +11,9 @@ packages+=(python3-ezdxf)
 packages+=(libdxflib-dev)
 # libICE's headers: the program handles a broken connection to the session manager itself.
 packages+=(libice-dev)
+# ICU's headers: the program asks ICU's Unicode properties which characters are emoji, to draw
+# them from the colour emoji face (Qt already runs on the same ICU library).
+packages+=(libicu-dev)
 # A Chinese font and a colour emoji font: the print tests compare the faces of the page with the
 # screen's in a Chinese locale, and print an emoji in colour.
 packages+=(fonts-wqy-zenhei fonts-noto-color-emoji)

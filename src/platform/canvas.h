@@ -27,9 +27,19 @@ class Canvas {
   void setPen(Rgb colour, int dashStyle) {
     penColour_ = colour;
     penStyle_ = dashStyle;
+    selects_ = false;
   }
+  // The pen of what is selected: white, in the dash style given. A surface shows a text drawn
+  // in it selected even where its glyphs keep colours of their own (a colour emoji).
+  void setSelectionPen(int dashStyle) {
+    setPen(kWhite, dashStyle);
+    selects_ = true;
+  }
+  // Another dash style for the same pen; the selection pen stays the selection pen.
+  void setDashStyle(int dashStyle) { penStyle_ = dashStyle; }
   Rgb penColour() const { return penColour_; }
   int penStyle() const { return penStyle_; }
+  bool penSelects() const { return selects_; }
   Rgb backColour() const { return backColour_; }
 
   // Drawing in user coordinates, in the current pen. The surface clips to its area.
@@ -77,6 +87,7 @@ class Canvas {
   float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
   Rgb penColour_ = makeRgb(255, 255, 0);
   int penStyle_ = kSolid;
+  bool selects_ = false;
   Rgb backColour_ = kBlack;
 };
 

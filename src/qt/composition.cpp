@@ -6,17 +6,20 @@
 #include <QTextCharFormat>
 #include <algorithm>
 
+#include "qt/text_line.h"
+
 namespace tav {
 
 namespace {
 
-// The pre-edit laid out on one line, as a line edit lays it out.
+// The pre-edit laid out on one line, as a line edit lays it out, in the faces a text takes (an
+// emoji sequence in the colour emoji face) with the input method's formats over them.
 struct OneLine {
   QTextLayout layout;
   QTextLine line;
   OneLine(const QString& text, const QFont& font, const QList<QTextLayout::FormatRange>& formats = {})
       : layout(text, font) {
-    layout.setFormats(formats);
+    layout.setFormats(EmojiFaceFormats(text) + formats);
     layout.beginLayout();
     line = layout.createLine();
     layout.endLayout();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "qt/text_line.h"
+
 namespace tav {
 
 QFont toQFont(const DeviceFont& font, const QPaintDevice* device) {
@@ -28,13 +30,12 @@ void drawDeviceText(QPainter& painter, int deviceX, int deviceY, const std::stri
                     const DeviceFont& font, const QColor& colour) {
   const QFont f = toQFont(font, painter.device());
   painter.save();
-  painter.setFont(f);
   painter.setPen(colour);
   painter.translate(deviceX, deviceY);
   painter.rotate(-font.escapement / 10.0);
   if (const qreal factor = DrawnWidthFactor(font); factor != 1) painter.scale(factor, 1);
-  // drawText places the base line on the point: move down by the ascent to put the top there.
-  painter.drawText(QPointF(0, QFontMetricsF(f, painter.device()).ascent()), QString::fromUtf8(utf8));
+  // A line is drawn from the start of its base line: down by the ascent puts its top on the point.
+  DrawLine(painter, QPointF(0, QFontMetricsF(f, painter.device()).ascent()), QString::fromUtf8(utf8), f);
   painter.restore();
 }
 

@@ -20,8 +20,12 @@ std::uint32_t packPen(Rgb colour, int style) {
   const std::uint32_t dash = style >= kDash && style <= kDashDotDot ? std::uint32_t(style) : 0;
   return (std::uint32_t(colour) & 0xFFFFFFu) | (dash << 24);
 }
+// A text's pen: its colour, and whether it is the selection pen.
+constexpr std::uint32_t kSelects = 1u << 27;
+std::uint32_t packTextPen(Rgb colour, bool selects) { return packPen(colour, kSolid) | (selects ? kSelects : 0); }
 Rgb penColour(std::uint32_t pen) { return Rgb(pen & 0xFFFFFFu); }
-int penStyle(std::uint32_t pen) { return int(pen >> 24); }
+int penStyle(std::uint32_t pen) { return int((pen >> 24) & 7u); }
+bool penSelects(std::uint32_t pen) { return (pen & kSelects) != 0; }
 
 // A device row of a finite or infinite y, the ends of int standing for anything beyond them.
 int row(double y) { return int(std::clamp(y, double(INT_MIN), double(INT_MAX))); }
@@ -157,9 +161,12 @@ void DisplayList::addPixel(Rgb colour, int x, int y) {
   ops_.push_back({Kind::Pixel, pen, y, y, std::uint32_t(x), std::uint32_t(y)});
 }
 
-void DisplayList::addText(Rgb colour, int x, int y, int escapement, std::shared_ptr<const TextLayout> layout) {
+void DisplayList::addText(Rgb colour, bool selects, int x, int y, int escapement,
+                          std::shared_ptr<const TextLayout> layout) {
   const QRectF box = textBox(*layout, x, y, escapement);
-  add(Kind::Text, packPen(colour, kSolid), box.top(), box.bottom(), texts_.size());
+  add(Kind::Text, packTextPen(colour, selects), box.top(), box.bottom(), texts_.size());
+  // Glyphs of their own colours are not in the pen's colour.
+  mixedColours_ = mixedColours_ || layout->colour;
   const Op& op = ops_.back();
   const QRect reach(QPoint(row(std::floor(box.left() - kRowMargin)), op.top),
                     QPoint(row(std::ceil(box.right() + kRowMargin)), op.bottom));
@@ -236,7 +243,8 @@ void DisplayList::paint(QPainter& painter, QImage& image, ThreadPaintState& stat
         break;
       case Kind::Text: {
         const TextItem& t = texts_[op.first];
-        paintText(painter, state.fonts, *t.layout, t.x, t.y, t.escapement, toQColor(penColour(op.pen)));
+        paintText(painter, state.fonts, *t.layout, t.x, t.y, t.escapement, toQColor(penColour(op.pen)),
+                  penSelects(op.pen));
         break;
       }
     }

@@ -77,7 +77,8 @@ class DisplayList {
   void addEllipse(Rgb colour, int style, const QRectF& box);
   void addArc(Rgb colour, int style, const ArcShape& arc);
   void addPixel(Rgb colour, int x, int y);
-  void addText(Rgb colour, int x, int y, int escapement, std::shared_ptr<const TextLayout> layout);
+  // A text in its pen's colour; `selects`: drawn in the selection pen.
+  void addText(Rgb colour, bool selects, int x, int y, int escapement, std::shared_ptr<const TextLayout> layout);
   // What is added while this is set is one steady run: drawn the same by every preview. Its
   // texts are steady texts.
   void setSteady(bool steady);

@@ -8,6 +8,9 @@
 #include <numeric>
 #include <tuple>
 
+#include "qt/emoji_sequences.h"
+#include "qt/text_line.h"
+
 namespace tav {
 
 namespace {
@@ -216,7 +219,9 @@ double PdfTextShaper::step(Face& f, const QString& text, const QList<quint32>& g
 }
 
 bool PdfTextShaper::shapePlain(const QString& text, Face& f, PdfShapedText& out) {
-  if (!f.raw.isValid() || !std::all_of(text.begin(), text.end(), plainCharacter)) return false;
+  // A sign of emoji presentation (a star, a watch) takes the colour emoji face.
+  if (!f.raw.isValid() || !std::all_of(text.begin(), text.end(), plainCharacter) || !EmojiSequences(text).isEmpty())
+    return false;
   if (!f.plain)
     f.plain = std::make_unique<PdfPlainGlyphs>([&raw = f.raw](const char* tag) { return raw.fontTable(tag).toStdString(); });
   if (!f.plain->usable()) return false;
@@ -253,9 +258,7 @@ bool PdfTextShaper::shapePlain(const QString& text, Face& f, PdfShapedText& out)
 
 void PdfTextShaper::shapeWithQt(const QString& text, Face& f, PdfShapedText& out) {
   QTextLayout layout(text, f.font);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
+  const QTextLine line = LayOutLine(layout);
   if (!line.isValid()) return;
   out.width = line.horizontalAdvance() * kGlyphUnits / kShapingPixels;
   std::vector<LaidGlyph> laid;

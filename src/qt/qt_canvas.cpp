@@ -340,11 +340,12 @@ void QtCanvas::textOut(int deviceX, int deviceY, const std::string& utf8, const 
   if (utf8.empty()) return;
   std::shared_ptr<const TextLayout> layout = texts_.layout(utf8, font, &image_);
   if (recording_) {
-    list_.addText(penColour(), deviceX, deviceY, font.escapement, std::move(layout));
+    list_.addText(penColour(), penSelects(), deviceX, deviceY, font.escapement, std::move(layout));
     keepRecordingBounded();
     return;
   }
-  paintText(painter(), callerState_.fonts, *layout, deviceX, deviceY, font.escapement, toQColor(penColour()));
+  paintText(painter(), callerState_.fonts, *layout, deviceX, deviceY, font.escapement, toQColor(penColour()),
+            penSelects());
 }
 
 QLineF QtCanvas::caretAfter(int deviceX, int deviceY, const std::string& utf8, const DeviceFont& font, qreal beyond) {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "qt/text_line.h"
+
 namespace tav {
 
-const QFontMetricsF& QtTextMetrics::metrics(const std::string& face, bool underline) const {
+const QFont& QtTextMetrics::font(const std::string& face, bool underline) const {
   const auto key = std::make_pair(face, underline);
   auto it = byFace_.find(key);
   if (it == byFace_.end()) {
@@ -12,7 +14,7 @@ const QFontMetricsF& QtTextMetrics::metrics(const std::string& face, bool underl
     f.setPixelSize(kReferencePixels);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setUnderline(underline);
-    it = byFace_.emplace(key, QFontMetricsF(f)).first;
+    it = byFace_.emplace(key, f).first;
   }
   return it->second;
 }
@@ -27,7 +29,7 @@ float QtTextMetrics::textWidth(const std::string& utf8, const std::string& font,
   auto it = widths_.find(key);
   if (it == widths_.end()) {
     if (widths_.size() >= kMostWidthsKept) widths_.clear();
-    it = widths_.emplace(std::move(key), metrics(font, underline).horizontalAdvance(QString::fromUtf8(utf8))).first;
+    it = widths_.emplace(std::move(key), LineAdvance(QString::fromUtf8(utf8), this->font(font, underline))).first;
   }
   return float(it->second * (double(size) * kMeasuredEmPerSize) / kReferencePixels);
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTransform>
@@ -10,6 +11,7 @@
 #include <functional>
 
 #include "qt/device_text.h"
+#include "qt/text_line.h"
 
 namespace tav {
 
@@ -20,6 +22,9 @@ constexpr qreal kTextMargin = 2;
 // A thread keeps the fonts of this many faces at most; a zoom through many sizes starts afresh.
 constexpr std::size_t kThreadFontLimit = 64;
 constexpr std::size_t kFaceLimit = 256;
+// How much white a selected text lays over its glyphs of their own colours (of 255): they look
+// selected beside the others, which turn white, and still show what they are.
+constexpr int kWhitening = 160;
 
 // The Qt font of a face, made the same way on every thread.
 QFont faceFont(const FontFace& face) {
@@ -58,26 +63,32 @@ std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<co
   const QFont& font = fonts.font(*face);
   const QFontMetricsF metrics(font);
   QTextLayout shaper(text, font);
-  shaper.beginLayout();
-  const QTextLine line = shaper.createLine();
-  shaper.endLayout();
+  const QTextLine line = LayOutLine(shaper);
   const QList<QGlyphRun> runs = shaper.glyphRuns();
   made->reshaped = !line.isValid() || line.textLength() != text.size() || runs.size() > 1 || hasControl(text) ||
                    (runs.size() == 1 && runs.front().rawFont() != fonts.rawFont(*face));
+  made->colour = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& run) { return IsColourFont(run.rawFont()); });
   made->ascent = made->reshaped ? metrics.ascent() : line.ascent();
-  const qreal advance = made->reshaped ? metrics.horizontalAdvance(text) : line.horizontalAdvance();
+  const qreal advance = made->reshaped ? LineAdvance(text, font) : line.horizontalAdvance();
   made->advance = advance;
   made->lineHeight = metrics.height();
   if (made->reshaped) {
     made->text = text;
   } else if (!runs.isEmpty()) {
-    const QGlyphRun& run = runs.front();
-    made->glyphs = run.glyphIndexes();
-    made->positions = run.positions();
+    made->glyphs = runs.front().glyphIndexes();
+    made->positions = runs.front().positions();
+  }
+  if (line.isValid() && !runs.isEmpty()) {
     // The line's box and every glyph's own: a glyph may reach beyond the ascent or the advance.
+    // A text Qt shapes anew is drawn with its base line at the face's ascent.
     made->bounds = QRectF(0, 0, advance, line.height());
-    for (qsizetype i = 0; i < made->glyphs.size(); ++i)
-      made->bounds |= run.rawFont().boundingRect(made->glyphs[i]).translated(made->positions[i]);
+    const QPointF shift(-line.x(), made->ascent - line.ascent());
+    for (const QGlyphRun& run : runs) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+        made->bounds |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i] + shift);
+    }
   }
   if (face->underline) {
     made->underline = underlineBar(font, made->ascent, advance);
@@ -88,6 +99,51 @@ std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<co
     made->bounds = QRectF(made->bounds.left() * f, made->bounds.top(), made->bounds.width() * f, made->bounds.height());
   made->bounds.adjust(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
   return made;
+}
+
+// The glyphs of a laid-out text in the painter's pen, its top-left corner at the origin.
+void drawGlyphs(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout) {
+  if (layout.reshaped) {
+    DrawLine(painter, QPointF(0, layout.ascent), layout.text, fonts.font(*layout.face));
+  } else if (!layout.glyphs.isEmpty()) {
+    QGlyphRun run;
+    run.setRawFont(fonts.rawFont(*layout.face));
+    run.setGlyphIndexes(layout.glyphs);
+    run.setPositions(layout.positions);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+  }
+}
+
+// The device box of a text's bounds drawn at the point and angle.
+QRectF boundsBox(const TextLayout& layout, int deviceX, int deviceY, int escapement) {
+  QTransform at;
+  at.translate(deviceX, deviceY);
+  at.rotate(-escapement / 10.0);
+  return at.mapRect(layout.bounds);
+}
+
+// The glyphs of a laid-out text whitened, as the painter's transform puts them: painted into a
+// layer over their device box `box`, where white is laid over everything they colour, and then
+// onto the device.
+void drawWhitened(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, const QRectF& box) {
+  const QRect pixels = box.toAlignedRect() & QRect(0, 0, painter.device()->width(), painter.device()->height());
+  if (pixels.isEmpty()) return;
+  QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  const QTransform at = painter.transform();
+  {
+    QPainter on(&layer);
+    on.setRenderHints(painter.renderHints());
+    on.setPen(painter.pen());
+    on.setTransform(at * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    drawGlyphs(on, fonts, layout);
+    on.resetTransform();
+    on.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    on.fillRect(layer.rect(), QColor(255, 255, 255, kWhitening));
+  }
+  painter.resetTransform();
+  painter.drawImage(pixels.topLeft(), layer);
+  painter.setTransform(at);
 }
 
 }  // namespace
@@ -101,7 +157,7 @@ ThreadFonts::Entry& ThreadFonts::entry(const FontFace& face) {
 }
 
 void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, int deviceX, int deviceY,
-               int escapement, const QColor& colour) {
+               int escapement, const QColor& colour, bool selected) {
   // What this changes of the painter is put back by hand: save() and restore() copy the whole
   // state (font, clip, brushes) for every text.
   const QTransform base = painter.transform();
@@ -110,18 +166,10 @@ void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, 
   painter.translate(deviceX, deviceY);
   painter.rotate(-escapement / 10.0);
   if (layout.face->widthFactor != 1) painter.scale(layout.face->widthFactor, 1);
-  if (layout.reshaped) {
-    const QFont font = painter.font();
-    painter.setFont(fonts.font(*layout.face));
-    painter.drawText(QPointF(0, layout.ascent), layout.text);
-    painter.setFont(font);
-  } else if (!layout.glyphs.isEmpty()) {
-    QGlyphRun run;
-    run.setRawFont(fonts.rawFont(*layout.face));
-    run.setGlyphIndexes(layout.glyphs);
-    run.setPositions(layout.positions);
-    painter.drawGlyphRun(QPointF(0, 0), run);
-  }
+  if (selected && layout.colour)
+    drawWhitened(painter, fonts, layout, base.mapRect(boundsBox(layout, deviceX, deviceY, escapement)));
+  else
+    drawGlyphs(painter, fonts, layout);
   // The bar is filled as a polygon in device pixels. Qt's own underline (a wide stroke) and a
   // polygon filled through the rotation both come out with other pixels where a band's clip
   // cuts them; a device polygon is only cut row by row, so a band matches the whole picture.
@@ -141,10 +189,7 @@ void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, 
 QRectF textBox(const TextLayout& layout, int deviceX, int deviceY, int escapement) {
   constexpr double kAll = double(1 << 28);
   if (layout.reshaped) return QRectF(QPointF(-kAll, -kAll), QPointF(kAll, kAll));
-  QTransform at;
-  at.translate(deviceX, deviceY);
-  at.rotate(-escapement / 10.0);
-  return at.mapRect(layout.bounds);
+  return boundsBox(layout, deviceX, deviceY, escapement);
 }
 
 std::size_t TextCache::FontKeyHash::operator()(const FontKey& k) const {

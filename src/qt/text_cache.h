@@ -41,13 +41,15 @@ struct TextLayout {
   // mixed directions, a control character): such a text is shaped again by Qt each time it is
   // drawn, from `text` at the base line `ascent`.
   bool reshaped = false;
+  bool colour = false;  // a glyph brings its own colours (an emoji), which the pen does not change
   QString text;
   qreal ascent = 0;
   qreal advance = 0;     // how far the text runs along the base line, at a width factor of 1
   qreal lineHeight = 0;  // the height of its line, ascent and descent
   QPolygonF underline;  // the underline bar, empty when the font is not underlined
   QRectF bounds;        // everything the text can colour, around the origin, before rotation,
-                        // at the face's width factor
+                        // at the face's width factor (for a text Qt shapes anew, as it was shaped
+                        // here)
   std::size_t bytes = 0;  // what the layout holds, roughly, for the cache's budget
 };
 
@@ -69,9 +71,10 @@ class ThreadFonts {
 
 // Draws a laid-out text with its top-left corner on the device point, rotated about it by the
 // escapement (tenths of a degree, counter-clockwise on the screen) and drawn at its face's width
-// factor along the baseline, in the colour given.
+// factor along the baseline, in the colour given. A selected text's glyphs of their own colours
+// are whitened, as the colour whitens its other glyphs.
 void paintText(QPainter& painter, ThreadFonts& fonts, const TextLayout& layout, int deviceX, int deviceY,
-               int escapement, const QColor& colour);
+               int escapement, const QColor& colour, bool selected);
 
 // The device box a text drawn at the point and angle can colour; a text Qt shapes anew each
 // time is given a box larger than any picture.

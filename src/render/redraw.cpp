@@ -79,7 +79,7 @@ void setEntityPen(Program& p, int i) {
   const EntityType type = p.entType[i];
   if (p.entStatus[i] == Status::Sel) {
     // Text does not use the dash style, so it is left as it was.
-    surface.setPen(kWhite, type == EntityType::Text ? surface.penStyle() : int(kDot));
+    surface.setSelectionPen(type == EntityType::Text ? surface.penStyle() : int(kDot));
     return;
   }
   int style = kSolid;

@@ -13,10 +13,10 @@ void DrawEntityText(Program& p, TextKit& kit, int entity, float x, float y, floa
   if (!validEntitySlot(entity)) return;
   Canvas& surface = p.canvas();
   kit.setFont(p.entFont[entity], SurfaceFontPoints(p, size));
-  surface.setPen(surface.penColour(), kSolid);
+  surface.setDashStyle(kSolid);
   kit.SetTextEscapement(TextAngleDegrees(angleDegrees));
   kit.DrawRotatedText(p, p.entText[entity], x, y, {entity, dimensionText});
-  surface.setPen(surface.penColour(), kDot);
+  surface.setDashStyle(kDot);
 }
 
 float SurfaceFontPoints(const Program& p, float size) {

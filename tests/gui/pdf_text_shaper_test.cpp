@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "qt/pdf_text_shaper.h"
+#include "qt/text_line.h"
 #include "support/font_bytes.h"
 
 namespace tav {
@@ -23,16 +24,12 @@ namespace {
 // A glyph of a line: its face, its index and where it stands, in pixels of a 64-pixel em.
 using LineGlyph = std::tuple<QString, quint32, double, double>;
 
-// A text laid out on a line by Qt as the surface's layout takes it: the face at 64 pixels,
-// unhinted, as the shaper lays texts out.
+// A text laid out on a line by Qt as the surface's layout takes it (an emoji in the colour emoji
+// face): the face at 64 pixels, unhinted, as the shaper lays texts out.
 struct QtLine {
   QTextLayout layout;
   QTextLine line;
-  QtLine(const QString& text, const QString& face) : layout(text, ShapingFont(face)) {
-    layout.beginLayout();
-    line = layout.createLine();
-    layout.endLayout();
-  }
+  QtLine(const QString& text, const QString& face) : layout(text, ShapingFont(face)) { line = LayOutLine(layout); }
   static QFont ShapingFont(const QString& face) {
     QFont font(face);
     font.setPixelSize(64);

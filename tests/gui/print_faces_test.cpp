@@ -196,6 +196,9 @@ TEST_F(PrintFacesTest, EachGlyphPrintsInTheSurfacesFaceAtItsPlaceThereInEveryLoc
                          [&](const PrintedGlyph& a, const PrintedGlyph& b) { return place(a).x() < place(b).x(); });
         // A tenth of the text's height: on paper the em is 1.16 sizes.
         const double tenth = 0.1 / 1.16;
+        // Qt scales a colour emoji's bitmap as for an even number of pixels to the em: after each
+        // one the screen's glyphs may stand up to a twentieth of an em nearer.
+        double bitmaps = 0;
         for (std::size_t k = 0; k < paper.size(); ++k) {
           const PrintedGlyph& p = paper[k];
           const ScreenGlyph& s = drawn[k];
@@ -212,8 +215,9 @@ TEST_F(PrintFacesTest, EachGlyphPrintsInTheSurfacesFaceAtItsPlaceThereInEveryLoc
             EXPECT_NEAR(p.box.right(), s.box.right(), 1.5);
             EXPECT_NEAR(p.box.bottom(), s.box.bottom(), 1.5);
           }
-          EXPECT_NEAR(place(p).x(), s.at.x(), tenth);
+          EXPECT_NEAR(place(p).x(), s.at.x(), tenth + bitmaps / 20);
           EXPECT_NEAR(place(p).y(), s.at.y(), tenth);
+          bitmaps += p.image;
         }
       }
       for (const auto& [font, faces] : facesOfFont)
@@ -235,7 +239,7 @@ TEST_F(PrintFacesTest, EachGlyphPrintsInTheSurfacesFaceAtItsPlaceThereInEveryLoc
     for (const PrintedGlyph& g : blocks.back()) {
       if (!g.image) continue;
       ++images;
-      EXPECT_EQ(g.text.toStdString(), "🏠");
+      EXPECT_TRUE(g.text == QString::fromUtf8("😀") || g.text == QString::fromUtf8("🏠")) << g.text.toStdString();
       // The image's box on the rendered page, a tenth of it in from each side.
       const auto onPage = [&](double u, double v) {
         const QPointF pt = toPoints.map(g.origin + u * g.along + v * g.up);
@@ -255,9 +259,12 @@ TEST_F(PrintFacesTest, EachGlyphPrintsInTheSurfacesFaceAtItsPlaceThereInEveryLoc
       const int all = inked + white;
       EXPECT_GT(inked, all / 5) << "the image prints";
       EXPECT_GT(coloured, all / 10) << "in its colours";
-      EXPECT_GT(white, all / 10) << "its transparent parts leave the paper blank";
+      // The house has room around it; the face fills its box nearly to the corners.
+      if (g.text == QString::fromUtf8("🏠")) {
+        EXPECT_GT(white, all / 10) << "its transparent parts leave the paper blank";
+      }
     }
-    EXPECT_EQ(images, 1);
+    EXPECT_EQ(images, 2) << "both emoji, from the colour emoji face";
   }
 }
 

@@ -1,7 +1,8 @@
 // screen_glyph_runs FILE CELL: opens a drawing and prints the glyphs the drawing surface draws each
 // of its texts with, upright, in a font whose character cell is CELL pixels high, as
 // QtCanvas::textOut lays them out (TextCache): the face's own glyph run, or the runs Qt lays out
-// a text in when that face alone cannot hold it, as the painter then draws it. For the print
+// a text in when that face alone cannot hold it (LayOutLine, an emoji in the colour emoji face),
+// as the painter then draws it. For the print
 // tests, which run it in the locale they print in: the faces Qt picks depend on it.
 //
 //   T slot em                       a text (its slot in the drawing) drawn in a font of `em` pixels
@@ -27,6 +28,7 @@
 
 #include "files/drawing_reader.h"
 #include "qt/text_cache.h"
+#include "qt/text_line.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -68,9 +70,7 @@ void dumpText(const Program& p, int slot, int cell, TextCache& cache, ThreadFont
   std::vector<ScreenGlyph> glyphs;
   // The painter draws a text Qt shapes anew with its base line at the layout's ascent.
   QTextLayout layout(text, font);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
+  const QTextLine line = LayOutLine(layout);
   const QPointF shift(-line.x(), laid->reshaped ? laid->ascent - line.ascent() : 0);
   if (laid->reshaped) {
     for (const QGlyphRun& run : layout.glyphRuns())
@@ -86,7 +86,8 @@ void dumpText(const Program& p, int slot, int cell, TextCache& cache, ThreadFont
   for (const ScreenGlyph& g : glyphs) {
     const double units = 1000 / g.font.pixelSize();
     const QList<QPointF> advance = g.font.advancesForGlyphIndexes(QList<quint32>{g.glyph}, QRawFont::UseDesignMetrics);
-    const QRectF box = g.font.pathForGlyph(g.glyph).boundingRect();
+    // A bitmap glyph has no outline; asking Qt for one spoils the metrics it keeps for the font.
+    const QRectF box = IsColourFont(g.font) ? QRectF() : g.font.pathForGlyph(g.glyph).boundingRect();
     std::printf("G %.6f %.6f %d %d %.3f %.3f %.3f %.3f %.3f %s\n", g.at.x() / em, g.at.y() / em, g.start, g.length,
                 advance.isEmpty() ? 0.0 : advance.front().x() * units, box.left() * units, -box.bottom() * units,
                 box.right() * units, -box.top() * units, g.font.familyName().toUtf8().constData());

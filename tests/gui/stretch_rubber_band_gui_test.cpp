@@ -156,5 +156,24 @@ TEST(StretchRubberBandGui, MovingTextsOverAndAwayFromStayingTextsLeaveNoStalePix
   }
 }
 
+// A staying text of colour emoji is not drawn in the one colour of the selection: where a moving
+// line crosses it, the line lies under it as drawing the whole selection in order puts it.
+TEST(StretchRubberBandGui, AStayingTextOfColourEmojiKeepsItsPlaceInTheDrawingOrder) {
+  StretchBand t;
+  Program& p = t.p;
+  t.add(1, kBlue, {150, 120, 400, 300});  // one end inside: it sweeps across the emoji
+  const int emoji = t.add(6, kGreen, {320, 220, 40, 0, 0, 0, 320, 220});
+  p.entText[emoji] = "👍🏽🇫🇷";
+  p.entRadius[emoji] = 200;
+
+  t.startStretch();
+  ASSERT_EQ(p.stepNo, 3);
+  for (const PointF cursor : {PointF{260, 175}, PointF{270, 190}}) {
+    frmMain::pic1_MouseMove(p, 0, 0, cursor.x, cursor.y);
+    const QImage shown = t.canvas.image().copy();
+    EXPECT_EQ(shown, t.drawnWhole(cursor));
+  }
+}
+
 }  // namespace
 }  // namespace tav
