@@ -13,6 +13,7 @@ namespace tav {
 namespace {
 
 constexpr int kCodesPerFont = 256;
+constexpr double kSizingAdvance = 500;
 
 void appendPoint(std::string& out, double x, double y, double scale) {
   appendPdfNumber(out, x * scale, 1);
@@ -151,7 +152,11 @@ PdfGlyphFonts::Code PdfGlyphFonts::add(int number, Glyph glyph) {
   Source& source = sources_[std::size_t(number)];
   if (source.filling < 0 || fonts_[std::size_t(source.filling)].glyphs.size() >= kCodesPerFont) {
     source.filling = int(fonts_.size());
-    fonts_.emplace_back();
+    // Text extraction (poppler's) takes a Type 3 font's size for the text's size times the width of
+    // its first code of some width over half an em, a letter's width: the first code of every font
+    // is an empty one of half an em, never shown, so that each text keeps its own size there, and
+    // a text's lines do not run into the next text's for a cluster of many glyphs at its start.
+    fonts_.emplace_back().glyphs.push_back(Glyph{{}, kSizingAdvance, {}});
   }
   Font& filling = fonts_[std::size_t(source.filling)];
   const Code code{source.filling, int(filling.glyphs.size()), glyph.advance};
@@ -243,6 +248,12 @@ void PdfGlyphFonts::writeFont(PdfDocument& document, int number, const Font& fon
         drawing += "cm /I" + std::to_string(index) + " Do Q\n";
       }
       if (moved) drawing += "Q\n";
+    }
+    // A code that draws no glyph paints an image mask of one unpainted pixel: nothing shows, but
+    // it has an extent, without which a reader (MuPDF) may leave its characters out.
+    if (glyph.parts.empty()) {
+      drawing = std::string("BI /IM true /W 1 /H 1 /BPC 1 ID ") + char(0xFF) + " EI\n";
+      box = QRectF(0, 0, 1, 1);
     }
     // A glyph drawn alone at its own advance is written once for all its meanings in the font.
     const int only = glyph.parts.size() == 1 ? glyph.parts.front().first : -1;

@@ -16,13 +16,29 @@ struct GlyphRef {
   PdfGlyphText shows;
 };
 
-// The characters of a text one by one, a pair of surrogates as one.
-std::vector<QStringView> CharactersOf(QStringView text) {
+bool BeyondTheBasicPlane(QStringView text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+bool FormatOnly(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Format; });
+}
+
+// The characters of a cluster one by one, a pair of surrogates as one. Right to left, an invisible
+// format character (a direction control, a joiner) goes with the character before it (the first
+// ones, with the one after) where both lie in the basic plane: alone, it stands where readers of
+// right-to-left text take it for the start of another line.
+std::vector<QStringView> CharactersOf(QStringView text, bool rightToLeft) {
   std::vector<QStringView> out;
   for (qsizetype k = 0; k < text.size();) {
     const qsizetype units = text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
-    out.push_back(text.mid(k, units));
+    const QStringView character = text.mid(k, units);
     k += units;
+    if (rightToLeft && !out.empty() && (FormatOnly(character) || FormatOnly(out.back())) &&
+        !BeyondTheBasicPlane(out.back()) && !BeyondTheBasicPlane(character))
+      out.back() = QStringView(out.back().data(), out.back().size() + units);
+    else
+      out.push_back(character);
   }
   return out;
 }
@@ -31,6 +47,7 @@ std::vector<QStringView> CharactersOf(QStringView text) {
 bool SeveralCharacters(QStringView text) {
   return text.size() > 2 || (text.size() == 2 && !(text[0].isHighSurrogate() && text[1].isLowSurrogate()));
 }
+
 
 }  // namespace
 
@@ -64,8 +81,11 @@ std::vector<PdfShownCode> PdfShowText(const PdfShapedText& shaped, PdfGlyphFonts
     const PdfGlyphRun& leadRun = shaped.runs[lead.run];
     const qsizetype start = std::clamp<qsizetype>(lead.shows.start, 0, all.size());
     const QStringView characters = all.mid(start, std::clamp<qsizetype>(lead.shows.length, 0, all.size() - start));
-    const bool rightToLeft = leadRun.rightToLeft && SeveralCharacters(characters);
-    if (end == first + 1 && !rightToLeft) {
+    // A cluster stands for its characters one code each where one code would not copy them in
+    // order: from right to left, or beyond the basic plane (MuPDF takes the characters of one
+    // code in UTF-16 units, each half of a pair apart).
+    const bool apart = (leadRun.rightToLeft || BeyondTheBasicPlane(characters)) && SeveralCharacters(characters);
+    if (end == first + 1 && !apart) {
       shown.push_back({fonts.code(lead.source, leadRun.glyphs[lead.index], characters), leadRun.positions[lead.index]});
       continue;
     }
@@ -87,14 +107,14 @@ std::vector<PdfShownCode> PdfShowText(const PdfShapedText& shaped, PdfGlyphFonts
       }
       return parts;
     };
-    if (!rightToLeft) {
+    if (!apart) {
       shown.push_back({fonts.code(lead.source, partsFrom(left), right - left, characters), QPointF(left, 0)});
       continue;
     }
-    const std::vector<QStringView> each = CharactersOf(characters);
+    const std::vector<QStringView> each = CharactersOf(characters, leadRun.rightToLeft);
     const double width = (right - left) / double(each.size());
     for (std::size_t c = 0; c < each.size(); ++c) {
-      const double origin = right - double(c + 1) * width;
+      const double origin = leadRun.rightToLeft ? right - double(c + 1) * width : left + double(c) * width;
       shown.push_back({c == 0 ? fonts.code(lead.source, partsFrom(origin), width, each[c])
                               : fonts.code(lead.source, {}, width, each[c]),
                        QPointF(origin, 0)});

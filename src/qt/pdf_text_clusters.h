@@ -18,9 +18,9 @@ struct PdfShownCode {
 // order they were typed, whether it reads glyph by glyph in the order they are shown or by where
 // they stand: each cluster of glyphs (a ligature, a letter and its marks, a conjunct and its vowel
 // signs) in the order of its characters, as one code that draws its glyphs and stands for its
-// characters. A right-to-left cluster of several characters stands for them one code each, from
-// right to left across it: the first draws its glyphs, the others nothing, as readers place the
-// characters of one code from left to right.
+// characters. A cluster of several characters that runs right to left, or holds a character beyond
+// the basic plane, stands for them one code each, across it in its direction: the first draws its
+// glyphs, the others nothing, as readers place the characters of one code from left to right.
 std::vector<PdfShownCode> PdfShowText(const PdfShapedText& text, PdfGlyphFonts& fonts);
 
 }  // namespace tav

@@ -1,6 +1,7 @@
 #include "qt/pdf_text_shaper.h"
 
 #include <QGlyphRun>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -183,10 +184,13 @@ void nameByCharacter(const QTextLayout& layout, const QString& text, const std::
 }
 
 // Makes the characters the glyphs stand for the clusters of the text: spans that overlap (Qt may
-// lay a character of a cluster out with only some of its glyphs) join into one, and a character
-// laid out with no glyph (a control or format character) joins the cluster before it, or the
-// first one: every character stands in one cluster, and all the glyphs of a cluster stand for it.
-void formClusters(std::vector<PdfGlyphRun>& runs, int units) {
+// lay a character of a cluster out with only some of its glyphs) join into one, a character laid
+// out with no glyph (a control character) joins the cluster before it, or the first one, and so
+// do clusters within one character as the user sees it (a letter and its marks, an emoji
+// sequence, drawn as several glyphs or boxes) and invisible format characters (direction
+// controls, joiners), which readers of the page place apart from the text otherwise: every
+// character stands in one cluster, and all the glyphs of a cluster stand for it.
+void formClusters(std::vector<PdfGlyphRun>& runs, const QString& text) {
   std::vector<std::pair<int, int>> clusters;  // first character and end
   for (const PdfGlyphRun& run : runs)
     for (const PdfGlyphText& shows : run.texts)
@@ -199,9 +203,20 @@ void formClusters(std::vector<PdfGlyphRun>& runs, int units) {
     else clusters[++last] = clusters[k];
   }
   clusters.resize(last + 1);
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  const auto format = [&](int at) { return text[at].category() == QChar::Other_Format; };
+  last = 0;
+  for (std::size_t k = 1; k < clusters.size(); ++k) {
+    characters.setPosition(clusters[k].first);
+    bool joins = !characters.isAtBoundary() || format(clusters[k].first);
+    for (int at = clusters[last].first; !joins && at < clusters[k].first && format(at); ++at)
+      joins = at + 1 == clusters[k].first;  // the cluster before is of format characters alone
+    if (!joins) clusters[++last] = clusters[k];
+  }
+  clusters.resize(last + 1);
   clusters.front().first = 0;
   for (std::size_t k = 0; k + 1 < clusters.size(); ++k) clusters[k].second = clusters[k + 1].first;
-  clusters.back().second = units;
+  clusters.back().second = int(text.size());
   for (PdfGlyphRun& run : runs)
     for (PdfGlyphText& shows : run.texts) {
       if (shows.length == 0) continue;
@@ -329,7 +344,7 @@ void PdfTextShaper::shapeWithQt(const QString& text, Face& f, PdfShapedText& out
     for (PdfGlyphRun& run : out.runs) std::fill(run.texts.begin(), run.texts.end(), PdfGlyphText{});
     nameByCharacter(layout, text, laid, out.runs, fonts);
   }
-  formClusters(out.runs, int(text.size()));
+  formClusters(out.runs, text);
 }
 
 PdfShapedText PdfTextShaper::shape(const QString& text, const QString& name) {
