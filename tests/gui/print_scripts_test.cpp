@@ -176,26 +176,37 @@ TEST_F(PrintScriptsTest, TextsNoInstalledFontCoversPrintAsBoxesAndCopyAsTyped) {
 // The texts of the report, each copied back whole by both readers.
 TEST_F(PrintScriptsTest, ComplexScriptsCopyAsTypedInBothReaders) {
   writeFonts({"NotoSansDevanagari-*", "NotoSansThai-*", "NotoSansBengali-*", "NotoSansTamil-*"});
-  const std::vector<QString> texts = {
-      QString::fromUtf8("لا سلام"),          // lam-alef
-      QString::fromUtf8("مَرْحَبًا بِكُمْ يا"),  // harakat
-      QString::fromUtf8("שָׁלוֹם עוֹלָם"),     // points
-      QString::fromUtf8("धर्म"),              // a reph
-      QString::fromUtf8("क्षत्रिय"),           // a conjunct, a vowel sign before its consonant
-      QString::fromUtf8("कि किताब"),          // the vowel sign's glyph with another meaning
-      QString::fromUtf8("สวัสดี"),
-      QString::fromUtf8("বাংলা ভাষা"),
-      QString::fromUtf8("தமிழ் மொழி"),
+  const struct {
+    const char* what;
+    const char* text;
+    bool pdftotextKeepsOrder = true;
+  } texts[] = {
+      {"lam-alef", "لا سلام"},
+      {"harakat", "مَرْحَبًا بِكُمْ يا"},
+      // A haraka that ends the text is its leftmost character: pdftotext puts it first on a page
+      // of mostly left-to-right text, and MuPDF left it out when it drew nothing.
+      {"a haraka at the end", "بِالْعَالَمِ", false},
+      {"points", "שָׁלוֹם עוֹלָם"},
+      {"a reph", "धर्म"},
+      {"a conjunct, a vowel sign before its consonant", "क्षत्रिय"},
+      {"the vowel sign's glyph with another meaning", "कि किताब"},
+      {"Thai", "สวัสดี"},
+      {"Bengali", "বাংলা ভাষা"},
+      {"Tamil", "தமிழ் மொழி"},
   };
   const QString mixed = QString::fromUtf8("abc שלום def");
-  std::vector<QString> all = texts;
+  std::vector<QString> all;
+  for (const auto& t : texts) all.push_back(QString::fromUtf8(t.text));
   all.push_back(mixed);
   const QString pdf = print(drawingOf(all), "C.UTF-8");
   const QString poppler = Comparable(RunPdfTool("pdftotext", {pdf, "-"}));
   const QStringList mupdf = MuPdfLines(pdf);
-  for (const QString& text : texts) {
-    SCOPED_TRACE(text.toStdString());
-    EXPECT_TRUE(poppler.contains(Comparable(text))) << poppler.toStdString();
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.what);
+    const QString text = QString::fromUtf8(t.text);
+    if (t.pdftotextKeepsOrder) {
+      EXPECT_TRUE(poppler.contains(Comparable(text))) << poppler.toStdString();
+    }
     EXPECT_TRUE(mupdf.contains(text)) << mupdf.join('\n').toStdString();
   }
   // Where directions mix, each word comes back whole.
