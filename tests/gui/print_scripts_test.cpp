@@ -237,5 +237,15 @@ TEST_F(PrintScriptsTest, LongTextsOfEveryDirectionCopyAsTyped) {
   }
 }
 
+// A character of a right-to-left cluster that draws no glyph of its own, a haraka ending the text
+// here, stays in MuPDF's copy, which leaves out a code whose ink lies off the page: the text alone
+// fills the page, its extents reckoned at 0.95 of its width.
+TEST_F(PrintScriptsTest, AHarakaEndingATextStaysInMuPdfsCopy) {
+  writeFonts();
+  const QString text = QString::fromUtf8("مِ");
+  const QStringList copied = MuPdfLines(print(drawingOf({text}), "C.UTF-8"));
+  EXPECT_TRUE(copied.contains(text)) << copied.join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace tav
