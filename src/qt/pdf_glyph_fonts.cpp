@@ -249,11 +249,14 @@ void PdfGlyphFonts::writeFont(PdfDocument& document, int number, const Font& fon
       }
       if (moved) drawing += "Q\n";
     }
-    // A code that draws no glyph paints an image mask of one unpainted pixel: nothing shows, but
-    // it has an extent, without which a reader (MuPDF) may leave its characters out.
+    // A code that draws no glyph paints an image mask of one unpainted pixel at the end of its
+    // advance, where the glyphs of its cluster are: nothing shows, but it has ink on the page,
+    // without which a reader (MuPDF) leaves its characters out.
     if (glyph.parts.empty()) {
-      drawing = std::string("BI /IM true /W 1 /H 1 /BPC 1 ID ") + char(0xFF) + " EI\n";
-      box = QRectF(0, 0, 1, 1);
+      box = QRectF(glyph.advance - 1, 0, 1, 1);
+      drawing = "q 1 0 0 1 ";
+      appendPdfNumber(drawing, box.left(), 1);
+      drawing += std::string(" 0 cm BI /IM true /W 1 /H 1 /BPC 1 ID ") + char(0xFF) + " EI Q\n";
     }
     // A glyph drawn alone at its own advance is written once for all its meanings in the font.
     const int only = glyph.parts.size() == 1 ? glyph.parts.front().first : -1;
