@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,23 @@ TEST_F(PrintScriptsTest, LongTextsOfEveryDirectionCopyAsTyped) {
     EXPECT_TRUE(poppler.contains(Comparable(text))) << poppler.toStdString();
     EXPECT_TRUE(mupdf.contains(Comparable(text))) << mupdf.toStdString();
   }
+}
+
+// Poppler takes a Type 3 font's size from the width of its first code: a text whose first code is a
+// cluster of several boxes keeps the height of a text of its size there, so that its line does not
+// take in the next text's.
+TEST_F(PrintScriptsTest, AClusterOfBoxesFirstInItsFontKeepsItsTextsHeightForPoppler) {
+  writeFonts();
+  const QString pdf = print(drawingOf({QString::fromUtf8("हिन्दी"), "abc"}), "C.UTF-8");
+  std::map<QString, double> heights;
+  static const QRegularExpression word(R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
+  for (auto m = word.globalMatch(RunPdfTool("pdftotext", {"-bbox", pdf, "-"})); m.hasNext();) {
+    const auto found = m.next();
+    heights[found.captured(3)] = found.captured(2).toDouble() - found.captured(1).toDouble();
+  }
+  ASSERT_EQ(heights.count(QString::fromUtf8("हिन्दी")), 1u);
+  ASSERT_EQ(heights.count("abc"), 1u);
+  EXPECT_LT(heights[QString::fromUtf8("हिन्दी")], 1.5 * heights["abc"]);
 }
 
 // A character of a right-to-left cluster that draws no glyph of its own, a haraka ending the text
