@@ -210,7 +210,9 @@ void PdfGlyphFonts::writeFont(PdfDocument& document, int number, const Font& fon
   std::string procEntries, widths, names, images;
   std::map<int, int> imageObjects;  // by shape
   std::map<int, int> shapeProcs;    // the procedure of a shape drawn alone, by shape
-  QRectF bounds;
+  // The font's box holds every code's box, an empty one (a space's, at the origin) too: a renderer
+  // (poppler) warns of a glyph whose box lies outside it.
+  double boundsLeft = 0, boundsBottom = 0, boundsRight = 0, boundsTop = 0;
   std::vector<std::pair<int, QString>> characters;
   for (std::size_t k = 0; k < font.glyphs.size(); ++k) {
     const Glyph& glyph = font.glyphs[k];
@@ -283,13 +285,14 @@ void PdfGlyphFonts::writeFont(PdfDocument& document, int number, const Font& fon
     names += name + ' ';
     appendPdfNumber(widths, glyph.advance, 1);
     widths += ' ';
-    if (!box.isEmpty()) bounds = bounds.united(box);
+    boundsLeft = std::min(boundsLeft, box.left()), boundsBottom = std::min(boundsBottom, box.top());
+    boundsRight = std::max(boundsRight, box.right()), boundsTop = std::max(boundsTop, box.bottom());
     if (!glyph.text.isEmpty()) characters.emplace_back(int(k), glyph.text);
   }
   document.object(procs, "<< " + procEntries + ">>");
   document.stream(toUnicode, "", toUnicodeMap(characters));
   std::string dict = "<< /Type /Font /Subtype /Type3 /FontMatrix [0.001 0 0 0.001 0 0] /FontBBox [";
-  for (const double v : {bounds.left(), bounds.top(), bounds.right(), bounds.bottom()}) {
+  for (const double v : {boundsLeft, boundsBottom, boundsRight, boundsTop}) {
     appendPdfNumber(dict, v, 0);
     dict += ' ';
   }
