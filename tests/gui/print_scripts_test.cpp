@@ -24,11 +24,8 @@
 #include "gui/waits.h"
 #include "program/program.h"
 #include "qt/pdf_page.h"
-#include "qt/qt_file_system.h"
-#include "qt/qt_text_metrics.h"
-#include "support/fakes.h"
 #include "support/few_fonts.h"
-#include "support/recording_canvas.h"
+#include "support/test_program.h"
 
 namespace tav {
 namespace {
@@ -63,21 +60,20 @@ struct PrintScriptsTest : testing::Test {
 
   // A drawing of the texts, one under another, 48 units high, in the default font.
   QString drawingOf(const std::vector<QString>& texts) {
-    test::RecordingCanvas canvas;
-    QtTextMetrics metrics;
-    test::MemorySettingsStore settings;
-    test::RecordingPrinter printer;
-    QtFileSystem files;
-    test::FakeDesktopServices desktop;
-    Program p(Platform{canvas, metrics, settings, printer, files, desktop});
+    test::TestProgram t;
+    Program& p = t.p();
     for (std::size_t k = 0; k < texts.size(); ++k) {
-      const int t = p.entCount++;
-      p.entType[t] = EntityType::Text, p.entStatus[t] = Status::On;
-      p.entX1[t] = 0, p.entY1[t] = 144 * float(k), p.entX2[t] = 48;
-      p.entText[t] = texts[k].toStdString(), p.entFont[t] = "Garamond";
+      const int i = p.entCount++;
+      p.entType[i] = EntityType::Text, p.entStatus[i] = Status::On;
+      p.entX1[i] = 0, p.entY1[i] = 144 * float(k), p.entX2[i] = 48;
+      p.entText[i] = texts[k].toStdString(), p.entFont[i] = "Garamond";
     }
+    // Written into the fakes' files, then onto the disc for the program.
+    EXPECT_EQ(WriteDrawingFile(p, "texts.zkd", DrawingSaveMode::Whole), FileResult::Done);
+    const std::string bytes = t.files.readFile("texts.zkd").value_or(std::string());
     const QString drawing = folder.filePath("texts.zkd");
-    EXPECT_EQ(WriteDrawingFile(p, drawing.toStdString(), DrawingSaveMode::Whole), FileResult::Done);
+    QFile file(drawing);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()));
     return drawing;
   }
 
@@ -101,13 +97,30 @@ struct PrintScriptsTest : testing::Test {
   }
 };
 
-// What a drawing may hold that no font of the machine covers, and the scripts that ended the print.
-struct UncoveredText {
+// A text of a table, what it shows, and whether pdftotext copies it in order.
+struct TypedText {
   const char* what;
   const char* text;
   bool pdftotextKeepsOrder = true;
 };
-const UncoveredText kUncovered[] = {
+
+// Both readers copy each text of the page as it was typed: pdftotext (each in order where it keeps
+// the order), MuPDF each whole on a line of its own.
+void ExpectCopiedAsTyped(const QString& pdf, const std::vector<TypedText>& texts) {
+  const QString poppler = Comparable(RunPdfTool("pdftotext", {pdf, "-"}));
+  const QStringList mupdf = MuPdfLines(pdf);
+  for (const TypedText& t : texts) {
+    SCOPED_TRACE(t.what);
+    const QString typed = QString::fromUtf8(t.text);
+    if (t.pdftotextKeepsOrder) {
+      EXPECT_TRUE(poppler.contains(Comparable(typed))) << poppler.toStdString();
+    }
+    EXPECT_TRUE(mupdf.contains(typed)) << mupdf.join('\n').toStdString();
+  }
+}
+
+// What a drawing may hold that no font of the machine covers, and the scripts that ended the print.
+const std::vector<TypedText> kUncovered = {
     {"Devanagari", "हिन्दी"},
     {"one Devanagari letter", "क"},
     {"Syriac", "ܫܠܡܐ"},
@@ -141,7 +154,7 @@ const UncoveredText kUncovered[] = {
 TEST_F(PrintScriptsTest, TextsNoInstalledFontCoversPrintAsBoxesAndCopyAsTyped) {
   writeFonts();
   std::vector<QString> texts;
-  for (const UncoveredText& t : kUncovered) texts.push_back(QString::fromUtf8(t.text));
+  for (const TypedText& t : kUncovered) texts.push_back(QString::fromUtf8(t.text));
   const QString drawing = drawingOf(texts);
   for (const QString locale : {"C.UTF-8", "de_DE.UTF-8"}) {
     SCOPED_TRACE(locale.toStdString());
@@ -161,27 +174,14 @@ TEST_F(PrintScriptsTest, TextsNoInstalledFontCoversPrintAsBoxesAndCopyAsTyped) {
     EXPECT_NEAR(box.height(), 1000, 60);
     EXPECT_NEAR(box.bottom(), 1000, 40);
 
-    const QString poppler = Comparable(RunPdfTool("pdftotext", {pdf, "-"}));
-    const QStringList mupdf = MuPdfLines(pdf);
-    for (const UncoveredText& t : kUncovered) {
-      SCOPED_TRACE(t.what);
-      const QString typed = QString::fromUtf8(t.text);
-      if (t.pdftotextKeepsOrder) {
-        EXPECT_TRUE(poppler.contains(Comparable(typed))) << poppler.toStdString();
-      }
-      EXPECT_TRUE(mupdf.contains(typed)) << mupdf.join('\n').toStdString();
-    }
+    ExpectCopiedAsTyped(pdf, kUncovered);
   }
 }
 
 // The texts of the report, each copied back whole by both readers.
 TEST_F(PrintScriptsTest, ComplexScriptsCopyAsTypedInBothReaders) {
   writeFonts({"NotoSansDevanagari-*", "NotoSansThai-*", "NotoSansBengali-*", "NotoSansTamil-*"});
-  const struct {
-    const char* what;
-    const char* text;
-    bool pdftotextKeepsOrder = true;
-  } texts[] = {
+  const std::vector<TypedText> texts = {
       {"lam-alef", "لا سلام"},
       {"harakat", "مَرْحَبًا بِكُمْ يا"},
       // A haraka that ends the text is its leftmost character: pdftotext puts it first on a page
@@ -200,19 +200,11 @@ TEST_F(PrintScriptsTest, ComplexScriptsCopyAsTypedInBothReaders) {
   for (const auto& t : texts) all.push_back(QString::fromUtf8(t.text));
   all.push_back(mixed);
   const QString pdf = print(drawingOf(all), "C.UTF-8");
-  const QString poppler = Comparable(RunPdfTool("pdftotext", {pdf, "-"}));
-  const QStringList mupdf = MuPdfLines(pdf);
-  for (const auto& t : texts) {
-    SCOPED_TRACE(t.what);
-    const QString text = QString::fromUtf8(t.text);
-    if (t.pdftotextKeepsOrder) {
-      EXPECT_TRUE(poppler.contains(Comparable(text))) << poppler.toStdString();
-    }
-    EXPECT_TRUE(mupdf.contains(text)) << mupdf.join('\n').toStdString();
-  }
+  ExpectCopiedAsTyped(pdf, texts);
   // Where directions mix, each word comes back whole.
+  const QString poppler = Comparable(RunPdfTool("pdftotext", {pdf, "-"}));
   for (const QString& word : mixed.split(' ')) EXPECT_TRUE(poppler.contains(word)) << word.toStdString();
-  EXPECT_TRUE(mupdf.contains(mixed)) << mupdf.join('\n').toStdString();
+  EXPECT_TRUE(MuPdfLines(pdf).contains(mixed)) << MuPdfLines(pdf).join('\n').toStdString();
 }
 
 // Texts too long for the layout to be asked about character by character before: Arabic with
