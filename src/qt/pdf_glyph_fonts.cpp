@@ -98,7 +98,8 @@ PdfGlyphFonts::Shape PdfGlyphFonts::box(const QRawFont& font, quint32 glyph) con
   const QVector<QPointF> advances = font.advancesForGlyphIndexes(QVector<quint32>{glyph});
   out.advance = advances.isEmpty() ? 1000 : advances.front().x() * scale;
   const QRectF square(QPointF(0, 3 * scale), QPointF((size - 3) * scale, 1000));
-  const QRectF outer = square.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2), inner = square.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+  const QRectF outer = square.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
+  const QRectF inner = square.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
   out.box = outer;
   // The outer edge counter-clockwise, the inner one clockwise: filled, the ring between them.
   const auto corner = [&](double x, double y, const char* op) {
@@ -124,7 +125,8 @@ PdfGlyphFonts::Shape PdfGlyphFonts::box(const QRawFont& font, quint32 glyph) con
 int PdfGlyphFonts::source(const QRawFont& font) {
   // Qt's box font has no family to tell it by (asking for one fails): every one draws the same.
   const QString key = PdfFontHasFace(font) ? font.familyName() + u'\n' + font.styleName() + u'\n' +
-                                                 QString::number(font.weight()) + u'\n' + QString::number(int(font.style()))
+                                                 QString::number(font.weight()) + u'\n' +
+                                                 QString::number(int(font.style()))
                                            : QString();
   const auto [at, made] = sourceNumbers_.try_emplace(key, int(sources_.size()));
   if (made) {
@@ -262,7 +264,8 @@ void PdfGlyphFonts::writeFont(PdfDocument& document, int number, const Font& fon
     }
     // A glyph drawn alone at its own advance is written once for all its meanings in the font.
     const int only = glyph.parts.size() == 1 ? glyph.parts.front().first : -1;
-    const bool alone = only >= 0 && glyph.parts.front().second.isNull() && glyph.advance == shapes_[std::size_t(only)].advance;
+    const bool alone = only >= 0 && glyph.parts.front().second.isNull() &&
+                       glyph.advance == shapes_[std::size_t(only)].advance;
     int procNumber = alone && shapeProcs.count(only) ? shapeProcs[only] : 0;
     if (procNumber == 0) {
       procNumber = document.reserve();

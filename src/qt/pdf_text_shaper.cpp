@@ -98,7 +98,9 @@ class LineFonts {
 // A glyph of a laid-out line, as Qt names it when asked about part of the line: its font, its
 // index and where it stands.
 using GlyphKey = std::tuple<int, quint32, qint64, qint64>;
-GlyphKey keyOf(int font, quint32 glyph, QPointF at) { return GlyphKey{font, glyph, qRound64(at.x() * 64), qRound64(at.y() * 64)}; }
+GlyphKey keyOf(int font, quint32 glyph, QPointF at) {
+  return GlyphKey{font, glyph, qRound64(at.x() * 64), qRound64(at.y() * 64)};
+}
 
 // The glyphs Qt lays out characters [from, from + units) of a line with.
 std::vector<GlyphKey> keysOf(const QTextLayout& layout, int from, int units, LineFonts& fonts) {
@@ -107,7 +109,8 @@ std::vector<GlyphKey> keysOf(const QTextLayout& layout, int from, int units, Lin
     const int font = fonts.of(part.rawFont());
     const QList<quint32> glyphs = part.glyphIndexes();
     const QList<QPointF> positions = part.positions();
-    for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) keys.push_back(keyOf(font, glyphs[g], positions[g]));
+    for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g)
+      keys.push_back(keyOf(font, glyphs[g], positions[g]));
   }
   std::sort(keys.begin(), keys.end());
   return keys;
@@ -199,8 +202,10 @@ void formClusters(std::vector<PdfGlyphRun>& runs, const QString& text) {
   std::sort(clusters.begin(), clusters.end());
   std::size_t last = 0;
   for (std::size_t k = 1; k < clusters.size(); ++k) {
-    if (clusters[k].first < clusters[last].second) clusters[last].second = std::max(clusters[last].second, clusters[k].second);
-    else clusters[++last] = clusters[k];
+    if (clusters[k].first < clusters[last].second)
+      clusters[last].second = std::max(clusters[last].second, clusters[k].second);
+    else
+      clusters[++last] = clusters[k];
   }
   clusters.resize(last + 1);
   QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
@@ -220,7 +225,8 @@ void formClusters(std::vector<PdfGlyphRun>& runs, const QString& text) {
   for (PdfGlyphRun& run : runs)
     for (PdfGlyphText& shows : run.texts) {
       if (shows.length == 0) continue;
-      const auto in = std::upper_bound(clusters.begin(), clusters.end(), std::pair{shows.start, std::numeric_limits<int>::max()}) - 1;
+      const std::pair<int, int> after{shows.start, std::numeric_limits<int>::max()};
+      const auto in = std::upper_bound(clusters.begin(), clusters.end(), after) - 1;
       shows = PdfGlyphText{in->first, in->second - in->first};
     }
 }

@@ -34,7 +34,8 @@ namespace {
 void TakeFewFonts() {
   static QTemporaryDir folder;
   QFile conf(folder.filePath("fonts.conf"));
-  if (!folder.isValid() || !conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) unsound("no font configuration written");
+  if (!folder.isValid() || !conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    unsound("no font configuration written");
   const std::string configuration = test::FewFontsConfiguration();
   conf.write(configuration.data(), qint64(configuration.size()));
   conf.close();
@@ -45,7 +46,9 @@ QString TextOf(const QByteArray& bytes, bool codePoints) {
   if (!codePoints) return QString::fromUtf8(bytes);
   QString text;
   for (qsizetype k = 0; k + 3 <= bytes.size(); k += 3) {
-    char32_t c = (std::uint8_t(bytes[k]) << 16 | std::uint8_t(bytes[k + 1]) << 8 | std::uint8_t(bytes[k + 2])) % 0x110000;
+    std::uint32_t value = 0;
+    for (qsizetype b = k; b < k + 3; ++b) value = value << 8 | std::uint8_t(bytes[b]);
+    char32_t c = value % 0x110000;
     if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;  // a drawing's UTF-8 holds no surrogates
     text += QString::fromUcs4(&c, 1);
   }
@@ -57,9 +60,11 @@ void CheckClusters(const QString& text, const PdfShapedText& shaped) {
   std::vector<int> standsIn(std::size_t(text.size()), 0);
   std::vector<std::pair<int, int>> clusters;
   for (const PdfGlyphRun& run : shaped.runs) {
-    if (run.texts.size() != run.glyphs.size() || run.positions.size() != run.glyphs.size()) unsound("a run of uneven lists");
+    if (run.texts.size() != run.glyphs.size() || run.positions.size() != run.glyphs.size())
+      unsound("a run of uneven lists");
     for (const PdfGlyphText& shows : run.texts) {
-      if (shows.start < 0 || shows.length < 0 || shows.start + shows.length > text.size()) unsound("characters beyond the text");
+      if (shows.start < 0 || shows.length < 0 || shows.start + shows.length > text.size())
+        unsound("characters beyond the text");
       if (shows.length > 0) clusters.emplace_back(shows.start, shows.length);
     }
   }
@@ -88,7 +93,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tav;
   if (size == 0) return 0;
-  static const char* const faces[] = {"Garamond", "DejaVu Sans", "DejaVu Sans Mono", "Noto Color Emoji", "", "No Such Face"};
+  static const char* const faces[] = {"Garamond", "DejaVu Sans", "DejaVu Sans Mono",
+                                      "Noto Color Emoji", "", "No Such Face"};
   const std::uint8_t choice = data[0];
   DeviceFont font;
   font.face = faces[choice % 6];
@@ -107,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     y += 300;
   }
   const std::string pdf = page.document();
-  if (pdf.rfind("%PDF-", 0) != 0 || pdf.size() < 6 || pdf.compare(pdf.size() - 6, 6, "%%EOF\n") != 0) unsound("no PDF file");
+  if (pdf.rfind("%PDF-", 0) != 0 || pdf.size() < 6 || pdf.compare(pdf.size() - 6, 6, "%%EOF\n") != 0)
+    unsound("no PDF file");
   return 0;
 }

@@ -73,7 +73,8 @@ struct PrintScriptsTest : testing::Test {
     const std::string bytes = t.files.readFile("texts.zkd").value_or(std::string());
     const QString drawing = folder.filePath("texts.zkd");
     QFile file(drawing);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
     return drawing;
   }
 
@@ -237,7 +238,8 @@ TEST_F(PrintScriptsTest, AClusterOfBoxesFirstInItsFontKeepsItsTextsHeightForPopp
   writeFonts();
   const QString pdf = print(drawingOf({QString::fromUtf8("हिन्दी"), "abc"}), "C.UTF-8");
   std::map<QString, double> heights;
-  static const QRegularExpression word(R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
+  static const QRegularExpression word(
+      R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
   for (auto m = word.globalMatch(RunPdfTool("pdftotext", {"-bbox", pdf, "-"})); m.hasNext();) {
     const auto found = m.next();
     heights[found.captured(3)] = found.captured(2).toDouble() - found.captured(1).toDouble();
