@@ -5,6 +5,8 @@ set -euo pipefail
 # clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
 packages=(g++ cmake make ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth locales clang libclang-rt-14-dev poppler-utils)
+# MuPDF's mutool reads the printed page code by code, as viewers built on it copy its text.
+packages+=(mupdf-tools)
 # ezdxf audits the DXF files the program writes and writes the sample files its import is tested on.
 packages+=(python3-ezdxf)
 # dxflib is the reference parser the DXF reading benchmark is measured against.

@@ -7,6 +7,7 @@
 
 #include "qt/device_text.h"
 #include "qt/pdf_document.h"
+#include "qt/pdf_text_clusters.h"
 
 namespace tav {
 
@@ -152,37 +153,31 @@ void PdfPage::text(double x, double y, const QString& text, const DeviceFont& fo
     appendPair(out, at.x(), at.y());
   };
   out += "BT\n";
-  int current = -1;  // the font the text shows glyphs of
-  for (const PdfGlyphRun& run : shaped.runs) {
-    const int source = fonts_.source(run.font);
-    bool open = false;          // a TJ array is open
-    double penX = 0, penY = 0;  // where the last glyph shown leaves the pen, in glyph units
-    for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
-      const PdfGlyphText shows = run.texts[g];
-      const PdfGlyphFonts::Code code =
-          fonts_.code(source, run.glyphs[g], QStringView(shaped.text).mid(shows.start, shows.length));
-      const QPointF at = run.positions[g];
-      if (!open || code.font != current || std::fabs(at.y() - penY) > 0.05) {
-        if (open) out += "> ] TJ\n";
-        if (code.font != current) {
-          out += PdfGlyphFonts::resourceName(code.font);
-          out += " 1 Tf\n";
-          current = code.font;
-        }
-        matrix(onPage(at.x(), at.y()));
-        out += "Tm [<";
-        open = true;
-      } else if (const double kern = penX - at.x(); std::fabs(kern) > 0.05) {
-        out += "> ";
-        appendPdfNumber(out, kern, 1);
-        out += " <";
+  int current = -1;           // the font the text shows codes of
+  bool open = false;          // a TJ array is open
+  double penX = 0, penY = 0;  // where the last code shown leaves the pen, in glyph units
+  for (const PdfShownCode& shown : PdfShowText(shaped, fonts_)) {
+    const QPointF at = shown.at;
+    if (!open || shown.code.font != current || std::fabs(at.y() - penY) > 0.05) {
+      if (open) out += "> ] TJ\n";
+      if (shown.code.font != current) {
+        out += PdfGlyphFonts::resourceName(shown.code.font);
+        out += " 1 Tf\n";
+        current = shown.code.font;
       }
-      appendHexCode(out, code.code);
-      penX = at.x() + code.advance;
-      penY = at.y();
+      matrix(onPage(at.x(), at.y()));
+      out += "Tm [<";
+      open = true;
+    } else if (const double kern = penX - at.x(); std::fabs(kern) > 0.05) {
+      out += "> ";
+      appendPdfNumber(out, kern, 1);
+      out += " <";
     }
-    if (open) out += "> ] TJ\n";
+    appendHexCode(out, shown.code.code);
+    penX = at.x() + shown.code.advance;
+    penY = at.y();
   }
+  if (open) out += "> ] TJ\n";
   out += "ET\n";
   if (font.underline && shaped.width > 0 && metrics.lineThickness > 0) {
     out += "q ";

@@ -1,6 +1,7 @@
 #include "qt/pdf_text_shaper.h"
 
 #include <QGlyphRun>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,6 @@ namespace {
 // positions scale with the size; they are given in glyph units of 1/1000 em.
 constexpr int kShapingPixels = 64;
 constexpr double kGlyphUnits = 1000;
-// The longest text laid out by Qt whose glyphs, where they do not follow its characters one for
-// one, are told what characters they stand for: asking costs a layout of the line each time.
-constexpr int kMostNamedUnits = 256;
 constexpr quint32 kAlone = ~0u;
 
 // A character Qt lays out in the face's own font, in the pen's order, by rules of the face
@@ -84,38 +82,58 @@ int unitsAt(const QString& text, qsizetype at) {
   return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
 }
 
-// A glyph of a laid-out line, as Qt names it when asked about part of the line.
-using GlyphKey = std::tuple<QString, quint32, qint64, qint64>;
-GlyphKey keyOf(const QRawFont& font, quint32 glyph, QPointF at) {
-  return GlyphKey{font.familyName(), glyph, qRound64(at.x() * 64), qRound64(at.y() * 64)};
+// The fonts of a laid-out line, each by its place among them. Qt gives the same font for the
+// glyphs of one face wherever it is asked about the line; a font is told by that alone, never by
+// its family, which Qt's box font has none of.
+class LineFonts {
+ public:
+  int of(const QRawFont& font) {
+    const auto known = std::find(fonts_.begin(), fonts_.end(), font);
+    if (known != fonts_.end()) return int(known - fonts_.begin());
+    fonts_.push_back(font);
+    return int(fonts_.size()) - 1;
+  }
+
+ private:
+  std::vector<QRawFont> fonts_;
+};
+
+// A glyph of a laid-out line, as Qt names it when asked about part of the line: its font, its
+// index and where it stands.
+using GlyphKey = std::tuple<int, quint32, qint64, qint64>;
+GlyphKey keyOf(int font, quint32 glyph, QPointF at) {
+  return GlyphKey{font, glyph, qRound64(at.x() * 64), qRound64(at.y() * 64)};
 }
 
 // The glyphs Qt lays out characters [from, from + units) of a line with.
-std::vector<GlyphKey> keysOf(const QTextLayout& layout, int from, int units) {
+std::vector<GlyphKey> keysOf(const QTextLayout& layout, int from, int units, LineFonts& fonts) {
   std::vector<GlyphKey> keys;
   for (const QGlyphRun& part : layout.glyphRuns(from, units)) {
+    const int font = fonts.of(part.rawFont());
     const QList<quint32> glyphs = part.glyphIndexes();
     const QList<QPointF> positions = part.positions();
     for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g)
-      keys.push_back(keyOf(part.rawFont(), glyphs[g], positions[g]));
+      keys.push_back(keyOf(font, glyphs[g], positions[g]));
   }
   std::sort(keys.begin(), keys.end());
   return keys;
 }
 
-// A glyph of a laid-out text: its run and place there, and where Qt put it.
+// A glyph of a laid-out text: its run and place there, the run's font among the line's, and where
+// Qt put it.
 struct LaidGlyph {
   std::size_t run, index;
+  int font;
   QPointF at;
 };
 
 // Names the glyphs of a left-to-right line from left to right with the characters they stand
-// for: a glyph the character map of its font gives for the next character stands for it, and a
-// character no font has names none; elsewhere (a ligature, another form of a letter) Qt is asked
-// which glyphs the character is laid out with, and the characters after it laid out with the same
-// ones join it. False when the glyphs do not follow the characters so.
+// for: a glyph the character map of its font gives for the next character stands for it (a
+// character no font has, for the font's empty glyph); elsewhere (a ligature, another form of a
+// letter) Qt is asked which glyphs the character is laid out with, and the characters after it
+// laid out with the same ones join it. False when the glyphs do not follow the characters so.
 bool nameInOrder(const QTextLayout& layout, const QString& text, const std::vector<LaidGlyph>& laid,
-                 std::vector<PdfGlyphRun>& runs) {
+                 std::vector<PdfGlyphRun>& runs, LineFonts& fonts) {
   std::vector<std::size_t> order(laid.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return laid[a].at.x() < laid[b].at.x(); });
@@ -129,33 +147,34 @@ bool nameInOrder(const QTextLayout& layout, const QString& text, const std::vect
     if (j < order.size()) {
       const QList<quint32> mapped = runs[laid[order[j]].run].font.glyphIndexesForString(text.mid(k, units));
       if (mapped.size() == 1 && mapped.front() == glyphOf(j)) {
-        if (glyphOf(j) != 0) name(j, k, units);
+        name(j, k, units);
         ++j, k += units;
         continue;
       }
     }
-    const std::vector<GlyphKey> keys = keysOf(layout, k, units);
+    const std::vector<GlyphKey> keys = keysOf(layout, k, units, fonts);
     int end = k + units;
-    while (!keys.empty() && end < text.size() && keysOf(layout, end, unitsAt(text, end)) == keys)
+    while (!keys.empty() && end < text.size() && keysOf(layout, end, unitsAt(text, end), fonts) == keys)
       end += unitsAt(text, end);
     for (std::size_t c = 0; c < keys.size(); ++c, ++j) {
       if (j >= order.size()) return false;
       const LaidGlyph& g = laid[order[j]];
-      if (!std::binary_search(keys.begin(), keys.end(), keyOf(runs[g.run].font, glyphOf(j), g.at))) return false;
-      if (glyphOf(j) != 0) name(j, k, end - k);
+      if (!std::binary_search(keys.begin(), keys.end(), keyOf(g.font, glyphOf(j), g.at))) return false;
+      name(j, k, end - k);
     }
     k = end;
   }
   return j == order.size();
 }
 
-// Names each glyph with the characters Qt lays it out for, asking character by character.
+// Names each glyph with the characters Qt lays it out for, asking character by character: the
+// characters of its cluster.
 void nameByCharacter(const QTextLayout& layout, const QString& text, const std::vector<LaidGlyph>& laid,
-                     std::vector<PdfGlyphRun>& runs) {
+                     std::vector<PdfGlyphRun>& runs, LineFonts& fonts) {
   std::map<GlyphKey, PdfGlyphText> shows;
   for (int k = 0; k < text.size();) {
     const int units = unitsAt(text, k);
-    for (const GlyphKey& key : keysOf(layout, k, units)) {
+    for (const GlyphKey& key : keysOf(layout, k, units, fonts)) {
       PdfGlyphText& span = shows[key];
       const int end = span.length > 0 ? std::max(span.start + span.length, k + units) : k + units;
       span.start = span.length > 0 ? std::min(span.start, k) : k;
@@ -165,10 +184,54 @@ void nameByCharacter(const QTextLayout& layout, const QString& text, const std::
   }
   for (const LaidGlyph& g : laid) {
     PdfGlyphRun& run = runs[g.run];
-    // A glyph the font lacks stands in for every missing character alike: it names none.
-    const auto shown = shows.find(keyOf(run.font, run.glyphs[g.index], g.at));
-    if (run.glyphs[g.index] != 0 && shown != shows.end()) run.texts[g.index] = shown->second;
+    const auto shown = shows.find(keyOf(g.font, run.glyphs[g.index], g.at));
+    if (shown != shows.end()) run.texts[g.index] = shown->second;
   }
+}
+
+// Makes the characters the glyphs stand for the clusters of the text: spans that overlap (Qt may
+// lay a character of a cluster out with only some of its glyphs) join into one, a character laid
+// out with no glyph (a control character) joins the cluster before it, or the first one, and so
+// do clusters within one character as the user sees it (a letter and its marks, an emoji
+// sequence, drawn as several glyphs or boxes) and invisible format characters (direction
+// controls, joiners), which readers of the page place apart from the text otherwise: every
+// character stands in one cluster, and all the glyphs of a cluster stand for it.
+void formClusters(std::vector<PdfGlyphRun>& runs, const QString& text) {
+  std::vector<std::pair<int, int>> clusters;  // first character and end
+  for (const PdfGlyphRun& run : runs)
+    for (const PdfGlyphText& shows : run.texts)
+      if (shows.length > 0) clusters.emplace_back(shows.start, shows.start + shows.length);
+  if (clusters.empty()) return;
+  std::sort(clusters.begin(), clusters.end());
+  std::size_t last = 0;
+  for (std::size_t k = 1; k < clusters.size(); ++k) {
+    if (clusters[k].first < clusters[last].second)
+      clusters[last].second = std::max(clusters[last].second, clusters[k].second);
+    else
+      clusters[++last] = clusters[k];
+  }
+  clusters.resize(last + 1);
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  const auto format = [&](int at) { return text[at].category() == QChar::Other_Format; };
+  last = 0;
+  for (std::size_t k = 1; k < clusters.size(); ++k) {
+    characters.setPosition(clusters[k].first);
+    bool joins = !characters.isAtBoundary() || format(clusters[k].first);
+    for (int at = clusters[last].first; !joins && at < clusters[k].first && format(at); ++at)
+      joins = at + 1 == clusters[k].first;  // the cluster before is of format characters alone
+    if (!joins) clusters[++last] = clusters[k];
+  }
+  clusters.resize(last + 1);
+  clusters.front().first = 0;
+  for (std::size_t k = 0; k + 1 < clusters.size(); ++k) clusters[k].second = clusters[k + 1].first;
+  clusters.back().second = int(text.size());
+  for (PdfGlyphRun& run : runs)
+    for (PdfGlyphText& shows : run.texts) {
+      if (shows.length == 0) continue;
+      const std::pair<int, int> after{shows.start, std::numeric_limits<int>::max()};
+      const auto in = std::upper_bound(clusters.begin(), clusters.end(), after) - 1;
+      shows = PdfGlyphText{in->first, in->second - in->first};
+    }
 }
 
 }  // namespace
@@ -183,7 +246,8 @@ PdfTextShaper::Face& PdfTextShaper::face(const QString& name) {
   made.font.setHintingPreference(QFont::PreferNoHinting);
   made.raw = QRawFont::fromFont(made.font);
   if (made.raw.isValid()) {
-    const double scale = kGlyphUnits / made.raw.pixelSize();
+    // On a machine without fonts the face is Qt's box font, which is laid out at the shaping size.
+    const double scale = kGlyphUnits / (FontHasFace(made.raw) ? made.raw.pixelSize() : kShapingPixels);
     made.metrics.ascent = made.raw.ascent() * scale;
     made.metrics.descent = made.raw.descent() * scale;
     made.metrics.underlinePosition = made.raw.underlinePosition() * scale;
@@ -220,7 +284,7 @@ double PdfTextShaper::step(Face& f, const QString& text, const QList<quint32>& g
 
 bool PdfTextShaper::shapePlain(const QString& text, Face& f, PdfShapedText& out) {
   // A sign of emoji presentation (a star, a watch) takes the colour emoji face.
-  if (!f.raw.isValid() || !std::all_of(text.begin(), text.end(), plainCharacter) || !EmojiSequences(text).isEmpty())
+  if (!FontHasFace(f.raw) || !std::all_of(text.begin(), text.end(), plainCharacter) || !EmojiSequences(text).isEmpty())
     return false;
   if (!f.plain)
     f.plain = std::make_unique<PdfPlainGlyphs>([&raw = f.raw](const char* tag) { return raw.fontTable(tag).toStdString(); });
@@ -261,16 +325,21 @@ void PdfTextShaper::shapeWithQt(const QString& text, Face& f, PdfShapedText& out
   const QTextLine line = LayOutLine(layout);
   if (!line.isValid()) return;
   out.width = line.horizontalAdvance() * kGlyphUnits / kShapingPixels;
+  LineFonts fonts;
   std::vector<LaidGlyph> laid;
   for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
     PdfGlyphRun run;
     run.font = glyphRun.rawFont();
-    if (!run.font.isValid() || run.font.pixelSize() <= 0) continue;
-    const double scale = kGlyphUnits / run.font.pixelSize();
+    if (!run.font.isValid()) continue;
+    // Qt's box font has no size of its own: its boxes are laid out at the line's.
+    run.box = !FontHasFace(run.font);
+    run.rightToLeft = glyphRun.isRightToLeft();
+    const int font = fonts.of(run.font);
+    const double scale = kGlyphUnits / (run.box ? kShapingPixels : run.font.pixelSize());
     const QList<quint32> glyphs = glyphRun.glyphIndexes();
     const QList<QPointF> positions = glyphRun.positions();
     for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
-      laid.push_back({out.runs.size(), run.glyphs.size(), positions[k]});
+      laid.push_back({out.runs.size(), run.glyphs.size(), font, positions[k]});
       run.glyphs.push_back(glyphs[k]);
       run.positions.emplace_back((positions[k].x() - line.x()) * scale, (positions[k].y() - line.ascent()) * scale);
     }
@@ -278,9 +347,11 @@ void PdfTextShaper::shapeWithQt(const QString& text, Face& f, PdfShapedText& out
     out.runs.push_back(std::move(run));
   }
   // Which characters each glyph stands for, so that the page's text can be found and copied.
-  if (!hasRightToLeft(text) && nameInOrder(layout, text, laid, out.runs)) return;
-  for (PdfGlyphRun& run : out.runs) std::fill(run.texts.begin(), run.texts.end(), PdfGlyphText{});
-  if (text.size() <= kMostNamedUnits) nameByCharacter(layout, text, laid, out.runs);
+  if (hasRightToLeft(text) || !nameInOrder(layout, text, laid, out.runs, fonts)) {
+    for (PdfGlyphRun& run : out.runs) std::fill(run.texts.begin(), run.texts.end(), PdfGlyphText{});
+    nameByCharacter(layout, text, laid, out.runs, fonts);
+  }
+  formClusters(out.runs, text);
 }
 
 PdfShapedText PdfTextShaper::shape(const QString& text, const QString& name) {

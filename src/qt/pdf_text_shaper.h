@@ -16,7 +16,8 @@ class QTextLayout;
 namespace tav {
 
 // Where in a text the characters a glyph stands for lie: UTF-16 units from `start`, none when
-// that is not known.
+// that is not known. The glyphs of one cluster (a ligature, a letter and its marks, a conjunct and
+// its vowel signs) all stand for the cluster's characters.
 struct PdfGlyphText {
   int start = 0, length = 0;
 };
@@ -25,6 +26,8 @@ struct PdfGlyphText {
 // base line (glyph units of 1/1000 em, the y axis down) and the characters it stands for.
 struct PdfGlyphRun {
   QRawFont font;
+  bool box = false;          // Qt's box font (no face): its glyphs are drawn as empty boxes
+  bool rightToLeft = false;  // its glyphs run from right to left, each cluster's in logical order
   std::vector<quint32> glyphs;
   std::vector<QPointF> positions;
   std::vector<PdfGlyphText> texts;

@@ -35,8 +35,10 @@ QTextLine layOut(QTextLayout& layout, const QList<QTextLayout::FormatRange>& fac
 
 }  // namespace
 
+bool FontHasFace(const QRawFont& font) { return font.isValid() && font.pixelSize() > 0; }
+
 bool IsColourFont(const QRawFont& font) {
-  if (!font.isValid()) return false;
+  if (!FontHasFace(font)) return false;
   // Reading a table copies it (a bitmap font's glyphs are megabytes): each face is asked once.
   static std::mutex guard;
   static std::map<QString, bool> known;

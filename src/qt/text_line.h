@@ -18,6 +18,11 @@ namespace tav {
 // as one picture. Qt alone would take a one-colour face that happens to hold the character
 // first, and split a sequence between faces.
 
+// Whether a font Qt lays glyphs out in comes from a face. Characters of a script no installed font
+// covers are laid out in Qt's box font, which draws each as an empty box: a valid font, but with
+// no size, no family (asking Qt for it fails) and no tables.
+bool FontHasFace(const QRawFont& font);
+
 // Whether a font's glyphs bring colours of their own (coloured bitmaps or coloured layers), which
 // a pen does not colour.
 bool IsColourFont(const QRawFont& font);

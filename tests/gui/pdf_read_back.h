@@ -21,10 +21,11 @@
 
 namespace tav::test {
 
-// Runs a PDF tool and gives what it printed; fails the test when the tool is missing.
+// Runs a PDF tool (poppler's or MuPDF's) and gives what it printed; fails the test when the tool is
+// missing.
 inline QString RunPdfTool(const QString& tool, const QStringList& args) {
   if (QStandardPaths::findExecutable(tool).isEmpty()) {
-    ADD_FAILURE() << tool.toStdString() << " not found: scripts/install-deps.sh installs poppler-utils";
+    ADD_FAILURE() << tool.toStdString() << " not found: scripts/install-deps.sh installs it (poppler-utils, mupdf-tools)";
     return {};
   }
   QProcess process;

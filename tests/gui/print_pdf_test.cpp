@@ -163,6 +163,28 @@ TEST_F(PrintPdfTest, ATextsWidthFactorNarrowsItsLettersAlongTheBaseLine) {
   EXPECT_EQ(ratios, (std::vector<double>{1, 1, 0.5, 0.5}));
 }
 
+// File > Print of a text in scripts the machine may have no font for (Thaana, which none of Noto's
+// faces covers for Qt, Devanagari and Khmer, which no face covers without them): the page prints
+// the text, the selection is released, and the program prints on.
+TEST_F(PrintPdfTest, APrintOfScriptsNoFontCoversLeavesTheProgramPrinting) {
+  Program& p = *program;
+  const int text = add(6);
+  p.entX2[text] = 48;
+  p.entText[text] = "ދިވެހި हिन्दी ខ្មែរ";
+  p.entFont[text] = "Garamond";
+  print();
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(p.entStatus[text], Status::On) << "the selection is released";
+  EXPECT_TRUE(RunPdfTool("pdftotext", {pdf, "-"}).contains(QString::fromUtf8("हिन्दी")));
+  ASSERT_TRUE(QFile::remove(pdf));
+  const int line = add(1);
+  p.entX2[line] = 600;
+  p.entStatus[text] = Status::Sel;
+  print();
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_TRUE(RunPdfTool("pdftotext", {pdf, "-"}).contains(QString::fromUtf8("ខ្មែរ")));
+}
+
 // The distance from a point to a polyline.
 double DistanceToChain(QPointF q, const std::vector<QPointF>& chain) {
   double best = std::numeric_limits<double>::max();
