@@ -55,11 +55,13 @@ void Type(test::TypingDriver& d, const std::vector<Stroke>& strokes) {
   }
 }
 
-// Line from the origin, the cursor to the right of it: a typed distance goes along the x axis.
-void StartLine(test::TypingDriver& d) {
+// Types the strokes after Line's first point at the origin, the cursor to the right of it: a
+// typed distance goes along the x axis.
+void TypeAfterLinesFirstPoint(test::TypingDriver& d, const std::vector<Stroke>& strokes) {
   ASSERT_TRUE(RaiseEvent(d.p(), "frmMain.Command1", Event::Click));  // "LI"
   d.moveAndClick(0, 0);
   d.move(50, 0);
+  Type(d, strokes);
 }
 
 // A distance after Line's first point, as each keyboard and input method types it: the entry
@@ -98,8 +100,7 @@ TEST(KeyboardValues, ADistanceTypedOnAnyKeyboardIsTheNumberItShows) {
     SCOPED_TRACE(c.how);
     test::TypingDriver d;
     const Program& p = d.p();
-    StartLine(d);
-    Type(d, c.typed);
+    TypeAfterLinesFirstPoint(d, c.typed);
     EXPECT_EQ(p.frmMain.entry.text, c.shown);
     EXPECT_EQ(p.frmMain.focus, "entry");
     d.key(13);
@@ -194,8 +195,7 @@ TEST(KeyboardValues, AValueThatComesToNothingSaysSo) {
     SCOPED_TRACE(c.how);
     test::TypingDriver d;
     const Program& p = d.p();
-    StartLine(d);
-    Type(d, c.typed);
+    TypeAfterLinesFirstPoint(d, c.typed);
     EXPECT_EQ(p.frmMain.entry.text, c.shown);
     EXPECT_EQ(p.frmMain.focus, c.valueBegun ? "entry" : "pic1");
   }
