@@ -10,8 +10,8 @@ struct TextBox;
 // a value box or the print scale. Whatever the keyboard or input method, a value is read in the
 // ASCII digits, ".", "-", "+" and "'" it shows.
 
-// Shown in the entry line when a value the user began comes to nothing: a printable key that
-// cannot be part of it was dropped while nothing of it had been typed.
+// Shown in the entry line when a value the user began comes to nothing: a printable character
+// that is no part of any number was dropped while nothing of the value had been typed.
 inline constexpr char kNotANumber[] = "Not a number!";
 
 // The character a typed character stands for in a value, or 0 when it can be no part of one.

@@ -38,8 +38,8 @@ void ChangeFolder(Program& p, Show show) {
 // after a letter (`before`, the character before the caret), as Persian, Sinhala and Malayalam
 // spell with them. Every other mark, symbol, control, format or private-use character is dropped.
 bool SaveKeyPasses(int key, char32_t before) {
-  return key == kBackspace || key == ' ' || key == '-' || key == '.' || key == '_' ||
-         (key > 0 && IsNameLetter(char32_t(key))) || (key > 0 && IsJoiner(char32_t(key)) && JoinsAfter(before));
+  if (key == kBackspace || key == ' ' || key == '-' || key == '.' || key == '_') return true;
+  return key > 0 && (IsNameLetter(char32_t(key)) || (IsJoiner(char32_t(key)) && JoinsAfter(before)));
 }
 
 // The caret after the last character of the name box.
