@@ -166,6 +166,19 @@ TEST_F(KeyboardLayoutsGui, AnInputMethodsNumberIsTheNumberItShows) {
   }
 }
 
+// A word of no number committed into the entry line, focused by Hatch > Scale, says so there; the
+// next key takes the message away and goes in.
+TEST_F(KeyboardLayoutsGui, AWordOfNoNumberCommittedIntoTheEntryLineSaysSo) {
+  menu("ht10");  // Hatch > Scale
+  ASSERT_EQ(QApplication::focusWidget(), entry());
+  Commit(entry(), "abc");
+  EXPECT_EQ(entry()->text(), "Not a number!");
+  test::TypeKey('2');
+  EXPECT_EQ(entry()->text(), "2");
+  test::TypeKey('\r');
+  EXPECT_EQ(program.hatchScale, 2.0f);
+}
+
 // The m key of the Ortho and Text boxes starts the angle match on the Russian and Greek layouts,
 // as "m" does on the US one.
 TEST_F(KeyboardLayoutsGui, TheMKeyOfTheOrthoAndTextBoxesWorksOnEveryLayout) {
