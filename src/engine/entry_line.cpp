@@ -40,7 +40,7 @@ std::string_view keptCharacters(EntryValue value) {
     case EntryValue::Copies:
     case EntryValue::XFactor:
     case EntryValue::YFactor: return "-./0123456789";  // the codes 45 to 57
-    case EntryValue::Distance: return "0123456789+-.'";
+    case EntryValue::Distance: return kDistanceCharacters;
     default: return {};
   }
 }

@@ -103,6 +103,14 @@ void SideCountKeyPress(Program& p, int& key) {
 
 void EveryKeyStartsEntryLine(Program& p, int& key) { startEntryLine(p, key); }
 
+void EveryKeyStartsRadius(Program& p, int& key) {
+  if (IsControlKey(key)) return;
+  // A character of a number goes in as the ASCII character it stands for, as the entry line's
+  // filter puts the ones that follow.
+  if (const char c = ValueCharacter(char32_t(key), 0, p.keyLatin); c != 0 && kDistanceCharacters.find(c) != std::string_view::npos) key = c;
+  startEntryLine(p, key);
+}
+
 void BlankLineKeyPress(Program& p, int& key) {
   if (p.blankCount == 0)
     SetFocus(p, "pic1");

@@ -25,8 +25,11 @@ void TypedValueKeyPress(Program& p, int& keyAscii);
 // key only gives the surface the focus, and a printable one says it begins no value; later as
 // the surface's own rule.
 void SideCountKeyPress(Program& p, int& keyAscii);
-// The new names and the fillet radius: every printable key starts the entry line.
+// The new names: every printable key starts the entry line, as typed.
 void EveryKeyStartsEntryLine(Program& p, int& keyAscii);
+// The fillet radius: every printable key starts the entry line; a character of a number of any
+// keyboard goes in as the ASCII character it stands for ("７" as "7", ValueCharacter).
+void EveryKeyStartsRadius(Program& p, int& keyAscii);
 // Blank Line: before its first point a key only gives the surface the focus; then as a
 // function from step 1.
 void BlankLineKeyPress(Program& p, int& keyAscii);

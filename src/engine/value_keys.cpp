@@ -12,11 +12,6 @@ namespace {
 
 bool isAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
-// The characters that may be part of some value. One of them dropped where a value does not take
-// it (a "+" that would begin a distance, a "." that would begin a side count) loses nothing the
-// user meant; any other character typed for a value is no part of a number.
-constexpr std::string_view kValueAlphabet = "0123456789.+-'";
-
 }  // namespace
 
 char ValueCharacter(char32_t typed, char32_t before, char32_t keyLatin) {
@@ -57,7 +52,9 @@ void FilterValueKey(Program& p, int& key, const TextBox* box, std::string_view k
     return;
   }
   key = 0;
-  const bool noPartOfANumber = c == 0 || kValueAlphabet.find(c) == std::string_view::npos;
+  // A character of a number dropped where this value does not take it (a "+" that would begin a
+  // distance, a "." that would begin a side count) loses nothing the user meant.
+  const bool noPartOfANumber = c == 0 || kDistanceCharacters.find(c) == std::string_view::npos;
   if (printable && noPartOfANumber && (!box || box->text.empty())) ShowMessageOverTypedValue(p, kNotANumber);
 }
 

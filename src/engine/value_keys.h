@@ -10,6 +10,10 @@ struct TextBox;
 // a value box or the print scale. Whatever the keyboard or input method, a value is read in the
 // ASCII digits, ".", "-", "+" and "'" it shows.
 
+// The characters of a typed distance: the digits, "+", "-", "." and the foot mark "'". Every
+// character of a number any value takes is one of them (the degrees' "/" makes no number).
+inline constexpr std::string_view kDistanceCharacters = "0123456789+-.'";
+
 // Shown in the entry line when a value the user began comes to nothing: a printable character
 // that is no part of any number was dropped while nothing of the value had been typed.
 inline constexpr char kNotANumber[] = "Not a number!";

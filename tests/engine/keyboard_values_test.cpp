@@ -110,18 +110,20 @@ TEST(KeyboardValues, ADistanceTypedOnAnyKeyboardIsTheNumberItShows) {
   }
 }
 
-// What the entry line's values are: the side count, the hatch scale, the degrees, the copies and
-// the two factors.
-std::array<double, 6> TakenValues(const Program& p) {
-  return {double(p.polySides), double(p.hatchScale), p.rotDegrees, double(p.pickIndex), double(p.xformX), double(p.xformY)};
+// What the entry line's values are: the side count, the hatch scale, the degrees, the copies, the
+// two factors and a distance handed to a function (in drawing units).
+using Values = std::array<double, 7>;
+Values TakenValues(const Program& p) {
+  return {double(p.polySides), double(p.hatchScale), p.rotDegrees,       double(p.pickIndex),
+          double(p.xformX),    double(p.xformY),     double(p.measValue)};
 }
-std::optional<std::array<double, 6>> g_handed;
+std::optional<Values> g_handed;
 
 // Every other value the entry line takes, typed or committed on other keyboards: the entry line
 // shows it in ASCII and Enter takes the number shown. A side count is a whole number: a decimal
 // point in it is read, never dropped, so "6,0" is 6 sides and not 60.
 TEST(KeyboardValues, EveryValueOfTheEntryLineTakesTheDigitsOfAnyKeyboard) {
-  enum Target { Sides, HatchScale, Degrees, Copies, XFactor, YFactor };  // as TakenValues gives them
+  enum Target { Sides, HatchScale, Degrees, Copies, XFactor, YFactor, Distance };  // as TakenValues gives them
   const struct {
     const char* how;
     const char* func;
@@ -148,6 +150,10 @@ TEST(KeyboardValues, EveryValueOfTheEntryLineTakesTheDigitsOfAnyKeyboard) {
       {"x factor, full-width", "Scale", 1, false, {Commit{"０．５"}}, "0.5", XFactor, 0.5},
       {"y factor, Greek keyboard", "Scale", 2, false, Keys("1.5"), "1.5", YFactor, 1.5},
       {"y factor, Russian б", "Scale", 2, false, {Key{U'2'}, Key{U'б', U','}, Key{U'5'}}, "2.5", YFactor, 2.5},
+      // The fillet radius: every key starts it on the surface, a digit of any keyboard in ASCII.
+      {"fillet radius, full-width", "Fillet", 1, true, {Commit{"１２"}}, "12", Distance, 144},
+      {"fillet radius, Persian keys", "Fillet", 1, true, Keys("۱٫۵"), "1.5", Distance, 18},
+      {"fillet radius, the foot mark of pinyin first", "Fillet", 1, true, {Commit{"’１"}}, "'1", Distance, 12},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -165,7 +171,7 @@ TEST(KeyboardValues, EveryValueOfTheEntryLineTakesTheDigitsOfAnyKeyboard) {
     EXPECT_EQ(p.frmMain.entry.text, c.shown);
     g_handed.reset();
     d.key(13);
-    const std::array<double, 6> taken = g_handed.value_or(TakenValues(p));
+    const Values taken = g_handed.value_or(TakenValues(p));
     EXPECT_EQ(taken[c.target], c.value);
   }
 }
