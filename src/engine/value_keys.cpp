@@ -27,7 +27,9 @@ char ValueCharacter(char32_t typed, char32_t before, char32_t keyLatin) {
     case 0x3002:  // "。" ideographic full stop
       if (isAsciiDigit(before)) return '.';
       break;
-    case 0xFF0D: return '-';  // "－" full-width hyphen-minus
+    case 0xFF0D:  // "－" full-width hyphen-minus
+    case 0x30FC:  // "ー" the long vowel mark, which anthy in Hiragana mode types for "-"
+      return '-';
     case 0xFF0B: return '+';  // "＋" full-width plus
     case 0x2019:  // "’" right single quotation mark
     case 0x2018:  // "‘" left single quotation mark

@@ -22,8 +22,8 @@ inline constexpr char kNotANumber[] = "Not a number!";
 // An ASCII character stands for itself, except "," for "."; a decimal digit of any script for
 // its ASCII digit; "．", "٫" and "٬" for "."; "，", "、" and "。" for "." after a digit (`before`,
 // the value's character before the caret: an input method's full stop and comma are a decimal
-// point there, and only there); "－" for "-", "＋" for "+"; "’", "‘", "′" and "＇" for the
-// foot mark "'". Any other character typed by the key that types "." or "," on the US layout
+// point there, and only there); "－" and "ー" (anthy's "-" in Hiragana mode) for "-", "＋" for
+// "+"; "’", "‘", "′" and "＇" for the foot mark "'". Any other character typed by the key that types "." or "," on the US layout
 // (`keyLatin`, as Program::keyLatin tells it: "ю" and "б" on the Russian layout) for ".".
 char ValueCharacter(char32_t typed, char32_t before, char32_t keyLatin);
 

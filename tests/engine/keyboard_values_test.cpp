@@ -94,6 +94,7 @@ TEST(KeyboardValues, ADistanceTypedOnAnyKeyboardIsTheNumberItShows) {
       {"a full-width apostrophe", {Commit{"５＇６"}}, "5'6", 792},
       {"’ first: inches only", {Commit{"’６"}}, "'6", 72},
       {"a full-width minus between feet and inches", {Commit{"５’－６"}}, "5'-6", 792},
+      {"anthy, Hiragana mode: 5'-6 as it composes it", {Commit{"５’ー６"}}, "5'-6", 792},
       {"a full-width plus", {Commit{"１’＋６"}}, "1'+6", 216},
   };
   for (const auto& c : cases) {
@@ -144,6 +145,7 @@ TEST(KeyboardValues, EveryValueOfTheEntryLineTakesTheDigitsOfAnyKeyboard) {
       {"hatch scale, full-width comma", "Hatch Scale", 1, false, {Commit{"１，５"}}, "1.5", HatchScale, 1.5},
       {"hatch scale, Russian ю", "Hatch Scale", 1, false, {Key{U'1'}, Key{U'ю', U'.'}, Key{U'5'}}, "1.5", HatchScale, 1.5},
       {"degrees, full-width minus", "Rotate", 1, false, {Commit{"－１２，５"}}, "-12.5", Degrees, -12.5},
+      {"degrees, anthy in Hiragana mode", "Rotate", 1, false, {Commit{"ー１２、５"}}, "-12.5", Degrees, -12.5},
       {"degrees, Persian", "Radial Copy", 1, false, Keys("۴۵٫۵"), "45.5", Degrees, 45.5},
       {"copies, full-width 3,0", "Radial Copy", 2, false, {Commit{"３，０"}}, "3.0", Copies, 3},
       {"copies, Devanagari", "Radial Copy", 2, false, Keys("५"), "5", Copies, 5},
