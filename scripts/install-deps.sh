@@ -22,6 +22,8 @@ packages+=(fonts-wqy-zenhei fonts-noto-color-emoji)
 # A test runs the real program on Xvfb under openbox, draws with xdotool, ends it with signals and
 # reads its window back with xwd.
 packages+=(xdotool openbox x11-apps)
+# A test sets the keyboard layouts a user types on (setxkbmap de, ru, gr, ir) on its own Xvfb.
+packages+=(x11-xkb-utils)
 # The install test checks the desktop entry and the file types with the desktop's own tools
 # (xdg-mime reads the MIME database through libfile-mimeinfo-perl's mimetype) and builds the
 # Debian package (dpkg-shlibdeps, from dpkg-dev, computes its Depends).

@@ -251,7 +251,7 @@ std::span<const CommandProcs> CommandTable() {
        .entry = {.first = EntryValue::XFactor, .second = EntryValue::YFactor, .later = EntryValue::None},
        .prompts = {{At(0), "(Enter reference point:)"}, {At(1), "(Enter X scale:)"}, {At(2), "(Enter Y scale:)"}}},
       // A typed distance is the radius of the fillets to come.
-      {.funcName = "Fillet", .step = FilletStep, .typed = SetFilletRadius, .keyPress = EveryKeyStartsEntryLine,
+      {.funcName = "Fillet", .step = FilletStep, .typed = SetFilletRadius, .keyPress = EveryKeyStartsRadius,
        .orthoExempt = kNoOrthoOnClicks, .keysTaken = kEvery, .distanceIsValue = true,
        .prompts = {{kEvery, {}, FilletPrompt}}},
       // A typed distance is the offset: it makes the copies and ends the function.

@@ -16,6 +16,7 @@
 #include "engine/surface_events.h"
 #include "engine/typed_number.h"
 #include "engine/typed_text.h"
+#include "engine/value_keys.h"
 #include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
@@ -28,40 +29,26 @@ constexpr char kNameInUse[] = "Name already exists!";
 // A typed point nearer its base than this would make a figure of no length.
 constexpr float kShortestTypedDistance = 0.012f;
 
-bool isDigit(int key) { return key >= '0' && key <= '9'; }
-
-// Cancels the key unless `kept`.
-void keepIf(int& key, bool kept) {
-  if (!kept) key = 0;
-}
-
-// A "," is the decimal point of every number that may have one: the keypad's decimal key types
-// it on many keyboard layouts, and Comma Metric shows every value with it.
-void commaIsPoint(int& key) {
-  if (key == ',') key = '.';
-}
-
-void filterKey(EntryValue value, int& key) {
-  const bool backspace = key == kBackspaceKey;
+// The characters each value takes, besides Backspace: a "," is typed as "." (ValueCharacter),
+// since the keypad's decimal key types it on many keyboard layouts and Comma Metric shows every
+// value with it. A side count takes a decimal point too, so that "6.0" reads as 6, never as 60.
+std::string_view keptCharacters(EntryValue value) {
   switch (value) {
-    case EntryValue::None:
-    case EntryValue::StyleName:
-    case EntryValue::HatchName:
-    case EntryValue::AssociateName: return;
-    case EntryValue::SideCount: return keepIf(key, isDigit(key) || backspace);
-    case EntryValue::HatchScale:
-      commaIsPoint(key);
-      return keepIf(key, isDigit(key) || key == '.' || backspace);
+    case EntryValue::SideCount:
+    case EntryValue::HatchScale: return "0123456789.";
     case EntryValue::Degrees:
     case EntryValue::Copies:
     case EntryValue::XFactor:
-    case EntryValue::YFactor:
-      commaIsPoint(key);
-      return keepIf(key, (key >= '-' && key <= '9') || backspace);
-    case EntryValue::Distance:
-      commaIsPoint(key);
-      return keepIf(key, isDigit(key) || key == '+' || key == '-' || key == '.' || key == '\'' || backspace);
+    case EntryValue::YFactor: return "-./0123456789";  // the codes 45 to 57
+    case EntryValue::Distance: return kDistanceCharacters;
+    default: return {};
   }
+}
+
+// New names take every key as typed; the values only their characters.
+void filterKey(Program& p, EntryValue value, int& key) {
+  const std::string_view kept = keptCharacters(value);
+  if (!kept.empty()) FilterValueKey(p, key, &p.frmMain.entry, kept);
 }
 
 // The usual end of an Enter: the text emptied, the prompt rebuilt, the drawing surface focused.
@@ -287,7 +274,7 @@ void entry_KeyPress(Program& p, int& keyAscii) {
     keyAscii = 0;
     return applyEnter(p, value);
   }
-  filterKey(value, keyAscii);
+  filterKey(p, value, keyAscii);
 }
 
 }  // namespace frmMain

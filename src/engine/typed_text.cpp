@@ -5,6 +5,7 @@
 #include "database/utf8_text.h"
 #include "engine/blank_line.h"
 #include "engine/command_registry.h"
+#include "engine/value_keys.h"
 #include "platform/canvas.h"
 #include "program/focus.h"
 #include "program/program.h"
@@ -12,8 +13,6 @@
 namespace tav {
 
 namespace {
-
-bool isDigit(int key) { return key >= '0' && key <= '9'; }
 
 // The key becomes the whole text of the entry line, a message included, with the caret after
 // it, and the entry line takes the keys that follow. A control character starts nothing.
@@ -24,11 +23,11 @@ void startEntryLine(Program& p, int key) {
   SetFocus(p, "entry");
 }
 
-// A digit, ".", "-" or "'" starts a typed distance, and so does "," as "."; "+" does not,
-// although the entry line takes it later.
+// A digit, ".", "-" or "'" starts a typed distance, in the characters it stands for
+// (ValueCharacter: "," as "."); "+" does not, although the entry line takes it later.
 void startDistance(Program& p, int& key) {
-  if (key == ',') key = '.';
-  if (isDigit(key) || key == '.' || key == '-' || key == '\'') startEntryLine(p, key);
+  FilterValueKey(p, key, nullptr, "0123456789.-'");
+  if (key != 0) startEntryLine(p, key);
 }
 
 }  // namespace
@@ -95,13 +94,22 @@ void TypedValueKeyPress(Program& p, int& key) {
 
 void SideCountKeyPress(Program& p, int& key) {
   if (p.stepNo != 0) return TypedValueKeyPress(p, key);
-  if (isDigit(key))
+  FilterValueKey(p, key, nullptr, "0123456789");
+  if (key != 0 && !IsControlKey(key))
     startEntryLine(p, key);
   else
     SetFocus(p, "pic1");
 }
 
 void EveryKeyStartsEntryLine(Program& p, int& key) { startEntryLine(p, key); }
+
+void EveryKeyStartsRadius(Program& p, int& key) {
+  if (IsControlKey(key)) return;
+  // A character of a number goes in as the ASCII character it stands for, as the entry line's
+  // filter puts the ones that follow.
+  if (const char c = ValueCharacter(char32_t(key), 0, p.keyLatin); c != 0 && kDistanceCharacters.find(c) != std::string_view::npos) key = c;
+  startEntryLine(p, key);
+}
 
 void BlankLineKeyPress(Program& p, int& key) {
   if (p.blankCount == 0)

@@ -17,14 +17,19 @@ inline constexpr int kTypedCharsMax = 99;
 inline constexpr int kEnterKey = 13, kBackspaceKey = 8;
 
 // The surface's own rule: before the first point a key only gives the surface the focus; from
-// step 1 a digit, ".", "-" or "'" starts the entry line, and so does "," as "."; any other key
-// does nothing.
+// step 1 a digit, ".", "-" or "'" of any keyboard starts the entry line with the character it
+// stands for (ValueCharacter: "," and "ю" as ".", "７" as "7"); any other printable key begins
+// no value and says so (kNotANumber).
 void TypedValueKeyPress(Program& p, int& keyAscii);
-// Polygon: at step 0 a digit starts the side count in the entry line, any other key only gives
-// the surface the focus; later as the surface's own rule.
+// Polygon: at step 0 a digit of any keyboard starts the side count in the entry line; any other
+// key only gives the surface the focus, and a printable one says it begins no value; later as
+// the surface's own rule.
 void SideCountKeyPress(Program& p, int& keyAscii);
-// The new names and the fillet radius: every printable key starts the entry line.
+// The new names: every printable key starts the entry line, as typed.
 void EveryKeyStartsEntryLine(Program& p, int& keyAscii);
+// The fillet radius: every printable key starts the entry line; a character of a number of any
+// keyboard goes in as the ASCII character it stands for ("７" as "7", ValueCharacter).
+void EveryKeyStartsRadius(Program& p, int& keyAscii);
 // Blank Line: before its first point a key only gives the surface the focus; then as a
 // function from step 1.
 void BlankLineKeyPress(Program& p, int& keyAscii);

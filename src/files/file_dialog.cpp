@@ -34,11 +34,12 @@ void ChangeFolder(Program& p, Show show) {
 }
 
 // A letter or digit of any script, with its accents and vowel signs, is as safe in a file name
-// as a to z and 0 to 9; so are the blank, "-", "." and "_". Every other mark, symbol, control,
-// format or private-use character is dropped.
-bool SaveKeyPasses(int key) {
-  return key == kBackspace || key == ' ' || key == '-' || key == '.' || key == '_' ||
-         (key > 0 && IsNameLetter(char32_t(key)));
+// as a to z and 0 to 9; so are the blank, "-", "." and "_", and a zero-width non-joiner or joiner
+// after a letter (`before`, the character before the caret), as Persian, Sinhala and Malayalam
+// spell with them. Every other mark, symbol, control, format or private-use character is dropped.
+bool SaveKeyPasses(int key, char32_t before) {
+  if (key == kBackspace || key == ' ' || key == '-' || key == '.' || key == '_') return true;
+  return key > 0 && (IsNameLetter(char32_t(key)) || (IsJoiner(char32_t(key)) && JoinsAfter(before)));
 }
 
 // The caret after the last character of the name box.
@@ -79,7 +80,7 @@ void Text1_KeyPress(Program& p, int& keyAscii) {
     return;
   }
   if (keyAscii == ',') keyAscii = '.';
-  if (!SaveKeyPasses(keyAscii)) keyAscii = 0;
+  if (!SaveKeyPasses(keyAscii, f.Text1.characterBeforeCaret())) keyAscii = 0;
 }
 
 void Text1_Click(Program& p) {

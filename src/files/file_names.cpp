@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/name_letters.h"
+
 namespace tav {
 
 bool EndsWithIgnoringCase(std::string_view name, std::string_view end) {
@@ -17,9 +19,10 @@ std::string NameLessExtension(std::string_view name) {
   return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
 }
 
-std::string SaveFileName(std::string_view name, std::string_view extension) {
-  if (EndsWithIgnoringCase(name, extension)) return std::string(name);
-  return std::string(name) + std::string(extension);
+std::string SaveFileName(std::string_view typed, std::string_view extension) {
+  const std::string name = JoinersBetweenLetters(typed);
+  if (EndsWithIgnoringCase(name, extension)) return name;
+  return name + std::string(extension);
 }
 
 std::optional<std::string> ActionFileName(std::string_view name, bool save, std::string_view extension) {

@@ -14,7 +14,8 @@ std::string NameLessExtension(std::string_view name);
 
 // The whole name a save writes: the name as typed, with the type's extension added only when it
 // does not end with it already, letter case aside ("site.v2" gives "site.v2.zkd"; "site.v2.zkd"
-// and "plan.ZKD" stay as they are).
+// and "plan.ZKD" stay as they are). A zero-width joiner or non-joiner goes unless it stands
+// between two letters (JoinersBetweenLetters).
 std::string SaveFileName(std::string_view name, std::string_view extension);
 
 // The name the dialog's action hands to a reader or writer: a save's as SaveFileName gives it,

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "database/decimal_digits.h"
+#include "database/utf8_text.h"
+
 namespace tav {
 
 namespace {
@@ -175,6 +178,20 @@ bool IsNameLetter(char32_t c) {
   const auto after = std::upper_bound(std::begin(kNameLetters), std::end(kNameLetters), c,
                                       [](char32_t v, const CodeRange& r) { return v < r.first; });
   return after != std::begin(kNameLetters) && c <= std::prev(after)->last;
+}
+
+bool IsJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
+
+bool JoinsAfter(char32_t before) { return IsNameLetter(before) && DecimalDigitValue(before) < 0; }
+
+std::string JoinersBetweenLetters(std::string_view name) {
+  const std::u32string text = Utf8Decode(std::string(name));
+  std::u32string kept;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool between = i > 0 && i + 1 < text.size() && JoinsAfter(text[i - 1]) && JoinsAfter(text[i + 1]);
+    if (!IsJoiner(text[i]) || between) kept += text[i];
+  }
+  return Utf8Encode(kept);
 }
 
 }  // namespace tav

@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "database/number_text.h"
+#include "database/utf8_text.h"
 #include "engine/geometry.h"
 #include "engine/prompts.h"
+#include "engine/value_keys.h"
 #include "mainwindow/palette.h"
 #include "platform/canvas.h"
 #include "program/focus.h"
@@ -85,13 +87,6 @@ void CommitSnapPercentage(Program& p, TextBox& box) {
 
 }  // namespace
 
-int FilteredKey(int key) {
-  if (key >= '0' && key <= '9') return key;
-  if (key == ',') return '.';
-  if (key == '.' || key == '-' || key == kBackspace) return key;
-  return 0;
-}
-
 void ValueBoxClick(Program& p, const std::string& name) {
   TextBox* box = Box(p, name);
   if (!box) return;
@@ -101,8 +96,9 @@ void ValueBoxClick(Program& p, const std::string& name) {
 }
 
 void ValueBoxKeyPress(Program& p, const std::string& name, int& keyAscii) {
-  if (!Box(p, name)) return;
-  if ((keyAscii == 'm' || keyAscii == 'M') && (name == "angle" || name == "textrot")) {
+  TextBox* box = Box(p, name);
+  if (!box) return;
+  if (IsCommandKey(char32_t(keyAscii), p.keyLatin, 'm') && (name == "angle" || name == "textrot")) {
     keyAscii = 0;
     StartFunctionKeepingLast(p, name == "angle" ? "Ortho Angle Match" : "Text Rotation Match");
     return;
@@ -112,18 +108,29 @@ void ValueBoxKeyPress(Program& p, const std::string& name, int& keyAscii) {
     ValueBoxCommit(p, name);
     return;
   }
-  keyAscii = FilteredKey(keyAscii);
+  FilterValueKey(p, keyAscii, box, kNumberBoxCharacters);
 }
 
 void ValueBoxPaste(Program& p, const std::string& name, std::string& text) {
   const TextBox* box = Box(p, name);
+  if (!box) return text.clear();
+  // The pasted characters go in one by one, as the key filter lets each through after those
+  // before it.
+  TextBox typed = *box;
+  std::u32string shown = Utf8Decode(typed.text);
+  std::size_t caret = std::min<std::size_t>(std::size_t(std::max(typed.selStart, 0)), shown.size());
   std::string passed;
-  for (const char c : text)
-    if (const int key = FilteredKey(static_cast<unsigned char>(c)); key != 0 && key != kBackspace) passed += char(key);
-  std::string after = box ? box->text : std::string();
-  after.insert(std::min<std::size_t>(std::max(box ? box->selStart : 0, 0), after.size()), passed);
+  for (const char32_t c : Utf8Decode(text)) {
+    int key = int(c);
+    FilterValueKey(p, key, &typed, kNumberBoxCharacters);
+    if (key == 0 || key == kBackspace) continue;
+    shown.insert(caret++, 1, char32_t(key));
+    typed.text = Utf8Encode(shown);
+    typed.selStart = int(caret);
+    passed += char(key);
+  }
   double value = 0;
-  text = box && parseNumber(after, value) ? passed : std::string();
+  text = parseNumber(typed.text, value) ? passed : std::string();
 }
 
 void ValueBoxCommit(Program& p, const std::string& name) {

@@ -5,6 +5,7 @@
 #include "database/number_text.h"
 #include "engine/leave_function.h"
 #include "engine/selection.h"
+#include "engine/value_keys.h"
 #include "mainwindow/main_events.h"
 #include "mainwindow/value_boxes.h"
 #include "platform/desktop_services.h"
@@ -87,7 +88,7 @@ void Text1_KeyPress(Program& p, int& key) {
     SetFocus(p, "frmprintset.Command1");
     return;
   }
-  key = FilteredKey(key);
+  FilterValueKey(p, key, &p.frmprintset.Text1, kNumberBoxCharacters);
 }
 
 void Command1_Click(Program& p) {

@@ -30,6 +30,8 @@ struct TextBox {
   bool locked = false;     // shows its text but takes no typing
   bool tabStop = true;     // false: the Tab key passes over the box
   bool operator==(const TextBox&) const = default;
+  // The character before the caret, 0 at the start of the text: what a key typed now follows.
+  char32_t characterBeforeCaret() const;
 };
 
 struct Label {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <unordered_map>
 
 #include "database/utf8_text.h"
@@ -81,21 +80,32 @@ std::size_t byteOffset(const std::string& text, int characters) {
   return i;
 }
 
-// The pasted text as the box's key filter lets it through, character by character; nothing
-// when a key moved the focus away (it started something else, and the box has let go).
-std::optional<std::string> filterByKeys(Program& p, std::string_view target, const std::u32string& pasted) {
+// Types the pasted text into the box at its caret, character by character, as keys: each goes
+// through the box's KeyPress handler, which sees the text typed before it and may replace or drop
+// it. Whether anything went in; nothing does, and the box is as it was, when a key moved the focus
+// away (it started something else, and the box has let go).
+bool typeIn(Program& p, std::string_view target, TextBox& box, const std::u32string& pasted) {
   const Target t = split(target);
   Form* form = FindForm(p, t.form);
   const std::string focus = form ? form->focus : std::string();
-  std::string passed;
+  const TextBox before = box;
+  bool typed = false;
   for (char32_t c : pasted) {
     int key = int(c);
     RaiseEvent(p, target, Event::KeyPress, key);
-    if (form && form->focus != focus) return std::nullopt;
+    if (form && form->focus != focus) {
+      box.text = before.text;
+      box.selStart = before.selStart;
+      return false;
+    }
     if (key <= 0 || key == kEnter || key == kBackspace || key == kEscape) continue;
-    AppendUtf8(passed, char32_t(key));
+    box.selStart = std::max(box.selStart, 0);
+    const std::string character = Utf8Of(char32_t(key));
+    box.text.insert(byteOffset(box.text, box.selStart), character);
+    ++box.selStart;
+    typed = true;
   }
-  return passed;
+  return typed;
 }
 
 }  // namespace
@@ -136,21 +146,16 @@ bool PasteText(Program& p, std::string_view target, std::string text) {
   if (!box || box->locked) return false;
   std::u32string pasted = Utf8Decode(text);
   std::erase_if(pasted, [](char32_t c) { return c < 32 || c == 127; });
-  std::string passed;
-  if (HasHandler(target, Event::Paste)) {
-    passed = Utf8Encode(pasted);
-    RaiseEvent(p, target, Event::Paste, passed);
-  } else if (HasHandler(target, Event::KeyPress)) {
-    const std::optional<std::string> filtered = filterByKeys(p, target, pasted);
-    if (!filtered) return false;
-    passed = *filtered;
+  if (HasHandler(target, Event::KeyPress) && !HasHandler(target, Event::Paste)) {
+    if (!typeIn(p, target, *box, pasted)) return false;
   } else {
-    passed = Utf8Encode(pasted);
+    std::string passed = Utf8Encode(pasted);
+    RaiseEvent(p, target, Event::Paste, passed);
+    if (passed.empty()) return false;
+    box->selStart = std::max(box->selStart, 0);
+    box->text.insert(byteOffset(box->text, box->selStart), passed);
+    box->selStart += int(Utf8Decode(passed).size());
   }
-  if (passed.empty()) return false;
-  box->selStart = std::max(box->selStart, 0);
-  box->text.insert(byteOffset(box->text, box->selStart), passed);
-  box->selStart += int(Utf8Decode(passed).size());
   RaiseEvent(p, target, Event::Change);
   return true;
 }

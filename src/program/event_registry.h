@@ -65,9 +65,10 @@ const ControlRow* FindControl(Program& p, std::string_view target);
 
 // Pastes text into a text box at its caret as typing it would: control characters are dropped
 // (a paste never presses Enter); the box's Paste handler, where it has one, may change or
-// refuse the text; otherwise each character goes through the box's KeyPress handler, which may
-// replace or drop it, and the paste is dropped when that handler moves the focus away. Then
-// Change. False when nothing went into the box.
+// refuse the text; otherwise the characters are typed in one by one, each through the box's
+// KeyPress handler, which sees the text typed before it and may replace or drop it, and the
+// paste is dropped when that handler moves the focus away. Then Change. The caret counts
+// characters. False when nothing went into the box.
 bool PasteText(Program& p, std::string_view target, std::string text);
 
 }  // namespace tav

@@ -45,6 +45,13 @@ struct Program : EntityTable, UndoJournal, LayerTable, HatchTable, MultiLineTabl
   // The layer row chosen in "Name Layer" mode for the next name: -1 while none is, since
   // Layers > Name, the Enter that named a row, or the name box losing the focus.
   std::int16_t layNameRow = -1;
+
+  // The key that typed the character a key-press handler is now given, by what that key types
+  // on the US layout: 'a' to 'z' (small), '.' or ','. The window tells it around each key press
+  // it forwards; 0 for a character no key of its own typed (a paste, an input method's commit)
+  // or a key the window cannot tell. Command keys and the decimal point go by it on layouts that
+  // type other characters there (IsCommandKey, ValueCharacter).
+  char32_t keyLatin = 0;
 };
 
 }  // namespace tav

@@ -101,7 +101,11 @@ void DrawingSurface::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (const int key = virtualKey(*event)) frmMain::pic1_KeyDown(p_, key, shiftCode(event->modifiers()));
-  if (int typed = typedCharacter(*event)) frmMain::pic1_KeyPress(p_, typed);
+  if (int typed = typedCharacter(*event)) {
+    p_.keyLatin = keyLatin(*event);
+    frmMain::pic1_KeyPress(p_, typed);
+    p_.keyLatin = 0;
+  }
   afterEvent_();
 }
 

@@ -31,6 +31,21 @@ constexpr int kEnter = 13, kEscape = 27, kBackspace = 8;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// A line edit counts its caret in UTF-16 units, the core in characters: a character beyond
+// U+FFFF is two units and one character.
+int charactersBefore(const QString& text, qsizetype units) {
+  return int(QStringView(text).left(std::clamp<qsizetype>(units, 0, text.size())).toUcs4().size());
+}
+int unitsBefore(const QString& text, int characters) {
+  qsizetype units = 0;
+  for (int n = 0; n < characters && units < text.size(); ++n)
+    units += text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate() ? 2 : 1;
+  return int(units);
+}
+// The core's caret of a line edit, and the line edit's caret set from the core's.
+int caretOf(const QLineEdit* box) { return charactersBefore(box->text(), box->cursorPosition()); }
+void setCaret(QLineEdit* box, int characters) { box->setCursorPosition(unitsBefore(box->text(), characters)); }
+
 // The state last given to a widget, when it is still the control's state.
 template <class T>
 bool unchanged(const std::variant<std::monostate, Label, TextBox, CommandButton, ListBox, PictureBox>& shown,
@@ -295,14 +310,16 @@ bool FormView::typed(Bound& b, QLineEdit* box, QKeyEvent* event) {
   const int typedKey = typedCharacter(*event);
   TextBox& tb = *b.row->as<TextBox>();
   if (typedKey == 0 || tb.locked) return false;
-  tb.selStart = box->cursorPosition();
+  tb.selStart = caretOf(box);
   int key = typedKey;
+  p_.keyLatin = keyLatin(*event);
   RaiseEvent(p_, b.target, Event::KeyPress, key);
+  p_.keyLatin = 0;
   if (key != 0 && key != kEnter && key != kEscape) {
     applyingKey_ = true;
     if (box->text() != qs(tb.text)) {  // the handler rewrote the text: the key goes into that
       box->setText(qs(tb.text));
-      box->setCursorPosition(std::clamp(tb.selStart, 0, int(box->text().size())));
+      setCaret(box, tb.selStart);
     }
     if (key == kBackspace) {
       box->backspace();
@@ -312,7 +329,7 @@ bool FormView::typed(Bound& b, QLineEdit* box, QKeyEvent* event) {
     }
     applyingKey_ = false;
     tb.text = box->text().toStdString();
-    tb.selStart = box->cursorPosition();
+    tb.selStart = caretOf(box);
     RaiseEvent(p_, b.target, Event::Change);
   }
   afterEvent_();
@@ -331,19 +348,26 @@ void FormView::edited(Bound& b, QLineEdit* box) {
   while (tail < now.size() - head && tail < old.size() - head &&
          now[now.size() - 1 - tail] == old[old.size() - 1 - tail])
     ++tail;
+  // The parts kept and the part that came in end and begin between characters, never inside a
+  // character beyond U+FFFF (two characters of one high half differ in their low half only).
+  if (head > 0 && now[head - 1].isHighSurrogate()) --head;
+  if (tail > 0 && now[now.size() - tail].isLowSurrogate()) --tail;
   const QString inserted = now.mid(head, now.size() - head - tail);
   b.shown = std::monostate{};  // the widget shows what the core may not take: show the core's text again
   if (inserted.isEmpty()) {
     tb.text = now.toStdString();
-    tb.selStart = box->cursorPosition();
+    tb.selStart = caretOf(box);
     forward(b.target, Event::Change);
     return;
   }
-  tb.text = (old.left(head) + old.right(tail)).toStdString();
-  tb.selStart = int(head);
-  if (!PasteText(p_, b.target, inserted.toStdString())) {
+  const std::string kept = (old.left(head) + old.right(tail)).toStdString();
+  tb.text = kept;
+  tb.selStart = charactersBefore(old, head);
+  // Where nothing went in, the text that was replaced comes back, unless the box's handler has
+  // shown something else in its place.
+  if (!PasteText(p_, b.target, inserted.toStdString()) && tb.text == kept) {
     tb.text = old.toStdString();
-    tb.selStart = int(head);
+    tb.selStart = charactersBefore(old, head);
   }
   afterEvent_();
 }
@@ -377,7 +401,7 @@ void FormView::refreshControl(Bound& b) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
       if (line->text() != text) {
         line->setText(text);
-        line->setCursorPosition(std::clamp(box->selStart, 0, int(text.size())));
+        setCaret(line, box->selStart);
       }
       if (line->isReadOnly() != box->locked) line->setReadOnly(box->locked);
     } else {

@@ -1,6 +1,9 @@
 #include "qt/input_codes.h"
 
+#include <linux/input-event-codes.h>
+
 #include <QKeyEvent>
+#include <string_view>
 
 namespace tav {
 
@@ -58,6 +61,32 @@ int typedCharacter(const QKeyEvent& event) {
   const char32_t c = text.toUcs4().value(0);
   // Control characters other than the three above type nothing on the surface or in a box.
   return c < 32 || c == 127 ? 0 : int(c);
+}
+
+char32_t keyLatin(const QKeyEvent& event) {
+  // The key codes of X11 and Wayland are the kernel's (evdev) key codes plus 8.
+  constexpr quint32 kEvdevOffset = 8;
+  // The letter rows of the US layout, by the kernel's code of their first key.
+  static constexpr struct {
+    quint32 first;
+    std::string_view letters;
+  } kRows[] = {{KEY_Q, "qwertyuiop"}, {KEY_A, "asdfghjkl"}, {KEY_Z, "zxcvbnm"}};
+  if (const quint32 code = event.nativeScanCode(); code > kEvdevOffset) {
+    const quint32 key = code - kEvdevOffset;
+    for (const auto& row : kRows)
+      if (key >= row.first && key - row.first < row.letters.size()) return char32_t(row.letters[key - row.first]);
+    switch (key) {
+      case KEY_COMMA:
+      case KEY_KPCOMMA: return U',';
+      case KEY_DOT:
+      case KEY_KPDOT: return U'.';
+      default: return 0;
+    }
+  }
+  const int key = event.key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return char32_t('a' + (key - Qt::Key_A));
+  if (key == Qt::Key_Comma || key == Qt::Key_Period) return char32_t(key);
+  return 0;
 }
 
 }  // namespace tav

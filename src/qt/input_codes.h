@@ -16,5 +16,10 @@ int virtualKey(const QKeyEvent& event);
 // The typed character of a key press (13 Enter, 8 Backspace, 27 Escape, else its code
 // point); 0 when the key types nothing or is a shortcut (held with Ctrl or Meta).
 int typedCharacter(const QKeyEvent& event);
+// What the pressed key types on the US layout, for Program::keyLatin: 'a' to 'z' (small), '.'
+// or ','; 0 for any other key. Told by the key's place on the keyboard (its X11 or Wayland key
+// code), whatever the layout types there; a key event without one (sent by a program) gives its
+// own Latin key.
+char32_t keyLatin(const QKeyEvent& event);
 
 }  // namespace tav

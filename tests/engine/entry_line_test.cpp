@@ -142,17 +142,17 @@ TEST_F(EntryLineTest, KeyFiltersByFunctionAndStep) {
     int key;
     int result;  // 0: dropped
   } cases[] = {
-      {"Polygon", 0, '5', '5'},        {"Polygon", 0, '.', 0},         {"Polygon", 0, 8, 8},
+      {"Polygon", 0, '5', '5'},        {"Polygon", 0, '.', '.'},       {"Polygon", 0, 8, 8},
       {"Hatch Scale", 1, ',', '.'},    {"Hatch Scale", 1, '.', '.'},   {"Hatch Scale", 1, '-', 0},
       {"Create Hatch", 0, 'W', 'W'},   {"Create Hatch", 0, '#', '#'},  {"Radial Copy", 1, ',', '.'},
       {"Radial Copy", 1, '/', '/'},    {"Radial Copy", 2, '-', '-'},   {"Rotate", 1, 'a', 0},
       {"Scale", 2, '.', '.'},          {"Radial Copy", 3, 'x', 'x'},   {"Line", 1, ',', '.'},
       {"Line", 1, '+', '+'},           {"Line", 1, '\'', '\''},        {"Line", 1, 'x', 0},
       {"Line", 1, '/', 0},             {"Line", 0, 'x', 'x'},          {"Fillet", 1, 'r', 0},
-      // A comma is the decimal point of every value that has one; a side count has none, a name
-      // keeps it.
+      // A comma is the decimal point of every value, a side count's included ("6,0" is 6 sides);
+      // a name keeps it.
       {"Radial Copy", 2, ',', '.'},    {"Rotate", 1, ',', '.'},        {"Scale", 1, ',', '.'},
-      {"Scale", 2, ',', '.'},          {"Polygon", 0, ',', 0},         {"Create Hatch", 0, ',', ','},
+      {"Scale", 2, ',', '.'},          {"Polygon", 0, ',', '.'},       {"Create Hatch", 0, ',', ','},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.func) + " step " + std::to_string(c.step) + " key " + std::to_string(c.key));

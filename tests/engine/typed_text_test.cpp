@@ -8,6 +8,7 @@
 #include "engine/edited_text.h"
 #include "engine/text_typing.h"
 #include "engine/typed_text.h"
+#include "engine/value_keys.h"
 #include "mainwindow/undo_redo_menu.h"
 
 namespace tav {
@@ -50,9 +51,9 @@ TEST_F(TypedTextTest, TheFirstKeyOnTheSurfaceStartsTheEntryLineWhereTheFunctionT
     const char* entry;  // the entry line afterwards ("msg": left as it was)
   } cases[] = {
       {"Create Hatch", 0, 0, 'W', "W"},  {"Create Hatch", 0, 0, 9, "msg"},  // Tab starts nothing
-      {"Fillet", 1, 0, 'r', "r"},        {"Polygon", 0, 0, '5', "5"},       {"Polygon", 0, 0, 'x', "msg"},
+      {"Fillet", 1, 0, 'r', "r"},        {"Polygon", 0, 0, '5', "5"},       {"Polygon", 0, 0, 'x', kNotANumber},
       {"Polygon", 1, 0, ',', "."},       {"Line", 1, 0, ',', "."},          {"Line", 1, 0, '+', "msg"},
-      {"Line", 1, 0, '\'', "'"},         {"Line", 1, 0, '-', "-"},          {"Line", 1, 0, 'x', "msg"},
+      {"Line", 1, 0, '\'', "'"},         {"Line", 1, 0, '-', "-"},          {"Line", 1, 0, 'x', kNotANumber},
       {"Line", 0, 0, '5', "msg"},        {"Blank Line", 0, 0, '5', "msg"},  {"Blank Line", 0, 1, '5', "5"},
   };
   for (const Case& c : cases) {
@@ -63,7 +64,7 @@ TEST_F(TypedTextTest, TheFirstKeyOnTheSurfaceStartsTheEntryLineWhereTheFunctionT
     p.frmMain.focus = "pic1";
     d.key(c.key);
     EXPECT_EQ(p.frmMain.entry.text, c.entry);
-    const bool started = std::string(c.entry) != "msg";
+    const bool started = std::string(c.entry) != "msg" && std::string(c.entry) != kNotANumber;
     EXPECT_EQ(p.frmMain.focus, started ? "entry" : "pic1");
     if (started) {
       EXPECT_EQ(p.frmMain.entry.selStart, 1);

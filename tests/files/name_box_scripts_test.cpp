@@ -78,6 +78,47 @@ TEST_F(NameBoxTest, LettersAndDigitsOfEveryScriptPassAndEveryOtherMarkIsDropped)
   }
 }
 
+// The zero-width non-joiner and joiner are part of the spelling between two letters (Persian
+// "نقشه‌ها", "drawings"; Sinhala "ශ්‍රී", whose joiner follows a vowel sign); anywhere else they
+// show nothing: a joiner typed where no letter stands before it is dropped, and one that no
+// letter follows goes when the name is taken, so that no two names look the same and differ.
+TEST_F(NameBoxTest, JoinersStayBetweenLettersOnly) {
+  const struct {
+    const char* what;
+    std::string typed, kept, saved;  // the box as typed, and once Enter has taken the name
+  } cases[] = {
+      {"Persian, a non-joiner", "نقشه\u200Cها", "نقشه\u200Cها", "نقشه\u200Cها.zkd"},
+      {"Sinhala, a joiner after a vowel sign", "ශ්\u200Dරී", "ශ්\u200Dරී", "ශ්\u200Dරී.zkd"},
+      {"Malayalam, a joiner between letters", "ക\u200Dക", "ക\u200Dക", "ക\u200Dക.zkd"},
+      {"at the start", "\u200Cنقشه", "نقشه", "نقشه.zkd"},
+      {"after a digit", "1\u200Da", "1a", "1a.zkd"},
+      {"after a blank", "a \u200Cb", "a b", "a b.zkd"},
+      {"at the end", "نقشه\u200C", "نقشه\u200C", "نقشه.zkd"},
+      {"before the extension", "نقشه\u200C.zkd", "نقشه\u200C.zkd", "نقشه.zkd"},
+      {"a second one after the first", "a\u200C\u200Db", "a\u200Cb", "a\u200Cb.zkd"},
+      {"a zero-width space is no joiner", "a\u200Bb", "ab", "ab.zkd"},
+  };
+  for (const auto& c : cases) {
+    for (const bool pasted : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (pasted ? ", pasted" : ", typed"));
+      emptySaveBox();
+      if (pasted)
+        paste(c.typed);
+      else
+        type(c.typed);
+      EXPECT_EQ(f.Text1.text, c.kept);
+      type("\r");
+      EXPECT_EQ(f.Text1.text, c.saved);
+      ASSERT_TRUE(RaiseEvent(p, "frmfile.Command2", Event::Click));
+    }
+  }
+  // Saved under its own spelling.
+  emptySaveBox();
+  type("نقشه\u200Cها\r");
+  ASSERT_TRUE(RaiseEvent(p, "frmfile.Command1", Event::Click));
+  EXPECT_TRUE(fs.contents.count(std::string(kDocs) + "/نقشه\u200Cها.zkd"));
+}
+
 // The table's ends and the last letters of the planes it reaches.
 TEST_F(NameBoxTest, TheLetterTableHoldsItsEdgesAndNothingBeyondTheLastCode) {
   const struct {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "database/utf8_text.h"
 #include "mainwindow/main_events.h"
 #include "support/form_events.h"
 #include "support/test_program.h"
@@ -199,6 +200,99 @@ TEST_F(ValueBoxTest, APasteGoesThroughTheKeyFilter) {
   f.snapper.selStart = 1;
   PasteText(t.p(), "frmMain.snapper", "2");
   EXPECT_EQ(text("snapper"), "125");
+}
+
+// The digits and signs of other keyboards and input methods, typed or pasted (an input method's
+// commit reaches a box as a paste does), are the number they show; the box shows it in ASCII.
+TEST_F(ValueBoxTest, DigitsOfAnyKeyboardAreDigits) {
+  const struct {
+    const char* how;
+    const char* box;
+    const char* typed;
+    char32_t latin;  // what the key of the last character types on the US layout
+    bool pasted;
+    const char* shown;  // the box before Enter
+    double value;       // the box's setting, in degrees or percent
+  } cases[] = {
+      {"full-width digits", "angle", "４５", 0, false, "45", 45},
+      {"full-width minus", "angle", "－３０", 0, false, "-30", 330},
+      {"Persian digits", "textrot", "۴۵", 0, false, "45", 45},
+      {"Arabic-Indic digits, pasted", "hatrot", "٩٠", 0, true, "90", 90},
+      {"anthy's full stop after a digit, committed", "assrot", "１２。５", 0, true, "12.5", 12.5},
+      {"Russian ю on the key of the Latin \".\"", "snapper", "3ю", U'.', false, "3.", 3},
+      {"Devanagari, pasted", "snapper", "३३.३", 0, true, "33.3", 33.3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    click(c.box);
+    if (c.pasted) {
+      PasteText(t.p(), std::string("frmMain.") + c.box, c.typed);
+    } else {
+      const std::u32string keys = Utf8Decode(c.typed);
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        t->keyLatin = i + 1 == keys.size() ? c.latin : 0;
+        test::TypeKeys(t.p(), std::string("frmMain.") + c.box, Utf8Of(keys[i]));
+      }
+      t->keyLatin = 0;
+    }
+    EXPECT_EQ(text(c.box), c.shown);
+    test::TypeKeys(t.p(), std::string("frmMain.") + c.box, "\r");
+    const double setting = std::string(c.box) == "textrot"  ? t->textAngle
+                           : std::string(c.box) == "snapper" ? double(t->snapFraction) * 100
+                           : std::string(c.box) == "angle"   ? t->orthoAngle * 57.29578
+                           : std::string(c.box) == "assrot"  ? t->assocRotation * 57.29578
+                                                             : t->hatchRotation * 57.29578;
+    EXPECT_NEAR(setting, c.value, 1e-4);
+  }
+}
+
+// A key typed into an empty box that no number has says so in the entry line; the message goes
+// once a digit has gone into the box.
+TEST_F(ValueBoxTest, ABoxTypedIntoWithNothingANumberHasSaysSo) {
+  type("angle", "x");
+  EXPECT_EQ(text("angle"), "");
+  EXPECT_EQ(f.entry.text, "Not a number!");
+  type("angle", "4");
+  EXPECT_EQ(f.entry.text, "");
+  test::TypeKeys(t.p(), "frmMain.angle", "y");  // among digits: dropped without a word
+  EXPECT_EQ(f.entry.text, "");
+  EXPECT_EQ(text("angle"), "4");
+  click("angle");
+  PasteText(t.p(), "frmMain.angle", "abc");
+  EXPECT_EQ(f.entry.text, "Not a number!");
+}
+
+// The m key starts the angle match on any layout that types another letter there, as desktop
+// programs take command keys by the key's Latin letter; a character the key of "m" types that is
+// a value's, or one no key typed (a commit), is not the command.
+TEST_F(ValueBoxTest, TheMKeyStartsTheMatchOnEveryLayout) {
+  const struct {
+    const char* layout;
+    const char* box;
+    char32_t typed, latin;
+    const char* func;  // the function afterwards
+    const char* shown;  // the box afterwards
+  } cases[] = {
+      {"US", "angle", U'm', U'm', "Ortho Angle Match", "000.000"},
+      {"US, with Shift", "textrot", U'M', U'm', "Text Rotation Match", "000.000"},
+      {"Russian", "angle", U'ь', U'm', "Ortho Angle Match", "000.000"},
+      {"Russian, with Shift", "textrot", U'Ь', U'm', "Text Rotation Match", "000.000"},
+      {"Greek", "angle", U'μ', U'm', "Ortho Angle Match", "000.000"},
+      {"Greek, in a box without the match", "assrot", U'μ', U'm', "Line", ""},
+      {"Russian, another letter", "angle", U'ж', 0, "Line", ""},
+      {"an input method's commit of the same letter", "angle", U'ь', 0, "Line", ""},
+      {"French: the key of the Latin \"m\" types a comma", "angle", U',', U'm', "Line", "."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    t->funcName = t->lastFunc = "Line";
+    click(c.box);
+    t->keyLatin = c.latin;
+    test::TypeKeys(t.p(), std::string("frmMain.") + c.box, Utf8Of(c.typed));
+    t->keyLatin = 0;
+    EXPECT_EQ(t->funcName, c.func);
+    EXPECT_EQ(text(c.box), c.shown);
+  }
 }
 
 TEST_F(ValueBoxTest, AngularDisplayMenuMovesItsCheckMark) {

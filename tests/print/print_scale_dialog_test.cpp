@@ -56,6 +56,27 @@ TEST_F(PrintScaleDialogTest, TheBoxTakesDigitsPointAndMinusOnly) {
   EXPECT_TRUE(printer.log.empty()) << "typing never prints";
 }
 
+// The scale typed with another keyboard's digits, or committed by an input method, is the
+// number shown: full-width digits and anthy's full stop print at 1:24.5.
+TEST_F(PrintScaleDialogTest, TheBoxTakesTheDigitsOfAnyKeyboard) {
+  openOn(1200, 0);  // fitted at 12.5
+  for (const bool committed : {false, true}) {
+    SCOPED_TRACE(committed ? "committed" : "typed");
+    click("Text1");
+    if (committed)
+      PasteText(p(), "frmprintset.Text1", "２４。５");
+    else
+      type("２４．５");
+    EXPECT_EQ(dialog().Text1.text, "24.5");
+    type("\r");
+    EXPECT_FLOAT_EQ(p().prnFactor, 12.5f / 24.5f);
+  }
+  click("Text1");
+  type("ｘ");
+  EXPECT_EQ(dialog().Text1.text, "");
+  EXPECT_EQ(p().frmMain.entry.text, "Not a number!");
+}
+
 TEST_F(PrintScaleDialogTest, EnterTakesOnlyALargerValue) {
   struct Case {
     const char* typed;
