@@ -21,10 +21,17 @@ std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::
   return {};
 }
 
+void AppendJoinedPath(std::string& out, std::string_view folder, std::string_view name) {
+  out.append(folder);
+  if (!folder.empty() && folder.back() != '/') out += '/';
+  out.append(name);
+}
+
 std::string joinPath(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  if (folder.back() == '/') return folder + name;
-  return folder + "/" + name;
+  std::string out;
+  out.reserve(folder.size() + 1 + name.size());
+  AppendJoinedPath(out, folder, name);
+  return out;
 }
 
 std::string homeShortened(const std::string& path, const std::string& home) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tav {
@@ -114,6 +115,8 @@ std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::
 
 // Joins a folder and a bare file name.
 std::string joinPath(const std::string& folder, const std::string& name);
+// The same, appended to `out`; nothing here allocates while `out` has room.
+void AppendJoinedPath(std::string& out, std::string_view folder, std::string_view name);
 // A path inside the home folder as "~/..." (as a message shows it); any other as it is.
 std::string homeShortened(const std::string& path, const std::string& home);
 // Why a write or a read was refused by the program itself, where no system call failed: numbers of
