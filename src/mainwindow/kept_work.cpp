@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cerrno>
-#include <functional>
 #include <string_view>
 
 #include "database/recovery_file.h"
@@ -30,7 +29,7 @@ std::string CopyFolder(const Program& p) {
   return !p.drawingFolder.empty() && files.isFolder(p.drawingFolder) ? p.drawingFolder : files.homeFolder();
 }
 
-std::size_t HashOfCopy(std::string_view bytes) { return std::hash<std::string_view>()(bytes); }
+std::size_t HashOfCopy(std::string_view bytes) { return KeptCopyHash(bytes); }
 
 // The copy's first choice of path in `folder`, less ".zkd": the drawing's name less its
 // extension and "-unsaved", after "tavolin-" in a spare place. A number from 2 on follows it when
@@ -202,6 +201,12 @@ void AppendKeptCopyNumber(std::string& out, int n) {
     out.append(digits, std::size_t(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
   }
   out.append(kDrawingExtension);
+}
+
+std::size_t KeptCopyHash(std::string_view bytes, std::size_t before) {
+  std::size_t h = before;
+  for (const char c : bytes) h = (h ^ std::size_t(static_cast<unsigned char>(c))) * 1099511628211ull;
+  return h;
 }
 
 std::string_view KeptWorkWords(bool written) { return written ? kKeptIn : kWrittenNowhere; }

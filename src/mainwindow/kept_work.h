@@ -61,6 +61,12 @@ std::string_view KeptWorkWords(bool written);
 void AppendKeptCopyStem(std::string& out, std::string_view folder, std::string_view drawingName, bool spare);
 void AppendKeptCopyNumber(std::string& out, int n);
 
+// The hash a copy's bytes are known by (FNV-1a), to tell that a copy still holds what was written.
+// It can be taken part by part: the hash of the whole is that of the last part taken from the hash
+// of the parts before it.
+inline constexpr std::size_t kKeptCopyHashStart = 14695981039346656037ull;
+std::size_t KeptCopyHash(std::string_view bytes, std::size_t before = kKeptCopyHashStart);
+
 // Makes a file that holds unsaved work this program's own copy, as if it had written it itself:
 // a later keep replaces it while it is still that file with those bytes. A file of a spare place
 // is removed once the work is no longer unsaved.

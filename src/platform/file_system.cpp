@@ -6,8 +6,7 @@ namespace tav {
 
 std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::string(int)>& nameOf,
                                     const std::string& bytes, FileIdentity& written, bool privately) {
-  constexpr int kMostNumbers = 10000;
-  for (int n = 1; n <= kMostNumbers; ++n) {
+  for (int n = 1; n <= kMostFreeNameNumbers; ++n) {
     const std::string path = nameOf(n);
     if (files.exists(path)) continue;  // plainly taken: passed over without writing anything
     const FileSystem::NewFile made =

@@ -106,6 +106,9 @@ class FileSystem {
   virtual std::vector<std::string> scratchFolders() const = 0;
 };
 
+// The most numbers a new file's name is tried with.
+inline constexpr int kMostFreeNameNumbers = 10000;
+
 // Writes `bytes` as a new file under the first of nameOf(1), nameOf(2) ... that no file has,
 // never replacing one: a name another program takes at the same moment is passed over for the
 // next. The path written, with the file's identity in `written`; empty when it was not written.

@@ -109,14 +109,14 @@ inline bool HasFilesOpenIn(qint64 pid, const QString& folder) {
 // settings, state and temporary folders in `folder`.
 struct ProgramProcess {
   QString folder;
-  QProcess process;
+  QProcess process{nullptr};
 
   QString home() const { return folder + "/home"; }
   QString state() const { return folder + "/state/tavolin"; }
 
-  // Starts the program with `args` and waits until it takes the ending signals, which it handles
-  // once its start is over.
-  bool start(const QStringList& args) {
+  // Starts the program with `args` (and the variables `extra` besides its folders) and waits until
+  // it takes the ending signals, which it handles once its start is over.
+  bool start(const QStringList& args, const QProcessEnvironment& extra = {}) {
     QDir().mkpath(home());
     QDir().mkpath(folder + "/tmp");
     QDir().mkpath(folder + "/runtime");
@@ -130,6 +130,7 @@ struct ProgramProcess {
     env.insert("XDG_STATE_HOME", folder + "/state");
     env.insert("TMPDIR", folder + "/tmp");
     env.insert("XDG_RUNTIME_DIR", folder + "/runtime");
+    env.insert(extra);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(home());
     process.start(QStringLiteral(TAVOLIN_PROGRAM), args);
