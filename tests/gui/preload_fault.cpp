@@ -2,7 +2,9 @@
 // real without any switch of its own that a user could trip: with TAVOLIN_TEST_FAULT naming a
 // fault, SIGUSR1 makes that fault on the program's main thread. The program itself never handles
 // SIGUSR1, nor reads the variable. "abort-then-fault" aborts, and the next write(2) the main
-// thread makes then faults: a fault inside what handles the abort.
+// thread makes then faults: a fault inside what handles the abort. Once the fault is made, every
+// allocation of the main thread (malloc, calloc, realloc, and so operator new) says so on standard
+// error, "tavolin: (test) allocated after the fault", since nothing that handles a fault may.
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
@@ -15,7 +17,7 @@
 namespace {
 
 const char* fault = nullptr;
-volatile sig_atomic_t faultInWrites = 0;
+volatile sig_atomic_t faultInWrites = 0, faultMade = 0;
 
 // Opaque to the compiler, so that no fault is known to it and turned into something else.
 volatile std::uintptr_t unmapped = 16;
@@ -36,6 +38,7 @@ void MakeFault(int) {
     tgkill(getpid(), getpid(), SIGUSR1);
     return;
   }
+  faultMade = 1;
   if (strcmp(fault, "segv") == 0) {
     *reinterpret_cast<volatile int*>(unmapped) = 1;  // nothing is mapped at the first page
   } else if (strcmp(fault, "stack") == 0) {
@@ -67,6 +70,32 @@ __attribute__((constructor)) void Arm() {
 }
 
 }  // namespace
+
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+
+namespace {
+
+void NoteAllocation() {
+  static const char kNote[] = "tavolin: (test) allocated after the fault\n";
+  if (faultMade && gettid() == getpid()) syscall(SYS_write, 2, kNote, sizeof kNote - 1);
+}
+
+}  // namespace
+
+extern "C" void* malloc(size_t bytes) {
+  NoteAllocation();
+  return __libc_malloc(bytes);
+}
+extern "C" void* calloc(size_t count, size_t bytes) {
+  NoteAllocation();
+  return __libc_calloc(count, bytes);
+}
+extern "C" void* realloc(void* block, size_t bytes) {
+  NoteAllocation();
+  return __libc_realloc(block, bytes);
+}
 
 extern "C" ssize_t write(int fd, const void* bytes, size_t count) {
   if (faultInWrites && gettid() == getpid()) *reinterpret_cast<volatile int*>(unmapped) = 1;
