@@ -10,6 +10,10 @@
 #include "written_tables.h"
 
 namespace tav {
+
+// A change as the test's messages show it.
+static void PrintTo(const DxfNameChange& change, std::ostream* out) { *out << change.name << " -> " << change.read; }
+
 namespace {
 
 using Lines = std::vector<std::string>;

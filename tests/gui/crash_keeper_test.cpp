@@ -22,17 +22,21 @@ namespace {
 
 // The program restarted by the session manager on two unsaved lines of the drawing "site.zkd" in
 // the folder "plans", kept for it there as "site-unsaved.zkd": it opens them as unsaved work, and
-// that copy is its own.
+// that copy is its own. The drawing's own file holds what was last saved.
 struct CrashedProgram {
   QTemporaryDir folder;
   test::ProgramProcess program{folder.path()};
   QString plans = folder.filePath("plans");
-  QString copy = plans + "/site-unsaved.zkd";
+  QString copy = plans + "/site-unsaved.zkd", saved = plans + "/site.zkd";
+  static constexpr char kSaved[] = "what was last saved";
 
   // Starts the program, with the fault `fault` armed when there is one, on the kept work.
   bool start(const char* fault) {
     QDir().mkpath(plans);
     QDir().mkpath(program.home());
+    QFile file(saved);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kSaved) != qint64(sizeof kSaved - 1)) return false;
+    file.close();
     if (test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1700000000_7") != copy.toStdString())
       return false;
     QProcessEnvironment faulting;
@@ -64,7 +68,18 @@ struct CrashedProgram {
     if (gui.p.frmrecover.visible) frmrecover::Form_Unload(gui.p, cancel);
     return asked;
   }
+  // The drawing's own file as it was saved, and no other file beside it than the copy.
+  bool onlyTheCopyChanged() {
+    QFile file(saved);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == kSaved &&
+           QDir(plans).entryList(QDir::Files | QDir::Hidden) == QStringList{"site-unsaved.zkd", "site.zkd"};
+  }
 };
+
+// The files of a folder, hidden ones included, joined by commas.
+std::string FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
+}
 
 // Which file a path names now: its inode; 0 for none.
 ino_t FileNumber(const QString& path) {
@@ -73,8 +88,8 @@ ino_t FileNumber(const QString& path) {
 }
 
 // Each fault a program can meet, made for real on the main thread, and a SIGSEGV sent from outside:
-// the program replaces its own copy with the work as it is (the copy stays the folder's one file,
-// no temporary file left beside it), says so, and ends by the signal; a plain start then offers
+// the program replaces its own copy with the work as it is (the drawing's own file untouched, no
+// other file left beside them), says so, and ends by the signal; a plain start then offers
 // the copy. The stack that overflowed leaves no room on it: the handler runs on its own.
 TEST(CrashKeeper, AFaultKeepsTheUnsavedWorkInItsCopyAndEndsByTheSignal) {
   struct Case {
@@ -101,7 +116,7 @@ TEST(CrashKeeper, AFaultKeepsTheUnsavedWorkInItsCopyAndEndsByTheSignal) {
     EXPECT_NE(FileNumber(crashed.copy), before) << "the copy was not written again";
     EXPECT_EQ(crashed.program.errors(), ("tavolin: Unsaved work kept in " + crashed.copy).toStdString());
     EXPECT_EQ(test::LinesInFile(crashed.copy), 2);
-    EXPECT_EQ(QDir(crashed.plans).entryList(QDir::Files | QDir::Hidden), QStringList{"site-unsaved.zkd"});
+    EXPECT_TRUE(crashed.onlyTheCopyChanged()) << FilesIn(crashed.plans);
     EXPECT_EQ(crashed.offered(), crashed.copy.toStdString());
   }
 }
@@ -118,7 +133,7 @@ TEST(CrashKeeper, AFaultInsideTheHandlerEndsTheProgramByTheFirstSignal) {
   }();
   EXPECT_EQ(crashed.endAfter(SIGUSR1), SIGABRT);
   EXPECT_EQ(crashed.program.errors(), "");
-  EXPECT_EQ(QDir(crashed.plans).entryList(QDir::Files | QDir::Hidden), QStringList{"site-unsaved.zkd"});
+  EXPECT_TRUE(crashed.onlyTheCopyChanged()) << FilesIn(crashed.plans);
   QFile copy(crashed.copy);
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll(), before);

@@ -254,10 +254,16 @@ TEST_F(Desktop, AKilledProgramsWorkIsOfferedBackAndRecovered) {
 }
 
 // A line drawn, then a real fault (a write where nothing is mapped, made by a library the test
-// preloads into the program on SIGUSR1): the program keeps the line in the copy beside the
-// untitled drawing, says so, and ends by SIGSEGV. The next start offers the copy, Enter recovers
-// it, and the window shows the line.
+// preloads into the program on SIGUSR1): the program keeps the line in a copy beside the untitled
+// drawing, under the next free name since the user has a file of the first, says so, and ends by
+// SIGSEGV. The next start offers the copy, Enter recovers it, and the window shows the line.
 TEST_F(Desktop, AFaultKeepsTheLineAndTheNextStartRecoversIt) {
+  const QString usersFile = home() + "/untitled-unsaved.zkd", copy = home() + "/untitled-unsaved2.zkd";
+  {
+    QFile file(usersFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the user's own");
+  }
   extra.insert("LD_PRELOAD", TAVOLIN_PRELOAD_FAULT);
   extra.insert("TAVOLIN_TEST_FAULT", "segv");
   QString main = start();
@@ -266,9 +272,11 @@ TEST_F(Desktop, AFaultKeepsTheLineAndTheNextStartRecoversIt) {
   ASSERT_TRUE(program->waitForFinished(kPatienceMs));
   EXPECT_EQ(program->exitStatus(), QProcess::CrashExit);
   EXPECT_EQ(program->exitCode(), SIGSEGV);
-  EXPECT_TRUE(program->readAllStandardError().contains(
-      ("tavolin: Unsaved work kept in " + home() + "/untitled-unsaved.zkd\n").toLocal8Bit()));
-  EXPECT_EQ(LinesIn(home() + "/untitled-unsaved.zkd"), 1);
+  EXPECT_TRUE(program->readAllStandardError().contains(("tavolin: Unsaved work kept in " + copy + "\n").toLocal8Bit()));
+  EXPECT_EQ(LinesIn(copy), 1);
+  QFile file(usersFile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "the user's own");
 
   extra.clear();
   main = start();

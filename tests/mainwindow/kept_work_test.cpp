@@ -42,8 +42,10 @@ struct KeptWorkTest : test::FilesTest {
   // The records of kept work in the state folder.
   std::vector<KeptRecord> records() const {
     std::vector<KeptRecord> out;
+    std::string records(kState);
+    records += "/kept-";
     for (const auto& [path, bytes] : fs.contents)
-      if (path.starts_with(std::string(kState) + "/kept-"))
+      if (path.starts_with(records))
         if (std::optional<KeptRecord> r = DecodeKeptRecord(bytes)) out.push_back(*r);
     return out;
   }
