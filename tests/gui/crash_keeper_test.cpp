@@ -39,21 +39,9 @@ struct CrashedProgram {
     file.close();
     if (test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1700000000_7") != copy.toStdString())
       return false;
-    QProcessEnvironment faulting;
-    if (fault) {
-      faulting.insert("LD_PRELOAD", TAVOLIN_PRELOAD_FAULT);
-      faulting.insert("TAVOLIN_TEST_FAULT", fault);
-    }
     // The restart has the work once it has taken its record.
-    return program.start({"-session", "client_1700000000_7"}, faulting) &&
+    return program.start({"-session", "client_1700000000_7"}, fault ? test::FaultOnSigusr1(fault) : QProcessEnvironment()) &&
            test::WaitUntil([&] { return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty(); });
-  }
-  // Sends the signal and waits for the end: the signal that ended the program, or 0 for none.
-  int endAfter(int signal) {
-    ::kill(pid_t(program.process.processId()), signal);
-    if (!program.process.waitForFinished(test::kPatienceMs) || program.process.exitStatus() != QProcess::CrashExit)
-      return 0;
-    return program.process.exitCode();
   }
   // The file a plain start of the program with these folders asks about first; empty for none.
   std::string offered() {
@@ -112,7 +100,7 @@ TEST(CrashKeeper, AFaultKeepsTheUnsavedWorkInItsCopyAndEndsByTheSignal) {
     CrashedProgram crashed;
     ASSERT_TRUE(crashed.start(c.fault));
     const ino_t before = FileNumber(crashed.copy);
-    EXPECT_EQ(crashed.endAfter(c.fault ? SIGUSR1 : c.signal), c.signal);
+    EXPECT_TRUE(crashed.program.endWith(c.fault ? SIGUSR1 : c.signal, c.signal));
     EXPECT_NE(FileNumber(crashed.copy), before) << "the copy was not written again";
     EXPECT_EQ(crashed.program.errors(), ("tavolin: Unsaved work kept in " + crashed.copy).toStdString());
     EXPECT_EQ(test::LinesInFile(crashed.copy), 2);
@@ -131,7 +119,7 @@ TEST(CrashKeeper, AFaultInsideTheHandlerEndsTheProgramByTheFirstSignal) {
     QFile file(crashed.copy);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
-  EXPECT_EQ(crashed.endAfter(SIGUSR1), SIGABRT);
+  EXPECT_TRUE(crashed.program.endWith(SIGUSR1, SIGABRT));
   EXPECT_EQ(crashed.program.errors(), "");
   EXPECT_TRUE(crashed.onlyTheCopyChanged()) << FilesIn(crashed.plans);
   QFile copy(crashed.copy);

@@ -16,6 +16,7 @@
 
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
+#include "gui/kept_work_fixture.h"
 #include "gui/waits.h"
 #include "gui/x_display.h"
 #include "support/test_program.h"
@@ -264,8 +265,7 @@ TEST_F(Desktop, AFaultKeepsTheLineAndTheNextStartRecoversIt) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("the user's own");
   }
-  extra.insert("LD_PRELOAD", TAVOLIN_PRELOAD_FAULT);
-  extra.insert("TAVOLIN_TEST_FAULT", "segv");
+  extra = test::FaultOnSigusr1("segv");
   QString main = start();
   drawLine(main);
   ::kill(pid_t(program->processId()), SIGUSR1);

@@ -177,7 +177,7 @@ TEST(SessionRestore, WithTheStateFolderFullTheRestartStillFindsTheWork) {
 // drawing, and says so.
 TEST(SessionRestore, TheRealProgramRestartedWithTheKeyOpensTheKeptWork) {
   QTemporaryDir folder;
-  test::ProgramProcess program{folder.path(), {}};
+  test::ProgramProcess program{folder.path()};
   const QString plans = folder.filePath("plans"), copy = plans + "/site.v2-unsaved.zkd";
   QDir().mkpath(plans);
   QDir().mkpath(program.home());
