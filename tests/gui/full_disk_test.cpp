@@ -99,6 +99,45 @@ TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
   }
 }
 
+// The real program ended by SIGTERM, or by a fault of its own, with unsaved work that it has
+// written to its recovery file every second, and its drawing's folder full: the work goes to the
+// recovery file, which standard error names and a plain start offers.
+TEST(FullDisk, ASignalWithTheDrawingsFolderFullKeepsTheWorkInTheRecoveryFile) {
+  for (const test::Ending& ending : test::kEndings) {
+    SCOPED_TRACE(ending.what);
+    QTemporaryDir folder;
+    test::ProgramProcess program{folder.path()};
+    const QString plans = folder.filePath("plans"), recovery = program.state() + "/drawing-1.zkr";
+    const test::SmallDisc planDisc(plans, 64);
+    if (!planDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
+    QDir().mkpath(program.home());
+    QDir().mkpath(folder.filePath("config/tavolin"));
+    QFile settings(folder.filePath("config/tavolin/Tavolin 4.00.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("[datest]\nAutoSaveSeconds=1\n") > 0);
+    settings.close();
+    ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), (plans + "/site-unsaved.zkd").toStdString());
+    ASSERT_TRUE(planDisc.fill());
+    const QStringList plansBefore = QDir(plans).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(program.start({"-session", "client_1_2"}, ending.environment));
+    ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(recovery); })) << "no automatic save";
+    ASSERT_TRUE(program.endWith(ending.sent, ending.ending)) << "the program did not end with the signal";
+    EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + recovery).toStdString());
+    EXPECT_EQ(QDir(plans).entryList(QDir::Files | QDir::Hidden), plansBefore);
+
+    test::ScopedEnvironment env;
+    env.set("HOME", QFile::encodeName(program.home()));
+    env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
+    test::GuiProgram start;
+    ASSERT_TRUE(start.exposed());
+    WorkKeeper keeper(start.p, start.windows, start.platform.settings, start.platform.files);
+    keeper.start(true, "");
+    ASSERT_TRUE(start.p.frmrecover.visible);
+    EXPECT_EQ(start.p.frmrecover.asked.path, recovery.toStdString());
+    frmrecover::Command1_Click(start.p);
+    EXPECT_EQ(start.p.entCount, 3) << "the work whole";
+  }
+}
+
 // The real program ended by SIGTERM, or by a fault of its own, with unsaved work, the state folder
 // full and the drawing's folder not: the copy beside the drawing is written, but no record of it
 // can be, so the work goes to the home folder too, which standard error names. A plain start then
