@@ -11,11 +11,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "gui/gui_program.h"
 #include "gui/kept_work_fixture.h"
 #include "gui/waits.h"
 #include "mainwindow/recovery_question.h"
-#include "qt/work_keeper.h"
 
 namespace tav {
 namespace {
@@ -44,16 +42,12 @@ struct CrashedProgram {
            test::WaitUntil([&] { return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty(); });
   }
   // The file a plain start of the program with these folders asks about first; empty for none.
+  // The question is closed: the file stays.
   std::string offered() {
-    test::ScopedEnvironment env;
-    env.set("HOME", QFile::encodeName(program.home()));
-    env.set("XDG_STATE_HOME", QFile::encodeName(program.folder + "/state"));
-    test::GuiProgram gui;
-    WorkKeeper keeper(gui.p, gui.windows, gui.platform.settings, gui.platform.files);
-    keeper.start(true, "");
-    const std::string asked = gui.p.frmrecover.visible ? gui.p.frmrecover.asked.path : std::string();
+    test::PlainStart start(program);
+    const std::string asked = start.asked();
     int cancel = 0;
-    if (gui.p.frmrecover.visible) frmrecover::Form_Unload(gui.p, cancel);
+    if (!asked.empty()) frmrecover::Form_Unload(start.gui.p, cancel);
     return asked;
   }
   // The drawing's own file as it was saved, and no other file beside it than the copy.

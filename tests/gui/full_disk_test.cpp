@@ -124,17 +124,11 @@ TEST(FullDisk, ASignalWithTheDrawingsFolderFullKeepsTheWorkInTheRecoveryFile) {
     EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + recovery).toStdString());
     EXPECT_EQ(QDir(plans).entryList(QDir::Files | QDir::Hidden), plansBefore);
 
-    test::ScopedEnvironment env;
-    env.set("HOME", QFile::encodeName(program.home()));
-    env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
-    test::GuiProgram start;
-    ASSERT_TRUE(start.exposed());
-    WorkKeeper keeper(start.p, start.windows, start.platform.settings, start.platform.files);
-    keeper.start(true, "");
-    ASSERT_TRUE(start.p.frmrecover.visible);
-    EXPECT_EQ(start.p.frmrecover.asked.path, recovery.toStdString());
-    frmrecover::Command1_Click(start.p);
-    EXPECT_EQ(start.p.entCount, 3) << "the work whole";
+    test::PlainStart start(program);
+    ASSERT_TRUE(start.gui.exposed());
+    ASSERT_EQ(start.asked(), recovery.toStdString());
+    frmrecover::Command1_Click(start.gui.p);
+    EXPECT_EQ(start.gui.p.entCount, 3) << "the work whole";
   }
 }
 
@@ -161,19 +155,13 @@ TEST(FullDisk, ASignalWithTheStateFolderFullKeepsTheWorkWhereAStartFindsIt) {
     EXPECT_EQ(test::LinesInFile(kept), 2);
     EXPECT_EQ(test::LinesInFile(copy), 2) << "the copy beside the drawing stays";
 
-    test::ScopedEnvironment env;
-    env.set("HOME", QFile::encodeName(program.home()));
-    env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
-    test::GuiProgram start;
-    ASSERT_TRUE(start.exposed());
-    WorkKeeper keeper(start.p, start.windows, start.platform.settings, start.platform.files);
-    keeper.start(true, "");
-    ASSERT_TRUE(start.p.frmrecover.visible);
-    EXPECT_EQ(start.p.frmrecover.asked.path, kept.toStdString());
-    frmrecover::Command1_Click(start.p);
-    EXPECT_FALSE(start.p.frmrecover.visible) << "nothing else to offer";
-    EXPECT_EQ(start.p.entCount, 3) << "the work whole";
-    EXPECT_EQ(start.p.drawingName, "site.zkd");
+    test::PlainStart start(program);
+    ASSERT_TRUE(start.gui.exposed());
+    ASSERT_EQ(start.asked(), kept.toStdString());
+    frmrecover::Command1_Click(start.gui.p);
+    EXPECT_FALSE(start.gui.p.frmrecover.visible) << "nothing else to offer";
+    EXPECT_EQ(start.gui.p.entCount, 3) << "the work whole";
+    EXPECT_EQ(start.gui.p.drawingName, "site.zkd");
   }
 }
 

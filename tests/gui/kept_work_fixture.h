@@ -23,6 +23,7 @@
 #include "mainwindow/session_end.h"
 #include "program/program.h"
 #include "qt/session_guard.h"
+#include "qt/work_keeper.h"
 #include "support/drawing_fixtures.h"
 
 namespace tav::test {
@@ -212,6 +213,26 @@ inline bool RestartAndFillTheStateFolder(ProgramProcess& program, const std::str
                   !HasFilesOpenIn(program.process.processId(), program.state()) && stateDisc.allFree();
          }) && stateDisc.fill();
 }
+
+// The environment of `program`'s home and state folders, for as long as this lives.
+inline ScopedEnvironment FoldersOf(const ProgramProcess& program) {
+  ScopedEnvironment env;
+  env.set("HOME", QFile::encodeName(program.home()));
+  env.set("XDG_STATE_HOME", QFile::encodeName(program.folder + "/state"));
+  return env;
+}
+
+// A plain start, in this process on the Qt platform, of a program with `program`'s home and state
+// folders: what it leaves behind is offered in its recovery question.
+struct PlainStart {
+  ScopedEnvironment env;
+  GuiProgram gui;
+  WorkKeeper keeper{gui.p, gui.windows, gui.platform.settings, gui.platform.files};
+
+  explicit PlainStart(const ProgramProcess& program) : env(FoldersOf(program)) { keeper.start(true, ""); }
+  // The file the question asks about; empty when none is asked about.
+  std::string asked() const { return gui.p.frmrecover.visible ? gui.p.frmrecover.asked.path : std::string(); }
+};
 
 // The lines a drawing file holds (its header and 90 bytes a line); -1 when there is no file.
 inline int LinesInFile(const QString& path) {
