@@ -15,6 +15,7 @@
 
 #include "mainwindow/command_line.h"
 #include "program/program.h"
+#include "qt/crash_keeper.h"
 #include "qt/form_view.h"
 #include "qt/open_when_shown.h"
 #include "qt/print_command.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   platform.desktop.setParent(&windows.main());
   tav::SessionGuard sessionGuard(*program, windows);
   tav::WorkKeeper workKeeper(*program, windows, platform.settings, platform.files);
+  tav::CrashKeeper crashKeeper(*program, platform.files);
   QuitWhenShown quitWhenShown;
   if (std::getenv("TAVOLIN_QUIT_WHEN_SHOWN")) windows.main().installEventFilter(&quitWhenShown);
   tav::OpenWhenShown openWhenShown(*program, windows, command.files);

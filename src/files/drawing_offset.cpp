@@ -5,7 +5,6 @@
 
 #include "dxf/dxf.h"
 #include "files/records.h"
-#include "program/program.h"
 
 namespace tav {
 
@@ -56,12 +55,6 @@ DrawingOffset OffsetOfHeader(const EntityRecord& first) {
   const auto within = [](double v) { return std::fabs(v) <= FarthestOffset(); };  // false for NaN
   if (!within(first.angle1) || !within(first.angle2)) return {};
   return {first.angle1, first.angle2};
-}
-
-void StoreOffsetInHeader(Program& p) {
-  p.entAngle1[0] = p.drawingOffset.x;
-  p.entAngle2[0] = p.drawingOffset.y;
-  p.entAngle3[0] = kOffsetMarker;
 }
 
 }  // namespace tav

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "database/drawing_settings.h"
 #include "engine/extent_points.h"
@@ -7,8 +8,9 @@
 
 namespace tav {
 
-struct EntityRecord;
-struct Program;
+template <typename Text>
+struct BasicEntityRecord;
+using EntityRecord = BasicEntityRecord<std::string>;
 
 // Where points spanning `box` (in one unit of length, x to the right and y up) are moved to keep their detail in the drawing's 32-bit
 // coordinates: nowhere (none) when their farthest coordinate lies within 100 times the box's
@@ -31,8 +33,5 @@ double FarthestOffset();
 // header (type 24) whose entAngle3 holds kOffsetMarker and both are numbers no farther than
 // FarthestOffset; else none (0, 0).
 DrawingOffset OffsetOfHeader(const EntityRecord& first);
-
-// Puts the drawing's offset and the marker into slot 0, the header.
-void StoreOffsetInHeader(Program& p);
 
 }  // namespace tav

@@ -26,30 +26,59 @@ bool Keeps(const Program& p, int slot, DrawingSaveMode mode, int layerRow) {
 
 }  // namespace
 
+EntityView DrawingHeaderOf(const Program& p) {
+  EntityView h;
+  LoadRecord(p, 0, h, kEntityViewLayout);
+  h.x1 = p.textSize;
+  h.y1 = p.arrowSize;
+  h.x2 = float(p.dimStyle);
+  h.y2 = float(p.textJust);
+  h.x3 = p.numTolerance;
+  h.y3 = float(p.decimalComma);
+  h.x4 = float(p.angleFormat);
+  h.font = p.textFont;
+  h.text = p.numStyle;
+  h.layer = p.workLayer;
+  h.colour = p.curColour;
+  h.style = p.curStyle;
+  h.type = kHeaderType;
+  h.angle1 = p.drawingOffset.x;
+  h.angle2 = p.drawingOffset.y;
+  h.angle3 = kOffsetMarker;
+  return h;
+}
+
 void StoreSettingsInHeader(Program& p) {
-  p.entX1[0] = p.textSize;
-  p.entY1[0] = p.arrowSize;
-  p.entX2[0] = float(p.dimStyle);
-  p.entY2[0] = float(p.textJust);
-  p.entX3[0] = p.numTolerance;
-  p.entY3[0] = float(p.decimalComma);
-  p.entX4[0] = float(p.angleFormat);
-  p.entFont[0] = p.textFont;
-  p.entText[0] = p.numStyle;
-  p.entLayer[0] = p.workLayer;
+  EntityView h = DrawingHeaderOf(p);
+  StoreRecord(p, 0, h, kEntityViewLayout);
   p.entStatus[0] = Status::On;
-  p.entColour[0] = p.curColour;
-  p.entStyle[0] = p.curStyle;
-  p.entType[0] = kHeaderType;
-  StoreOffsetInHeader(p);
+}
+
+bool AppendDrawingRecords(std::string& out, const Program& p, const EntityView& header, DrawingSaveMode mode,
+                          int layerRow, RecordSpill spill) {
+  const auto spilled = [&] {
+    if (spill.spill) spill.spill(out, spill.context);
+  };
+  bool cut = EncodeRecord(out, header, kEntityViewLayout);
+  spilled();
+  const int end = std::min(p.entCount, kLastEntitySlot + 1);
+  EntityView row;
+  for (int slot = 1; slot < end; ++slot) {
+    if (!Keeps(p, slot, mode, layerRow)) continue;
+    LoadRecord(p, slot, row, kEntityViewLayout);
+    cut |= EncodeRecord(out, row, kEntityViewLayout);
+    spilled();
+  }
+  return cut;
 }
 
 std::string EncodeDrawing(const Program& p, DrawingSaveMode mode, int layerRow, bool* textCut) {
   const int end = std::min(p.entCount, kLastEntitySlot + 1);
   std::string out;
   out.reserve(std::size_t(std::max(end, 1)) * kTypicalRecordBytes);
-  const bool cut = EncodeRows<EntityRecord>(out, p, kEntityLayout, 0, end,
-                                            [&](int slot) { return slot == 0 || Keeps(p, slot, mode, layerRow); });
+  EntityView header;
+  LoadRecord(p, 0, header, kEntityViewLayout);
+  const bool cut = AppendDrawingRecords(out, p, header, mode, layerRow);
   if (textCut) *textCut = cut;
   return out;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "files/file_result.h"
+#include "files/records.h"
 
 namespace tav {
 
@@ -14,12 +15,29 @@ enum class DrawingSaveMode {
   Layer,     // the slots of one layer row that are not removed
 };
 
-// Fills slot 0, the drawing header, from the drawing settings: text and arrow size, dimension
+// The drawing header a file holds, from the drawing settings: text and arrow size, dimension
 // style, justification, tolerance, decimal comma and angle format (integers as floats), the
 // display units in the text, the font, the working layer, the current colour and line style,
-// type 24, status "on", and the drawing's offset in entAngle1 and entAngle2 with kOffsetMarker in
-// entAngle3 (StoreOffsetInHeader). Its other fields keep what they hold.
+// type 24, and the drawing's offset in entAngle1 and entAngle2 with kOffsetMarker in entAngle3;
+// its other fields as slot 0 holds them. Its texts are the settings' own.
+EntityView DrawingHeaderOf(const Program& p);
+// Fills slot 0, the drawing header, with DrawingHeaderOf and the status "on".
 void StoreSettingsInHeader(Program& p);
+
+// What takes the bytes of a file out of its buffer as they are encoded: `spill(out, context)`,
+// called after each record, may write them and empty `out`.
+struct RecordSpill {
+  void (*spill)(std::string& out, void* context) = nullptr;
+  void* context = nullptr;
+};
+
+// Appends a drawing file to `out`, record by record: `header`, then in slot order each slot the
+// mode keeps, `spill` called after each, so that a file can be written from a buffer of a fixed
+// size: nothing here allocates while `out` has room for what it holds and one more record
+// (kMostEntityRecordBytes). A layer file keeps the slots of `layerRow`. True when a text was cut
+// (PutString).
+bool AppendDrawingRecords(std::string& out, const Program& p, const EntityView& header, DrawingSaveMode mode,
+                          int layerRow = -1, RecordSpill spill = {});
 
 // The bytes of a drawing file: the header, then in slot order each slot the mode keeps. A
 // layer file keeps the slots of `layerRow`. A text longer than a string field holds is cut

@@ -14,10 +14,12 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view end) {
          });
 }
 
-std::string NameLessExtension(std::string_view name) {
+std::string_view NameStem(std::string_view name) {
   const std::size_t dot = name.rfind('.');
-  return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+  return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
+
+std::string NameLessExtension(std::string_view name) { return std::string(NameStem(name)); }
 
 std::string SaveFileName(std::string_view typed, std::string_view extension) {
   const std::string name = JoinersBetweenLetters(typed);

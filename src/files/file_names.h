@@ -11,6 +11,8 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view end);
 // A file name less its last extension: "door.v2.zka" gives "door.v2", "plan" stays "plan" and
 // ".zkh" gives "". The name an associate read from a file is stored under.
 std::string NameLessExtension(std::string_view name);
+// The same, as the part of `name` it is.
+std::string_view NameStem(std::string_view name);
 
 // The whole name a save writes: the name as typed, with the type's extension added only when it
 // does not end with it already, letter case aside ("site.v2" gives "site.v2.zkd"; "site.v2.zkd"

@@ -18,8 +18,7 @@ constexpr std::string_view kFirstLine = "Tavolin kept work\n";
 // The fields of a record, in the order they are written.
 constexpr std::array<std::string_view, 5> kKeys = {"file", "name", "folder", "session", "identity"};
 
-std::string Escaped(std::string_view value) {
-  std::string out;
+void AppendEscaped(std::string& out, std::string_view value) {
   for (const char c : value) {
     if (c == '\\')
       out += "\\\\";
@@ -28,7 +27,13 @@ std::string Escaped(std::string_view value) {
     else
       out += c;
   }
-  return out;
+}
+
+// A number in decimal digits.
+void AppendNumber(std::string& out, std::uint64_t n) {
+  char digits[20];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, std::size_t(end - digits));
 }
 
 // The value as written before escaping; empty for a backslash followed by anything else.
@@ -84,13 +89,32 @@ std::size_t FirstRecordBytes(std::string_view start) {
 
 }  // namespace
 
+void AppendKeptRecord(std::string& out, std::string_view file, std::string_view name, std::string_view folder,
+                      std::string_view session, const FileIdentity& identity) {
+  out.append(kFirstLine);
+  const std::array<std::string_view, kKeys.size() - 1> values = {file, name, folder, session};
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    out.append(kKeys[k]).append("=");
+    AppendEscaped(out, values[k]);
+    out += '\n';
+  }
+  out.append(kKeys.back()).append("=");
+  AppendNumber(out, identity.device);
+  out += ' ';
+  AppendNumber(out, identity.inode);
+  out += '\n';
+}
+
 std::string EncodeKeptRecord(const KeptRecord& record) {
-  const std::string identity = std::to_string(record.identity.device) + " " + std::to_string(record.identity.inode);
-  const std::array<const std::string*, kKeys.size()> values = {&record.file, &record.name, &record.folder,
-                                                              &record.session, &identity};
-  std::string out(kFirstLine);
-  for (std::size_t k = 0; k < kKeys.size(); ++k) out.append(kKeys[k]).append("=").append(Escaped(*values[k])) += '\n';
+  std::string out;
+  AppendKeptRecord(out, record.file, record.name, record.folder, record.session, record.identity);
   return out;
+}
+
+void AppendKeptRecordName(std::string& out, int n) {
+  out.append("kept-");
+  AppendNumber(out, std::uint64_t(n));
+  out.append(".rec");
 }
 
 std::optional<KeptRecord> DecodeKeptRecord(std::string_view bytes) {

@@ -12,6 +12,11 @@ namespace tav {
 // line "key=value" for each field, a value's backslashes and line feeds written "\\" and "\n" so
 // that any bytes a path holds come back as they were.
 std::string EncodeKeptRecord(const KeptRecord& record);
+// The same, appended to `out` from the fields; nothing here allocates while `out` has room.
+void AppendKeptRecord(std::string& out, std::string_view file, std::string_view name, std::string_view folder,
+                      std::string_view session, const FileIdentity& identity);
+// Appends the name of the state folder's n-th record file: "kept-N.rec".
+void AppendKeptRecordName(std::string& out, int n);
 // The record the bytes hold; empty when they are no record (another first line, a field missing
 // or twice, a value that does not read), whatever else they hold.
 std::optional<KeptRecord> DecodeKeptRecord(std::string_view bytes);

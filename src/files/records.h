@@ -18,15 +18,24 @@ namespace tav {
 // lists a record's fields once, in the order and width they have on disk, each paired with the
 // table column it comes from and goes to.
 
-struct EntityRecord {
+// An entity's record, its texts held (EntityRecord) or looked at where they are (EntityView: a
+// row read and written without copying its texts).
+template <typename Text>
+struct BasicEntityRecord {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0, x5 = 0, y5 = 0;
   float termStyle = 0, arrowSize = 0, radius = 0;
   double angle1 = 0, angle2 = 0, angle3 = 0;
   Rgb colour = 0;
   std::int16_t layer = 0, style = 0;
   EntityType type = EntityType::Empty;
-  std::string text, font;
+  Text text, font;
 };
+using EntityRecord = BasicEntityRecord<std::string>;
+using EntityView = BasicEntityRecord<std::string_view>;
+
+// The most bytes an entity record takes in a file: its numbers and two texts of the most bytes a
+// count holds.
+inline constexpr std::size_t kMostEntityRecordBytes = 13 * 4 + 3 * 8 + 4 + 3 * 2 + 2 * (2 + kMaxFileStringBytes);
 
 struct HatchElementRecord {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
@@ -57,10 +66,10 @@ constexpr Column<Record, Table, V, C> Col(V Record::*field, C Table::*column) {
 }
 
 namespace file_layout {
-using E = EntityRecord;
 using ET = EntityTable;
 // Offsets 0..85 are numbers; the text starts at 86, the font after it.
-inline constexpr auto kEntity = std::make_tuple(
+template <typename E>
+inline constexpr auto kEntityOf = std::make_tuple(
     Col(&E::x1, &ET::entX1), Col(&E::y1, &ET::entY1), Col(&E::x2, &ET::entX2), Col(&E::y2, &ET::entY2),
     Col(&E::x3, &ET::entX3), Col(&E::y3, &ET::entY3), Col(&E::x4, &ET::entX4), Col(&E::y4, &ET::entY4),
     Col(&E::x5, &ET::entX5), Col(&E::y5, &ET::entY5), Col(&E::termStyle, &ET::entTermStyle),
@@ -68,6 +77,8 @@ inline constexpr auto kEntity = std::make_tuple(
     Col(&E::angle2, &ET::entAngle2), Col(&E::angle3, &ET::entAngle3), Col(&E::colour, &ET::entColour),
     Col(&E::layer, &ET::entLayer), Col(&E::style, &ET::entStyle), Col(&E::type, &ET::entType),
     Col(&E::text, &ET::entText), Col(&E::font, &ET::entFont));
+inline constexpr const auto& kEntity = kEntityOf<EntityRecord>;
+inline constexpr const auto& kEntityView = kEntityOf<EntityView>;
 
 using H = HatchElementRecord;
 using HT = HatchTable;
@@ -87,17 +98,19 @@ inline constexpr auto kMultiLine = std::make_tuple(
 }  // namespace file_layout
 
 inline constexpr const auto& kEntityLayout = file_layout::kEntity;
+inline constexpr const auto& kEntityViewLayout = file_layout::kEntityView;
 inline constexpr const auto& kHatchLayout = file_layout::kHatch;
 inline constexpr const auto& kMultiLineLayout = file_layout::kMultiLine;
 
-// Appends a record's fields to `out`; true when a text was cut to what its count holds.
+// Appends a record's fields to `out`; true when a text was cut to what its count holds. Nothing
+// here allocates while `out` has room for the record.
 template <typename Record, typename Layout>
 bool EncodeRecord(std::string& out, const Record& r, const Layout& layout) {
   bool cut = false;
   std::apply(
       [&](const auto&... c) {
         auto put = [&](const auto& v) {
-          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+          if constexpr (std::is_convertible_v<const std::decay_t<decltype(v)>&, std::string_view>)
             cut |= PutString(out, v);
           else
             PutNumber(out, v);

@@ -35,10 +35,15 @@ bool GetBytes(std::string_view bytes, std::size_t& at, std::string& out) {
 
 }  // namespace
 
+void AppendRecoveryHeader(std::string& out, std::string_view name, std::string_view folder) {
+  out.append(kMark);
+  PutBytes(out, name);
+  PutBytes(out, folder);
+}
+
 std::string EncodeRecovery(Program& p) {
-  std::string out(kMark);
-  PutBytes(out, p.drawingName);
-  PutBytes(out, p.drawingFolder);
+  std::string out;
+  AppendRecoveryHeader(out, p.drawingName, p.drawingFolder);
   StoreSettingsInHeader(p);
   out += EncodeDrawing(p, DrawingSaveMode::Whole);
   return out;

@@ -20,6 +20,9 @@ struct RecoveryHeader {
 
 // The bytes of the recovery file of the drawing in memory, settings in its header.
 std::string EncodeRecovery(Program& p);
+// Appends what comes before the drawing in a recovery file: the mark, the drawing's name and
+// folder. Nothing here allocates while `out` has room for them.
+void AppendRecoveryHeader(std::string& out, std::string_view name, std::string_view folder);
 // The name and folder a recovery file names; empty when it is no recovery file.
 std::optional<RecoveryHeader> ReadRecoveryHeader(std::string_view bytes);
 

@@ -1,8 +1,8 @@
 #include "mainwindow/kept_work.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
-#include <functional>
 #include <string_view>
 
 #include "database/recovery_file.h"
@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kSparePrefix = "tavolin-";
 constexpr std::string_view kCopySuffix = "-unsaved";
 constexpr std::string_view kDrawingExtension = ".zkd";
+constexpr std::string_view kKeptIn = "Unsaved work kept in ";
+constexpr std::string_view kWrittenNowhere = "Unsaved work could not be written anywhere: ";
 
 // The folder the copy goes to: the drawing's own, or the home folder for a drawing never opened
 // or saved, or whose folder is gone.
@@ -27,14 +29,15 @@ std::string CopyFolder(const Program& p) {
   return !p.drawingFolder.empty() && files.isFolder(p.drawingFolder) ? p.drawingFolder : files.homeFolder();
 }
 
-std::size_t HashOfCopy(std::string_view bytes) { return std::hash<std::string_view>()(bytes); }
+std::size_t HashOfCopy(std::string_view bytes) { return KeptCopyHash(bytes); }
 
 // The copy's first choice of path in `folder`, less ".zkd": the drawing's name less its
 // extension and "-unsaved", after "tavolin-" in a spare place. A number from 2 on follows it when
 // that name is taken.
 std::string CopyStem(const Program& p, const std::string& folder, bool spare) {
-  const std::string name = NameLessExtension(p.drawingName) + std::string(kCopySuffix);
-  return joinPath(folder, spare ? std::string(kSparePrefix) + name : name);
+  std::string stem;
+  AppendKeptCopyStem(stem, folder, p.drawingName, spare);
+  return stem;
 }
 
 // Replaces the copy this program last wrote for `stem`, as long as it is still that file and
@@ -56,7 +59,9 @@ bool ReplaceOwnCopy(Program& p, const std::string& stem, const std::string& byte
 // Writes a new copy under the first name of `stem` that no file has, never replacing one.
 std::string WriteNewCopy(Program& p, const std::string& stem, const std::string& bytes, bool spare) {
   const auto nameOf = [&](int n) {
-    return stem + (n == 1 ? std::string() : std::to_string(n)) + std::string(kDrawingExtension);
+    std::string path = stem;
+    AppendKeptCopyNumber(path, n);
+    return path;
   };
   FileIdentity written;
   const std::string path = WriteUnderFirstFreeName(p.platform.files, nameOf, bytes, written, spare);
@@ -75,7 +80,11 @@ std::string WriteNewRecord(Program& p, const KeptRecord& record) {
   FileSystem& files = p.platform.files;
   const std::string folder = files.stateFolder();
   if (!files.makePrivateFolder(folder)) return {};
-  const auto nameOf = [&](int n) { return joinPath(folder, "kept-" + std::to_string(n) + ".rec"); };
+  const auto nameOf = [&](int n) {
+    std::string name;
+    AppendKeptRecordName(name, n);
+    return joinPath(folder, name);
+  };
   FileIdentity written;
   const std::string path = WriteUnderFirstFreeName(files, nameOf, EncodeKeptRecord(record), written);
   if (!path.empty()) p.recovery.records[path] = {record, files.lockExistingFile(path)};
@@ -181,9 +190,30 @@ KeptWork KeepUnsavedDrawing(Program& p, KeepFirst first, const std::string& sess
   return kept;
 }
 
+void AppendKeptCopyStem(std::string& out, std::string_view folder, std::string_view drawingName, bool spare) {
+  AppendJoinedPath(out, folder, spare ? kSparePrefix : std::string_view());
+  out.append(NameStem(drawingName)).append(kCopySuffix);
+}
+
+void AppendKeptCopyNumber(std::string& out, int n) {
+  if (n != 1) {
+    char digits[12];
+    out.append(digits, std::size_t(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
+  }
+  out.append(kDrawingExtension);
+}
+
+std::size_t KeptCopyHash(std::string_view bytes, std::size_t before) {
+  std::size_t h = before;
+  for (const char c : bytes) h = (h ^ std::size_t(static_cast<unsigned char>(c))) * 1099511628211ull;
+  return h;
+}
+
+std::string_view KeptWorkWords(bool written) { return written ? kKeptIn : kWrittenNowhere; }
+
 std::string KeptWorkMessage(const KeptWork& kept, const std::string& shownPath) {
-  if (kept.path.empty()) return "Unsaved work could not be written anywhere: " + SystemReason(kept.error);
-  return "Unsaved work kept in " + shownPath;
+  const bool written = !kept.path.empty();
+  return std::string(KeptWorkWords(written)) + (written ? shownPath : SystemReason(kept.error));
 }
 
 void AdoptKeptFile(Program& p, const std::string& path, const FileIdentity& identity, const std::string& bytes,

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -50,6 +51,21 @@ KeptWork KeepUnsavedDrawing(Program& p, KeepFirst first, const std::string& sess
 // Where the work went, as a line to show: "Unsaved work kept in PATH", or "Unsaved work could not
 // be written anywhere: " and the system's reason. The path is shown as given.
 std::string KeptWorkMessage(const KeptWork& kept, const std::string& shownPath);
+// The words of that line before the path (`written`) or the reason.
+std::string_view KeptWorkWords(bool written);
+
+// The path of a copy of unsaved work, in two parts, so that a writer that may not allocate can
+// build it in a buffer of its own (nothing here allocates while `out` has room): its stem, the
+// folder, "tavolin-" in a spare place, the drawing's name less its extension and "-unsaved"; then
+// the number n, none for 1, and ".zkd".
+void AppendKeptCopyStem(std::string& out, std::string_view folder, std::string_view drawingName, bool spare);
+void AppendKeptCopyNumber(std::string& out, int n);
+
+// The hash a copy's bytes are known by (FNV-1a), to tell that a copy still holds what was written.
+// It can be taken part by part: the hash of the whole is that of the last part taken from the hash
+// of the parts before it.
+inline constexpr std::size_t kKeptCopyHashStart = 14695981039346656037ull;
+std::size_t KeptCopyHash(std::string_view bytes, std::size_t before = kKeptCopyHashStart);
 
 // Makes a file that holds unsaved work this program's own copy, as if it had written it itself:
 // a later keep replaces it while it is still that file with those bytes. A file of a spare place

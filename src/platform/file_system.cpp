@@ -6,8 +6,7 @@ namespace tav {
 
 std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::string(int)>& nameOf,
                                     const std::string& bytes, FileIdentity& written, bool privately) {
-  constexpr int kMostNumbers = 10000;
-  for (int n = 1; n <= kMostNumbers; ++n) {
+  for (int n = 1; n <= kMostFreeNameNumbers; ++n) {
     const std::string path = nameOf(n);
     if (files.exists(path)) continue;  // plainly taken: passed over without writing anything
     const FileSystem::NewFile made =
@@ -21,10 +20,17 @@ std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::
   return {};
 }
 
+void AppendJoinedPath(std::string& out, std::string_view folder, std::string_view name) {
+  out.append(folder);
+  if (!folder.empty() && folder.back() != '/') out += '/';
+  out.append(name);
+}
+
 std::string joinPath(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  if (folder.back() == '/') return folder + name;
-  return folder + "/" + name;
+  std::string out;
+  out.reserve(folder.size() + 1 + name.size());
+  AppendJoinedPath(out, folder, name);
+  return out;
 }
 
 std::string homeShortened(const std::string& path, const std::string& home) {

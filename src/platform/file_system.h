@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tav {
@@ -105,6 +106,9 @@ class FileSystem {
   virtual std::vector<std::string> scratchFolders() const = 0;
 };
 
+// The most numbers a new file's name is tried with.
+inline constexpr int kMostFreeNameNumbers = 10000;
+
 // Writes `bytes` as a new file under the first of nameOf(1), nameOf(2) ... that no file has,
 // never replacing one: a name another program takes at the same moment is passed over for the
 // next. The path written, with the file's identity in `written`; empty when it was not written.
@@ -114,6 +118,8 @@ std::string WriteUnderFirstFreeName(FileSystem& files, const std::function<std::
 
 // Joins a folder and a bare file name.
 std::string joinPath(const std::string& folder, const std::string& name);
+// The same, appended to `out`; nothing here allocates while `out` has room.
+void AppendJoinedPath(std::string& out, std::string_view folder, std::string_view name);
 // A path inside the home folder as "~/..." (as a message shows it); any other as it is.
 std::string homeShortened(const std::string& path, const std::string& home);
 // Why a write or a read was refused by the program itself, where no system call failed: numbers of

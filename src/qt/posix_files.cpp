@@ -55,8 +55,8 @@ std::string TemporaryName(const std::string& target) {
          std::to_string(now.tv_nsec) + ".part";
 }
 
-// Writes every byte, waiting where the descriptor cannot take more yet (a descriptor made
-// non-blocking by whoever handed it over).
+}  // namespace
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -72,6 +72,8 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+namespace {
+
 // The owner and mode of the file a write replaces, given to the new one before it takes the
 // name: the owner as far as the user may give it (root any, others a group of their own; else
 // the file is theirs), then the mode, which a change of owner may have narrowed.
@@ -82,12 +84,11 @@ void TakeOwnerAndMode(int fd, const struct stat& replaced) {
   fchmod(fd, replaced.st_mode & 07777);
 }
 
-// Writes the bytes into an open file, flushes them to the disc and closes it; the file's
-// identity, or empty on any failure. A file that will replace `replaced` takes its owner and mode
-// once it holds the bytes.
-std::optional<FileIdentity> FillAndClose(int fd, std::string_view bytes, const struct stat* replaced) {
+// Fills an open file, flushes it to the disc and closes it; the file's identity, or empty on any
+// failure. A file that will replace `replaced` takes its owner and mode once it is filled.
+std::optional<FileIdentity> FillAndClose(int fd, FileFiller fill, const struct stat* replaced) {
   struct stat st {};
-  const bool filled = WriteAll(fd, bytes);
+  const bool filled = fill.fill(fd, fill.context);
   if (filled && replaced) TakeOwnerAndMode(fd, *replaced);
   const bool ok = filled && fsync(fd) == 0 && fstat(fd, &st) == 0;
   const bool closed = close(fd) == 0;
@@ -95,22 +96,28 @@ std::optional<FileIdentity> FillAndClose(int fd, std::string_view bytes, const s
   return IdentityOfStat(st);
 }
 
-// `path` created with O_EXCL and written in place; a file half written is removed. Taken when the
-// name exists. A file made to replace `replaced` is private until it takes that file's owner and
-// mode.
-FileSystem::NewFile WriteExclusive(const std::string& path, std::string_view bytes, mode_t mode,
-                                   FileIdentity& written, const struct stat* replaced = nullptr) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replaced ? kPrivateMode : mode);
+// WriteExclusiveBy; a file made to replace `replaced` is private until it takes that file's owner
+// and mode.
+FileSystem::NewFile CreateAndFill(const char* path, mode_t mode, FileFiller fill, FileIdentity& written,
+                                  const struct stat* replaced) {
+  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replaced ? kPrivateMode : mode);
   if (fd < 0) return errno == EEXIST ? FileSystem::NewFile::Taken : FileSystem::NewFile::Failed;
-  const std::optional<FileIdentity> identity = FillAndClose(fd, bytes, replaced);
+  const std::optional<FileIdentity> identity = FillAndClose(fd, fill, replaced);
   if (!identity) {
     const int error = errno;  // the reason the write failed, not the removal's
-    unlink(path.c_str());
+    unlink(path);
     errno = error;
     return FileSystem::NewFile::Failed;
   }
   written = *identity;
   return FileSystem::NewFile::Written;
+}
+
+// `path` created with O_EXCL and written in place with `bytes`: see CreateAndFill.
+FileSystem::NewFile WriteExclusive(const std::string& path, std::string_view bytes, mode_t mode,
+                                   FileIdentity& written, const struct stat* replaced = nullptr) {
+  const auto writeBytes = [](int fd, const void* bytes) { return WriteAll(fd, *static_cast<const std::string_view*>(bytes)); };
+  return CreateAndFill(path.c_str(), mode, {writeBytes, &bytes}, written, replaced);
 }
 
 // The temporary file a write has made and not yet renamed or removed, where a signal handler can
@@ -483,6 +490,10 @@ bool MakePrivateFolder(const std::string& path) {
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
   errno = made == 0 || made == EEXIST ? ENOTDIR : made;
   return false;
+}
+
+FileSystem::NewFile WriteExclusiveBy(const char* path, mode_t mode, FileFiller fill, FileIdentity& written) {
+  return CreateAndFill(path, mode, fill, written, nullptr);
 }
 
 FileSystem::NewFile WritePrivateNew(const std::string& path, std::string_view bytes, FileIdentity& written) {

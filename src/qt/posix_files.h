@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 #include "platform/file_system.h"
 
@@ -54,6 +55,21 @@ std::unique_ptr<FileLock> Lock(const std::string& path);
 bool MakePrivateFolder(const std::string& path);
 
 // On failure, each of these leaves errno as the call that failed set it.
+
+// Writes every byte, waiting where the descriptor cannot take more yet (a descriptor made
+// non-blocking by whoever handed it over).
+bool WriteAll(int fd, std::string_view bytes);
+
+// What fills a new file: `fill(fd, context)` writes its bytes; false when they could not be
+// written, errno saying why.
+struct FileFiller {
+  bool (*fill)(int fd, const void* context);
+  const void* context;
+};
+// `path` created with O_EXCL and O_NOFOLLOW (mode `mode` less the umask), filled, flushed to the
+// disc and closed; a file that could not be filled whole is removed. Taken when the name exists.
+// It calls nothing that allocates or takes a lock, so a signal handler may use it.
+FileSystem::NewFile WriteExclusiveBy(const char* path, mode_t mode, FileFiller fill, FileIdentity& written);
 
 // `path` created with mode 0600, O_EXCL and O_NOFOLLOW, and written in place: a file in a folder
 // other users may write in is never one of theirs, nor reached through their link. A file that

@@ -89,5 +89,32 @@ TEST_F(DxfDialogTest, SaveDxfWritesTheSelectionAndReleasesIt) {
   EXPECT_TRUE(DrawingChanged(p));  // still unsaved as a drawing
 }
 
+// Save DXF of layers the file cannot name as the drawing does (case twins, emoji) says once, in
+// the entry line, how many it renamed and the first of them; the user's own layer "_" keeps its
+// name, the emoji take the next ones. A later Save DXF of layers written as they are says nothing.
+TEST_F(DxfDialogTest, SaveDxfSaysWhichNamesItRenamedAndNothingWhenNoneWas) {
+  const char* layers[] = {"Двери", "двери", "Σ", "σ", "🚪", "🪟", "_"};
+  for (int k = 0; k < 7; ++k) {
+    p.layName[2 + k] = layers[k];
+    put(1, Status::Sel, 2 + k);
+  }
+  ASSERT_TRUE(ClickControl(p, "dd4"));
+  act("doors.dxf");
+  EXPECT_FALSE(f.visible);
+  EXPECT_EQ(p.frmMain.entry.text, "Renamed 4 names: двери → двери_2, σ → σ_2, 🚪 → _2, …");
+  const std::string& written = fs.contents.at(folder + "/doors.dxf");
+  for (const char* entry : {"LAYER\r\n  2\r\n_\r\n", "LAYER\r\n  2\r\n_2\r\n", "LAYER\r\n  2\r\n_3\r\n"})
+    EXPECT_NE(written.find(entry), std::string::npos) << entry;
+  EXPECT_EQ(written.find("LAYER\r\n  2\r\n__"), std::string::npos);
+
+  p.frmMain.entry.text.clear();
+  for (const int slot : {1, 3, 7}) p.entStatus[slot] = Status::Sel;  // Двери, Σ and "_"
+  ASSERT_TRUE(ClickControl(p, "dd4"));
+  act("kept.dxf");
+  EXPECT_FALSE(f.visible);
+  EXPECT_TRUE(fs.contents.count(folder + "/kept.dxf"));
+  EXPECT_EQ(p.frmMain.entry.text, "");
+}
+
 }  // namespace
 }  // namespace tav

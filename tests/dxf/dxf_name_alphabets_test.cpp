@@ -10,6 +10,10 @@
 #include "written_tables.h"
 
 namespace tav {
+
+// A change as the test's messages show it.
+static void PrintTo(const DxfNameChange& change, std::ostream* out) { *out << change.name << " -> " << change.read; }
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -43,6 +47,44 @@ TEST(DxfNameAlphabetTest, NamesEqualButForTheCaseOfTheirCharactersTakeSuffixes) 
   };
   for (const auto& [names, distinct] : cases)
     EXPECT_EQ(DistinctDxfNames(written(names)), written(distinct)) << names.front();
+}
+
+// Names that can be written as they are keep them; those that must change to be written (a
+// forbidden character, one beyond U+FFFF) or that a case twin before them holds are the changes,
+// each with the name other programs read.
+TEST(DxfNameAlphabetTest, ANameWrittenAsItIsKeepsItAndEveryOtherIsAChange) {
+  struct Case {
+    Lines names, read;  // read: each written name as other programs read it
+    std::vector<DxfNameChange> changed;
+  } cases[] = {
+      {{"0", "Двери", "墙", "Wände €", "_"}, {"0", "Двери", "墙", "Wände €", "_"}, {}},
+      // The Why's drawing: twins in two alphabets, two emoji and the user's own "_" last.
+      {{"0", "Двери", "двери", "Σ", "σ", "🚪", "🪟", "_"},
+       {"0", "Двери", "двери_2", "Σ", "σ_2", "_2", "_3", "_"},
+       {{"двери", "двери_2"}, {"σ", "σ_2"}, {"🚪", "_2"}, {"🪟", "_3"}}},
+      {{"a/b", "a_b", "", "\\U+0416"}, {"a_b_2", "a_b", "_", "_U+0416"},
+       {{"a/b", "a_b_2"}, {"", "_"}, {"\\U+0416", "_U+0416"}}},
+      {{"x\xFFy", "X_Y"}, {"x_y_2", "X_Y"}, {{"x\xFFy", "x_y_2"}}},  // a byte that is not UTF-8
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names.back());
+    const DxfTableNames table = DxfTableNamesOf(c.names);
+    Lines read;
+    for (const std::string& written : table.written) read.push_back(DxfNameAsRead(written));
+    EXPECT_EQ(read, c.read);
+    EXPECT_EQ(table.changed, c.changed);
+  }
+}
+
+TEST(DxfNameAlphabetTest, TheMessageCountsTheChangesAndShowsTheFirstThree) {
+  const DxfNameChange door{"🚪", "_2"}, window{"🪟", "_3"}, sigma{"σ", "σ_2"}, doors{"двери", "двери_2"};
+  const std::pair<std::vector<DxfNameChange>, std::string> cases[] = {
+      {{}, ""},
+      {{door}, "Renamed 1 name: 🚪 → _2"},
+      {{doors, sigma, door}, "Renamed 3 names: двери → двери_2, σ → σ_2, 🚪 → _2"},
+      {{doors, sigma, door, window}, "Renamed 4 names: двери → двери_2, σ → σ_2, 🚪 → _2, …"},
+  };
+  for (const auto& [changed, message] : cases) EXPECT_EQ(RenamedNamesMessage(changed), message);
 }
 
 // Layers "Двери", "двери", "Стены", "墙" and "a/b:c" in rows 2 to 6 with a line on each, the

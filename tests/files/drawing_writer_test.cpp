@@ -85,5 +85,42 @@ TEST_F(DrawingWriterTest, ASavedSelectionIsRepaintedUnselected) {
   for (const auto& op : d.canvas.ops) EXPECT_NE(op.colour, kWhite) << "a selected entity is drawn white";
 }
 
+// A drawing written part by part from a buffer of a fixed size, as a handler that may not allocate
+// writes it: the bytes are those of EncodeDrawing, the header taken straight from the settings is
+// the one StoreSettingsInHeader puts in slot 0, and the buffer never grows past what it was given,
+// also with texts as long as a record holds, each character of them a code.
+TEST_F(DrawingWriterTest, ADrawingWrittenFromABufferOfFixedSizeIsTheFileAndNeverGrowsIt) {
+  std::string longest;
+  for (int k = 0; k < 10000; ++k) longest += "\xD0\x94";  // Д, written \U+0414: cut at 65535 bytes
+  for (const int slot : {1, 6}) p.entText[slot] = p.entFont[slot] = longest;
+  p.textFont = "Noto Sans CJK JP";
+  p.numStyle = "br";
+  p.drawingOffset = {3840000, -69840000};
+
+  constexpr std::size_t kSpill = 4096;
+  std::string buffer, written;
+  buffer.reserve(kSpill + kMostEntityRecordBytes);
+  const std::size_t room = buffer.capacity();
+  struct Out {
+    std::string& written;
+    std::size_t most = 0;
+  } out{written};
+  const RecordSpill spill{[](std::string& bytes, void* context) {
+                            Out& o = *static_cast<Out*>(context);
+                            o.most = std::max(o.most, bytes.size());
+                            if (bytes.size() < kSpill) return;
+                            o.written += bytes;
+                            bytes.clear();
+                          },
+                          &out};
+  EXPECT_TRUE(AppendDrawingRecords(buffer, p, DrawingHeaderOf(p), DrawingSaveMode::Whole, -1, spill));
+  written += buffer;
+  EXPECT_EQ(buffer.capacity(), room);
+  EXPECT_GT(out.most, kMostEntityRecordBytes - 2 * 10) << "no record as long as a record may be";
+
+  StoreSettingsInHeader(p);
+  EXPECT_EQ(written, EncodeDrawing(p, DrawingSaveMode::Whole));
+}
+
 }  // namespace
 }  // namespace tav

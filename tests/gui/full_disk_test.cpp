@@ -1,7 +1,7 @@
 // Unsaved work on a disc with no room, on the real file system: the automatic save that fails
 // says why in the entry line and writes once there is room again; and the real program, ended
-// by a signal with its drawing's folder and the state folder full, keeps the work in the home
-// folder and says so on standard error.
+// by a signal or a fault with its drawing's folder and the state folder full, keeps the work in
+// the home folder and says so on standard error.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -69,67 +69,100 @@ TEST(FullDisk, AFailedAutomaticSaveSaysWhyAndWritesOnceThereIsRoom) {
   }
 }
 
-// The real program ended by SIGTERM with unsaved work, its drawing's folder and the state folder
-// full: the work goes to the home folder, in a private file named after the drawing, standard
-// error says where, the status is the signal's, and the full folders are left as they were.
-// The unsaved work is the drawing a session's restart opened.
+// The real program ended by SIGTERM, or by a fault of its own, with unsaved work, its drawing's
+// folder and the state folder full: the work goes to the home folder, in a private file named
+// after the drawing, standard error says where, the status is the signal's, and the full folders
+// are left as they were. The unsaved work is the drawing a session's restart opened.
 TEST(FullDisk, ASignalKeepsTheWorkWhereThereIsRoomAndSaysWhere) {
-  QTemporaryDir folder;
-  test::ProgramProcess program{folder.path()};
-  const QString plans = folder.filePath("plans");
-  const test::SmallDisc planDisc(plans, 64), stateDisc(program.state(), 64);
-  if (!planDisc.mounted() || !stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
-  QDir().mkpath(program.home());
-  ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), (plans + "/site-unsaved.zkd").toStdString());
-  ASSERT_TRUE(planDisc.fill());
-  const QStringList plansBefore = QDir(plans).entryList(QDir::Files | QDir::Hidden);
-  // The restart takes the work, and its record with it; then the state folder fills up too.
-  ASSERT_TRUE(test::RestartAndFillTheStateFolder(program, "1_2", stateDisc));
-  ASSERT_TRUE(program.endWith(SIGTERM)) << "the program did not end with the signal";
-  const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
-  EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
-  EXPECT_EQ(test::LinesInFile(kept), 2);
-  struct stat st {};
-  ASSERT_EQ(stat(QFile::encodeName(kept).constData(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
-  EXPECT_EQ(QDir(plans).entryList(QDir::Files | QDir::Hidden), plansBefore);
-  EXPECT_EQ(QDir(program.state()).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+  for (const test::Ending& ending : test::kEndings) {
+    SCOPED_TRACE(ending.what);
+    QTemporaryDir folder;
+    test::ProgramProcess program{folder.path()};
+    const QString plans = folder.filePath("plans");
+    const test::SmallDisc planDisc(plans, 64), stateDisc(program.state(), 64);
+    if (!planDisc.mounted() || !stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
+    QDir().mkpath(program.home());
+    ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), (plans + "/site-unsaved.zkd").toStdString());
+    ASSERT_TRUE(planDisc.fill());
+    const QStringList plansBefore = QDir(plans).entryList(QDir::Files | QDir::Hidden);
+    // The restart takes the work, and its record with it; then the state folder fills up too.
+    ASSERT_TRUE(test::RestartAndFillTheStateFolder(program, "1_2", stateDisc, ending.environment));
+    ASSERT_TRUE(program.endWith(ending.sent, ending.ending)) << "the program did not end with the signal";
+    const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
+    EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
+    EXPECT_EQ(test::LinesInFile(kept), 2);
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(kept).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(QDir(plans).entryList(QDir::Files | QDir::Hidden), plansBefore);
+    EXPECT_EQ(QDir(program.state()).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+  }
 }
 
-// The real program ended by SIGTERM with unsaved work, the state folder full and the drawing's
-// folder not: the copy beside the drawing is written, but no record of it can be, so the work
-// goes to the home folder too, which standard error names. A plain start then asks about that
-// file, and Recover opens the work whole. The unsaved work is the drawing a session's restart
-// opened.
-TEST(FullDisk, ASignalWithTheStateFolderFullKeepsTheWorkWhereAStartFindsIt) {
-  QTemporaryDir folder;
-  test::ProgramProcess program{folder.path()};
-  const QString plans = folder.filePath("plans"), copy = plans + "/site-unsaved.zkd";
-  const test::SmallDisc stateDisc(program.state(), 64);
-  if (!stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
-  QDir().mkpath(plans);
-  QDir().mkpath(program.home());
-  ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), copy.toStdString());
-  ASSERT_TRUE(test::RestartAndFillTheStateFolder(program, "1_2", stateDisc));
-  ASSERT_TRUE(program.endWith(SIGTERM)) << "the program did not end with the signal";
-  const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
-  EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
-  EXPECT_EQ(test::LinesInFile(kept), 2);
-  EXPECT_EQ(test::LinesInFile(copy), 2) << "the copy beside the drawing stays";
+// The real program ended by SIGTERM, or by a fault of its own, with unsaved work that it has
+// written to its recovery file every second, and its drawing's folder full: the work goes to the
+// recovery file, which standard error names and a plain start offers.
+TEST(FullDisk, ASignalWithTheDrawingsFolderFullKeepsTheWorkInTheRecoveryFile) {
+  for (const test::Ending& ending : test::kEndings) {
+    SCOPED_TRACE(ending.what);
+    QTemporaryDir folder;
+    test::ProgramProcess program{folder.path()};
+    const QString plans = folder.filePath("plans"), recovery = program.state() + "/drawing-1.zkr";
+    const test::SmallDisc planDisc(plans, 64);
+    if (!planDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
+    QDir().mkpath(program.home());
+    QDir().mkpath(folder.filePath("config/tavolin"));
+    QFile settings(folder.filePath("config/tavolin/Tavolin 4.00.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("[datest]\nAutoSaveSeconds=1\n") > 0);
+    settings.close();
+    ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), (plans + "/site-unsaved.zkd").toStdString());
+    ASSERT_TRUE(planDisc.fill());
+    const QStringList plansBefore = QDir(plans).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(program.start({"-session", "client_1_2"}, ending.environment));
+    ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(recovery); })) << "no automatic save";
+    ASSERT_TRUE(program.endWith(ending.sent, ending.ending)) << "the program did not end with the signal";
+    EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + recovery).toStdString());
+    EXPECT_EQ(QDir(plans).entryList(QDir::Files | QDir::Hidden), plansBefore);
 
-  test::ScopedEnvironment env;
-  env.set("HOME", QFile::encodeName(program.home()));
-  env.set("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state")));
-  test::GuiProgram start;
-  ASSERT_TRUE(start.exposed());
-  WorkKeeper keeper(start.p, start.windows, start.platform.settings, start.platform.files);
-  keeper.start(true, "");
-  ASSERT_TRUE(start.p.frmrecover.visible);
-  EXPECT_EQ(start.p.frmrecover.asked.path, kept.toStdString());
-  frmrecover::Command1_Click(start.p);
-  EXPECT_FALSE(start.p.frmrecover.visible) << "nothing else to offer";
-  EXPECT_EQ(start.p.entCount, 3) << "the work whole";
-  EXPECT_EQ(start.p.drawingName, "site.zkd");
+    test::PlainStart start(program);
+    ASSERT_TRUE(start.gui.exposed());
+    ASSERT_EQ(start.asked(), recovery.toStdString());
+    frmrecover::Command1_Click(start.gui.p);
+    EXPECT_EQ(start.gui.p.entCount, 3) << "the work whole";
+  }
+}
+
+// The real program ended by SIGTERM, or by a fault of its own, with unsaved work, the state folder
+// full and the drawing's folder not: the copy beside the drawing is written, but no record of it
+// can be, so the work goes to the home folder too, which standard error names. A plain start then
+// asks about that file, and Recover opens the work whole. The unsaved work is the drawing a
+// session's restart opened.
+TEST(FullDisk, ASignalWithTheStateFolderFullKeepsTheWorkWhereAStartFindsIt) {
+  for (const test::Ending& ending : test::kEndings) {
+    SCOPED_TRACE(ending.what);
+    QTemporaryDir folder;
+    test::ProgramProcess program{folder.path()};
+    const QString plans = folder.filePath("plans"), copy = plans + "/site-unsaved.zkd";
+    const test::SmallDisc stateDisc(program.state(), 64);
+    if (!stateDisc.mounted()) GTEST_SKIP() << "needs root and a tmpfs mount to fill a disc";
+    QDir().mkpath(plans);
+    QDir().mkpath(program.home());
+    ASSERT_EQ(test::KeepForTheSessionsRestart(program, plans, "site.zkd", "1_2"), copy.toStdString());
+    ASSERT_TRUE(test::RestartAndFillTheStateFolder(program, "1_2", stateDisc, ending.environment));
+    ASSERT_TRUE(program.endWith(ending.sent, ending.ending)) << "the program did not end with the signal";
+    const QString kept = program.home() + "/tavolin-site-unsaved.zkd";
+    EXPECT_EQ(program.errors(), ("tavolin: Unsaved work kept in " + kept).toStdString());
+    EXPECT_EQ(test::LinesInFile(kept), 2);
+    EXPECT_EQ(test::LinesInFile(copy), 2) << "the copy beside the drawing stays";
+
+    test::PlainStart start(program);
+    ASSERT_TRUE(start.gui.exposed());
+    ASSERT_EQ(start.asked(), kept.toStdString());
+    frmrecover::Command1_Click(start.gui.p);
+    EXPECT_FALSE(start.gui.p.frmrecover.visible) << "nothing else to offer";
+    EXPECT_EQ(start.gui.p.entCount, 3) << "the work whole";
+    EXPECT_EQ(start.gui.p.drawingName, "site.zkd");
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "mainwindow/session_end.h"
 #include "program/program.h"
 #include "qt/session_guard.h"
+#include "qt/work_keeper.h"
 #include "support/drawing_fixtures.h"
 
 namespace tav::test {
@@ -116,9 +117,9 @@ struct ProgramProcess {
   QString home() const { return folder + "/home"; }
   QString state() const { return folder + "/state/tavolin"; }
 
-  // Starts the program with `args` and waits until it takes the ending signals, which it handles
-  // once its start is over.
-  bool start(const QStringList& args) {
+  // Starts the program with `args` (and the variables `extra` besides its folders) and waits until
+  // it takes the ending signals, which it handles once its start is over.
+  bool start(const QStringList& args, const QProcessEnvironment& extra = {}) {
     QDir().mkpath(home());
     QDir().mkpath(folder + "/tmp");
     QDir().mkpath(folder + "/runtime");
@@ -132,17 +133,19 @@ struct ProgramProcess {
     env.insert("XDG_STATE_HOME", folder + "/state");
     env.insert("TMPDIR", folder + "/tmp");
     env.insert("XDG_RUNTIME_DIR", folder + "/runtime");
+    env.insert(extra);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(home());
     process.start(QStringLiteral(TAVOLIN_PROGRAM), args);
     if (!process.waitForStarted(kPatienceMs)) return false;
     return WaitUntil([&] { return Catches(process.processId(), SIGTERM); });
   }
-  // Sends the signal and waits for the end: whether the program ended with the signal's status.
-  bool endWith(int signal) {
-    ::kill(pid_t(process.processId()), signal);
+  // Sends the signal `sent` and waits for the end: whether the program ended with the status of
+  // the signal `ending` (by default the one sent).
+  bool endWith(int sent, int ending = 0) {
+    ::kill(pid_t(process.processId()), sent);
     return process.waitForFinished(kPatienceMs) && process.exitStatus() == QProcess::CrashExit &&
-           process.exitCode() == signal;
+           process.exitCode() == (ending != 0 ? ending : sent);
   }
   // What the program itself wrote on standard error (lines beginning "tavolin:"), other
   // libraries' notes left out.
@@ -158,6 +161,26 @@ struct ProgramProcess {
     process.waitForFinished(kPatienceMs);
   }
 };
+
+// The variables that preload into the program the library that makes it fault for real on
+// SIGUSR1 (gui/preload_fault.cpp): "segv", "stack", "fpe", "ill", "bus", "abort" or
+// "abort-then-fault".
+inline QProcessEnvironment FaultOnSigusr1(const char* fault) {
+  QProcessEnvironment env;
+  env.insert("LD_PRELOAD", TAVOLIN_PRELOAD_FAULT);
+  env.insert("TAVOLIN_TEST_FAULT", fault);
+  return env;
+}
+
+// How a program with unsaved work ends with that work kept: a SIGTERM from outside, or a fault of
+// its own (a write where nothing is mapped), which ends it by SIGSEGV.
+struct Ending {
+  const char* what;
+  QProcessEnvironment environment;  // for the program's start
+  int sent, ending;
+};
+inline const Ending kEndings[] = {{"SIGTERM", {}, SIGTERM, SIGTERM},
+                                  {"a fault", FaultOnSigusr1("segv"), SIGUSR1, SIGSEGV}};
 
 // A line added to the drawing, as unsaved work.
 inline void AddUnsavedLine(Program& p, float y) {
@@ -181,16 +204,37 @@ inline std::string KeepForTheSessionsRestart(const ProgramProcess& program, cons
   return KeepWorkWithoutAsking(gui.p, SessionName("client", key)).path;
 }
 
-// The program restarted by the session manager (-session client_KEY) on the work kept for it,
-// then, once it has taken that work and its record and the state folder's disc is all free
-// again (a file removed gives back its blocks only once its last holder lets go), that disc
+// The program restarted by the session manager (-session client_KEY) on the work kept for it
+// (with the variables `extra`), then, once it has taken that work and its record and the state
+// folder's disc is all free again (a file removed gives back its blocks only once its last holder lets go), that disc
 // filled. Whether it all went so.
-inline bool RestartAndFillTheStateFolder(ProgramProcess& program, const std::string& key, const SmallDisc& stateDisc) {
-  return program.start({"-session", QString::fromStdString("client_" + key)}) && WaitUntil([&] {
+inline bool RestartAndFillTheStateFolder(ProgramProcess& program, const std::string& key, const SmallDisc& stateDisc,
+                                         const QProcessEnvironment& extra = {}) {
+  return program.start({"-session", QString::fromStdString("client_" + key)}, extra) && WaitUntil([&] {
            return QDir(program.state()).entryList({"*.rec"}, QDir::Files).isEmpty() &&
                   !HasFilesOpenIn(program.process.processId(), program.state()) && stateDisc.allFree();
          }) && stateDisc.fill();
 }
+
+// The environment of `program`'s home and state folders, for as long as this lives.
+inline ScopedEnvironment FoldersOf(const ProgramProcess& program) {
+  ScopedEnvironment env;
+  env.set("HOME", QFile::encodeName(program.home()));
+  env.set("XDG_STATE_HOME", QFile::encodeName(program.folder + "/state"));
+  return env;
+}
+
+// A plain start, in this process on the Qt platform, of a program with `program`'s home and state
+// folders: what it leaves behind is offered in its recovery question.
+struct PlainStart {
+  ScopedEnvironment env;
+  GuiProgram gui;
+  WorkKeeper keeper{gui.p, gui.windows, gui.platform.settings, gui.platform.files};
+
+  explicit PlainStart(const ProgramProcess& program) : env(FoldersOf(program)) { keeper.start(true, ""); }
+  // The file the question asks about; empty when none is asked about.
+  std::string asked() const { return gui.p.frmrecover.visible ? gui.p.frmrecover.asked.path : std::string(); }
+};
 
 // The lines a drawing file holds (its header and 90 bytes a line); -1 when there is no file.
 inline int LinesInFile(const QString& path) {

@@ -1,7 +1,7 @@
 // The real program on a real X server (Xvfb, with openbox as its window manager when there is
 // one), driven with xdotool as a user drives it, and ended from outside: a SIGTERM keeps the work
 // in a copy that opens, and a program killed outright has its last automatic save offered back
-// at the next start.
+// at the next start. A program that faults keeps its work as a SIGTERM does.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -16,6 +16,7 @@
 
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
+#include "gui/kept_work_fixture.h"
 #include "gui/waits.h"
 #include "gui/x_display.h"
 #include "support/test_program.h"
@@ -78,6 +79,7 @@ struct Desktop : testing::Test {
   XServer x;
   QTemporaryDir folder;
   std::unique_ptr<QProcess> program;
+  QProcessEnvironment extra;  // set for the program besides its folders
 
   void SetUp() override {
     if (!x.running()) GTEST_SKIP() << "needs Xvfb and xdotool, and openbox (when installed) to start";
@@ -109,6 +111,7 @@ struct Desktop : testing::Test {
     env.insert("XDG_CONFIG_HOME", folder.filePath("config"));
     env.insert("XDG_STATE_HOME", folder.filePath("state"));
     env.remove("SESSION_MANAGER");
+    env.insert(extra);
     return env;
   }
   QString run(const QString& command, const QStringList& args) const {
@@ -164,7 +167,24 @@ struct Desktop : testing::Test {
     ::kill(pid_t(program->processId()), signal);
     return program->waitForFinished(kPatienceMs) && program->exitStatus() == QProcess::CrashExit;
   }
+  // Answers the recovery question the start asks with Enter: Recover.
+  void recover() {
+    QString question;
+    ASSERT_TRUE(WaitUntil([&] { return !(question = window("Recover Drawing")).isEmpty(); })) << "nothing offered";
+    run("xdotool", {"windowactivate", "--sync", question});
+    run("xdotool", {"key", "--window", question, "Return"});
+    ASSERT_TRUE(WaitUntil([&] { return window("Recover Drawing").isEmpty(); })) << "Enter did not answer";
+  }
 };
+
+// The pixels of a window in the current colour (aqua), which the black drawing surface shows a
+// line in, left of the palette.
+int AquaPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width() * 5 / 6; ++x) count += (image.pixel(x, y) & 0xFFFFFF) == 0x00FFFF;
+  return count;
+}
 
 // The lines of a drawing file, read with the program's own reader.
 int LinesIn(const QString& path) {
@@ -222,27 +242,49 @@ TEST_F(Desktop, AKilledProgramsWorkIsOfferedBackAndRecovered) {
   EXPECT_EQ(recoveryFiles().size(), 1) << "the recovery file waits for a plain start";
 
   main = start();
-  QString question;
-  ASSERT_TRUE(WaitUntil([&] { return !(question = window("Recover Drawing")).isEmpty(); })) << "nothing offered";
   const QImage before = grab(main);
-  run("xdotool", {"windowactivate", "--sync", question});
-  run("xdotool", {"key", "--window", question, "Return"});
-  ASSERT_TRUE(WaitUntil([&] { return window("Recover Drawing").isEmpty(); })) << "Enter did not answer";
-  // The line, in the current colour (aqua) on the black drawing surface.
-  const auto aqua = [](const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width() * 5 / 6; ++x) count += (image.pixel(x, y) & 0xFFFFFF) == 0x00FFFF;
-    return count;
-  };
+  recover();
   QImage after;
-  WaitUntil([&] { return aqua(after = grab(main)) > 100; });  // the recovered drawing painted
+  WaitUntil([&] { return AquaPixels(after = grab(main)) > 100; });  // the recovered drawing painted
   ASSERT_FALSE(after.isNull());
-  EXPECT_EQ(aqua(before), 0);
-  EXPECT_GT(aqua(after), 100) << "the recovered line is not shown";
+  EXPECT_EQ(AquaPixels(before), 0);
+  EXPECT_GT(AquaPixels(after), 100) << "the recovered line is not shown";
   EXPECT_EQ(recoveryFiles().size(), 1) << "the file is the new program's own";
   ASSERT_TRUE(endWith(SIGTERM));
   EXPECT_EQ(LinesIn(home() + "/untitled-unsaved.zkd"), 1) << "the recovered drawing holds the line";
+}
+
+// A line drawn, then a real fault (a write where nothing is mapped, made by a library the test
+// preloads into the program on SIGUSR1): the program keeps the line in a copy beside the untitled
+// drawing, under the next free name since the user has a file of the first, says so, and ends by
+// SIGSEGV. The next start offers the copy, Enter recovers it, and the window shows the line.
+TEST_F(Desktop, AFaultKeepsTheLineAndTheNextStartRecoversIt) {
+  const QString usersFile = home() + "/untitled-unsaved.zkd", copy = home() + "/untitled-unsaved2.zkd";
+  {
+    QFile file(usersFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the user's own");
+  }
+  extra = test::FaultOnSigusr1("segv");
+  QString main = start();
+  drawLine(main);
+  ::kill(pid_t(program->processId()), SIGUSR1);
+  ASSERT_TRUE(program->waitForFinished(kPatienceMs));
+  EXPECT_EQ(program->exitStatus(), QProcess::CrashExit);
+  EXPECT_EQ(program->exitCode(), SIGSEGV);
+  EXPECT_TRUE(program->readAllStandardError().contains(("tavolin: Unsaved work kept in " + copy + "\n").toLocal8Bit()));
+  EXPECT_EQ(LinesIn(copy), 1);
+  QFile file(usersFile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "the user's own");
+
+  extra.clear();
+  main = start();
+  recover();
+  QImage after;
+  WaitUntil([&] { return AquaPixels(after = grab(main)) > 100; });
+  EXPECT_GT(AquaPixels(after), 100) << "the recovered line is not shown";
+  EXPECT_TRUE(caption(main).contains("untitled.zkd")) << caption(main).toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <unordered_set>
 
+#include "database/utf8_text.h"
 #include "files/unicode_code.h"
 #include "files/windows1252.h"
 
@@ -38,21 +39,29 @@ char32_t foldedCase(char32_t c) {
   return char32_t(towlower_l(towupper_l(wint_t(c), unicode), unicode));
 }
 
-// The characters of a name as written, each with its case folded: a \U+ code is its character,
-// any other byte the code page's.
+// Calls `f` with each character of a name as written: a \U+ code is its character, any other
+// byte the code page's.
+template <typename F>
+void forEachNameCharacter(std::string_view written, F f) {
+  for (std::size_t k = 0; k < written.size();) {
+    if (const UnicodeCode code = ReadUnicodeCode(written.substr(k)); code.length != 0) {
+      f(code.c);
+      k += code.length;
+    } else {
+      f(Windows1252Character(static_cast<unsigned char>(written[k++])));
+    }
+  }
+}
+
+// The characters of a name as written, each with its case folded.
 std::u32string foldedName(std::string_view written) {
   std::u32string out;
   out.reserve(written.size());
-  for (std::size_t k = 0; k < written.size();) {
-    if (const UnicodeCode code = ReadUnicodeCode(written.substr(k)); code.length != 0) {
-      out += foldedCase(code.c);
-      k += code.length;
-    } else {
-      out += foldedCase(Windows1252Character(static_cast<unsigned char>(written[k++])));
-    }
-  }
+  forEachNameCharacter(written, [&](char32_t c) { out += foldedCase(c); });
   return out;
 }
+
+constexpr std::size_t kChangesShown = 3;
 
 }  // namespace
 
@@ -74,23 +83,61 @@ std::string DxfName(std::string_view utf8) {
   return out;
 }
 
-std::vector<std::string> DistinctDxfNames(const std::vector<std::string>& names) {
+std::string DxfNameAsRead(std::string_view written) {
+  std::string out;
+  out.reserve(written.size());
+  forEachNameCharacter(written, [&](char32_t c) { AppendUtf8(out, c); });
+  return out;
+}
+
+std::vector<std::string> DistinctDxfNames(const std::vector<std::string>& names, const std::vector<bool>& keptFirst) {
   std::unordered_set<std::u32string> given, taken;
   for (const std::string& name : names) given.insert(foldedName(name));
-  std::vector<std::string> out;
-  out.reserve(names.size());
-  for (const std::string& name : names) {
-    std::string written = name;
-    if (taken.count(foldedName(name)) != 0) {
+  std::vector<std::string> out(names.size());
+  const auto take = [&](std::size_t k) {
+    std::string written = names[k];
+    if (taken.count(foldedName(written)) != 0) {
       for (int n = 2;; ++n) {
-        written = name + "_" + std::to_string(n);
+        written = names[k] + (names[k].ends_with('_') ? "" : "_") + std::to_string(n);
         const std::u32string key = foldedName(written);
         if (given.count(key) == 0 && taken.count(key) == 0) break;
       }
     }
     taken.insert(foldedName(written));
-    out.push_back(std::move(written));
+    out[k] = std::move(written);
+  };
+  const auto marked = [&](std::size_t k) { return k < keptFirst.size() && keptFirst[k]; };
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (marked(k)) take(k);
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (!marked(k)) take(k);
+  return out;
+}
+
+DxfTableNames DxfTableNamesOf(const std::vector<std::string>& names) {
+  std::vector<std::string> written;
+  std::vector<bool> asTheyAre;
+  written.reserve(names.size());
+  for (const std::string& name : names) {
+    written.push_back(DxfName(name));
+    asTheyAre.push_back(DxfNameAsRead(written.back()) == name);
   }
+  DxfTableNames table{DistinctDxfNames(written, asTheyAre), {}};
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (std::string read = DxfNameAsRead(table.written[k]); read != names[k])
+      table.changed.push_back({names[k], std::move(read)});
+  return table;
+}
+
+std::string RenamedNamesMessage(const std::vector<DxfNameChange>& changed) {
+  if (changed.empty()) return "";
+  const std::size_t n = changed.size();
+  std::string out = "Renamed " + std::to_string(n) + (n == 1 ? " name: " : " names: ");
+  for (std::size_t k = 0; k < n && k < kChangesShown; ++k) {
+    if (k > 0) out += ", ";
+    out += changed[k].name + " \u2192 " + changed[k].read;
+  }
+  if (n > kChangesShown) out += ", \u2026";
   return out;
 }
 

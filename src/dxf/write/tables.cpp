@@ -129,22 +129,24 @@ DxfTables DxfTablesOfSelection(const Program& p) {
   bool zeroTaken = false;
   for (int row = 0; row < kLibraryRows; ++row) {
     if (!rowWritten[std::size_t(row)]) continue;
-    std::string name = DxfName(p.layName[row]);
+    const std::string& name = p.layName[row];
     if (name == "0" && !zeroTaken) {
       zeroTaken = true;
       t.layerOfRow[std::size_t(row)] = 0;
       continue;
     }
     t.layerOfRow[std::size_t(row)] = int(layers.size());
-    layers.push_back(std::move(name));
+    layers.push_back(name);
   }
-  t.layers = DistinctDxfNames(layers);
+  DxfTableNames layerNames = DxfTableNamesOf(layers);
+  t.layers = std::move(layerNames.written);
   if (validLibraryRow(p.workLayer) && t.layerOfRow[std::size_t(p.workLayer)] >= 0)
     t.currentLayer = t.layerOfRow[std::size_t(p.workLayer)];
 
-  std::vector<std::string> styles;
-  for (const std::string& font : t.styleFonts) styles.push_back(DxfName(font));
-  t.styles = DistinctDxfNames(styles);
+  DxfTableNames styleNames = DxfTableNamesOf(t.styleFonts);
+  t.styles = std::move(styleNames.written);
+  t.renamed = std::move(layerNames.changed);
+  t.renamed.insert(t.renamed.end(), styleNames.changed.begin(), styleNames.changed.end());
   return t;
 }
 

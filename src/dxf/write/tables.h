@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dxf/write/table_names.h"
+
 namespace tav {
 
 struct Program;
@@ -15,7 +17,7 @@ class DxfOutput;
 bool IsWrittenToDxf(const Program& p, int i);
 
 // The layers and text styles a DXF file of the selection defines, with their names as written
-// (DxfName, then DistinctDxfNames within each table).
+// (DxfTableNamesOf within each table).
 struct DxfTables {
   int entities = 0;  // the entities written
   // The LAYER entries in order: "0" first, then the layer of each row a written entity is on,
@@ -27,6 +29,8 @@ struct DxfTables {
   std::vector<std::string> styles;
   std::vector<std::string> styleFonts;  // each entry's font, as the entities name it
   std::map<std::string, int, std::less<>> styleOfFont;
+  // The layer and style names written otherwise than the drawing has them, layers first.
+  std::vector<DxfNameChange> renamed;
 
   // The written name of a row's layer ("0" for a row that is no layer).
   std::string_view layerName(std::int16_t row) const;

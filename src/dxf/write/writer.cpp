@@ -15,6 +15,7 @@
 #include "engine/geometry.h"
 #include "engine/selection.h"
 #include "platform/file_system.h"
+#include "program/entry_message.h"
 #include "program/focus.h"
 #include "program/program.h"
 #include "render/redraw.h"
@@ -123,8 +124,9 @@ void WriteDxfEllipse(DxfOutput& out, const DxfRecordHead& head, const Program& p
   WriteDxfClosedPolyline(out, head, chain);
 }
 
-std::string DxfFileOfSelection(const Program& p) {
-  const DxfTables tables = DxfTablesOfSelection(p);
+namespace {
+
+std::string dxfFileOf(const Program& p, const DxfTables& tables) {
   DxfOutput out(p.drawingOffset);
   // About what a line, circle, arc or text takes, so that the bytes are seldom moved as they grow.
   out.bytes().reserve(8192 + 160 * std::size_t(tables.entities));
@@ -136,11 +138,17 @@ std::string DxfFileOfSelection(const Program& p) {
   return std::move(out.bytes());
 }
 
+}  // namespace
+
+std::string DxfFileOfSelection(const Program& p) { return dxfFileOf(p, DxfTablesOfSelection(p)); }
+
 FileResult WriteDxfFile(Program& p, const std::string& path) {
-  if (!p.platform.files.writeFileAtomic(path, DxfFileOfSelection(p))) return FileResult::NotSaved;
+  const DxfTables tables = DxfTablesOfSelection(p);
+  if (!p.platform.files.writeFileAtomic(path, dxfFileOf(p, tables))) return FileResult::NotSaved;
   DeselectAll(p);
   RedrawAll(p);
   SetFocus(p, "pic1");
+  if (!tables.renamed.empty()) ShowMessageOverTypedValue(p, RenamedNamesMessage(tables.renamed));
   return FileResult::Done;
 }
 

@@ -19,8 +19,9 @@ struct DxfRecordHead;
 // other programs and Open DXF draw it where the program does. The file is built in memory and written in
 // one go beside the old one, which it then replaces; no file is deleted first, so a write that
 // fails keeps the old file and gives NotSaved, leaving the selection as it was for another try. A
-// written file turns the selection back to "on", repaints and gives the drawing surface the focus.
-// No geometry, journal record or saved count changes.
+// written file turns the selection back to "on", repaints and gives the drawing surface the focus;
+// when it holds a layer or style name otherwise than the drawing has it, the entry line says which
+// (RenamedNamesMessage). No geometry, journal record or saved count changes.
 FileResult WriteDxfFile(Program& p, const std::string& path);
 
 // The whole file WriteDxfFile writes, as bytes.
