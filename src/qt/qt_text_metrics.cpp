@@ -2,7 +2,18 @@
 
 #include <cmath>
 
+#include "platform/text_size.h"
+#include "qt/device_text_size.h"
+
 namespace tav {
+
+double QtTextMetrics::capitals(const std::string& face) const {
+  if (lastFace_ != face) {
+    lastFace_ = face;
+    lastCapitals_ = FaceCapitals(QString::fromStdString(face));
+  }
+  return lastCapitals_;
+}
 
 const QFontMetricsF& QtTextMetrics::metrics(const std::string& face, bool underline) const {
   const auto key = std::make_pair(face, underline);
@@ -29,7 +40,7 @@ float QtTextMetrics::textWidth(const std::string& utf8, const std::string& font,
     if (widths_.size() >= kMostWidthsKept) widths_.clear();
     it = widths_.emplace(std::move(key), metrics(font, underline).horizontalAdvance(QString::fromUtf8(utf8))).first;
   }
-  return float(it->second * (double(size) * kMeasuredEmPerSize) / kReferencePixels);
+  return float(it->second * MeasuredTextEm(size, capitals(font)) / kReferencePixels);
 }
 
 }  // namespace tav

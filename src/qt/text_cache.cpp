@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "qt/device_text.h"
+#include "qt/device_text_size.h"
 
 namespace tav {
 
@@ -64,7 +65,8 @@ std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<co
   const QList<QGlyphRun> runs = shaper.glyphRuns();
   made->reshaped = !line.isValid() || line.textLength() != text.size() || runs.size() > 1 || hasControl(text) ||
                    (runs.size() == 1 && runs.front().rawFont() != fonts.rawFont(*face));
-  made->ascent = made->reshaped ? metrics.ascent() : line.ascent();
+  // The base line stands where the face's size rule puts it, whatever the face's own ascent.
+  made->ascent = face->ascent;
   const qreal advance = made->reshaped ? metrics.horizontalAdvance(text) : line.horizontalAdvance();
   made->advance = advance;
   made->lineHeight = metrics.height();
@@ -74,8 +76,10 @@ std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<co
     const QGlyphRun& run = runs.front();
     made->glyphs = run.glyphIndexes();
     made->positions = run.positions();
+    const qreal down = made->ascent - line.ascent();
+    for (QPointF& at : made->positions) at.ry() += down;
     // The line's box and every glyph's own: a glyph may reach beyond the ascent or the advance.
-    made->bounds = QRectF(0, 0, advance, line.height());
+    made->bounds = QRectF(0, down, advance, line.height());
     for (qsizetype i = 0; i < made->glyphs.size(); ++i)
       made->bounds |= run.rawFont().boundingRect(made->glyphs[i]).translated(made->positions[i]);
   }
@@ -165,7 +169,9 @@ std::shared_ptr<const FontFace> TextCache::face(const DeviceFont& font, const QP
   auto made = std::make_shared<FontFace>();
   made->id = nextFaceId_++;
   made->family = QString::fromStdString(font.face);
-  made->pixelSize = std::max(toQFont(DeviceFont{font.face, font.height, 0, false}, device).pixelSize(), 0);
+  const QFont drawn = toQFont(DeviceFont{font.face, font.height, 0, false}, device);
+  made->pixelSize = std::max(drawn.pixelSize(), 0);
+  made->ascent = DeviceFontAscent(font, QFontMetricsF(drawn).ascent());
   made->underline = font.underline;
   made->widthFactor = widthFactor;
   return faces_.emplace(std::move(key), std::move(made)).first->second;

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "database/entity_table.h"
-#include "dxf/format/text_height.h"
 #include "engine/view.h"
 #include "gui/gui_program.h"
 #include "gui/pdf_read_back.h"
 #include "gui/text_ink.h"
 #include "mainwindow/main_events.h"
+#include "platform/text_size.h"
 #include "program/event_registry.h"
 #include "render/redraw.h"
 
@@ -169,10 +169,9 @@ TEST_F(CommandTextSizeTest, ValuesAndPlacedTextStandWhereTheirRulesPutThemAsLarg
   const auto screenFrame = test::FrameFromGuide(screenInk, 0, from.x(), to.x(), from.y());
   const auto paperFrame = test::FrameFromGuide(paperInk, 0, from.x(), to.x(), from.y());
   ASSERT_TRUE(screenFrame && paperFrame);
-  // The capitals of a text of size s: on the screen its em (a cell of 96 / 72 s over the face's
-  // cell, 1.164 em) times the face's capitals (0.729 em); on paper the printer's em, 1.16 s,
-  // times them.
-  const double screenCapitals = 96.0 / 72 / kTextFaceCell * kTextFaceCapitals, paperCapitals = 1.16 * kTextFaceCapitals;
+  // The capitals of a text of size s stand kCapitalsPerSize s high on the screen and on paper, in
+  // whatever face the machine draws the text's font in.
+  const double screenCapitals = kCapitalsPerSize, paperCapitals = kCapitalsPerSize;
   for (const Measured& m : texts) {
     SCOPED_TRACE(m.what);
     const TextInk screen = test::MeasureTextInk(screenInk, *screenFrame, m.place);

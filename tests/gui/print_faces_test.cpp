@@ -194,7 +194,7 @@ TEST_F(PrintFacesTest, EachGlyphPrintsInTheSurfacesFaceAtItsPlaceThereInEveryLoc
         };
         std::stable_sort(paper.begin(), paper.end(),
                          [&](const PrintedGlyph& a, const PrintedGlyph& b) { return place(a).x() < place(b).x(); });
-        // A tenth of the text's height: on paper the em is 1.16 sizes.
+        // About a tenth of the text's height: the em is 1.15 to 1.22 sizes, by the face.
         const double tenth = 0.1 / 1.16;
         for (std::size_t k = 0; k < paper.size(); ++k) {
           const PrintedGlyph& p = paper[k];

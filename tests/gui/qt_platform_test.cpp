@@ -12,7 +12,9 @@
 #include "database/settings.h"
 #include "gui/documents_folder.h"
 #include "mainwindow/main_events.h"
+#include "platform/text_size.h"
 #include "program/program.h"
+#include "qt/device_text_size.h"
 #include "qt/qt_file_system.h"
 #include "qt/qt_printer.h"
 #include "qt/qt_settings_store.h"
@@ -148,9 +150,9 @@ TEST(TextMetricsTest, WidthFollowsTheSizeAndTheText) {
 }
 
 // The width is measured once at the reference size and scaled: it must be the width Qt gives
-// when the text is measured as the surface measures it, in a font of the size in points at 96
-// pixels to the inch, an em of 96 / 72 of the size.
-TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtAnEmOfFourThirdsOfTheSize) {
+// unhinted at the em the size rule measures a text at in its face (MeasuredTextEm: 96 / 72 of the
+// size in the reference face), `pixels` here.
+TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtTheEmOfTheSizeRuleInItsFace) {
   struct Case {
     const char* text;
     const char* face;
@@ -165,9 +167,11 @@ TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtAnEmOfFourThirdsOfTheSiz
     SCOPED_TRACE(testing::Message() << c.text << " in " << c.face << " at " << c.pixels << " px");
     QFont f(c.face);
     f.setPixelSize(c.pixels);
+    f.setHintingPreference(QFont::PreferNoHinting);
     const double direct = QFontMetricsF(f).horizontalAdvance(QString::fromUtf8(c.text));
+    const double size = c.pixels / MeasuredTextEm(1, FaceCapitals(c.face));
     // Qt rounds each advance to a 64th of a pixel at either size.
-    EXPECT_NEAR(m.textWidth(c.text, c.face, float(c.pixels * 72.0 / 96), false), direct, std::strlen(c.text) / 64.0);
+    EXPECT_NEAR(m.textWidth(c.text, c.face, float(size), false), direct, std::strlen(c.text) / 64.0 + 1e-4 * direct);
   }
 }
 

@@ -19,8 +19,8 @@ struct Program;
 //     values, rounded to a float once.
 //  1. Lines, circles and arcs in drawing units, arcs with their start, end and middle points.
 //     Texts laid out from their 64-bit points (LayOutDxfText): size = the file's height x 14.37, the
-//     inverse of the writer's, and the file's width factor; its draw position lies the face's
-//     ascent above its baseline. A left-justified text (group 72 = 0, and any value but those
+//     inverse of the writer's, and the file's width factor; its draw position lies 1.063 sizes
+//     above its baseline (the rule of every face, platform/text_size.h). A left-justified text (group 72 = 0, and any value but those
 //     below) starts at its insertion point; a centred (1, or middle 4) or right-justified (2) one
 //     is drawn half or all of its drawn length back from the file's alignment point, its anchor
 //     where Place Text would put it; a fitted (5) one runs between its two points at its height

@@ -86,8 +86,8 @@ void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const Dxf
 
 // The TEXT record of entity i in the text style `style` from its position P and alignment point
 // Q (drawing units, 64-bit), its size h (drawing units) and its angle (degrees): both points move
-// the face's ascent (kTextAscentPerSize x h) to the right of the text direction (down the
-// letters), from the top of the text's cell to its baseline, exactly along the four axis
+// kTextAscentPerSize x h to the right of the text direction (down the letters), from the top
+// of the text to its baseline, exactly along the four axis
 // directions, and are then placed in the file (DxfOutput::place), each as a 64-bit value; the
 // height is h / kDxfSizePerFileHeight, the height of its capitals; the width factor (41) the
 // text's, "1.0" for 1. A text entity (type 6) carries its justification and width factor, the
