@@ -5,10 +5,12 @@
 // and as wide on paper as on the screen.
 #include <gtest/gtest.h>
 
+#include <QFontDialog>
 #include <QImage>
 #include <QPageLayout>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "gui/text_ink.h"
 #include "mainwindow/main_events.h"
 #include "platform/text_size.h"
+#include "qt/device_text_size.h"
 #include "program/event_registry.h"
 #include "render/redraw.h"
 
@@ -191,6 +194,53 @@ TEST_F(CommandTextSizeTest, ValuesAndPlacedTextStandWhereTheirRulesPutThemAsLarg
       }
     }
   }
+}
+
+// Text > Change Select Font gives a right-justified line of Place Text another face, chosen in the
+// font dialog as a user chooses it: the copy in WenQuanYi Zen Hei, whose capitals stand lower in
+// its em than DejaVu Serif's, stands as high as the size rule has it, its end on its anchor, as
+// large on paper as on the screen.
+TEST_F(CommandTextSizeTest, ATextGivenAnotherFaceStandsAsHighOnItsAnchorOnTheScreenAndOnPaper) {
+  const float w = width(), h = height();
+  const float a = p.textSize;
+  const int guide = line(40, h - 20, w - 40, h - 20);
+  ASSERT_TRUE(ClickControl(p, "tk9"));
+  palette("Command15");  // "TP"
+  click(w / 2, 140);
+  for (char key : std::string("RIGHTSIDE\r")) test::TypeKey(key);
+  const int text = last(EntityType::Text);
+
+  palette("Command20");  // "OS": a text is picked at its draw position
+  click(p.entX1[text], p.entY1[text]);
+  ASSERT_EQ(p.entStatus[text], Status::Sel);
+  click(w / 2, h / 2, false, Qt::RightButton);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentFont(QFont("WenQuanYi Zen Hei"));
+    dialog->accept();
+  });
+  gui.windows.main().menuAction("tk14")->trigger();
+  const int copy = last(EntityType::Text);
+  ASSERT_NE(copy, text);
+  ASSERT_EQ(p.entFont[copy], "WenQuanYi Zen Hei");
+  ASSERT_LT(FaceCapitals("WenQuanYi Zen Hei"), 0.97 * FaceCapitals("Garamond")) << "a face of lower capitals";
+
+  const Ink screenInk = shown();
+  const Ink paperInk = printed();
+  const QPointF from = Scene(p.entX1[guide], p.entY1[guide]), to = Scene(p.entX2[guide], p.entY2[guide]);
+  const auto screenFrame = test::FrameFromGuide(screenInk, 0, from.x(), to.x(), from.y());
+  const auto paperFrame = test::FrameFromGuide(paperInk, 0, from.x(), to.x(), from.y());
+  ASSERT_TRUE(screenFrame && paperFrame);
+  const TextPlace place{Scene(p.entX4[copy], p.entY4[copy]), 0, -8 * a, 2 * a, -1.5 * a, 0.5 * a};
+  const TextInk screen = test::MeasureTextInk(screenInk, *screenFrame, place);
+  const TextInk paper = test::MeasureTextInk(paperInk, *paperFrame, place);
+  ASSERT_TRUE(screen.found && paper.found);
+  for (const TextInk& t : {screen, paper}) {
+    EXPECT_NEAR(t.capitals / a, kCapitalsPerSize, 0.04 * kCapitalsPerSize) << t.start << ".." << t.end;
+    EXPECT_LE(std::fabs(t.end), 0.08 * t.width()) << t.start << ".." << t.end;
+  }
+  EXPECT_NEAR(paper.width() / screen.width(), 1, 0.03);
 }
 
 }  // namespace
