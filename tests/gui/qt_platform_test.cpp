@@ -19,6 +19,7 @@
 #include "qt/qt_printer.h"
 #include "qt/qt_settings_store.h"
 #include "qt/qt_text_metrics.h"
+#include "qt/text_cache.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -172,6 +173,23 @@ TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtTheEmOfTheSizeRuleInItsF
     const double size = c.pixels / MeasuredTextEm(1, FaceCapitals(c.face));
     // Qt rounds each advance to a 64th of a pixel at either size.
     EXPECT_NEAR(m.textWidth(c.text, c.face, float(size), false), direct, std::strlen(c.text) / 64.0 + 1e-4 * direct);
+  }
+}
+
+// The placing rules measure a text kMeasuredPerDrawn times as long as the screen draws it, in
+// every face: the drawn length of a text of size 300 (a device height of 400 pixels at one pixel
+// a unit) is its measured width over that, within the pixel its em is rounded to.
+TEST(TextMetricsTest, EveryFaceDrawsATextTheSameShareOfItsMeasuredWidth) {
+  QtTextMetrics m;
+  TextCache cache;
+  const QImage device(16, 16, QImage::Format_ARGB32_Premultiplied);
+  constexpr float kSize = 300;
+  for (const char* face : {"Garamond", "Sans Serif", "Monospace", "WenQuanYi Zen Hei"}) {
+    for (const char* text : {"Ground floor plan", "Room 12345"}) {
+      SCOPED_TRACE(testing::Message() << text << " in " << face);
+      const auto laid = cache.layout(text, DeviceFont{face, int(kSize * kCellPerSize), 0, false}, &device);
+      EXPECT_NEAR(laid->advance * kMeasuredPerDrawn / m.textWidth(text, face, kSize, false), 1, 0.005);
+    }
   }
 }
 

@@ -100,15 +100,27 @@ struct Rule {
   TableBytes subtable;
 };
 
-// A GSUB or GPOS table of one script, one language system and a feature of one lookup for each
-// rule.
-TableBytes LayoutTable(const char* script, const std::vector<Rule>& rules, unsigned minor = 0) {
+// A script of a layout table: its tag and the rules (by their place in the table's list) its
+// default language system turns on.
+struct ScriptRules {
+  const char* tag;
+  std::vector<unsigned> rules;
+};
+
+// A GSUB or GPOS table of these scripts, each of one language system, and a feature of one lookup
+// for each rule.
+TableBytes LayoutTable(const std::vector<ScriptRules>& scriptRules, const std::vector<Rule>& rules, unsigned minor = 0) {
   const unsigned n = unsigned(rules.size());
   const unsigned header = minor ? 14 : 10;
-  // The script list: a record, the script, its default language system of every feature.
-  TableBytes scripts;
-  scripts.u16(1).tag(script).u16(8).u16(4).u16(0).u16(0).u16(0xFFFF).u16(n);
-  for (unsigned k = 0; k < n; ++k) scripts.u16(k);
+  // The script list: its records, then each script and its default language system.
+  TableBytes scripts, tables;
+  scripts.u16(unsigned(scriptRules.size()));
+  for (const ScriptRules& s : scriptRules) {
+    scripts.tag(s.tag).u16(2 + 6 * unsigned(scriptRules.size()) + tables.size());
+    tables.u16(4).u16(0).u16(0).u16(0xFFFF).u16(unsigned(s.rules.size()));
+    for (const unsigned k : s.rules) tables.u16(k);
+  }
+  scripts.add(tables);
   TableBytes features;
   features.u16(n);
   for (unsigned k = 0; k < n; ++k) features.tag(rules[k].feature).u16(2 + 6 * n + 6 * k);
@@ -122,6 +134,13 @@ TableBytes LayoutTable(const char* script, const std::vector<Rule>& rules, unsig
   t.u16(1).u16(minor).u16(header).u16(header + scripts.size()).u16(header + scripts.size() + features.size());
   if (minor) t.u32(0);
   return t.add(scripts).add(features).add(lookups);
+}
+
+// A layout table of one script that turns every rule on.
+TableBytes LayoutTable(const char* script, const std::vector<Rule>& rules, unsigned minor = 0) {
+  ScriptRules all{script, {}};
+  for (unsigned k = 0; k < rules.size(); ++k) all.rules.push_back(k);
+  return LayoutTable({all}, rules, minor);
 }
 
 using Tables = std::map<std::string, std::string>;
@@ -175,6 +194,33 @@ TEST(PdfPlainGlyphsTest, EachRuleMarksTheGlyphItStartsAtByHowFarItReaches) {
     const PdfPlainGlyphs plain = Read(c.tables);
     ASSERT_TRUE(plain.usable());
     EXPECT_EQ(int(plain.reach(c.glyph)), int(c.reach));
+  }
+}
+
+// A sign of the common script takes the Latin script's rules in a Latin text and the default
+// script's in a text of signs alone: a glyph a rule of one of them alone reaches is marked so, and
+// not where both share the rule or the face has one script only.
+TEST(PdfPlainGlyphsTest, AGlyphTheLatinAndTheDefaultRulesReachDifferentlyIsBoundToItsScript) {
+  const std::vector<Rule> rules = {{"locl", 1, SingleSubstitution(5)}, {"kern", 1, SingleSubstitution(7)}};
+  const struct {
+    const char* what;
+    std::vector<ScriptRules> scripts;
+    unsigned glyph;
+    bool bound;
+  } cases[] = {
+      {"a Latin form of a sign", {{"DFLT", {1}}, {"latn", {0, 1}}}, 5, true},
+      {"a default form of a sign", {{"DFLT", {0, 1}}, {"latn", {1}}}, 5, true},
+      {"a form of both scripts", {{"DFLT", {0, 1}}, {"latn", {0, 1}}}, 5, false},
+      {"a glyph the rule does not reach", {{"DFLT", {1}}, {"latn", {0, 1}}}, 7, false},
+      {"the Latin script alone", {{"latn", {0}}}, 5, false},
+      {"the old default script beside the Latin one", {{"dflt", {}}, {"latn", {0}}}, 5, true},
+      {"the Latin script's rules where it has none of its own", {{"DFLT", {0}}, {"cyrl", {}}}, 5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PdfPlainGlyphs plain = Read({{"GSUB", LayoutTable(c.scripts, rules).bytes}});
+    ASSERT_TRUE(plain.usable());
+    EXPECT_EQ((plain.reach(c.glyph) & Reach::kScriptBound) != 0, c.bound);
   }
 }
 
