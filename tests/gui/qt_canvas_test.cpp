@@ -14,6 +14,7 @@
 
 #include "platform/text_size.h"
 #include "qt/device_text.h"
+#include "qt/device_text_size.h"
 #include "qt/qt_canvas.h"
 
 namespace tav {
@@ -228,6 +229,12 @@ TEST_F(CanvasTest, DeviceTextHeightIsASizeOfTheSizeRuleOrANegativeOneTheEm) {
       const double capitals = -raw.pathForGlyph(raw.glyphIndexesForString("H").front()).boundingRect().top();
       EXPECT_NEAR(capitals, height * kCapitalsPerSize / kCellPerSize, 0.5);
     }
+  }
+  // A face without Latin capitals is drawn at the reference face's em.
+  ASSERT_EQ(FaceCapitals("Noto Color Emoji"), 0);
+  for (const int height : {12, 48, 200}) {
+    EXPECT_EQ(toQFont(DeviceFont{"Noto Color Emoji", height, 0, false}, &canvas.image()).pixelSize(),
+              std::lround(DeviceTextEm(height, kReferenceCapitals)));
   }
   for (const int height : {-12, -30, -116}) {
     SCOPED_TRACE(height);
