@@ -12,7 +12,7 @@ namespace tav {
 // with the fonts the program installs), drawn in a character cell of kCellPerSize x s: so a text
 // in DejaVu Serif stands as it always has, and a text in any other face is as tall in capitals
 // and stands on the same baseline, wherever it is drawn. The em never follows a face's cell
-// (ascent and descent), which differs from face to face by a fifth and more.
+// (ascent and descent), which differs from face to face by up to a third.
 
 // The reference face's figures, in ems: its character cell, its ascent (from the top of the cell
 // to the baseline) and the height of its flat capitals.
