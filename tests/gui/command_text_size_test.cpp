@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,19 @@ struct CommandTextSizeTest : testing::Test {
     ink.blank.push_back(QRect(0, 0, int((corner.x() + 80) * kPixelsPerPoint), int((corner.y() + 16) * kPixelsPerPoint)));
     return ink;
   }
+  // The surface as shown and every entity printed, each with the frame the line `guide` along the
+  // bottom gives.
+  struct Pictures {
+    Ink screen, paper;
+    std::optional<test::SceneFrame> screenFrame, paperFrame;
+  };
+  Pictures showAndPrint(int guide) {
+    Pictures made{shown(), printed(), std::nullopt, std::nullopt};
+    const QPointF from = Scene(p.entX1[guide], p.entY1[guide]), to = Scene(p.entX2[guide], p.entY2[guide]);
+    made.screenFrame = test::FrameFromGuide(made.screen, 0, from.x(), to.x(), from.y());
+    made.paperFrame = test::FrameFromGuide(made.paper, 0, from.x(), to.x(), from.y());
+    return made;
+  }
 };
 
 TEST_F(CommandTextSizeTest, ValuesAndPlacedTextStandWhereTheirRulesPutThemAsLargeOnPaperAsOnTheScreen) {
@@ -166,11 +180,9 @@ TEST_F(CommandTextSizeTest, ValuesAndPlacedTextStandWhereTheirRulesPutThemAsLarg
        0.08, Measured::End},
   };
 
-  const Ink screenInk = shown();
-  const Ink paperInk = printed();
-  const QPointF from = Scene(p.entX1[guide], p.entY1[guide]), to = Scene(p.entX2[guide], p.entY2[guide]);
-  const auto screenFrame = test::FrameFromGuide(screenInk, 0, from.x(), to.x(), from.y());
-  const auto paperFrame = test::FrameFromGuide(paperInk, 0, from.x(), to.x(), from.y());
+  const Pictures pictures = showAndPrint(guide);
+  const Ink &screenInk = pictures.screen, &paperInk = pictures.paper;
+  const auto &screenFrame = pictures.screenFrame, &paperFrame = pictures.paperFrame;
   ASSERT_TRUE(screenFrame && paperFrame);
   // The capitals of a text of size s stand kCapitalsPerSize s high on the screen and on paper, in
   // whatever face the machine draws the text's font in.
@@ -226,15 +238,11 @@ TEST_F(CommandTextSizeTest, ATextGivenAnotherFaceStandsAsHighOnItsAnchorOnTheScr
   ASSERT_EQ(p.entFont[copy], "WenQuanYi Zen Hei");
   ASSERT_LT(FaceCapitals("WenQuanYi Zen Hei"), 0.97 * FaceCapitals("Garamond")) << "a face of lower capitals";
 
-  const Ink screenInk = shown();
-  const Ink paperInk = printed();
-  const QPointF from = Scene(p.entX1[guide], p.entY1[guide]), to = Scene(p.entX2[guide], p.entY2[guide]);
-  const auto screenFrame = test::FrameFromGuide(screenInk, 0, from.x(), to.x(), from.y());
-  const auto paperFrame = test::FrameFromGuide(paperInk, 0, from.x(), to.x(), from.y());
-  ASSERT_TRUE(screenFrame && paperFrame);
+  const Pictures pictures = showAndPrint(guide);
+  ASSERT_TRUE(pictures.screenFrame && pictures.paperFrame);
   const TextPlace place{Scene(p.entX4[copy], p.entY4[copy]), 0, -8 * a, 2 * a, -1.5 * a, 0.5 * a};
-  const TextInk screen = test::MeasureTextInk(screenInk, *screenFrame, place);
-  const TextInk paper = test::MeasureTextInk(paperInk, *paperFrame, place);
+  const TextInk screen = test::MeasureTextInk(pictures.screen, *pictures.screenFrame, place);
+  const TextInk paper = test::MeasureTextInk(pictures.paper, *pictures.paperFrame, place);
   ASSERT_TRUE(screen.found && paper.found);
   for (const TextInk& t : {screen, paper}) {
     EXPECT_NEAR(t.capitals / a, kCapitalsPerSize, 0.04 * kCapitalsPerSize) << t.start << ".." << t.end;

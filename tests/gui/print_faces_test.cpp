@@ -23,15 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "files/drawing_writer.h"
+#include "gui/drawing_file.h"
 #include "gui/pdf_read_back.h"
 #include "gui/program_process.h"
 #include "gui/waits.h"
-#include "program/program.h"
-#include "qt/qt_file_system.h"
-#include "qt/qt_text_metrics.h"
-#include "support/fakes.h"
-#include "support/recording_canvas.h"
 
 namespace tav {
 namespace {
@@ -129,24 +124,14 @@ struct PrintFacesTest : testing::Test {
     if (!MachineDraws(QString::fromUtf8("汉"), false) || !MachineDraws(QString::fromUtf8("🏠"), true))
       GTEST_SKIP() << "needs a Chinese font and a colour emoji font (scripts/install-deps.sh installs "
                       "fonts-wqy-zenhei and fonts-noto-color-emoji)";
-    test::RecordingCanvas canvas;
-    QtTextMetrics metrics;
-    test::MemorySettingsStore settings;
-    test::RecordingPrinter printer;
-    QtFileSystem files;
-    test::FakeDesktopServices desktop;
-    Program p(Platform{canvas, metrics, settings, printer, files, desktop});
+    test::DrawingFile file;
     // Each text, and a line that ends on its corner, to find the corner on the page by.
     for (int k = 0; const char* text : kScriptTexts) {
       const float y = kScriptSpacing * float(k++);
-      const int t = p.entCount++, line = p.entCount++;
-      p.entType[t] = EntityType::Text, p.entStatus[t] = Status::On;
-      p.entX1[t] = 0, p.entY1[t] = y, p.entX2[t] = kScriptTextSize;
-      p.entText[t] = text, p.entFont[t] = "Garamond";
-      p.entType[line] = EntityType::Line, p.entStatus[line] = Status::On;
-      p.entX1[line] = -2 * kScriptTextSize, p.entY1[line] = y, p.entX2[line] = 0, p.entY2[line] = y;
+      file.text(0, y, kScriptTextSize, text);
+      file.line(-2 * kScriptTextSize, y, 0, y);
     }
-    ASSERT_EQ(WriteDrawingFile(p, drawing.toStdString(), DrawingSaveMode::Whole), FileResult::Done);
+    ASSERT_EQ(file.write(drawing), FileResult::Done);
   }
 };
 

@@ -16,16 +16,11 @@
 #include <vector>
 
 #include "dxf/dxf_fixture.h"
-#include "files/drawing_writer.h"
+#include "gui/drawing_file.h"
 #include "gui/program_pictures.h"
 #include "gui/text_ink.h"
 #include "gui/x_display.h"
 #include "platform/text_size.h"
-#include "program/program.h"
-#include "qt/qt_file_system.h"
-#include "qt/qt_text_metrics.h"
-#include "support/fakes.h"
-#include "support/recording_canvas.h"
 
 namespace tav {
 namespace {
@@ -92,28 +87,14 @@ struct ScreenAndPaperTest : testing::Test {
 TEST_F(ScreenAndPaperTest, EachScriptsLineIsAsLargeOnTheSameBaselineOnPaperAsOnTheScreenInEveryLocale) {
   const QString drawing = folder.filePath("scripts.zkd");
   {
-    test::RecordingCanvas canvas;
-    QtTextMetrics metrics;
-    test::MemorySettingsStore settings;
-    test::RecordingPrinter printer;
-    QtFileSystem files;
-    test::FakeDesktopServices desktop;
-    Program p(Platform{canvas, metrics, settings, printer, files, desktop});
-    const auto line = [&](float x1, float y1, float x2, float y2) {
-      const int i = p.entCount++;
-      p.entType[i] = EntityType::Line, p.entStatus[i] = Status::On, p.entColour[i] = kWhite;
-      p.entX1[i] = x1, p.entY1[i] = y1, p.entX2[i] = x2, p.entY2[i] = y2;
-    };
+    test::DrawingFile file;
     for (std::size_t k = 0; k < std::size(kLineOfEachScript); ++k) {
       const QPointF corner = LineCorner(k);
-      const int t = p.entCount++;
-      p.entType[t] = EntityType::Text, p.entStatus[t] = Status::On, p.entColour[t] = kWhite;
-      p.entX1[t] = float(corner.x()), p.entY1[t] = float(corner.y()), p.entX2[t] = kLineSize;
-      p.entText[t] = kLineOfEachScript[k], p.entFont[t] = "Garamond";
-      line(float(corner.x()) + kMarkFrom, LineBaselineOf(k), float(corner.x()) + kMarkTo, LineBaselineOf(k));
+      file.text(float(corner.x()), float(corner.y()), kLineSize, kLineOfEachScript[k]);
+      file.line(float(corner.x()) + kMarkFrom, LineBaselineOf(k), float(corner.x()) + kMarkTo, LineBaselineOf(k));
     }
-    line(kMarkFrom, LinesGuideY(), kLinesGuideTo, LinesGuideY());
-    ASSERT_EQ(WriteDrawingFile(p, drawing.toStdString(), DrawingSaveMode::Whole), FileResult::Done);
+    file.line(kMarkFrom, LinesGuideY(), kLinesGuideTo, LinesGuideY());
+    ASSERT_EQ(file.write(drawing), FileResult::Done);
   }
   for (const QString locale : {"C.UTF-8", "ru_RU.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8", "th_TH.UTF-8"}) {
     SCOPED_TRACE(locale.toStdString());
