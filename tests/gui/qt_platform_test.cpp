@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -191,6 +193,16 @@ TEST(TextMetricsTest, EveryFaceDrawsATextTheSameShareOfItsMeasuredWidth) {
       EXPECT_NEAR(laid->advance * kMeasuredPerDrawn / m.textWidth(text, face, kSize, false), 1, 0.005);
     }
   }
+}
+
+// The run draws "Garamond" in the face its fontconfig file gives (TAVOLIN_TEST_GARAMOND), not in one
+// the machine's own configuration would: the tests measure texts in fonts they chose.
+TEST(FontsOfTheRunTest, GaramondIsDrawnInTheFaceOfTheRunsFonts) {
+  const QByteArray expected = qgetenv("TAVOLIN_TEST_GARAMOND");
+  if (expected.isEmpty()) GTEST_SKIP() << "run outside ctest, in the machine's fonts";
+  QFont garamond("Garamond");
+  garamond.setPixelSize(64);
+  EXPECT_EQ(QRawFont::fromFont(garamond, QFontDatabase::Latin).familyName().toStdString(), expected.toStdString());
 }
 
 // The fonts kept are kept per face and underline: a width never comes from another face's font.
