@@ -19,6 +19,10 @@ packages+=(libicu-dev)
 # A Chinese font and a colour emoji font: the print tests compare the faces of the page with the
 # screen's in a Chinese locale, and print an emoji in colour.
 packages+=(fonts-wqy-zenhei fonts-noto-color-emoji)
+# The Noto text faces a desktop installs: the tests that measure, show and print texts run again
+# in them (tests/fonts/fonts.conf.in), so that a text's size and baseline are tested in faces of
+# other proportions than DejaVu's; without them that half is skipped.
+packages+=(fonts-noto-core fonts-noto-cjk)
 # A test runs the real program on Xvfb under openbox, draws with xdotool, ends it with signals and
 # reads its window back with xwd.
 packages+=(xdotool openbox x11-apps)

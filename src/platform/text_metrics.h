@@ -3,15 +3,13 @@
 
 namespace tav {
 
-// The em at which a text is measured, in sizes. The surface measures a text of size s as the
-// width it takes in a font of s points with s the size in pixels, at 96 pixels to the inch: an
-// em of s x 96 / 72 pixels. The 96 is fixed, not the screen's, so that every width the drawing
-// stores (a text's radius and anchor, a dimension's text place) is the same on every machine.
-inline constexpr double kMeasuredEmPerSize = 96.0 / 72.0;
-
-// Measures text as the surface measures it: the width of a text of size `size` at an em of
-// kMeasuredEmPerSize x size, in the units of the size (drawing units for a size in drawing
-// units), so that it does not depend on the zoom.
+// Measures text as the placing rules measure it: the width of a text of size `size`, in the units
+// of the size (drawing units for a size in drawing units), at the em MeasuredTextEm gives it in
+// the face drawn for `font` (platform/text_size.h): the reference face's cell times the em it is
+// drawn at, an em of 96 / 72 of the size in the reference face. So a text is drawn the same share
+// of its measured width in every face, and the width does not depend on the zoom or the screen's
+// resolution: every width the drawing stores (a text's radius and anchor, a dimension's text
+// place) depends on the machine only through the widths of the face drawn.
 class TextMetrics {
  public:
   virtual ~TextMetrics() = default;

@@ -13,8 +13,10 @@ constexpr std::uint32_t tagOf(const char (&name)[5]) {
 }
 
 // The scripts a text of Latin letters and common signs takes its layout rules from, whichever the
-// layout picks: its own, or a font's default.
-constexpr std::array kPlainScripts{tagOf("DFLT"), tagOf("dflt"), tagOf("latn")};
+// layout picks: its own, or a font's default. The layout takes the first of these the face has:
+// for Latin text latn, DFLT, dflt; for a text of common signs alone DFLT, dflt, latn.
+constexpr std::array kLatinScripts{tagOf("latn"), tagOf("DFLT"), tagOf("dflt")};
+constexpr std::array kDefaultScripts{tagOf("DFLT"), tagOf("dflt"), tagOf("latn")};
 // The features Qt's layout (HarfBuzz) applies to left-to-right horizontal text whatever the
 // script: substitutions, then positions.
 constexpr std::array kLayoutFeatures{
@@ -183,40 +185,66 @@ void PdfPlainGlyphs::readLayout(const std::string& bytes, bool positioning) {
   if (t.u16(2) >= 1 && t.u32(10) != 0) return void(usable_ = false);
   const std::size_t scripts = t.u16(4), features = t.u16(6), lookups = t.u16(8);
 
-  // The features of every language system of the plain scripts: the required one and those on by
-  // default.
-  std::vector<bool> featureOn(t.u16(features), false), lookupOn(t.u16(lookups), false);
-  const auto takeFeature = [&](std::size_t index, bool required) {
-    if (index >= featureOn.size()) return;
-    const std::uint32_t name = t.u32(features + 2 + 6 * index);
-    if (required || std::find(kLayoutFeatures.begin(), kLayoutFeatures.end(), name) != kLayoutFeatures.end())
-      featureOn[index] = true;
-  };
-  const auto takeLanguage = [&](std::size_t language) {
-    const std::uint16_t required = t.u16(language + 2), count = t.u16(language + 4);
-    if (required != 0xFFFF) takeFeature(required, true);
-    for (std::uint16_t k = 0; k < count && t.step(); ++k) takeFeature(t.u16(language + 6 + 2 * std::size_t(k)), false);
-  };
-  for (std::uint16_t s = 0, count = t.u16(scripts); s < count && t.step(); ++s) {
-    const std::size_t record = scripts + 2 + 6 * std::size_t(s);
-    if (std::find(kPlainScripts.begin(), kPlainScripts.end(), t.u32(record)) == kPlainScripts.end()) continue;
-    const std::size_t script = scripts + t.u16(record + 4);
+  // The lookups of a script's features in every language system: the required one and those on
+  // by default.
+  const std::size_t featureCount = t.u16(features), lookupCount = t.u16(lookups);
+  const auto lookupsOf = [&](std::size_t script) {
+    std::vector<bool> featureOn(featureCount, false), lookupOn(lookupCount, false);
+    const auto takeFeature = [&](std::size_t index, bool required) {
+      if (index >= featureOn.size()) return;
+      const std::uint32_t name = t.u32(features + 2 + 6 * index);
+      if (required || std::find(kLayoutFeatures.begin(), kLayoutFeatures.end(), name) != kLayoutFeatures.end())
+        featureOn[index] = true;
+    };
+    const auto takeLanguage = [&](std::size_t language) {
+      const std::uint16_t required = t.u16(language + 2), count = t.u16(language + 4);
+      if (required != 0xFFFF) takeFeature(required, true);
+      for (std::uint16_t k = 0; k < count && t.step(); ++k) takeFeature(t.u16(language + 6 + 2 * std::size_t(k)), false);
+    };
     if (const std::uint16_t fallback = t.u16(script)) takeLanguage(script + fallback);
     for (std::uint16_t l = 0, languages = t.u16(script + 2); l < languages && t.step(); ++l)
       takeLanguage(script + t.u16(script + 4 + 6 * std::size_t(l) + 4));
-  }
-  for (std::size_t f = 0; f < featureOn.size(); ++f) {
-    if (!featureOn[f]) continue;
-    const std::size_t feature = features + t.u16(features + 2 + 6 * f + 4);
-    for (std::uint16_t k = 0, count = t.u16(feature + 2); k < count && t.step(); ++k) {
-      const std::uint16_t index = t.u16(feature + 4 + 2 * std::size_t(k));
-      if (index < lookupOn.size()) lookupOn[index] = true;
+    for (std::size_t f = 0; f < featureOn.size(); ++f) {
+      if (!featureOn[f]) continue;
+      const std::size_t feature = features + t.u16(features + 2 + 6 * f + 4);
+      for (std::uint16_t k = 0, count = t.u16(feature + 2); k < count && t.step(); ++k) {
+        const std::uint16_t index = t.u16(feature + 4 + 2 * std::size_t(k));
+        if (index < lookupOn.size()) lookupOn[index] = true;
+      }
     }
+    return lookupOn;
+  };
+  // The plain scripts the face has, by tag: the first record of each.
+  std::vector<std::pair<std::uint32_t, std::vector<bool>>> plain;
+  const auto findPlain = [&](std::uint32_t tag) -> const std::vector<bool>* {
+    for (const auto& [has, lookupOn] : plain)
+      if (has == tag) return &lookupOn;
+    return nullptr;
+  };
+  for (std::uint16_t s = 0, count = t.u16(scripts); s < count && t.step(); ++s) {
+    const std::size_t record = scripts + 2 + 6 * std::size_t(s);
+    const std::uint32_t tag = t.u32(record);
+    if (std::find(kDefaultScripts.begin(), kDefaultScripts.end(), tag) != kDefaultScripts.end() && !findPlain(tag))
+      plain.emplace_back(tag, lookupsOf(scripts + t.u16(record + 4)));
   }
+  const auto firstOf = [&](const auto& tags) -> const std::vector<bool>* {
+    for (const std::uint32_t tag : tags)
+      if (const std::vector<bool>* lookupOn = findPlain(tag)) return lookupOn;
+    return nullptr;
+  };
+  // Every plain script's lookups are read; those the Latin script and the default one do not
+  // share are marked.
+  std::vector<bool> lookupOn(lookupCount, false), lookupBound(lookupCount, false);
+  for (const auto& [tag, on] : plain)
+    for (std::size_t l = 0; l < lookupCount; ++l) lookupOn[l] = lookupOn[l] || on[l];
+  const std::vector<bool>* latin = firstOf(kLatinScripts);
+  const std::vector<bool>* byDefault = firstOf(kDefaultScripts);
+  if (latin != byDefault)
+    for (std::size_t l = 0; l < lookupCount; ++l) lookupBound[l] = (*latin)[l] != (*byDefault)[l];
 
   const auto markCoverage = [&](std::size_t coverage, std::uint8_t reach) {
     forEachCovered(t, coverage, [&](std::uint32_t glyph, std::size_t) {
-      if (glyph < reach_.size()) reach_[glyph] |= reach;
+      if (glyph < reach_.size()) reach_[glyph] |= reach | bound_;
     });
   };
   // Context rules: by glyph (format 1), by class (2) or by coverage of each place (3).
@@ -231,7 +259,7 @@ void PdfPlainGlyphs::readLayout(const std::string& bytes, bool positioning) {
         const std::size_t set = format == 1 ? index : classOf(t, at + classes, glyph);
         if (set >= setCount || glyph >= reach_.size()) return;
         if (const std::uint16_t offset = t.u16(sets + 2 + 2 * set))
-          reach_[glyph] |= ruleSetReach(t, at + offset, chained, positioning);
+          reach_[glyph] |= ruleSetReach(t, at + offset, chained, positioning) | bound_;
       });
     } else if (format == 3 && !chained) {
       const std::size_t input = t.u16(at + 2);
@@ -248,7 +276,7 @@ void PdfPlainGlyphs::readLayout(const std::string& bytes, bool positioning) {
     const std::uint16_t sets = t.u16(at + 4);
     forEachCovered(t, at + t.u16(at + 2), [&](std::uint32_t glyph, std::size_t index) {
       if (index >= sets || glyph >= reach_.size()) return;
-      reach_[glyph] |= kLigature;
+      reach_[glyph] |= kLigature | bound_;
       const std::size_t set = at + t.u16(at + 6 + 2 * index);
       for (std::uint16_t l = 0, count = t.u16(set); l < count && t.step(); ++l) {
         const std::size_t ligature = set + t.u16(set + 2 + 2 * std::size_t(l));
@@ -308,11 +336,13 @@ void PdfPlainGlyphs::readLayout(const std::string& bytes, bool positioning) {
   };
   for (std::size_t l = 0; l < lookupOn.size(); ++l) {
     if (!lookupOn[l]) continue;
+    bound_ = lookupBound[l] ? kScriptBound : 0;
     const std::size_t lookup = lookups + t.u16(lookups + 2 + 2 * l);
     const std::uint16_t type = t.u16(lookup);
     for (std::uint16_t s = 0, count = t.u16(lookup + 4); s < count && t.step(); ++s)
       readSubtable(type, lookup + t.u16(lookup + 6 + 2 * std::size_t(s)));
   }
+  bound_ = 0;
   if (t.broken()) usable_ = false;
 }
 

@@ -17,7 +17,10 @@ namespace tav {
 // asked of Qt pair by pair; a glyph that begins a ligature is matched against the text; any other
 // rule (longer contexts, glyphs moved off the pen, marks, cursive joins) leaves the text to Qt.
 // Only the features Qt's layout turns on for horizontal text are read, in every language system
-// of the scripts a Latin or common text is laid out in.
+// of the scripts a Latin or common text is laid out in. A sign of the common script (a digit, a
+// blank, "…") is laid out by the rules of the Latin script in a text that holds a Latin letter,
+// and by the face's default rules in one that holds none, such as a pair of signs asked of Qt:
+// a glyph the two reach differently is marked so.
 class PdfPlainGlyphs {
  public:
   enum Reach : std::uint8_t {
@@ -25,6 +28,7 @@ class PdfPlainGlyphs {
     kEndsPair = 2,    // a rule of two glyphs, the first of them its context, may end at it
     kLigature = 4,    // ligatures begin at it
     kNever = 8,       // a rule reaches further, or the glyph is no plain glyph: Qt lays it out
+    kScriptBound = 16,  // a rule of the Latin script or of the default one alone reaches it
   };
 
   // The face's tables by their tags, each its bytes as the font file holds them (empty: none).
@@ -46,6 +50,7 @@ class PdfPlainGlyphs {
 
   bool usable_ = false;
   std::vector<std::uint8_t> reach_;  // by glyph
+  std::uint8_t bound_ = 0;  // kScriptBound while a lookup of one script alone is read
   std::unordered_map<std::uint32_t, std::vector<std::vector<std::uint16_t>>> ligatures_;  // by first glyph: the rest of each
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "qt/device_text.h"
+#include "qt/device_text_size.h"
 #include "qt/pdf_document.h"
 #include "qt/pdf_text_clusters.h"
 
@@ -124,13 +125,11 @@ void PdfPage::square(QPointF centre, double side) {
 void PdfPage::text(double x, double y, const QString& text, const DeviceFont& font) {
   const QString face = QString::fromStdString(font.face);
   const PdfFaceMetrics metrics = shaper_.metrics(face);
-  // The em in device pixels: a negative height is the em itself, a positive one the cell, taken
-  // over the face's cell; no height gives the face's own size.
-  const double height = std::min(std::fabs(double(font.height)), double(kMostFontPixels));
-  const double faceCell = metrics.ascent + metrics.descent;
-  const double em = height > 0 && font.height > 0 && faceCell > 0 ? height * 1000 / faceCell
-                    : height > 0                                   ? height
-                                                                   : metrics.defaultPoints * pixelsPerInch_ / 72;
+  // The em and the base line in device pixels, as the screen sizes the text (device_text_size.h);
+  // no height gives the face's own size.
+  const double sized = DeviceFontEm(font);
+  const double em = sized > 0 ? sized : metrics.defaultPoints * pixelsPerInch_ / 72;
+  const double ascent = DeviceFontAscent(font, metrics.ascent * em / 1000);
   if (!(em > 0) || !std::isfinite(x + y)) return;
   const PdfShapedText shaped = shaper_.shape(text, face);
   // Glyph units on the base line to device pixels: widened by the width factor along the base
@@ -139,7 +138,7 @@ void PdfPage::text(double x, double y, const QString& text, const DeviceFont& fo
   const double turn = -font.escapement / 10.0 * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
   const double k = em / 1000, wide = DrawnWidthFactor(font);
   const auto onPage = [&](double gx, double gy) {
-    const double u = gx * k * wide, v = (gy + metrics.ascent) * k;
+    const double u = gx * k * wide, v = gy * k + ascent;
     return QPointF(x + c * u - s * v, y + s * u + c * v);
   };
   std::string& out = marks_.out();

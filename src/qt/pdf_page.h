@@ -55,10 +55,9 @@ class PdfPage {
   void closeSubpath();
   // A filled square of side `side` centred on `centre`: a point as a square pen draws it.
   void square(QPointF centre, double side);
-  // A text with the top-left corner of its cell on (x, y), turned about that point by the font's
-  // escapement: its cell (ascent and descent) `font.height` pixels high, or its em -`font.height`
-  // pixels when that is negative, as toQFont takes a height; its letters the font's width factor
-  // times as wide along the base line.
+  // A text with its top-left corner on (x, y), turned about that point by the font's escapement:
+  // at the em and with the base line the screen gives its height (DeviceFontEm and
+  // DeviceFontAscent); its letters the font's width factor times as wide along the base line.
   void text(double x, double y, const QString& text, const DeviceFont& font);
 
   // Ends the page and writes the file; false when it could not be written whole, and then no

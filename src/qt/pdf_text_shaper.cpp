@@ -294,6 +294,9 @@ bool PdfTextShaper::shapePlain(const QString& text, Face& f, PdfShapedText& out)
   for (qsizetype k = 0; k < glyphs.size(); ++k) {
     const std::uint8_t reach = f.plain->reach(glyphs[k]);
     if (glyphs[k] == 0 || (reach & PdfPlainGlyphs::kNever)) return false;
+    // A sign that the Latin script's rules and the default ones reach differently comes out of the
+    // text as the script Qt gives it there, which a pair of signs asked alone may not have.
+    if ((reach & PdfPlainGlyphs::kScriptBound) && text[k].script() == QChar::Script_Common) return false;
     if ((reach & PdfPlainGlyphs::kLigature) && f.plain->ligatureAt(glyphs.constData(), std::size_t(glyphs.size()), std::size_t(k)))
       return false;
   }

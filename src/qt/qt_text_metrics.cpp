@@ -2,9 +2,19 @@
 
 #include <cmath>
 
+#include "platform/text_size.h"
+#include "qt/device_text_size.h"
 #include "qt/text_line.h"
 
 namespace tav {
+
+double QtTextMetrics::capitals(const std::string& face) const {
+  if (lastFace_ != face) {
+    lastFace_ = face;
+    lastCapitals_ = FaceCapitals(QString::fromStdString(face));
+  }
+  return lastCapitals_;
+}
 
 const QFont& QtTextMetrics::font(const std::string& face, bool underline) const {
   const auto key = std::make_pair(face, underline);
@@ -31,7 +41,7 @@ float QtTextMetrics::textWidth(const std::string& utf8, const std::string& font,
     if (widths_.size() >= kMostWidthsKept) widths_.clear();
     it = widths_.emplace(std::move(key), LineAdvance(QString::fromUtf8(utf8), this->font(font, underline))).first;
   }
-  return float(it->second * (double(size) * kMeasuredEmPerSize) / kReferencePixels);
+  return float(it->second * MeasuredTextEm(size, capitals(font)) / kReferencePixels);
 }
 
 }  // namespace tav

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -10,8 +11,8 @@
 namespace tav {
 
 // Text widths from Qt's text layout. The text is measured once at a fixed reference pixel size and
-// scaled to the em it is measured at (kMeasuredEmPerSize times the size), so the result does not
-// depend on the zoom or the screen. The reference size is the largest whose glyph metrics Qt
+// scaled to the em it is measured at (MeasuredTextEm of the size in the face's capitals), so the
+// result does not depend on the zoom or the screen. The reference size is the largest whose glyph metrics Qt
 // keeps (larger sizes load every glyph again for every text), unhinted, so that widths scale
 // with the size.
 //
@@ -30,10 +31,14 @@ class QtTextMetrics : public TextMetrics {
 
  private:
   const QFont& font(const std::string& face, bool underline) const;
+  // The capitals of a face (FaceCapitals), the last face's kept at hand: texts come face by face.
+  double capitals(const std::string& face) const;
 
   mutable std::map<std::pair<std::string, bool>, QFont, std::less<>> byFace_;
   // Reference widths by face, underline and text, joined with NUL characters.
   mutable std::unordered_map<std::string, double> widths_;
+  mutable std::optional<std::string> lastFace_;
+  mutable double lastCapitals_ = 0;
 };
 
 }  // namespace tav

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "qt/device_text.h"
+#include "qt/device_text_size.h"
 #include "qt/text_line.h"
 
 namespace tav {
@@ -68,7 +69,8 @@ std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<co
   made->reshaped = !line.isValid() || line.textLength() != text.size() || runs.size() > 1 || hasControl(text) ||
                    (runs.size() == 1 && runs.front().rawFont() != fonts.rawFont(*face));
   made->colour = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& run) { return IsColourFont(run.rawFont()); });
-  made->ascent = made->reshaped ? metrics.ascent() : line.ascent();
+  // The base line stands where the face's size rule puts it, whatever the face's own ascent.
+  made->ascent = face->ascent;
   const qreal advance = made->reshaped ? LineAdvance(text, font) : line.horizontalAdvance();
   made->advance = advance;
   made->lineHeight = metrics.height();
@@ -77,12 +79,14 @@ std::shared_ptr<TextLayout> layOut(const QString& text, const std::shared_ptr<co
   } else if (!runs.isEmpty()) {
     made->glyphs = runs.front().glyphIndexes();
     made->positions = runs.front().positions();
+    for (QPointF& at : made->positions) at.ry() += made->ascent - line.ascent();
   }
   if (line.isValid() && !runs.isEmpty()) {
     // The line's box and every glyph's own: a glyph may reach beyond the ascent or the advance.
-    // A text Qt shapes anew is drawn with its base line at the face's ascent.
-    made->bounds = QRectF(0, 0, advance, line.height());
-    const QPointF shift(-line.x(), made->ascent - line.ascent());
+    // A text drawn from its glyphs and one Qt shapes anew both stand on the base line above.
+    const qreal down = made->ascent - line.ascent();
+    made->bounds = QRectF(0, down, advance, line.height());
+    const QPointF shift(-line.x(), down);
     for (const QGlyphRun& run : runs) {
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
@@ -210,7 +214,9 @@ std::shared_ptr<const FontFace> TextCache::face(const DeviceFont& font, const QP
   auto made = std::make_shared<FontFace>();
   made->id = nextFaceId_++;
   made->family = QString::fromStdString(font.face);
-  made->pixelSize = std::max(toQFont(DeviceFont{font.face, font.height, 0, false}, device).pixelSize(), 0);
+  const QFont drawn = toQFont(DeviceFont{font.face, font.height, 0, false}, device);
+  made->pixelSize = std::max(drawn.pixelSize(), 0);
+  made->ascent = DeviceFontAscent(font, QFontMetricsF(drawn).ascent());
   made->underline = font.underline;
   made->widthFactor = widthFactor;
   return faces_.emplace(std::move(key), std::move(made)).first->second;

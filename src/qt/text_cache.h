@@ -27,12 +27,13 @@ struct FontFace {
   std::uint64_t id = 0;  // unique for the cache's lifetime; threads key their own fonts by it
   QString family;
   int pixelSize = 0;  // 0: the family's default size
+  qreal ascent = 0;   // the base line below the text's top-left corner, in pixels
   bool underline = false;
   qreal widthFactor = 1;  // along the baseline, drawn by the painter; glyphs are laid out at 1
 };
 
 // One text laid out once in one font. The text's top-left corner is the origin; the glyph
-// positions already hold the base line at the ascent.
+// positions already hold the base line at the face's ascent (FontFace::ascent).
 struct TextLayout {
   std::shared_ptr<const FontFace> face;
   QList<quint32> glyphs;

@@ -8,6 +8,7 @@
 #include "database/text_width_factor.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
+#include "platform/text_size.h"
 #include "program/program.h"
 
 namespace tav {
@@ -62,10 +63,9 @@ int SurfaceFontHeight(float points, int dpi) {
 }
 
 int PrinterFontHeight(float points) {
-  // The product is formed in double and then held as a float.
-  const float scaled = float(double(points) * 1.16);
-  if (!std::isfinite(scaled) || std::fabs(scaled) > float(std::numeric_limits<int>::max() / 2)) return 0;
-  return -int(roundHalfEven(scaled));
+  const double cell = double(points) * kCellPerSize;
+  if (!std::isfinite(cell) || cell <= 0 || cell > double(std::numeric_limits<int>::max() / 2)) return 0;
+  return int(roundHalfEven(cell));
 }
 
 void TextKit::SetupDeviceTransform(const Canvas& surface) {

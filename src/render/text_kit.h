@@ -109,11 +109,13 @@ std::string DeviceFaceName(const std::string& name);
 // How many leading bytes of `name` that face name keeps.
 std::size_t DeviceFaceLength(const std::string& name);
 
-// The cell height in pixels of a surface font of `points` on a device of `dpi` pixels per
-// inch: the product in fixed point with four decimals, rounded half to even, div 72.
+// The height of a device font (platform/text_size.h: the reference face's cell, by which every
+// device sizes and places a text in whatever face it draws it) for a text whose size is `points`
+// pixels of its device. On a surface of `dpi` pixels per inch: the product in fixed point with
+// four decimals, rounded half to even, div 72. On the printer: the size times 96 / 72, rounded
+// half to even, as the surface's at 96 pixels to the inch; 0 for a size that is no positive
+// number or beyond any device font.
 int SurfaceFontHeight(float points, int dpi);
-// The character height of a printer font of `points`: -round(points x 1.16), as a negative
-// value (a character height rather than a cell height, as device fonts take it).
 int PrinterFontHeight(float points);
 
 }  // namespace tav

@@ -14,18 +14,15 @@
 //                       its baseline in degrees, the height of its capitals, its number of
 //                       characters, its length and its text (UTF-8 as hex digits, "-" for none)
 //
-// A text is drawn from its draw position, the top-left corner of its character cell, in a cell
-// of 96 / 72 of its size (the text kit's cell at 96 pixels to the inch): its em is that cell over
-// the face's, its baseline the face's ascent below the corner, its capitals the face's cap
-// height, and its length the measured width scaled from the measuring em to that em, times its
-// width factor.
+// A text is drawn from its draw position, its top-left corner, by the size rule of every device
+// (platform/text_size.h): at the em at which its face's capitals stand kCapitalsPerSize of its
+// size, its baseline kBaselinePerSize of its size below the corner, and its length the measured
+// width over kMeasuredPerDrawn, times its width factor.
 //
 // dxf_render_dump --widths FONT: reads lines of UTF-8 text written as hex digits, one a line, and
 // answers each with the length of that text in FONT in heights of its capitals, so that a
 // comparison can box the texts of other programs in the face this program draws them in.
 #include <QByteArray>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
@@ -33,14 +30,15 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <string>
 
 #include "database/text_width_factor.h"
 #include "dxf/import/import.h"
 #include "files/file_result.h"
 #include "platform/text_metrics.h"
+#include "platform/text_size.h"
 #include "program/program.h"
+#include "qt/device_text_size.h"
 #include "qt/qt_text_metrics.h"
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
@@ -63,25 +61,8 @@ std::size_t characters(const std::string& utf8) {
   return n;
 }
 
-// A face's metrics in ems, as Qt gives them for its font unhinted, at a size large enough that
-// its rounding of them to 1/64 pixel does not count.
-struct Face {
-  double ascent = 0, cell = 0, capitals = 0;
-};
-const Face& faceOf(const std::string& name) {
-  static std::map<std::string, Face> faces;
-  auto it = faces.find(name);
-  if (it == faces.end()) {
-    constexpr int kPixels = 2048;
-    QFont f(QString::fromStdString(name));
-    f.setPixelSize(kPixels);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF m(f);
-    it = faces.emplace(name, Face{m.ascent() / kPixels, (m.ascent() + m.descent()) / kPixels, m.capHeight() / kPixels})
-             .first;
-  }
-  return it->second;
-}
+// The height of a face's capitals in ems, as the devices size texts by them.
+double capitalsOf(const std::string& font) { return FaceCapitals(QString::fromStdString(font)); }
 
 const char* resultName(FileResult result) {
   switch (result) {
@@ -100,17 +81,17 @@ const char* resultName(FileResult result) {
 }
 
 void dumpText(const Program& p, int i) {
-  const Face& face = faceOf(p.entFont[i]);
+  const double capitals = capitalsOf(p.entFont[i]);
   const double size = p.entX2[i];
-  const double em = size * kMeasuredEmPerSize / face.cell;  // drawing units
+  const double em = size * TextEmPerSize(capitals);  // drawing units
   const double a = p.entAngle1[i] * 3.14159265358979323846 / 180;
-  // Down the letters from the top-left corner of the cell, on the screen (y downward).
-  const double down = face.ascent * em;
+  // Down the letters from the top-left corner, on the screen (y downward).
+  const double down = kBaselinePerSize * size;
   const FilePoint start = inFile(p.entX1[i] + down * std::sin(a), p.entY1[i] + down * std::cos(a));
-  const double length = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], false) *
-                        (em / (size * kMeasuredEmPerSize)) * TextWidthFactor(p, i);
+  const double length = p.platform.metrics.textWidth(p.entText[i], p.entFont[i], p.entX2[i], false) /
+                        kMeasuredPerDrawn * TextWidthFactor(p, i);
   const QByteArray hex = QByteArray::fromStdString(p.entText[i]).toHex();
-  std::printf("T %.17g %.17g %.17g %.17g %zu %.17g %s\n", start.x, start.y, p.entAngle1[i], face.capitals * em / kUnit,
+  std::printf("T %.17g %.17g %.17g %.17g %zu %.17g %s\n", start.x, start.y, p.entAngle1[i], capitals * em / kUnit,
               characters(p.entText[i]), length / kUnit, hex.isEmpty() ? "-" : hex.constData());
 }
 
@@ -138,9 +119,8 @@ void dump(const Program& p, int i) {
 // Answers lines of hex-coded text with their lengths in FONT, in heights of its capitals.
 int answerWidths(const std::string& font) {
   const QtTextMetrics metrics;
-  const Face& face = faceOf(font);
-  // At a size of 1 the measuring em is kMeasuredEmPerSize, the capitals that em times theirs.
-  const double capitals = face.capitals * kMeasuredEmPerSize;
+  // The capitals at the em a text of size 1 is measured at.
+  const double capitals = capitalsOf(font) * MeasuredTextEm(1, capitalsOf(font));
   for (std::string line; std::getline(std::cin, line);) {
     const QByteArray text = QByteArray::fromHex(QByteArray::fromStdString(line));
     const double width = capitals > 0 ? metrics.textWidth(text.toStdString(), font, 1, false) / capitals : 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/scratch_file.h"
+#include "support/test_fonts.h"
 
 namespace tav::test {
 
@@ -56,12 +57,14 @@ inline std::filesystem::path RenderDumpProgram() {
 }  // namespace tav::test
 
 // A test that compares with ezdxf texts measured in the program's fonts (RenderDumpProgram) is
-// skipped without ezdxf, and in the sanitized build, which has not the fonts.
+// skipped without ezdxf, in the sanitized build, which has not the fonts, and in a run of fonts
+// that are not installed (support/test_fonts.h).
 #ifdef TAVOLIN_SANITIZED
 #define SKIP_WITHOUT_THE_PROGRAMS_FONTS() \
   GTEST_SKIP() << "the dump measures texts in the program's fonts, which the sanitized build has not"
 #else
-#define SKIP_WITHOUT_THE_PROGRAMS_FONTS() \
-  if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)"
+#define SKIP_WITHOUT_THE_PROGRAMS_FONTS()                                                                  \
+  if (!test::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)"; \
+  if (const std::string missing = test::MissingTestFonts(); !missing.empty()) GTEST_SKIP() << missing
 #endif
 

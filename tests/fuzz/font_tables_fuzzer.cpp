@@ -51,9 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint32_t> glyphs;
   for (std::uint32_t g = 0; g < 300; ++g) glyphs.push_back(g);
   for (std::uint32_t g : {0xFFFFu, 0x10000u, 0xFFFFFFFFu}) glyphs.push_back(g);
+  constexpr std::uint8_t kEveryReach = PdfPlainGlyphs::kBeginsPair | PdfPlainGlyphs::kEndsPair |
+                                        PdfPlainGlyphs::kLigature | PdfPlainGlyphs::kNever |
+                                        PdfPlainGlyphs::kScriptBound;
   for (std::size_t k = 0; k < glyphs.size(); ++k) {
     const std::uint8_t reach = plain.reach(glyphs[k]);
-    if (reach > 15) unsound("a reach of no kind");
+    if (reach & ~kEveryReach) unsound("a reach of no kind");
     if (!plain.usable() && reach != PdfPlainGlyphs::kNever) unsound("a face not read leaves a glyph plain");
     (void)plain.ligatureAt(glyphs.data(), glyphs.size(), k);
   }

@@ -5,21 +5,25 @@
 // and as wide on paper as on the screen.
 #include <gtest/gtest.h>
 
+#include <QFontDialog>
 #include <QImage>
 #include <QPageLayout>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "database/entity_table.h"
-#include "dxf/format/text_height.h"
 #include "engine/view.h"
 #include "gui/gui_program.h"
 #include "gui/pdf_read_back.h"
 #include "gui/text_ink.h"
 #include "mainwindow/main_events.h"
+#include "platform/text_size.h"
+#include "qt/device_text_size.h"
 #include "program/event_registry.h"
 #include "render/redraw.h"
 
@@ -87,6 +91,19 @@ struct CommandTextSizeTest : testing::Test {
     constexpr double kPixelsPerPoint = 200.0 / 72;
     ink.blank.push_back(QRect(0, 0, int((corner.x() + 80) * kPixelsPerPoint), int((corner.y() + 16) * kPixelsPerPoint)));
     return ink;
+  }
+  // The surface as shown and every entity printed, each with the frame the line `guide` along the
+  // bottom gives.
+  struct Pictures {
+    Ink screen, paper;
+    std::optional<test::SceneFrame> screenFrame, paperFrame;
+  };
+  Pictures showAndPrint(int guide) {
+    Pictures made{shown(), printed(), std::nullopt, std::nullopt};
+    const QPointF from = Scene(p.entX1[guide], p.entY1[guide]), to = Scene(p.entX2[guide], p.entY2[guide]);
+    made.screenFrame = test::FrameFromGuide(made.screen, 0, from.x(), to.x(), from.y());
+    made.paperFrame = test::FrameFromGuide(made.paper, 0, from.x(), to.x(), from.y());
+    return made;
   }
 };
 
@@ -163,16 +180,13 @@ TEST_F(CommandTextSizeTest, ValuesAndPlacedTextStandWhereTheirRulesPutThemAsLarg
        0.08, Measured::End},
   };
 
-  const Ink screenInk = shown();
-  const Ink paperInk = printed();
-  const QPointF from = Scene(p.entX1[guide], p.entY1[guide]), to = Scene(p.entX2[guide], p.entY2[guide]);
-  const auto screenFrame = test::FrameFromGuide(screenInk, 0, from.x(), to.x(), from.y());
-  const auto paperFrame = test::FrameFromGuide(paperInk, 0, from.x(), to.x(), from.y());
+  const Pictures pictures = showAndPrint(guide);
+  const Ink &screenInk = pictures.screen, &paperInk = pictures.paper;
+  const auto &screenFrame = pictures.screenFrame, &paperFrame = pictures.paperFrame;
   ASSERT_TRUE(screenFrame && paperFrame);
-  // The capitals of a text of size s: on the screen its em (a cell of 96 / 72 s over the face's
-  // cell, 1.164 em) times the face's capitals (0.729 em); on paper the printer's em, 1.16 s,
-  // times them.
-  const double screenCapitals = 96.0 / 72 / kTextFaceCell * kTextFaceCapitals, paperCapitals = 1.16 * kTextFaceCapitals;
+  // The capitals of a text of size s stand kCapitalsPerSize s high on the screen and on paper, in
+  // whatever face the machine draws the text's font in.
+  const double screenCapitals = kCapitalsPerSize, paperCapitals = kCapitalsPerSize;
   for (const Measured& m : texts) {
     SCOPED_TRACE(m.what);
     const TextInk screen = test::MeasureTextInk(screenInk, *screenFrame, m.place);
@@ -192,6 +206,49 @@ TEST_F(CommandTextSizeTest, ValuesAndPlacedTextStandWhereTheirRulesPutThemAsLarg
       }
     }
   }
+}
+
+// Text > Change Select Font gives a right-justified line of Place Text another face, chosen in the
+// font dialog as a user chooses it: the copy in WenQuanYi Zen Hei, whose capitals stand lower in
+// its em than DejaVu Serif's, stands as high as the size rule has it, its end on its anchor, as
+// large on paper as on the screen.
+TEST_F(CommandTextSizeTest, ATextGivenAnotherFaceStandsAsHighOnItsAnchorOnTheScreenAndOnPaper) {
+  const float w = width(), h = height();
+  const float a = p.textSize;
+  const int guide = line(40, h - 20, w - 40, h - 20);
+  ASSERT_TRUE(ClickControl(p, "tk9"));
+  palette("Command15");  // "TP"
+  click(w / 2, 140);
+  for (char key : std::string("RIGHTSIDE\r")) test::TypeKey(key);
+  const int text = last(EntityType::Text);
+
+  palette("Command20");  // "OS": a text is picked at its draw position
+  click(p.entX1[text], p.entY1[text]);
+  ASSERT_EQ(p.entStatus[text], Status::Sel);
+  click(w / 2, h / 2, false, Qt::RightButton);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentFont(QFont("WenQuanYi Zen Hei"));
+    dialog->accept();
+  });
+  gui.windows.main().menuAction("tk14")->trigger();
+  const int copy = last(EntityType::Text);
+  ASSERT_NE(copy, text);
+  ASSERT_EQ(p.entFont[copy], "WenQuanYi Zen Hei");
+  ASSERT_LT(FaceCapitals("WenQuanYi Zen Hei"), 0.97 * FaceCapitals("Garamond")) << "a face of lower capitals";
+
+  const Pictures pictures = showAndPrint(guide);
+  ASSERT_TRUE(pictures.screenFrame && pictures.paperFrame);
+  const TextPlace place{Scene(p.entX4[copy], p.entY4[copy]), 0, -8 * a, 2 * a, -1.5 * a, 0.5 * a};
+  const TextInk screen = test::MeasureTextInk(pictures.screen, *pictures.screenFrame, place);
+  const TextInk paper = test::MeasureTextInk(pictures.paper, *pictures.paperFrame, place);
+  ASSERT_TRUE(screen.found && paper.found);
+  for (const TextInk& t : {screen, paper}) {
+    EXPECT_NEAR(t.capitals / a, kCapitalsPerSize, 0.04 * kCapitalsPerSize) << t.start << ".." << t.end;
+    EXPECT_LE(std::fabs(t.end), 0.08 * t.width()) << t.start << ".." << t.end;
+  }
+  EXPECT_NEAR(paper.width() / screen.width(), 1, 0.03);
 }
 
 }  // namespace

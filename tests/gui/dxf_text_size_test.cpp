@@ -1,19 +1,18 @@
 // The texts of DXF files as the program shows them on a real X display (Xvfb, 96 dots to the
-// inch) and as it prints them (--print into a PDF file, read back with pdftoppm). Two files turned
-// by 0, 30 and 90 degrees: the capitals of a text 1 inch high stand 1 inch high on the screen and
-// 1.02 on paper; texts stand where their justification puts them; a dimension's value stands over
-// the middle of its line; and a text is as wide on paper as on the screen. And texts of width
-// factors, fitted and aligned texts and MTEXTs of inline heights and widths, each as long and as
-// high as ezdxf lays it out, and where it puts it.
+// inch) and as it prints them (--print into a PDF file, read back with pdftoppm), in whatever face
+// the machine draws them. Files turned by 0, 30 and 90 degrees: the capitals of a text stand as
+// high as the file's height on the screen and on paper, on the file's baseline; texts stand where
+// their justification puts them; a dimension's value stands over the middle of its line; and a
+// text is as wide on paper as on the screen. And texts of width factors, fitted and aligned texts
+// and MTEXTs of inline heights and widths, each as long and as high as ezdxf lays it out, and where
+// it puts it.
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <array>
 #include <charconv>
@@ -28,10 +27,8 @@
 
 #include "dxf/dxf_fixture.h"
 #include "dxf/ezdxf_support.h"
-#include "gui/pdf_read_back.h"
-#include "gui/program_process.h"
+#include "gui/program_pictures.h"
 #include "gui/text_ink.h"
-#include "gui/waits.h"
 #include "gui/x_display.h"
 
 namespace tav {
@@ -72,11 +69,13 @@ std::string Guide(const Turned& t) {
          t.point(11, kGuideTo, kGuideY);
 }
 
-// A TEXT 1 inch high placed by its point (x, y) and justification (groups 72 and 73).
-std::string Text(const Turned& t, const char* text, double x, double y, int horizontal, int vertical) {
+// A TEXT `height` inches high (1 unless given) placed by its point (x, y) and justification
+// (groups 72 and 73).
+std::string Text(const Turned& t, const char* text, double x, double y, int horizontal, int vertical,
+                 double height = 1) {
   return DxfText({"  0", "TEXT", "  8", "0", " 62", "7"}) + t.point(10, x, y) +
-         DxfText({" 40", "1", "  1", text, " 50", Number(t.degrees), " 72", std::to_string(horizontal), " 73",
-                  std::to_string(vertical)}) +
+         DxfText({" 40", Number(height), "  1", text, " 50", Number(t.degrees), " 72", std::to_string(horizontal),
+                  " 73", std::to_string(vertical)}) +
          t.point(11, x, y);
 }
 
@@ -101,26 +100,37 @@ std::string DimensionFile(const Turned& t) {
                      t.point(14, 20, 0) + DxfText({" 50", Number(t.degrees), "100", "AcDbRotatedDimension"}));
 }
 
+// A third file: "HHHHHHHH" 4 inches high on its baseline from x = 4, its flat capitals from 0 to 4.
+std::string TallTextFile(const Turned& t) { return DxfFile("", Guide(t) + Text(t, "HHHHHHHH", 4, 0, 0, 0, 4)); }
+
 // What each text must show, by the place its file gives it (x = 10 on its own line).
 enum class Stands { Starting, Ending, Centred };
 struct Expected {
   const char* name;
   TextPlace place;
   Stands stands;
-  double within;  // of its width
-  bool capitals;  // 1 inch high
+  double within;    // of its width
+  double capitals;  // their height in inches, the file's height; 0: not measured
+  // Where its letters stand across the baseline from the place's reference point, the bottom of its
+  // flat capitals, within 3 % of their height; none: not measured.
+  std::optional<double> bottom;
 };
 
+// The letters of a text hung from the bottom of its letters stand their descent, a third of the
+// height, over the point; those of one hung from the middle of its capitals half the height under.
 const std::vector<Expected> kTexts = {
-    {"LEFTSIDE", {{10, 0}, 0, -9, 9, -0.6, 1.4}, Stands::Starting, 0.03, true},
-    {"RIGHTSIDE", {{10, 2.5}, 0, -9, 9, -0.3, 1.8}, Stands::Ending, 0.08, true},
-    {"CENTRED", {{10, 5.5}, 0, -9, 9, -0.9, 1.1}, Stands::Centred, 0.08, true},
-    {"MTEXTED", {{10, 8}, 0, -9, 9, -1, 1}, Stands::Centred, 0.08, true},
+    {"LEFTSIDE", {{10, 0}, 0, -9, 9, -0.6, 1.4}, Stands::Starting, 0.03, 1, 0.0},
+    {"RIGHTSIDE", {{10, 2.5}, 0, -9, 9, -0.3, 1.8}, Stands::Ending, 0.08, 1, 1 / 3.0},
+    {"CENTRED", {{10, 5.5}, 0, -9, 9, -0.9, 1.1}, Stands::Centred, 0.08, 1, -0.5},
+    {"MTEXTED", {{10, 8}, 0, -9, 9, -1, 1}, Stands::Centred, 0.08, 1, std::nullopt},
 };
 // The value stands between 0.3 and 2 arrow sizes (1.2 inches) over the dimension line, clear of
 // its arrows and extension lines.
 const std::vector<Expected> kDimension = {
-    {"1'-8\"", {{10, 3}, 0, -7, 7, 0.36, 2.4}, Stands::Centred, 0.10, false},
+    {"1'-8\"", {{10, 3}, 0, -7, 7, 0.36, 2.4}, Stands::Centred, 0.10, 0, std::nullopt},
+};
+const std::vector<Expected> kTallText = {
+    {"HHHHHHHH", {{4, 0}, 0, -1, 60, -1, 6}, Stands::Starting, 0.03, 4, 0.0},
 };
 
 // The texts of a picture of a scene turned by `degrees`, by name.
@@ -137,10 +147,10 @@ std::map<std::string, TextInk> Measure(const Ink& ink, double degrees, const std
   return out;
 }
 
-// Each text where its place puts it, its capitals `capitals` high within 4 %, and at least 50
-// pixels high.
+// Each text where its place puts it, its capitals as high as its file has them within 4 %, and at
+// least 50 pixels high, standing where its baseline puts them.
 void ExpectPlaced(const std::map<std::string, TextInk>& measured, const std::vector<Expected>& texts,
-                  double capitals, double pixelsPerInch) {
+                  double pixelsPerInch) {
   for (const Expected& e : texts) {
     SCOPED_TRACE(e.name);
     const TextInk& t = measured.at(e.name);
@@ -149,7 +159,10 @@ void ExpectPlaced(const std::map<std::string, TextInk>& measured, const std::vec
     EXPECT_LE(std::fabs(at), e.within * t.width()) << "from " << t.start << " to " << t.end << " inches";
     if (!e.capitals) continue;
     EXPECT_GE(t.capitals * pixelsPerInch, 50) << "capitals too small to measure";
-    EXPECT_NEAR(t.capitals, capitals, 0.04 * capitals);
+    EXPECT_NEAR(t.capitals, e.capitals, 0.04 * e.capitals);
+    if (e.bottom) {
+      EXPECT_NEAR(t.bottom, *e.bottom * e.capitals, 0.03 * e.capitals) << "the baseline";
+    }
   }
 }
 
@@ -166,49 +179,12 @@ struct DxfTextSizeTest : testing::Test {
     return path;
   }
 
-  // The file as the program shows it on a large window: the drawing surface of its window.
+  // The file as the program shows it on a large window, and as it prints it.
   Ink shown(const QString& file) {
     if (!x) x = std::make_unique<test::XDisplay>(1920, 1440);
-    if (!x->running()) return Ink(QImage(), false);
-    QProcess program;
-    program.setProcessEnvironment(x->environment(home()));
-    program.setWorkingDirectory(home());
-    program.start(QStringLiteral(TAVOLIN_PROGRAM), {"-geometry", "1800x1300+0+0", file});
-    EXPECT_TRUE(program.waitForStarted());
-    const QString stem = QFileInfo(file).completeBaseName();
-    QString main;
-    EXPECT_TRUE(test::WaitUntil([&] {
-      main = x->window(home(), "Tavolin 4.00");
-      return !main.isEmpty() && x->run(home(), "xdotool", {"getwindowname", main}).contains(stem);
-    })) << "the file was not opened: " << program.readAllStandardError().toStdString();
-    // Shown once two pictures in a row are alike and hold ink.
-    QImage before, now;
-    EXPECT_TRUE(test::WaitUntil([&] {
-      before = now;
-      now = x->grab(home(), main);
-      return !now.isNull() && now == before && !Ink(now, false).pixels().empty();
-    }));
-    program.kill();
-    program.waitForFinished();
-    Ink ink(now, false);
-    ink.area = test::SurfaceArea(now);
-    return ink;
+    return test::ShownByProgram(*x, home(), file);
   }
-
-  // The file printed on an A4 page, read back at 200 dots to the inch, without the banner in
-  // the top-left corner of the printable area (8 points high, 10 points in from the edges).
-  Ink printed(const QString& file) {
-    const QString pdf = file + ".pdf";
-    QProcess program;
-    test::StartProgramWithoutDisplay(program, {"--print", file, "--output", pdf}, home());
-    EXPECT_TRUE(program.waitForFinished(test::kPatienceMs));
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    test::RunPdfTool("pdftoppm", {"-r", "200", "-gray", "-singlefile", pdf, pdf});
-    Ink ink(QImage(pdf + ".pgm"), true);
-    constexpr double kPixelsPerPoint = 200.0 / 72;
-    ink.blank.push_back(QRect(0, 0, int(90 * kPixelsPerPoint), int(26 * kPixelsPerPoint)));
-    return ink;
-  }
+  Ink printed(const QString& file) { return test::PrintedByProgram(home(), file); }
 
   // The file at each angle, shown and printed: the texts each measures, after the checks of
   // each.
@@ -226,11 +202,11 @@ struct DxfTextSizeTest : testing::Test {
       const auto paper = Measure(paperInk, degrees, texts, &paperScale);
       {
         SCOPED_TRACE("on the screen");
-        ExpectPlaced(screen, texts, 1.00, screenScale);
+        ExpectPlaced(screen, texts, screenScale);
       }
       {
         SCOPED_TRACE("on paper");
-        ExpectPlaced(paper, texts, 1.02, paperScale);
+        ExpectPlaced(paper, texts, paperScale);
       }
       for (const Expected& e : texts) {
         if (!screen.at(e.name).found || !paper.at(e.name).found) continue;
@@ -247,6 +223,12 @@ TEST_F(DxfTextSizeTest, TextsStandAtTheirPointsAtTheirFilesHeightOnTheScreenAndO
 
 TEST_F(DxfTextSizeTest, ADimensionsValueStandsOverTheMiddleOfItsLineOnTheScreenAndOnPaper) {
   check("dimension", DimensionFile, kDimension);
+}
+
+// The Why of a text whose face's cell is taller than DejaVu Serif's: its capitals stand from 0 to
+// 4 on both, not lower on paper.
+TEST_F(DxfTextSizeTest, ATextFourInchesHighStandsFromItsBaselineToFourInchesOnTheScreenAndOnPaper) {
+  check("tall", TallTextFile, kTallText);
 }
 
 // Texts at other widths and heights than their font's own, each compared with the line ezdxf

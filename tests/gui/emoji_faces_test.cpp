@@ -17,7 +17,9 @@
 
 #include "engine/selection.h"
 #include "platform/text_metrics.h"
+#include "platform/text_size.h"
 #include "program/program.h"
+#include "qt/device_text_size.h"
 #include "qt/emoji_sequences.h"
 #include "qt/pdf_text_shaper.h"
 #include "qt/qt_canvas.h"
@@ -206,7 +208,7 @@ TEST_F(EmojiFaces, TheMetricsMeasureTheFacesDrawn) {
   const QImage device(16, 16, QImage::Format_ARGB32_Premultiplied);
   constexpr float kSize = 30;
   const auto measured = [&](const char* text) {
-    return metrics.textWidth(text, "Garamond", kSize, false) / (kSize * kMeasuredEmPerSize);
+    return metrics.textWidth(text, "Garamond", kSize, false) / MeasuredTextEm(kSize, FaceCapitals("Garamond"));
   };
   const double picture = measured("😀");
   for (const Sample& s : kSamples) {

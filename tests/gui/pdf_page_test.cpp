@@ -21,6 +21,7 @@
 #include "gui/pdf_read_back.h"
 #include "qt/pdf_document.h"
 #include "qt/pdf_page.h"
+#include "qt/text_line.h"
 
 namespace tav {
 namespace {
@@ -254,15 +255,13 @@ TEST_F(PdfPageTest, LongTextsComeOutAsTheirCharacters) {
   }
 }
 
-// Whether the machine has a colour font for an emoji: the font Qt lays it out in has coloured
+// Whether the machine has a colour font for an emoji: the font a text lays it out in has coloured
 // bitmaps or layers.
 QRawFont ColourFontOf(const QString& emoji) {
   QFont font("DejaVu Sans");
   font.setPixelSize(64);
   QTextLayout layout(emoji, font);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
+  LayOutLine(layout);
   for (const QGlyphRun& run : layout.glyphRuns()) {
     const QRawFont raw = run.rawFont();
     if (!raw.fontTable("CBDT").isEmpty() || !raw.fontTable("sbix").isEmpty() || !raw.fontTable("COLR").isEmpty())

@@ -23,15 +23,11 @@
 #include <string>
 #include <vector>
 
-#include "files/drawing_writer.h"
+#include "gui/drawing_file.h"
 #include "gui/pdf_read_back.h"
 #include "gui/program_process.h"
 #include "gui/waits.h"
-#include "program/program.h"
-#include "qt/qt_file_system.h"
-#include "qt/qt_text_metrics.h"
-#include "support/fakes.h"
-#include "support/recording_canvas.h"
+#include "qt/text_line.h"
 
 namespace tav {
 namespace {
@@ -50,15 +46,13 @@ constexpr const char* kScriptTexts[] = {
 constexpr float kScriptTextSize = 48;     // drawing units, each text
 constexpr float kScriptSpacing = 96;  // between the texts' corners
 
-// Whether a font of the machine draws a character: its glyph under the default face is not the
-// empty box, and, for a colour glyph, comes from a font of colour tables.
+// Whether a font of the machine draws a character: its glyph under the default face, in the faces
+// a text takes, is not the empty box, and, for a colour glyph, comes from a font of colour tables.
 bool MachineDraws(const QString& character, bool inColour) {
   QFont font("Garamond");
   font.setPixelSize(64);
   QTextLayout layout(character, font);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
+  LayOutLine(layout);
   const QList<QGlyphRun> runs = layout.glyphRuns();
   if (runs.size() != 1 || runs.front().glyphIndexes().value(0) == 0) return false;
   const QRawFont raw = runs.front().rawFont();
@@ -129,24 +123,14 @@ struct PrintFacesTest : testing::Test {
     if (!MachineDraws(QString::fromUtf8("汉"), false) || !MachineDraws(QString::fromUtf8("🏠"), true))
       GTEST_SKIP() << "needs a Chinese font and a colour emoji font (scripts/install-deps.sh installs "
                       "fonts-wqy-zenhei and fonts-noto-color-emoji)";
-    test::RecordingCanvas canvas;
-    QtTextMetrics metrics;
-    test::MemorySettingsStore settings;
-    test::RecordingPrinter printer;
-    QtFileSystem files;
-    test::FakeDesktopServices desktop;
-    Program p(Platform{canvas, metrics, settings, printer, files, desktop});
+    test::DrawingFile file;
     // Each text, and a line that ends on its corner, to find the corner on the page by.
     for (int k = 0; const char* text : kScriptTexts) {
       const float y = kScriptSpacing * float(k++);
-      const int t = p.entCount++, line = p.entCount++;
-      p.entType[t] = EntityType::Text, p.entStatus[t] = Status::On;
-      p.entX1[t] = 0, p.entY1[t] = y, p.entX2[t] = kScriptTextSize;
-      p.entText[t] = text, p.entFont[t] = "Garamond";
-      p.entType[line] = EntityType::Line, p.entStatus[line] = Status::On;
-      p.entX1[line] = -2 * kScriptTextSize, p.entY1[line] = y, p.entX2[line] = 0, p.entY2[line] = y;
+      file.text(0, y, kScriptTextSize, text);
+      file.line(-2 * kScriptTextSize, y, 0, y);
     }
-    ASSERT_EQ(WriteDrawingFile(p, drawing.toStdString(), DrawingSaveMode::Whole), FileResult::Done);
+    ASSERT_EQ(file.write(drawing), FileResult::Done);
   }
 };
 
@@ -194,7 +178,7 @@ TEST_F(PrintFacesTest, EachGlyphPrintsInTheSurfacesFaceAtItsPlaceThereInEveryLoc
         };
         std::stable_sort(paper.begin(), paper.end(),
                          [&](const PrintedGlyph& a, const PrintedGlyph& b) { return place(a).x() < place(b).x(); });
-        // A tenth of the text's height: on paper the em is 1.16 sizes.
+        // About a tenth of the text's height: the em is 1.15 to 1.22 sizes, by the face.
         const double tenth = 0.1 / 1.16;
         // Qt scales a colour emoji's bitmap as for an even number of pixels to the em: after each
         // one the screen's glyphs may stand up to a twentieth of an em nearer.

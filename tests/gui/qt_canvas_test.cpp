@@ -2,16 +2,20 @@
 // backdrop, checked on the pixels it leaves.
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/text_size.h"
 #include "qt/device_text.h"
+#include "qt/device_text_size.h"
 #include "qt/qt_canvas.h"
 
 namespace tav {
@@ -211,15 +215,27 @@ TEST(CanvasWidthFactorTest, TheInkAlongTheBaselineIsTheFactorTimesTheInkAtOneAnd
   }
 }
 
-// A positive height of a device font is its character cell, ascent and descent together, not
-// Qt's em: text is not drawn taller than asked for. A negative one is the character height,
-// the em itself, as the printer's font asks for it.
-TEST_F(CanvasTest, DeviceTextHeightIsTheCharacterCellOrANegativeOneTheEm) {
-  for (const int height : {12, 20, 48}) {
-    SCOPED_TRACE(height);
-    const QFontMetricsF metrics(toQFont(DeviceFont{"Sans Serif", height, 0, false}, &canvas.image()),
-                                const_cast<QImage*>(&canvas.image()));
-    EXPECT_NEAR(metrics.ascent() + metrics.descent(), height, 1.0);
+// A positive height of a device font is a text's size by the size rule, not Qt's em nor the face's
+// cell: in every face the capitals of its "H" stand kCapitalsPerSize / kCellPerSize of it (within
+// the pixel the em is rounded to). A negative one is the character height, the em itself, as the
+// page's banner asks for it.
+TEST_F(CanvasTest, DeviceTextHeightIsASizeOfTheSizeRuleOrANegativeOneTheEm) {
+  for (const char* face : {"Sans Serif", "Garamond", "Monospace", "WenQuanYi Zen Hei"}) {
+    for (const int height : {12, 20, 48, 200}) {
+      SCOPED_TRACE(testing::Message() << face << " at " << height);
+      QFont font = toQFont(DeviceFont{face, height, 0, false}, &canvas.image());
+      font.setHintingPreference(QFont::PreferNoHinting);
+      const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Latin);
+      ASSERT_TRUE(raw.supportsCharacter(QLatin1Char('H')));
+      const double capitals = -raw.pathForGlyph(raw.glyphIndexesForString("H").front()).boundingRect().top();
+      EXPECT_NEAR(capitals, height * kCapitalsPerSize / kCellPerSize, 0.5);
+    }
+  }
+  // A face without Latin capitals is drawn at the reference face's em.
+  ASSERT_EQ(FaceCapitals("Noto Color Emoji"), 0);
+  for (const int height : {12, 48, 200}) {
+    EXPECT_EQ(toQFont(DeviceFont{"Noto Color Emoji", height, 0, false}, &canvas.image()).pixelSize(),
+              std::lround(DeviceTextEm(height, kReferenceCapitals)));
   }
   for (const int height : {-12, -30, -116}) {
     SCOPED_TRACE(height);

@@ -4,19 +4,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <cstring>
 
 #include "database/settings.h"
 #include "gui/documents_folder.h"
 #include "mainwindow/main_events.h"
+#include "platform/text_size.h"
 #include "program/program.h"
+#include "qt/device_text_size.h"
 #include "qt/qt_file_system.h"
 #include "qt/qt_printer.h"
 #include "qt/qt_settings_store.h"
 #include "qt/qt_text_metrics.h"
+#include "qt/text_cache.h"
 #include "support/test_program.h"
 
 namespace tav {
@@ -148,9 +153,9 @@ TEST(TextMetricsTest, WidthFollowsTheSizeAndTheText) {
 }
 
 // The width is measured once at the reference size and scaled: it must be the width Qt gives
-// when the text is measured as the surface measures it, in a font of the size in points at 96
-// pixels to the inch, an em of 96 / 72 of the size.
-TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtAnEmOfFourThirdsOfTheSize) {
+// unhinted at the em the size rule measures a text at in its face (MeasuredTextEm: 96 / 72 of the
+// size in the reference face), `pixels` here.
+TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtTheEmOfTheSizeRuleInItsFace) {
   struct Case {
     const char* text;
     const char* face;
@@ -165,10 +170,39 @@ TEST(TextMetricsTest, TheScaledWidthIsTheWidthMeasuredAtAnEmOfFourThirdsOfTheSiz
     SCOPED_TRACE(testing::Message() << c.text << " in " << c.face << " at " << c.pixels << " px");
     QFont f(c.face);
     f.setPixelSize(c.pixels);
+    f.setHintingPreference(QFont::PreferNoHinting);
     const double direct = QFontMetricsF(f).horizontalAdvance(QString::fromUtf8(c.text));
+    const double size = c.pixels / MeasuredTextEm(1, FaceCapitals(c.face));
     // Qt rounds each advance to a 64th of a pixel at either size.
-    EXPECT_NEAR(m.textWidth(c.text, c.face, float(c.pixels * 72.0 / 96), false), direct, std::strlen(c.text) / 64.0);
+    EXPECT_NEAR(m.textWidth(c.text, c.face, float(size), false), direct, std::strlen(c.text) / 64.0 + 1e-4 * direct);
   }
+}
+
+// The placing rules measure a text kMeasuredPerDrawn times as long as the screen draws it, in
+// every face: the drawn length of a text of size 300 (a device height of 400 pixels at one pixel
+// a unit) is its measured width over that, within the pixel its em is rounded to.
+TEST(TextMetricsTest, EveryFaceDrawsATextTheSameShareOfItsMeasuredWidth) {
+  QtTextMetrics m;
+  TextCache cache;
+  const QImage device(16, 16, QImage::Format_ARGB32_Premultiplied);
+  constexpr float kSize = 300;
+  for (const char* face : {"Garamond", "Sans Serif", "Monospace", "WenQuanYi Zen Hei"}) {
+    for (const char* text : {"Ground floor plan", "Room 12345"}) {
+      SCOPED_TRACE(testing::Message() << text << " in " << face);
+      const auto laid = cache.layout(text, DeviceFont{face, int(kSize * kCellPerSize), 0, false}, &device);
+      EXPECT_NEAR(laid->advance * kMeasuredPerDrawn / m.textWidth(text, face, kSize, false), 1, 0.005);
+    }
+  }
+}
+
+// The run draws "Garamond" in the face its fontconfig file gives (TAVOLIN_TEST_GARAMOND), not in one
+// the machine's own configuration would: the tests measure texts in fonts they chose.
+TEST(FontsOfTheRunTest, GaramondIsDrawnInTheFaceOfTheRunsFonts) {
+  const QByteArray expected = qgetenv("TAVOLIN_TEST_GARAMOND");
+  if (expected.isEmpty()) GTEST_SKIP() << "run outside ctest, in the machine's fonts";
+  QFont garamond("Garamond");
+  garamond.setPixelSize(64);
+  EXPECT_EQ(QRawFont::fromFont(garamond, QFontDatabase::Latin).familyName().toStdString(), expected.toStdString());
 }
 
 // The fonts kept are kept per face and underline: a width never comes from another face's font.

@@ -101,7 +101,7 @@ TEST(RefittedText, ATextInAnotherFontStandsOnItsAnchorAndIsAllowedItsNewWidth) {
   struct Case {
     const char* face;
     double degrees;
-  } cases[] = {{"DejaVu Sans Mono", 0}, {"Nimbus Sans Narrow", 30}};
+  } cases[] = {{"DejaVu Sans Mono", 0}, {"WenQuanYi Zen Hei", 30}};
   const std::string text = "Ground floor plan";
   for (const Case& c : cases) {
     for (float justification : {0.0f, 1.0f, 2.0f}) {
@@ -110,7 +110,7 @@ TEST(RefittedText, ATextInAnotherFontStandsOnItsAnchorAndIsAllowedItsNewWidth) {
       Program& p = r.p;
       const float before = r.metrics.textWidth(text, "DejaVu Sans", kSize, false);
       const float after = r.metrics.textWidth(text, c.face, kSize, false);
-      ASSERT_GT(std::fabs(after - before), 0.1f * before) << "a face of other widths";
+      ASSERT_GT(std::fabs(after - before), 0.05f * before) << "a face of other widths";
       const PointF anchor{400, 300};
       const int i = r.placeText(text, "DejaVu Sans", kSize, anchor, justification, c.degrees);
       r.desktop.fontAnswer = FontChoice{.face = c.face};

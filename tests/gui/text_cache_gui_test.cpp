@@ -2,12 +2,12 @@
 // never depends on what it drew before, and the kept layouts stay within their budget.
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <string>
 
 #include "qt/device_text.h"
+#include "qt/device_text_size.h"
 #include "qt/qt_canvas.h"
 #include "qt/text_cache.h"
 
@@ -68,7 +68,7 @@ TEST(TextCacheTest, AnUnderlinedTextShowsQtsUnderline) {
     QFont qfont = toQFont(font, &qts);
     painter.setFont(qfont);
     painter.setPen(Qt::white);
-    painter.drawText(QPointF(20, 30 + QFontMetricsF(qfont, &qts).ascent()), "Under_line");
+    painter.drawText(QPointF(20, 30 + DeviceFontAscent(font, 0)), "Under_line");
     painter.end();
     EXPECT_EQ(ours, qts);
   }

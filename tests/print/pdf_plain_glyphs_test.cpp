@@ -82,6 +82,33 @@ TEST(PdfPlainGlyphsTest, EachRuleMarksTheGlyphItStartsAtByHowFarItReaches) {
   }
 }
 
+// A sign of the common script takes the Latin script's rules in a Latin text and the default
+// script's in a text of signs alone: a glyph a rule of one of them alone reaches is marked so, and
+// not where both share the rule or the face has one script only.
+TEST(PdfPlainGlyphsTest, AGlyphTheLatinAndTheDefaultRulesReachDifferentlyIsBoundToItsScript) {
+  const std::vector<Rule> rules = {{"locl", 1, SingleSubstitution(5)}, {"kern", 1, SingleSubstitution(7)}};
+  const struct {
+    const char* what;
+    std::vector<ScriptRules> scripts;
+    unsigned glyph;
+    bool bound;
+  } cases[] = {
+      {"a Latin form of a sign", {{"DFLT", {1}}, {"latn", {0, 1}}}, 5, true},
+      {"a default form of a sign", {{"DFLT", {0, 1}}, {"latn", {1}}}, 5, true},
+      {"a form of both scripts", {{"DFLT", {0, 1}}, {"latn", {0, 1}}}, 5, false},
+      {"a glyph the rule does not reach", {{"DFLT", {1}}, {"latn", {0, 1}}}, 7, false},
+      {"the Latin script alone", {{"latn", {0}}}, 5, false},
+      {"the old default script beside the Latin one", {{"dflt", {}}, {"latn", {0}}}, 5, true},
+      {"the Latin script's rules where it has none of its own", {{"DFLT", {0}}, {"cyrl", {}}}, 5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PdfPlainGlyphs plain = Read({{"GSUB", LayoutTable(c.scripts, rules).bytes}});
+    ASSERT_TRUE(plain.usable());
+    EXPECT_EQ((plain.reach(c.glyph) & Reach::kScriptBound) != 0, c.bound);
+  }
+}
+
 TEST(PdfPlainGlyphsTest, ALigatureBeginsOnlyWhereAllItsGlyphsFollow) {
   const PdfPlainGlyphs plain = Read({{"GSUB", LayoutTable("latn", {{"liga", 4, Ligature(5, {6, 7})}}).bytes}});
   const std::uint32_t glyphs[] = {5, 6, 7, 5, 6};

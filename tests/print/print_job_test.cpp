@@ -143,11 +143,11 @@ TEST_F(PrintJobTest, TheBannerComesFirstThenEveryTextAtItsAngleAndPrintedSize) {
   EXPECT_EQ(firstOutput->rfind("text 0 0 Tavolin 4.00 Garamond", 0), 0u) << *firstOutput;
   EXPECT_EQ(printer.texts[0].font.height, -67);  // 8 points at 600 dpi
 
-  // Size 48 at 2.5 twips per unit is 120 twips, 50 printer pixels; the character height is
-  // 1.16 times that.
+  // Size 48 at 2.5 twips per unit is 120 twips, 50 printer pixels; the device font's height is 96 /
+  // 72 of that, as the surface's of a text 50 pixels large.
   const auto& sample = printer.texts[1];
   EXPECT_EQ(sample.text, "SAMPLE");
-  EXPECT_EQ(sample.font, (DeviceFont{"Garamond", -58, 440, true}));
+  EXPECT_EQ(sample.font, (DeviceFont{"Garamond", 67, 440, true}));
   EXPECT_EQ(p().kits.printer.fontName(), p().textFont);
   EXPECT_EQ(printer.texts[2].font.escapement, 460);
   EXPECT_FALSE(printer.texts[2].font.underline);
@@ -157,7 +157,7 @@ TEST_F(PrintJobTest, TheBannerComesFirstThenEveryTextAtItsAngleAndPrintedSize) {
   EXPECT_NEAR(sample.y, pageY * 600 / 1440, 0.5);
   // A dimension's text stands at its text point, at its own angle field.
   const auto& dimText = printer.texts[3];
-  EXPECT_EQ(dimText.font, (DeviceFont{"Arial", -58, 900, false}));
+  EXPECT_EQ(dimText.font, (DeviceFont{"Arial", 67, 900, false}));
   EXPECT_NEAR(dimText.x, (2.5f * 600 - p().prnOffsetX) * 600 / 1440, 0.5);
 }
 

@@ -22,9 +22,15 @@ TEST(TextKit, SurfaceHeightIsSizeTimesDpiInFixedPointDivSeventyTwo) {
       {0.0f, 96, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(SurfaceFontHeight(c.points, c.dpi), c.height) << c.points;
-  EXPECT_EQ(PrinterFontHeight(10), -12);  // -round(11.6)
-  EXPECT_EQ(PrinterFontHeight(12.5f), -14);  // -round(14.5): half to even
-  EXPECT_EQ(PrinterFontHeight(775.431f), -900);  // 899.5 as a float: the product is not formed in floats
+  // The printer's height is the surface's at 96 pixels to the inch, rounded rather than cut: a text
+  // of the same size in pixels is the same size on paper as on the screen.
+  EXPECT_EQ(PrinterFontHeight(48), SurfaceFontHeight(48, 96));
+  EXPECT_EQ(PrinterFontHeight(10), 13);    // round(13.33)
+  EXPECT_EQ(PrinterFontHeight(12.5f), 17);  // round(16.67)
+  EXPECT_EQ(PrinterFontHeight(0), 0);
+  EXPECT_EQ(PrinterFontHeight(-10), 0);
+  EXPECT_EQ(PrinterFontHeight(NAN), 0);
+  EXPECT_EQ(PrinterFontHeight(3e9f), 0);  // beyond any device font
 }
 
 TEST(TextKit, AnglesRoundHalfToEvenToWholeDegrees) {
@@ -125,7 +131,7 @@ TEST_F(Kit, UnderlineRulesPerTarget) {
   }
 }
 
-TEST_F(Kit, PrinterKitWritesToThePrinterWithACharacterHeight) {
+TEST_F(Kit, PrinterKitWritesToThePrinterAtTheHeightOfTheSizeRule) {
   TextKit& kit = p().kits.printer;
   kit.SetupDeviceTransform(t.printer, 0, 0, 12240, 15840);  // one twip per unit at 600 DPI
   kit.setFont("Arial", 10);
@@ -133,7 +139,7 @@ TEST_F(Kit, PrinterKitWritesToThePrinterWithACharacterHeight) {
   kit.DrawRotatedText(p(), "Note", 1440, 2880, {});
   EXPECT_TRUE(t.canvas.ops.empty());
   ASSERT_EQ(t.printer.log.size(), 1u);
-  EXPECT_EQ(t.printer.log[0], "text 600 1200 Note Arial -12 450");
+  EXPECT_EQ(t.printer.log[0], "text 600 1200 Note Arial 13 450");
 }
 
 TEST_F(Kit, TextIsSkippedWhenNothingCanBeDrawn) {

@@ -179,18 +179,32 @@ struct Rule {
   TableBytes subtable;
 };
 
-// A GSUB or GPOS table of one script, one language system of every feature, and a lookup for
-// each rule in the order given, each with a feature of its own where it names one.
-inline TableBytes LayoutTable(const char* script, const std::vector<Rule>& rules, unsigned minor = 0) {
-  std::vector<unsigned> featured;
+// A script of a layout table: its tag and the rules (by their place in the table's list) its
+// default language system turns on.
+struct ScriptRules {
+  const char* tag;
+  std::vector<unsigned> rules;
+};
+
+// A GSUB or GPOS table of these scripts, each of one language system, a feature of one lookup for
+// each rule that names one, and a lookup for every rule (one without a feature is reached only from
+// another rule's context).
+inline TableBytes LayoutTable(const std::vector<ScriptRules>& scriptRules, const std::vector<Rule>& rules,
+                              unsigned minor = 0) {
+  std::vector<unsigned> featured, featureOf(rules.size(), 0);
   for (unsigned k = 0; k < rules.size(); ++k)
-    if (rules[k].feature) featured.push_back(k);
+    if (rules[k].feature) featureOf[k] = unsigned(featured.size()), featured.push_back(k);
   const unsigned n = unsigned(rules.size()), f = unsigned(featured.size());
   const unsigned header = minor ? 14 : 10;
-  // The script list: a record, the script, its default language system of every feature.
-  TableBytes scripts;
-  scripts.u16(1).tag(script).u16(8).u16(4).u16(0).u16(0).u16(0xFFFF).u16(f);
-  for (unsigned k = 0; k < f; ++k) scripts.u16(k);
+  // The script list: its records, then each script and its default language system.
+  TableBytes scripts, tables;
+  scripts.u16(unsigned(scriptRules.size()));
+  for (const ScriptRules& s : scriptRules) {
+    scripts.tag(s.tag).u16(2 + 6 * unsigned(scriptRules.size()) + tables.size());
+    tables.u16(4).u16(0).u16(0).u16(0xFFFF).u16(unsigned(s.rules.size()));
+    for (const unsigned k : s.rules) tables.u16(featureOf[k]);
+  }
+  scripts.add(tables);
   TableBytes features;
   features.u16(f);
   for (unsigned k = 0; k < f; ++k) features.tag(rules[featured[k]].feature).u16(2 + 6 * f + 6 * k);
@@ -204,6 +218,14 @@ inline TableBytes LayoutTable(const char* script, const std::vector<Rule>& rules
   t.u16(1).u16(minor).u16(header).u16(header + scripts.size()).u16(header + scripts.size() + features.size());
   if (minor) t.u32(0);
   return t.add(scripts).add(features).add(lookups);
+}
+
+// A layout table of one script that turns every rule with a feature on.
+inline TableBytes LayoutTable(const char* script, const std::vector<Rule>& rules, unsigned minor = 0) {
+  ScriptRules all{script, {}};
+  for (unsigned k = 0; k < rules.size(); ++k)
+    if (rules[k].feature) all.rules.push_back(k);
+  return LayoutTable({all}, rules, minor);
 }
 
 // A TrueType font file of the family `family`, 1000 units to the em, ascent 800, descent 200,

@@ -17,26 +17,27 @@ struct Program;
 //     box of the bulk of the entities, without the outermost hundredth on each side; else it is
 //     none. Each point comes into drawing units as x 12 and y x -12 less the offset, in 64-bit
 //     values, rounded to a float once.
-//  1. Lines, circles and arcs in drawing units, arcs with their start, end and middle points.
-//     Texts laid out from their 64-bit points (LayOutDxfText): size = the file's height x 14.37, the
-//     inverse of the writer's, and the file's width factor; its draw position lies the face's
-//     ascent above its baseline. A left-justified text (group 72 = 0, and any value but those
-//     below) starts at its insertion point; a centred (1, or middle 4) or right-justified (2) one
-//     is drawn half or all of its drawn length back from the file's alignment point, its anchor
-//     where Place Text would put it; a fitted (5) one runs between its two points at its height
-//     and the width factor that takes, an aligned (3) one at its width factor and the height that
-//     takes. A left-, centre- or right-justified text with a vertical alignment (group 73: 1
-//     bottom, 2 middle, 3 top), and a middle one, are placed from the alignment point alone (the
-//     insertion point when the file gives none): the baseline lies below it by the file's height
-//     (top) or half of it (middle), above it by a third of that height (bottom, the letters'
-//     descent), or below it by a third of the height (middle 4: half the height less the
-//     descent). Every text is left, centre or right (0, 2, 1), not underlined, in "Garamond", its
-//     radius 1.2 times its measured width times its width factor. Polyline segments become lines,
-//     or arcs through the middle point their bulge gives (a positive bulge runs counter-clockwise
-//     from start to end); a segment whose points give no arc becomes a line. Ellipses and points are moved into drawing units as they are. The
-//     dimensions and leaders drawn from a DIMENSION's points (all five of their points moved and
-//     rounded as the others) become the program's own (FinishDxfDimensions), sized and styled by
-//     the settings the import started with.
+//  1. Lines, circles and arcs in drawing units, arcs with their start, end and middle points. Texts
+//     laid out from their 64-bit points (LayOutDxfText): size = the file's height x 14.37, the
+//     inverse of the writer's, and the file's width factor; its draw position lies 1.063 sizes
+//     above its baseline, in every face (platform/text_size.h). A left-justified text (group 72 =
+//     0, and any value but those below) starts at its insertion point; a centred (1, or middle 4)
+//     or right-justified (2) one is drawn half or all of its drawn length back from the file's
+//     alignment point, its anchor where Place Text would put it; a fitted (5) one runs between its
+//     two points at its height and the width factor that takes, an aligned (3) one at its width
+//     factor and the height that takes. A left-, centre- or right-justified text with a vertical
+//     alignment (group 73: 1 bottom, 2 middle, 3 top), and a middle one, are placed from the
+//     alignment point alone (the insertion point when the file gives none): the baseline lies below
+//     it by the file's height (top) or half of it (middle), above it by a third of that height
+//     (bottom, the letters' descent), or below it by a third of the height (middle 4: half the
+//     height less the descent). Every text is left, centre or right (0, 2, 1), not underlined, in
+//     "Garamond", its radius 1.2 times its measured width times its width factor. Polyline segments
+//     become lines, or arcs through the middle point their bulge gives (a positive bulge runs
+//     counter-clockwise from start to end); a segment whose points give no arc becomes a line.
+//     Ellipses and points are moved into drawing units as they are. The dimensions and leaders
+//     drawn from a DIMENSION's points (all five of their points moved and rounded as the others)
+//     become the program's own (FinishDxfDimensions), sized and styled by the settings the import
+//     started with.
 //  2. The current colour and line style are those of the last entity (an angular dimension, whose
 //     style field holds its terminators, gives no line style), the text settings (text
 //     and arrow size, font, justification) those of the last text; an entity that drawing units

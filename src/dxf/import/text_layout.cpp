@@ -98,8 +98,8 @@ float LayOutDxfText(Program& p, int i, const DxfEntity& e, PointD first, PointD 
   if (up > kTwoPi) up -= kTwoPi;
   // A text aligned by the height of its letters is placed from its alignment point alone: the
   // first point is where its writer worked out the baseline to start, or the alignment point
-  // itself. The draw position, the top of the text's cell, lies the face's ascent above the
-  // baseline.
+  // itself. The draw position, the top of the text, lies kTextAscentPerSize sizes above the
+  // baseline, in every face.
   const double above = baselineAbove(group72, e.vertical);
   const double rise = size * (kTextAscentPerSize + above);  // from the alignment point to the top of the cell
 

@@ -189,7 +189,7 @@ void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_v
   // The direction 90 degrees clockwise from the text's, counter-clockwise on the screen.
   double a = angleDegrees * kRadiansPerDegree - kHalfPi;
   if (a < 0) a += kTwoPi;
-  // The baseline lies the face's ascent below the top of the text's cell.
+  // The baseline lies kTextAscentPerSize sizes below the top of the text, in every face.
   const double ascent = double(h) * kTextAscentPerSize;
   writeRecordHead(out, "TEXT", head);
   writeTextPoint(out, '0', position, ascent, a);

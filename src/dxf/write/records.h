@@ -84,14 +84,14 @@ void WriteDxfPointRecord(DxfOutput& out, const DxfRecordHead& head, PointD at);
 // tangents they were made with.
 void WriteDxfClosedPolyline(DxfOutput& out, const DxfRecordHead& head, const DxfChain& chain);
 
-// The TEXT record of entity i in the text style `style` from its position P and alignment point
-// Q (drawing units, 64-bit), its size h (drawing units) and its angle (degrees): both points move
-// the face's ascent (kTextAscentPerSize x h) to the right of the text direction (down the
-// letters), from the top of the text's cell to its baseline, exactly along the four axis
-// directions, and are then placed in the file (DxfOutput::place), each as a 64-bit value; the
-// height is h / kDxfSizePerFileHeight, the height of its capitals; the width factor (41) the
-// text's, "1.0" for 1. A text entity (type 6) carries its justification and width factor, the
-// text of a dimension or leader is always left-justified at a factor of 1.
+// The TEXT record of entity i in the text style `style` from its position P and alignment point Q
+// (drawing units, 64-bit), its size h (drawing units) and its angle (degrees): both points move
+// kTextAscentPerSize x h to the right of the text direction (down the letters), from the top of the
+// text to its baseline, exactly along the four axis directions, and are then placed in the file
+// (DxfOutput::place), each as a 64-bit value; the height is h / kDxfSizePerFileHeight, the height
+// of its capitals; the width factor (41) the text's, "1.0" for 1. A text entity (type 6) carries
+// its justification and width factor, the text of a dimension or leader is always left-justified at
+// a factor of 1.
 void WriteDxfTextRecord(DxfOutput& out, const DxfRecordHead& head, std::string_view style, const Program& p, int i,
                         PointD position, PointD alignment, float h, double angleDegrees);
 
