@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 #include "platform/text_size.h"
@@ -47,8 +48,16 @@ double FaceCapitals(const QString& family) {
 double DeviceFontEm(const DeviceFont& font) {
   // |INT_MIN| fits a long long.
   const double height = double(std::min<long long>(std::llabs(font.height), kMostFontPixels));
-  if (font.height >= 0) return DeviceTextEm(height, FaceCapitals(QString::fromStdString(font.face)));
-  return height;
+  if (font.height < 0) return height;
+  // Texts come face by face: the last face's capitals are kept at hand, without a conversion of
+  // its name or a lock for every text.
+  thread_local std::string lastFace;
+  thread_local double lastCapitals = -1;
+  if (lastCapitals < 0 || font.face != lastFace) {
+    lastCapitals = FaceCapitals(QString::fromStdString(font.face));
+    lastFace = font.face;
+  }
+  return DeviceTextEm(height, lastCapitals);
 }
 
 double DeviceFontAscent(const DeviceFont& font, double faceAscent) {

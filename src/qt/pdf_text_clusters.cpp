@@ -53,6 +53,9 @@ bool SeveralCharacters(QStringView text) {
 
 std::vector<PdfShownCode> PdfShowText(const PdfShapedText& shaped, PdfGlyphFonts& fonts) {
   std::vector<GlyphRef> glyphs;
+  std::size_t count = 0;
+  for (const PdfGlyphRun& run : shaped.runs) count += run.glyphs.size();
+  glyphs.reserve(count);
   for (std::size_t r = 0; r < shaped.runs.size(); ++r) {
     const PdfGlyphRun& run = shaped.runs[r];
     const int source = fonts.source(run.font);
